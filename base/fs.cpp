@@ -1,0 +1,119 @@
+#include "base/fs.h"
+
+#include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <direct.h>
+#else
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The path as the platform spells it.
+std::string NativePath(const char* lpPath)
+{
+    std::string path = lpPath ? lpPath : "";
+#ifndef _WIN32
+    for (char& c : path)
+        if (c == '\\') c = '/';
+#endif
+    return path;
+}
+
+}  // namespace
+
+FILE* FileOpen(const char* lpPath, const char* lpMode)
+{
+    return std::fopen(NativePath(lpPath).c_str(), lpMode);
+}
+
+bool FileRemove(const char* lpPath)
+{
+    return std::remove(NativePath(lpPath).c_str()) == 0 || !FsPathExists(lpPath);
+}
+
+bool FileReplace(const char* lpFrom, const char* lpTo)
+{
+#ifdef _WIN32
+    return MoveFileExA(lpFrom, lpTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(NativePath(lpFrom).c_str(), NativePath(lpTo).c_str()) == 0;
+#endif
+}
+
+bool FolderCreate(const char* lpPath)
+{
+#ifdef _WIN32
+    CreateDirectoryA(lpPath, nullptr);
+#else
+    mkdir(NativePath(lpPath).c_str(), 0777);
+#endif
+    return FsPathExists(lpPath);
+}
+
+bool FsPathExists(const char* lpPath)
+{
+#ifdef _WIN32
+    return GetFileAttributesA(lpPath) != INVALID_FILE_ATTRIBUTES;
+#else
+    struct stat st;
+    return stat(NativePath(lpPath).c_str(), &st) == 0;
+#endif
+}
+
+bool FsFindFiles(const char* lpFolder, const char* lpExt, std::vector<std::string>& names)
+{
+    bool bFound = false;
+#ifdef _WIN32
+    char pattern[256];
+    std::snprintf(pattern, sizeof(pattern), "%s\\*.%s", lpFolder, lpExt);
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA(pattern, &fd);
+    if (hFind == INVALID_HANDLE_VALUE) return false;
+    do {
+        names.push_back(fd.cFileName);
+        bFound = true;
+    } while (FindNextFileA(hFind, &fd));
+    FindClose(hFind);
+#else
+    DIR* dir = opendir(NativePath(lpFolder).c_str());
+    if (!dir) return false;
+    std::string pattern = std::string("*.") + lpExt;
+    while (dirent* entry = readdir(dir)) {
+        if (fnmatch(pattern.c_str(), entry->d_name, 0) == 0) {
+            names.push_back(entry->d_name);
+            bFound = true;
+        }
+    }
+    closedir(dir);
+#endif
+    return bFound;
+}
+
+bool FsCurrentFolder(std::string& folder)
+{
+    char buf[4096];
+#ifdef _WIN32
+    DWORD n = GetCurrentDirectoryA(sizeof(buf), buf);
+    if (n == 0 || n >= sizeof(buf)) return false;
+#else
+    if (!getcwd(buf, sizeof(buf))) return false;
+#endif
+    folder = buf;
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/') &&
+           !(folder.size() == 3 && folder[1] == ':'))
+        folder.pop_back();
+    return true;
+}
+
+bool FsIsAbsolute(const char* lpPath)
+{
+    if (!lpPath || !*lpPath) return false;
+    if (lpPath[0] == '\\' || lpPath[0] == '/') return true;
+    return ((lpPath[0] >= 'A' && lpPath[0] <= 'Z') || (lpPath[0] >= 'a' && lpPath[0] <= 'z')) && lpPath[1] == ':';
+}

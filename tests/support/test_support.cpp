@@ -1,0 +1,85 @@
+#include "tests/support/test_support.h"
+
+#include "base/fs.h"
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace {
+cHookRecorder* s_pRecorder = nullptr;
+
+std::string NativeName(const std::string& path)
+{
+    std::string p = path;
+#ifndef _WIN32
+    for (char& c : p)
+        if (c == '\\') c = '/';
+#endif
+    return p;
+}
+}  // namespace
+
+cTempDir::cTempDir()
+{
+    static std::atomic<int> s_nSerial{0};
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto dir = base / ("tstest_" + std::to_string(rd()) + "_" + std::to_string(s_nSerial++));
+        if (std::filesystem::create_directory(dir)) {
+            m_path = dir.string();
+            break;
+        }
+    }
+}
+
+cTempDir::~cTempDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+cHookRecorder::cHookRecorder() : m_saved(g_Platform), m_savedMainWnd(g_hMainWnd.load())
+{
+    s_pRecorder = this;
+    g_Platform.pfnCloseWindow = [](void* hWnd, int nAction) { s_pRecorder->closes.push_back({hWnd, nAction}); };
+    g_Platform.pfnMessageBox = [](void* hOwner, const char* lpText, const char* lpCaption, unsigned uType) {
+        s_pRecorder->boxes.push_back({hOwner, lpText, lpCaption, uType});
+        return s_pRecorder->nBoxAnswer;
+    };
+    g_Platform.pfnGetActiveWindow = []() -> void* { return nullptr; };
+    g_Platform.pfnBeep = []() { s_pRecorder->nBeeps++; };
+    g_Platform.pfnGetTime = []() { return s_pRecorder->nTime; };
+    g_hMainWnd = reinterpret_cast<void*>(static_cast<uintptr_t>(0x1234));
+}
+
+cHookRecorder::~cHookRecorder()
+{
+    g_Platform = m_saved;
+    g_hMainWnd = m_savedMainWnd;
+    s_pRecorder = nullptr;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    FILE* fp = FileOpen(path.c_str(), "rb");
+    if (!fp) return "";
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof(buf), fp)) > 0) s.append(buf, n);
+    std::fclose(fp);
+    return s;
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(NativeName(path)); }
+
+void WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    FILE* fp = FileOpen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), fp);
+    std::fclose(fp);
+}

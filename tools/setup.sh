@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs what the builds and tests need and prepares the Wine prefix.
+# Sourced by run.sh and test.sh; quick when everything is already there.
+set -euo pipefail
+
+TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_ROOT=${BUILD_ROOT:-$TOP/build}
+export TOP BUILD_ROOT
+
+PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-i686 \
+wine64 xvfb xauth x11-apps imagemagick locales fonts-ipafont-gothic libboost-dev libstb-dev \
+googletest libbenchmark-dev ccache"
+
+need_install() {
+  local p
+  for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || { echo "$p"; }
+  done
+}
+
+missing=""
+[ "${TS_SETUP_DONE:-0}" = 1 ] || missing=$(need_install | tr '\n' ' ')
+if [ -n "${missing// /}" ]; then
+  echo "setup: installing $missing"
+  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
+fi
+
+# The Japanese locale makes Wine's ANSI code page 932 (Shift-JIS).
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf8$'; then
+  echo "setup: generating ja_JP.UTF-8"
+  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+  $SUDO sed -i 's/^# *ja_JP.UTF-8 UTF-8/ja_JP.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
+fi
+
+export WINEPREFIX=$BUILD_ROOT/wineprefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+export LANG=ja_JP.UTF-8
+export LC_ALL=ja_JP.UTF-8
+export WINE=/usr/lib/wine/wine64
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.ccache}
+mkdir -p "$BUILD_ROOT"
+export TS_SETUP_DONE=1
+
+# A display for anything that opens a window.
+start_display() {
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  local n=${TS_DISPLAY_NUM:-77}
+  export DISPLAY=:$n
+  if ! xdpyinfo >/dev/null 2>&1; then
+    rm -f /tmp/.X$n-lock
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  fi
+}
+
+# The Wine prefix lives inside the build tree. A persistent server is started with its helper
+# processes, detached from our output: a helper that inherited a test's output pipe would keep
+# CTest waiting for it.
+prepare_wine() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "setup: creating the Wine prefix"
+    "$WINE" wineboot -i >/dev/null 2>&1 </dev/null || true
+    /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 || true
+  fi
+  if ! pgrep -u "$(id -u)" -x wineserver64 >/dev/null 2>&1; then
+    (/usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null &)
+    "$WINE" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+  fi
+}

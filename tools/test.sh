@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up and runs every test: the native build (sanitizers), the fuzz targets, the 64-bit Windows
+# build under Wine, and the 32-bit Windows link. Ends with one line counting all tests.
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+set +e
+
+passed=0; failed=0; broken=0
+count() {  # reads CTest's summary line from its log
+  local log=$1 line total bad
+  grep -q 'No tests were found' "$log" && return
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
+  if [ -z "$line" ]; then broken=1; return; fi
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
+  passed=$((passed + total - bad)); failed=$((failed + bad))
+}
+step() { echo; echo "=== $*"; }
+
+jobs=$(nproc)
+
+step "32-bit Windows build (compile and link)"
+"$TOP/tools/build.sh" win32 || broken=1
+
+step "native build with sanitizers"
+if "$TOP/tools/build.sh" native; then
+  ctest --test-dir "$BUILD_ROOT/native" --output-on-failure -j"$jobs" 2>&1 | tee "$BUILD_ROOT/native-ctest.log"
+  count "$BUILD_ROOT/native-ctest.log"
+else broken=1; fi
+
+step "fuzz targets (bounded runs)"
+if "$TOP/tools/build.sh" fuzz; then
+  ctest --test-dir "$BUILD_ROOT/fuzz" --output-on-failure -j"$jobs" 2>&1 | tee "$BUILD_ROOT/fuzz-ctest.log"
+  count "$BUILD_ROOT/fuzz-ctest.log"
+else broken=1; fi
+
+step "64-bit Windows build under Wine"
+if "$TOP/tools/build.sh" win64; then
+  start_display
+  prepare_wine
+  ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$jobs" --timeout 300 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
+  count "$BUILD_ROOT/win64-ctest.log"
+  /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 || true
+else broken=1; fi
+
+echo
+[ "$broken" = 0 ] || echo "a build or a test run did not complete"
+echo "all builds: $passed passed, $failed failed"
+[ "$broken" = 0 ] && [ "$failed" = 0 ]
