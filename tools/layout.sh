@@ -10,6 +10,11 @@ done
 for d in data default user_data e_data bmp wave bgm e_bmp; do
   mkdir -p "$project/$d"
 done
+# The media of the default project (bitmaps, blend tables, sounds, music, toolbar strips),
+# generated once per build root; the generator returns at once when it is up to date.
+media=${BUILD_ROOT:-$TOP/build}/media
+PYTHONDONTWRITEBYTECODE=1 python3 "$TOP/tools/media/generate.py" "$media" --contact-sheet "$media-contact.png"
+cp -ru "$media/." "$project/"
 if [ -d "$TOP/project" ]; then
   cp -ru "$TOP/project/." "$project/"
 fi

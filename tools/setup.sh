@@ -9,7 +9,7 @@ export TOP BUILD_ROOT
 
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-i686 \
 wine64 xvfb xauth x11-apps imagemagick locales fonts-ipafont-gothic libboost-dev libstb-dev \
-googletest libbenchmark-dev ccache"
+googletest libbenchmark-dev ccache python3 vorbis-tools"
 
 need_install() {
   local p
