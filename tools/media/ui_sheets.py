@@ -52,6 +52,31 @@ def _arrow_cursor(c, x, y, size, hue):
     c.polygon([(x + s * 0.15, y + s * 0.15), (x + s * 0.85, y + s * 0.5), (x + s * 0.35, y + s * 0.5)], S(hue, 14))
 
 
+def _walker_front(step, back):
+    """The hero facing the viewer (or away from it) for the world map."""
+    cv = Canvas(32, 32)
+    cloth, skin, hair = CAST[0][1], P.ORANGE, P.YELLOW
+    for i, x in enumerate((11, 17)):
+        lift = 1 if step == i else 0
+        cv.rect(x, 21, 4, 7 - lift, S(cloth, 5))
+        cv.rect(x - 1, 27 - lift, 6, 4, S(P.ORANGE, 4))
+    cv.rect(10, 13, 12, 9, S(cloth, 8)); cv.rect(10, 13, 12, 2, S(cloth, 10))
+    cv.rect(10, 20, 12, 2, S(P.ORANGE, 5))
+    for x, up in ((7, step), (22, 1 - step)):
+        cv.rect(x, 14 + up, 3, 7, S(skin, 11)); cv.rect(x, 14 + up, 3, 2, S(cloth, 9))
+    cv.ellipse(16, 8.5, 6.5, 5.5, S(skin, 11))
+    cv.ellipse(16, 5.5, 7, 3.5, S(hair, 10))
+    if back:
+        cv.ellipse(16, 8, 6.5, 5.5, S(hair, 10)); cv.rect(10, 7, 13, 5, S(hair, 9))
+    else:
+        cv.rect(10, 5, 2, 5, S(hair, 10)); cv.rect(21, 5, 2, 5, S(hair, 10))
+        cv.rect(13, 8, 2, 3, OUTLINE); cv.rect(18, 8, 2, 3, OUTLINE)
+        cv.rect(15, 12, 3, 1, S(skin, 8))
+    cv.rect(12, 3, 9, 1, S(hair, 13))
+    cv.outline(OUTLINE)
+    return cv
+
+
 def accessory_sheet():
     c = Canvas(128, 224)
     layer = Canvas(128, 64)
@@ -77,16 +102,13 @@ def accessory_sheet():
     _arrow_cursor(layer, 16, 48, 16, P.RED)
     layer.outline(OUTLINE)
     c.blit(layer, 0, 0)
-    # map walker: the hero in four directions, two steps each
-    hero = lambda col: draw_cell("hero", CAST[0][1], col)
-    for (x, y), col, mirror in (((0, 64), 0, False), ((32, 64), 1, False), ((64, 64), 0, True),
-                                ((96, 64), 3, True), ((0, 96), 0, True), ((32, 96), 1, True),
-                                ((64, 96), 0, False), ((96, 96), 1, False)):
-        cell = hero(col)
-        if (x, y) in ((64, 64), (96, 64)):
-            # seen from behind: hair covers the face
-            cell.shade_where(lambda xx, yy, p: S(P.YELLOW, 9) if yy < 13 and p != OUTLINE else None)
-        c.blit(cell, x, y, mirror=mirror)
+    # map walker: the hero seen from the front, from behind and from the sides, two steps each
+    for step in (0, 1):
+        c.blit(_walker_front(step, back=False), 32 * step, 64)
+        c.blit(_walker_front(step, back=True), 64 + 32 * step, 64)
+        side = draw_cell("hero", CAST[0][1], 1 + 2 * step if step else 0)
+        c.blit(side, 32 * step, 96, mirror=True)          # facing right
+        c.blit(side, 64 + 32 * step, 96)                  # facing left
     # gauges of the status window: frame, fill, low fill, loss, gain
     for col, hue, low in ((0, P.GREEN, P.RED), (64, P.AZURE, P.VIOLET)):
         c.rect(col, 128, 50, 16, OUTLINE); c.rect(col + 1, 129, 48, 14, S(hue, 2))
@@ -258,7 +280,7 @@ def title_sheet(block_sheet):
     w = pixfont.text_width("TESSAROY", 8, 1) + 4
     pixfont.draw_banner(c, (640 - w) // 2, 56, "TESSAROY", gold, OUTLINE, scale=8, shadow=S(P.BLUE, 3))
     w4 = pixfont.text_width("4", 6) + 4
-    pixfont.draw_banner(c, (640 + w) // 2 - w4 + 8, 128, "4", [S(P.RED, 13), S(P.RED, 10), S(P.RED, 7)],
+    pixfont.draw_banner(c, (640 + w) // 2 + 6, 70, "4", [S(P.RED, 13), S(P.RED, 10), S(P.RED, 7)],
                         OUTLINE, scale=6, shadow=S(P.BLUE, 3))
     c.blit(draw_cell("hero", CAST[0][1], 12), 420, 336, scale=2, mirror=True)
     c.blit(draw_cell("slime", CAST[2][1], 0), 520, 352, scale=2)
