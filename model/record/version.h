@@ -19,3 +19,14 @@ extern int32_t g_bTestPlayStart;
 // Which program's rules the records follow.
 enum { MODEL_EDITOR = 0, MODEL_GAME = 1 };
 extern int32_t g_nModelSide;
+
+// Sets the current data version and the carriage-return flag (the Editor: 420 and 0, once at
+// start-up; the Game: 420 and 1).
+void SetDataVersion(int32_t nVersion, int32_t bDeleteCR);
+
+// True when a registration for nVersion includes a member introduced at nThreshold. Versions are
+// compared as unsigned numbers.
+inline bool VersionAtLeast(int32_t nVersion, uint32_t nThreshold)
+{
+    return static_cast<uint32_t>(nVersion) >= nThreshold;
+}

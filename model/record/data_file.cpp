@@ -1,0 +1,73 @@
+#include "model/record/data_file.h"
+
+#include "base/log/log.h"
+#include "base/log/msgbox.h"
+#include "model/record/version.h"
+
+int ReadDataHead(cByteSource& file)
+{
+    int32_t nVersion = 0;
+    if (!file.ReadI32(nVersion)) {
+        ReportDamagedFile(file);
+        return 0;
+    }
+    if (static_cast<uint32_t>(nVersion) > static_cast<uint32_t>(g_nDataVersion)) {
+        ReportLog("%s : データバージョン %d のファイルは読み込めません（このプログラムは %d）", file.Name().c_str(),
+                  nVersion, g_nDataVersion);
+        ErrorBoxF("%s\nこのファイルは新しいバージョン（%d）のプログラムで保存されています。\n"
+                  "このプログラム（%d）では読み込めません。",
+                  file.Name().c_str(), nVersion, g_nDataVersion);
+        return 0;
+    }
+    g_nLoadVersion = nVersion;
+    return 1;
+}
+
+void WriteDataHead(cByteSink& file) { file.WriteI32(g_nDataVersion); }
+
+std::unique_ptr<cFileSource> OpenLoadFile(const char* lpPath)
+{
+    if (!lpPath || !*lpPath) lpPath = "err";
+    std::unique_ptr<cFileSource> file(new cFileSource(lpPath));
+    if (!file->IsOpen() || !ReadDataHead(*file)) return nullptr;
+    return file;
+}
+
+std::string TempSavePath(const char* lpPath)
+{
+    std::string path = lpPath ? lpPath : "";
+    size_t nSep = path.find_last_of("\\/");
+    size_t nName = nSep == std::string::npos ? 0 : nSep + 1;
+    std::string name = path.substr(nName);
+    for (char& c : name)
+        if (c == '.') c = '_';
+    return path.substr(0, nName) + "~" + name + ".tmp";
+}
+
+std::unique_ptr<cFileSink> OpenSaveFile(const char* lpPath)
+{
+    if (!lpPath || !*lpPath) return nullptr;
+    std::unique_ptr<cFileSink> file(new cFileSink(lpPath, TempSavePath(lpPath).c_str()));
+    if (!file->IsOpen()) {
+        ReportLog("%s : 保存できませんでした（ファイルを作成できません）", lpPath);
+        return nullptr;
+    }
+    WriteDataHead(*file);
+    return file;
+}
+
+void CloseDataFile(std::unique_ptr<cFileSource>& file) { file.reset(); }
+
+int CloseDataFile(std::unique_ptr<cFileSink>& file)
+{
+    if (!file) return 0;
+    int nResult = file->Commit();
+    if (!nResult) ReportLog("%s : 保存できませんでした（%s）", file->TargetPath().c_str(), file->FailReason());
+    file.reset();
+    return nResult;
+}
+
+void ReportDamagedFile(const cByteSource& file)
+{
+    ReportLog("%s : 壊れたデータです（%s）", file.Name().c_str(), file.FailReason());
+}
