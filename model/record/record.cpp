@@ -20,9 +20,12 @@ const char kStringTooLong[] = "文字列が長すぎます";
 
 cSaveRecord::~cSaveRecord() = default;
 
-void cSaveRecord::RegisterMembersConst(int32_t nVersion) const
+void cSaveRecord::RegisterMembersConst(int32_t) const {}
+
+void cSaveRecord::RegisterForReading(int32_t nVersion) const
 {
-    // Only the mutable registration lists change.
+    RegisterMembersConst(nVersion);
+    // RegisterMembers changes only the mutable registration lists.
     const_cast<cSaveRecord*>(this)->RegisterMembers(nVersion);
 }
 
@@ -139,7 +142,7 @@ void cSaveRecord::CopyData(const cSaveRecord& source)
 {
     if (&source == this) return;
     RegisterMembers(g_nDataVersion);
-    source.RegisterMembersConst(g_nDataVersion);
+    source.RegisterForReading(g_nDataVersion);
     int32_t nMembers = std::min(m_MemberList.Count(), source.m_MemberList.Count());
     for (int32_t i = 0; i < nMembers; i++) {
         const SAVEMEMBER& to = m_MemberList[i];
@@ -154,8 +157,8 @@ void cSaveRecord::CopyData(const cSaveRecord& source)
 int cSaveRecord::IsEqual(const cSaveRecord& a, const cSaveRecord& b)
 {
     if (&a == &b) return 1;
-    a.RegisterMembersConst(g_nDataVersion);
-    b.RegisterMembersConst(g_nDataVersion);
+    a.RegisterForReading(g_nDataVersion);
+    b.RegisterForReading(g_nDataVersion);
     if (a.m_MemberList.Count() != b.m_MemberList.Count() || a.m_StringList.Count() != b.m_StringList.Count())
         return 0;
     for (int32_t i = 0; i < a.m_MemberList.Count(); i++) {

@@ -110,8 +110,9 @@ public:
     virtual ~cSaveRecord();
 
     // ---- virtual operations, in slot order ----
-    // Registration of a record that is only read (the source of a copy, both sides of IsEqual):
-    // registers the members of that version (the registration is a cache, not record data).
+    // A hook called on a record that is only read (the source of CopyData, both sides of
+    // IsEqual) before the framework registers its members; does nothing here. Overriding it is
+    // harmless: those operations register the record themselves.
     virtual void RegisterMembersConst(int32_t nVersion) const;
     // Registers the members saved at that version, in file order (empty in the base).
     virtual void RegisterMembers(int32_t nVersion);
@@ -171,6 +172,8 @@ protected:
 
 private:
     void Add(void* lpData, int32_t nCount, uint8_t nSize);
+    // Registration of a record that is only read (the lists are a cache of addresses).
+    void RegisterForReading(int32_t nVersion) const;
     // Carriage returns out of the strings as they are registered now.
     void RemoveCR();
     // Reads the body of a whole file into a scratch copy and takes it over on success.

@@ -10,6 +10,8 @@ class cSampleFrame : public cSaveRecord {
     SAVE_RECORD(cSampleFrame)
     cSampleFrame();
     void RegisterMembers(int32_t nVersion) override;
+    // Empty, as in the project's record classes; comparisons and copies must not depend on it.
+    void RegisterMembersConst(int32_t) const override {}
     bool operator==(const cSampleFrame& other) const { return IsEqual(*this, other) != 0; }
 
     int16_t m_nTime = 0;
