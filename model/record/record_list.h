@@ -16,6 +16,10 @@
 //
 // LoadListFile / LoadListFrom read into a copy of the list and take it over only on success: a
 // failed load (0) leaves the list as it was.
+//
+// List assignment and copy are cVector's own: assignment resizes the target to the source (new
+// positions default-constructed, surplus removed) and assigns element by element; a copy copies
+// every record. Each copied record's registration describes its own fields (record.h).
 #pragma once
 #include "model/record/record.h"
 
