@@ -8,6 +8,8 @@
 #include "game/media/palette.h"
 #include "game/media/quad.h"
 #include "game/media/surface.h"
+#include "game/media/video_info.h"
+#include "base/log/log.h"
 #include "tests/game/media/screen/bmp_files.h"
 #include "tests/support/test_support.h"
 
@@ -259,6 +261,20 @@ TEST_P(cScreenTest, OpensInAWindowInTheChosenBackEnd)
         EXPECT_EQ(DDFlip(), 1) << "does nothing in DirectDraw mode";
         EXPECT_EQ(DDRestoreSurface(), 1) << "refused in DirectDraw mode";
         EXPECT_EQ(g_rcClient.right - g_rcClient.left, kW);
+    }
+}
+
+TEST_P(cScreenTest, VideoLinesOfTheReportLogOnlyWithDirectDraw)
+{
+    ASSERT_EQ(InitReportLog((m_dir / "Report_Game.txt").c_str()), 1);
+    EXPECT_EQ(ReportVideoInfo(), 1);
+    const std::string text = ReadFileBytes(m_dir / "Report_Game.txt");
+    if (Direct3D()) {
+        EXPECT_EQ(text, "");
+    } else {
+        EXPECT_NE(text.find("VRAM Total : "), std::string::npos) << text;
+        EXPECT_NE(text.find("MB\r\nVRAM Free : "), std::string::npos) << text;
+        EXPECT_NE(text.find("RR : "), std::string::npos) << text;
     }
 }
 
