@@ -1,0 +1,200 @@
+// The MIDI stream player against the test device: buffers, refills, looping, pause, shut-down.
+#include "base/log/log.h"
+#include "base/sound/midi_stream.h"
+#include "tests/base/sound/fake_midi_device.h"
+#include "tests/base/sound/sound_fixtures.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+const int kEventsPerBuffer = MIDI_BUFFER_BYTES / MIDI_EVT_HEADER_BYTES;  // 2,000 short events
+
+uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// Note i of the test piece as a short event's parameters.
+uint32_t NoteWord(int i) { return 0x90u | uint32_t(i % 128) << 8 | uint32_t(1 + (i / 128) % 100) << 16; }
+
+// A piece of n notes, one tick apart, at 96 ticks per quarter.
+BYTES Piece(int nNotes)
+{
+    BYTES events;
+    for (int i = 0; i < nNotes; i++) {
+        uint32_t w = NoteWord(i);
+        events.insert(events.end(), {0x01, 0x90, uint8_t(w >> 8), uint8_t(w >> 16)});
+    }
+    events.insert(events.end(), kEot.begin(), kEot.end());
+    return Concat({MidiHeader(0, 1, 96), MidiTrack(events)});
+}
+
+class MidiStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(InitReportLog((dir / "Report.txt").c_str()), 1);
+        path = dir / "piece.mid";
+        WriteFileBytes(path, AsString(Piece(4500)));  // buffers of 2,000, 2,000 and 500 notes + end
+    }
+    std::string Log() { return ReadFileBytes(dir / "Report.txt"); }
+    uint32_t Word(size_t nBuffer, int nEvent) { return Le32(&fake.device.sent[nBuffer][size_t(nEvent) * 12 + 8]); }
+    int EventCount(size_t nBuffer) { return static_cast<int>(fake.device.sent[nBuffer].size() / 12); }
+
+    cTempDir dir;
+    std::string path;
+    cFakeMidiBinding fake;
+};
+
+TEST_F(MidiStreamTest, OpensPausedWithTheFirstBufferQueued)
+{
+    cMidiStream stream(path.c_str());
+    ASSERT_TRUE(stream.HasImage());
+    EXPECT_EQ(fake.device.nOpens, 1);
+    EXPECT_EQ(fake.device.nThreadId, stream.m_Thread.m_nThreadId);
+    EXPECT_EQ(fake.device.nTimeDiv, 96u);
+    EXPECT_EQ(fake.device.nRestarts, 0);
+    EXPECT_EQ(stream.m_nState, MIDI_STATE_STOPPED);
+    ASSERT_EQ(fake.device.sent.size(), 1u);
+    ASSERT_EQ(EventCount(0), kEventsPerBuffer);
+    EXPECT_EQ(Word(0, 0), NoteWord(0));
+    EXPECT_EQ(Word(0, kEventsPerBuffer - 1), NoteWord(kEventsPerBuffer - 1) | MIDI_EVT_CALLBACK);
+    EXPECT_EQ(Word(0, kEventsPerBuffer - 2), NoteWord(kEventsPerBuffer - 2));  // only the last one calls back
+}
+
+TEST_F(MidiStreamTest, RefillsInTurnAndRestartsAfterTheEndWhenLooping)
+{
+    cMidiStream stream(path.c_str());
+    stream.Play(1);
+    EXPECT_EQ(fake.device.nRestarts, 1);
+    ASSERT_EQ(fake.device.sent.size(), 2u);  // from stopped: the second buffer too
+    EXPECT_EQ(Word(1, 0), NoteWord(kEventsPerBuffer));
+
+    // The stream reaches the last event of buffer 0 while the device still holds it: the refill
+    // waits until the buffer comes back.
+    fake.Reach(fake.device.sentHeaders[0], (kEventsPerBuffer - 1) * 12);
+    fake.ReturnFirst();
+    ASSERT_TRUE(fake.WaitFor([](FAKEMIDIDEVICE& d) { return d.sent.size() == 3; }));
+    EXPECT_EQ(fake.device.sentHeaders[2], fake.device.sentHeaders[0]);
+    ASSERT_EQ(EventCount(2), 501);
+    EXPECT_EQ(Word(2, 0), NoteWord(2 * kEventsPerBuffer));
+    EXPECT_EQ(Word(2, 500), MIDI_EVT_END_OF_TRACK | MIDI_EVT_CALLBACK);
+
+    // The end of track: stop, rewind and play again from the first note.
+    fake.Reach(fake.device.sentHeaders[2], 500 * 12);
+    ASSERT_TRUE(fake.WaitFor([](FAKEMIDIDEVICE& d) { return d.sent.size() == 5; }));
+    EXPECT_EQ(fake.device.nStops, 1);
+    EXPECT_EQ(fake.device.nRestarts, 2);
+    EXPECT_EQ(Word(3, 0), NoteWord(0));
+    EXPECT_EQ(Word(4, 0), NoteWord(kEventsPerBuffer));
+    EXPECT_EQ(stream.m_nState, MIDI_STATE_PLAYING);
+    EXPECT_EQ(fake.device.nBadCalls, 0);
+}
+
+TEST_F(MidiStreamTest, WithoutLoopTheEndStopsReadyForTheNextStart)
+{
+    WriteFileBytes(path, AsString(Piece(10)));
+    cMidiStream stream(path.c_str());
+    stream.Play(0);
+    ASSERT_EQ(fake.device.sent.size(), 1u);  // the whole piece fits one buffer
+    fake.Reach(fake.device.sentHeaders[0], 10 * 12);
+    ASSERT_TRUE(fake.WaitFor([](FAKEMIDIDEVICE& d) { return d.nStops == 1 && d.sent.size() == 2; }));
+    Sleep(20);
+    EXPECT_EQ(fake.device.nRestarts, 1);
+    EXPECT_EQ(stream.m_nState, MIDI_STATE_STOPPED);
+    EXPECT_EQ(Word(1, 0), NoteWord(0));
+}
+
+TEST_F(MidiStreamTest, PauseResumesWithoutRefilling)
+{
+    cMidiStream stream(path.c_str());
+    stream.Play(0);
+    stream.Stop(1);
+    stream.Stop(1);  // paused already: nothing more
+    EXPECT_EQ(fake.device.nPauses, 1);
+    EXPECT_EQ(stream.m_nState, MIDI_STATE_PAUSED);
+    stream.Play(0);
+    EXPECT_EQ(fake.device.nRestarts, 2);
+    EXPECT_EQ(fake.device.sent.size(), 2u);
+    stream.Play(0);  // playing already
+    EXPECT_EQ(fake.device.nRestarts, 2);
+    stream.Stop(0);
+    EXPECT_EQ(fake.device.nStops, 1);
+    EXPECT_EQ(stream.m_Pos.nReadPos, static_cast<uint32_t>(MIDI_IMAGE_FIRST_EVENT + kEventsPerBuffer * 4));
+}
+
+TEST_F(MidiStreamTest, ShutDownEndsTheCallbackThreadBeforeTheBuffersGoBack)
+{
+    {
+        cMidiStream stream(path.c_str());
+        stream.Play(1);
+        for (int i = 0; i < 50; i++) fake.Reach(fake.device.sentHeaders[1], 0);
+    }
+    EXPECT_EQ(fake.device.nResets, 1);
+    EXPECT_FALSE(fake.device.bThreadAliveAtReset);
+    EXPECT_EQ(fake.device.nCloses, 1);
+    EXPECT_EQ(fake.device.nBadCalls, 0);  // nothing queued or unprepared while queued
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(MidiStreamTest, RefillsDoNotRaceWithStopAndPlay)
+{
+    cMidiStream stream(path.c_str());
+    stream.Play(1);
+    for (int i = 0; i < 300; i++) {
+        MIDIHDR* h = fake.device.sentHeaders[i % 2];
+        fake.Reach(h, (kEventsPerBuffer - 1) * 12);
+        fake.ReturnFirst();
+        if (i % 3 == 0) stream.Stop(0);
+        stream.Play(1);
+    }
+    Sleep(300);  // let the callbacks drain
+    EXPECT_EQ(fake.device.nBadCalls, 0);
+}
+
+TEST_F(MidiStreamTest, WithoutADeviceThePlayerIsSilentAndSaysWhy)
+{
+    fake.device.nOpenResult = MIDIERR_NODEVICE;
+    cMidiList list;
+    list.Resize(1);
+    EXPECT_EQ(list.Play(0, path.c_str(), 1), 1);
+    list.StopAll(0);
+    list.StopAll(1);
+    EXPECT_TRUE(fake.device.sent.empty());
+    EXPECT_EQ(fake.device.nRestarts, 0);
+    char szError[512] = "";
+    midiOutGetErrorTextA(MIDIERR_NODEVICE, szError, sizeof(szError));
+    EXPECT_EQ(Log(), "Midi " + path + " Open " + szError + "\r\n");
+}
+
+TEST_F(MidiStreamTest, AnEventLargerThanABufferCannotBePlayed)
+{
+    BYTES events = {0x00, 0xF0, 0x81, 0xEA, 0x30};  // 30,000 bytes of system exclusive
+    events.insert(events.end(), 30000, 0x11);
+    events.insert(events.end(), kEot.begin(), kEot.end());
+    WriteFileBytes(path, AsString(Concat({MidiHeader(0, 1), MidiTrack(events)})));
+    cMidiList list;
+    list.Resize(1);
+    EXPECT_EQ(list.Play(0, path.c_str(), 1), 0);
+    EXPECT_EQ(fake.device.nOpens, 0);
+    EXPECT_EQ(Log(), "Midi " + path + " Open 24000バイトを超えるイベントは演奏できません\r\n");
+}
+
+TEST_F(MidiStreamTest, ListPlaysOnlyMidFilesAndReplacesItsPlayers)
+{
+    cMidiList list;
+    list.Resize(2);
+    std::string upper = dir / "piece.MID";
+    EXPECT_EQ(list.Play(0, upper.c_str(), 1), 0);
+    EXPECT_EQ(list.Play(0, (dir / "piece.ogg").c_str(), 1), 0);
+    EXPECT_EQ(fake.device.nOpens, 0);
+    EXPECT_EQ(list.Play(1, path.c_str(), 1), 1);
+    cMidiStream* lpFirst = list.m_vPlayers[1];
+    ASSERT_NE(lpFirst, nullptr);
+    EXPECT_EQ(lpFirst->m_nState, MIDI_STATE_PLAYING);
+    EXPECT_EQ(list.Play(0, path.c_str(), 0), 1);  // the other channel's player is paused and deleted
+    EXPECT_EQ(fake.device.nPauses, 1);
+    EXPECT_EQ(fake.device.nCloses, 1);
+    EXPECT_EQ(list.m_vPlayers[1], nullptr);
+    EXPECT_NE(list.m_vPlayers[0], nullptr);
+    EXPECT_EQ(list.Play(0, (dir / "none.mid").c_str(), 0), 0);  // no such file
+}
+
+}  // namespace
