@@ -8,11 +8,10 @@ void WaveBlits(cEffectBlits& blits, int x, int y, int w, int h, int nWaves, doub
   const int nLines = bColumns ? w : h;
   if (nLines <= 0) return;
   const double dStep = 360.0 / nLines;
-  double dSum = 0.0;
+  double dAngle = nPhase;  // the line's angle before the wave count: the phase plus i + 1 steps
   for (int i = 0; i < nLines; ++i) {
-    dSum += dStep;
-    const double dAngle = (nPhase + dSum) * nWaves;
-    const int nOffset = static_cast<int>(dAmplitude * std::sin(dAngle * kDegToRad));
+    dAngle += dStep;
+    const int nOffset = static_cast<int>(dAmplitude * std::sin(dAngle * nWaves * kDegToRad));
     if (bColumns)
       blits.BltFast(BLT_SOURCE, x + i, y + nOffset, 1, h, sx + i, sy, nFlags);
     else

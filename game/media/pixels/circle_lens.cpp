@@ -45,7 +45,7 @@ void LensRows(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int64_t
   const int64_t j0 = std::max(-r, -cx), j1 = std::min(r, int64_t{dst.m_nWidth} - 1 - cx);
   const T* sbase = reinterpret_cast<const T*>(src.m_lpBits);
   for (int64_t i = i0; i <= i1; ++i) {
-    T* d = reinterpret_cast<T*>(dst.m_lpBits) + (cy + i) * dst.m_nPitch + cx;
+    T* d = reinterpret_cast<T*>(dst.m_lpBits) + (cy + i) * dst.m_nPitch;
     const int64_t ii = i * i;
     const double im = static_cast<double>(i * m);
     for (int64_t j = j0; j <= j1; ++j) {
@@ -63,7 +63,7 @@ void LensRows(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int64_t
       if (px < 0 || py < 0 || px >= nLimitW || py >= nLimitH) continue;
       const T p = sbase[py * src.m_nPitch + px];
       if (bKey && p == key) continue;
-      d[j] = p;
+      d[cx + j] = p;
     }
   }
 }

@@ -35,12 +35,12 @@ void HalvingMap(int nColour, int nLevel, uint8_t* out) {
 void HalfBlend8(const DDPIXELVIEW& dst, int x, int y, const DDPIXELVIEW& src, int sx, int sy,
                 const DDCLIPRANGE& r, bool bColorKey, const uint8_t* lpTable) {
   for (int j = r.j0; j < r.j1; ++j) {
-    uint8_t* d = PixelRow8(dst, y + j) + x;
-    const uint8_t* s = PixelRow8(src, sy + j) + sx;
+    uint8_t* d = PixelRow8(dst, y + j);
+    const uint8_t* s = PixelRow8(src, sy + j);
     for (int i = r.i0; i < r.i1; ++i) {
-      const uint8_t sp = s[i];
+      const uint8_t sp = s[sx + i];
       if (bColorKey && sp == 0) continue;
-      d[i] = d[i] == 0 ? sp : lpTable[256 * d[i] + sp];
+      d[x + i] = d[x + i] == 0 ? sp : lpTable[256 * d[x + i] + sp];
     }
   }
 }
@@ -49,17 +49,17 @@ void HalfBlend16(const DDPIXELVIEW& dst, int x, int y, const DDPIXELVIEW& src, i
                  const DDCLIPRANGE& r, bool bColorKey) {
   const DDPIXELFORMATDATA& f = dst.m_Format;
   for (int j = r.j0; j < r.j1; ++j) {
-    uint16_t* d = PixelRow16(dst, y + j) + x;
-    const uint16_t* s = PixelRow16(src, sy + j) + sx;
+    uint16_t* d = PixelRow16(dst, y + j);
+    const uint16_t* s = PixelRow16(src, sy + j);
     for (int i = r.i0; i < r.i1; ++i) {
-      const uint16_t sp = s[i];
+      const uint16_t sp = s[sx + i];
       if (bColorKey && sp == src.m_dwTransColor) continue;
-      if (d[i] == dst.m_dwTransColor) {
-        d[i] = sp;
+      if (d[x + i] == dst.m_dwTransColor) {
+        d[x + i] = sp;
         continue;
       }
-      const DDRGB8 a = Unpack16(f, d[i]), b = Unpack16(f, sp);
-      d[i] = Pack16(f, (a.nRed + b.nRed) >> 1, (a.nGreen + b.nGreen) >> 1, (a.nBlue + b.nBlue) >> 1);
+      const DDRGB8 a = Unpack16(f, d[x + i]), b = Unpack16(f, sp);
+      d[x + i] = Pack16(f, (a.nRed + b.nRed) >> 1, (a.nGreen + b.nGreen) >> 1, (a.nBlue + b.nBlue) >> 1);
     }
   }
 }
@@ -68,13 +68,14 @@ void HalfBlend32(const DDPIXELVIEW& dst, int x, int y, const DDPIXELVIEW& src, i
                  const DDCLIPRANGE& r, bool bColorKey) {
   const uint32_t dkey = dst.m_dwTransColor, skey = src.m_dwTransColor;
   for (int j = r.j0; j < r.j1; ++j) {
-    uint32_t* d = PixelRow32(dst, y + j) + x;
-    const uint32_t* s = PixelRow32(src, sy + j) + sx;
+    uint32_t* d = PixelRow32(dst, y + j);
+    const uint32_t* s = PixelRow32(src, sy + j);
     for (int i = r.i0; i < r.i1; ++i) {
-      const uint32_t sp = s[i], dp = d[i];
-      if (bColorKey && sp == skey) continue;
+      // Every pixel computed, the skipped ones written back unchanged (no branches on pixels).
+      const uint32_t sp = s[sx + i], dp = d[x + i];
       const uint32_t mixed = dp == dkey ? sp : Average4(dp, sp);
-      d[i] = (mixed & 0x00FFFFFFu) | (dp & 0xFF000000u);
+      const uint32_t out = (mixed & 0x00FFFFFFu) | (dp & 0xFF000000u);
+      d[x + i] = bColorKey && sp == skey ? dp : out;
     }
   }
 }
@@ -107,12 +108,12 @@ void HalfBlendPixelsOpaque(const DDPIXELVIEW& dst, int x, int y, int w, int h,
   const DDCLIPRANGE r = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
   const uint32_t skey = src.m_dwTransColor;
   for (int j = r.j0; j < r.j1; ++j) {
-    uint32_t* d = PixelRow32(dst, y + j) + x;
-    const uint32_t* s = PixelRow32(src, sy + j) + sx;
+    uint32_t* d = PixelRow32(dst, y + j);
+    const uint32_t* s = PixelRow32(src, sy + j);
     for (int i = r.i0; i < r.i1; ++i) {
-      const uint32_t sp = s[i];
-      if (bColorKey && sp == skey) continue;
-      d[i] = (Average4(sp, d[i]) & 0x00FFFFFFu) | 0xFF000000u;
+      const uint32_t sp = s[sx + i], dp = d[x + i];
+      const uint32_t out = (Average4(sp, dp) & 0x00FFFFFFu) | 0xFF000000u;
+      d[x + i] = bColorKey && sp == skey ? dp : out;
     }
   }
 }
@@ -133,11 +134,11 @@ void HalfBlendColorPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h,
       for (int p = 0; p < 256; ++p) step[p] = lpBlendTable[256 * p + nColour];
       PowerMap(step, nLevel, map);
       for (int j = r.j0; j < r.j1; ++j) {
-        uint8_t* d = PixelRow8(dst, y + j) + x;
-        const uint8_t* s = PixelRow8(src, sy + j) + sx;
+        uint8_t* d = PixelRow8(dst, y + j);
+        const uint8_t* s = PixelRow8(src, sy + j);
         for (int i = r.i0; i < r.i1; ++i) {
-          if (bColorKey && s[i] == skey) continue;
-          d[i] = map[s[i]];
+          if (bColorKey && s[sx + i] == skey) continue;
+          d[x + i] = map[s[sx + i]];
         }
       }
       break;
@@ -149,12 +150,12 @@ void HalfBlendColorPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h,
       HalvingMap(ScaleField(entry[1], f.nGreenMax), nLevel, mg);
       HalvingMap(ScaleField(entry[2], f.nBlueMax), nLevel, mb);
       for (int j = r.j0; j < r.j1; ++j) {
-        uint16_t* d = PixelRow16(dst, y + j) + x;
-        const uint16_t* s = PixelRow16(src, sy + j) + sx;
+        uint16_t* d = PixelRow16(dst, y + j);
+        const uint16_t* s = PixelRow16(src, sy + j);
         for (int i = r.i0; i < r.i1; ++i) {
-          if (bColorKey && s[i] == skey) continue;
-          const DDRGB8 c = Unpack16(f, s[i]);
-          d[i] = Pack16(f, mr[c.nRed & 0xFF], mg[c.nGreen & 0xFF], mb[c.nBlue & 0xFF]);
+          if (bColorKey && s[sx + i] == skey) continue;
+          const DDRGB8 c = Unpack16(f, s[sx + i]);
+          d[x + i] = Pack16(f, mr[c.nRed & 0xFF], mg[c.nGreen & 0xFF], mb[c.nBlue & 0xFF]);
         }
       }
       break;
@@ -165,12 +166,12 @@ void HalfBlendColorPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h,
       HalvingMap(entry[1], nLevel, m1);
       HalvingMap(entry[2], nLevel, m2);
       for (int j = r.j0; j < r.j1; ++j) {
-        uint32_t* d = PixelRow32(dst, y + j) + x;
-        const uint32_t* s = PixelRow32(src, sy + j) + sx;
+        uint32_t* d = PixelRow32(dst, y + j);
+        const uint32_t* s = PixelRow32(src, sy + j);
         for (int i = r.i0; i < r.i1; ++i) {
-          const uint32_t sp = s[i];
+          const uint32_t sp = s[sx + i];
           if (bColorKey && sp == skey) continue;
-          d[i] = (d[i] & 0xFF000000u) | (uint32_t{m2[(sp >> 16) & 0xFF]} << 16) |
+          d[x + i] = (d[x + i] & 0xFF000000u) | (uint32_t{m2[(sp >> 16) & 0xFF]} << 16) |
                  (uint32_t{m1[(sp >> 8) & 0xFF]} << 8) | m0[sp & 0xFF];
         }
       }

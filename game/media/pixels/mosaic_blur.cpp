@@ -60,11 +60,50 @@ class cCountDivider {
 // ---------------------------------------------------------------------------------------------
 // Mosaic
 
-template <typename P>
-void MosaicCells(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t n,
-                 const DDPIXELVIEW& src, int64_t sx, int64_t sy, bool bColorKey,
-                 const DDCLIPRANGE& rs, const DDCLIPRANGE& rd) {
-  using T = typename P::T;
+// The 16-bit mosaic: channel sums of the scaled fields.
+void MosaicCells16(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t n, const DDPIXELVIEW& src,
+                   int64_t sx, int64_t sy, bool bColorKey, const DDCLIPRANGE& rs,
+                   const DDCLIPRANGE& rd) {
+  const uint32_t key = src.m_dwTransColor;
+  const cCountDivider divider(n * n);
+  for (int64_t cj = (rs.j0 / n) * n; cj < rs.j1; cj += n) {
+    const int64_t j0 = std::max<int64_t>(cj, rs.j0), j1 = std::min<int64_t>(cj + n, rs.j1);
+    for (int64_t ci = (rs.i0 / n) * n; ci < rs.i1; ci += n) {
+      const int64_t i0 = std::max<int64_t>(ci, rs.i0), i1 = std::min<int64_t>(ci + n, rs.i1);
+      uint64_t sum[3] = {0, 0, 0}, count = 0;
+      for (int64_t j = j0; j < j1; ++j) {
+        const uint16_t* s = PixelRow16(src, static_cast<int>(sy + j));
+        for (int64_t i = i0; i < i1; ++i) {
+          const uint16_t p = s[sx + i];
+          if (bColorKey && p == key) continue;
+          uint32_t c[3];
+          cPixels16::Split(src.m_Format, p, c);
+          sum[0] += c[0];
+          sum[1] += c[1];
+          sum[2] += c[2];
+          ++count;
+        }
+      }
+      if (count == 0) continue;
+      const uint32_t mean[3] = {divider.Divide(sum[0], count), divider.Divide(sum[1], count),
+                                divider.Divide(sum[2], count)};
+      const uint16_t colour = cPixels16::Join(dst.m_Format, 0, mean);
+      if (bColorKey && colour == key) continue;
+      const int64_t pj0 = std::max<int64_t>(j0, rd.j0), pj1 = std::min<int64_t>(j1, rd.j1);
+      const int64_t pi0 = std::max<int64_t>(i0, rd.i0), pi1 = std::min<int64_t>(i1, rd.i1);
+      for (int64_t j = pj0; j < pj1; ++j) {
+        uint16_t* d = PixelRow16(dst, static_cast<int>(y + j));
+        for (int64_t i = pi0; i < pi1; ++i) d[x + i] = colour;
+      }
+    }
+  }
+}
+
+// The 32-bit mosaic: the four bytes summed without branches on the pixels (transparent pixels
+// add nothing and are not counted).
+void MosaicCells32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t n, const DDPIXELVIEW& src,
+                   int64_t sx, int64_t sy, bool bColorKey, const DDCLIPRANGE& rs,
+                   const DDCLIPRANGE& rd) {
   const uint32_t key = src.m_dwTransColor;
   const cCountDivider divider(n * n);
   for (int64_t cj = (rs.j0 / n) * n; cj < rs.j1; cj += n) {
@@ -73,33 +112,29 @@ void MosaicCells(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t n,
       const int64_t i0 = std::max<int64_t>(ci, rs.i0), i1 = std::min<int64_t>(ci + n, rs.i1);
       uint64_t sum[4] = {0, 0, 0, 0}, count = 0;
       for (int64_t j = j0; j < j1; ++j) {
-        const T* s = P::Row(src, sy + j) + sx;
+        const uint32_t* s = PixelRow32(src, static_cast<int>(sy + j));
         for (int64_t i = i0; i < i1; ++i) {
-          const T p = s[i];
-          if (bColorKey && p == key) continue;
-          uint32_t c[3];
-          P::Split(src.m_Format, p, c);
-          sum[0] += c[0];
-          sum[1] += c[1];
-          sum[2] += c[2];
-          sum[3] += static_cast<uint32_t>(p) >> 24;
-          ++count;
+          const uint32_t p = s[sx + i];
+          const uint32_t keep = (bColorKey && p == key) ? 0 : 0xFFFFFFFFu;
+          const uint32_t q = p & keep;
+          sum[0] += q & 0xFF;
+          sum[1] += (q >> 8) & 0xFF;
+          sum[2] += (q >> 16) & 0xFF;
+          sum[3] += q >> 24;
+          count += keep & 1;
         }
       }
       if (count == 0) continue;
-      uint32_t mean[4];
-      for (int k = 0; k < 4; ++k) mean[k] = divider.Divide(sum[k], count);
-      if (bColorKey) {
-        // The mean as a whole pixel: 32 bits with the mean byte 3, 16 bits packed.
-        const T whole = sizeof(T) == 4 ? static_cast<T>(P::Join(src.m_Format, 0, mean) | (mean[3] << 24))
-                                       : P::Join(src.m_Format, 0, mean);
-        if (whole == key) continue;
-      }
+      const uint32_t mean[4] = {divider.Divide(sum[0], count), divider.Divide(sum[1], count),
+                                divider.Divide(sum[2], count), divider.Divide(sum[3], count)};
+      const uint32_t colour = mean[2] << 16 | mean[1] << 8 | mean[0];
+      // With the key, the mean as a whole pixel (byte 3: the mean of the counted bytes 3).
+      if (bColorKey && (colour | mean[3] << 24) == key) continue;
       const int64_t pj0 = std::max<int64_t>(j0, rd.j0), pj1 = std::min<int64_t>(j1, rd.j1);
       const int64_t pi0 = std::max<int64_t>(i0, rd.i0), pi1 = std::min<int64_t>(i1, rd.i1);
       for (int64_t j = pj0; j < pj1; ++j) {
-        T* d = P::Row(dst, y + j) + x;
-        for (int64_t i = pi0; i < pi1; ++i) d[i] = P::Join(dst.m_Format, d[i], mean);
+        uint32_t* d = PixelRow32(dst, static_cast<int>(y + j));
+        for (int64_t i = pi0; i < pi1; ++i) d[x + i] = (d[x + i] & 0xFF000000u) | colour;
       }
     }
   }
@@ -117,8 +152,8 @@ void MosaicCells8(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t n, const
       const int64_t pj0 = std::max<int64_t>(j0, rd.j0), pj1 = std::min<int64_t>(j1, rd.j1);
       const int64_t pi0 = std::max<int64_t>(i0, rd.i0), pi1 = std::min<int64_t>(i1, rd.i1);
       for (int64_t j = pj0; j < pj1; ++j) {
-        uint8_t* d = PixelRow8(dst, static_cast<int>(y + j)) + x;
-        for (int64_t i = pi0; i < pi1; ++i) d[i] = colour;
+        uint8_t* d = PixelRow8(dst, static_cast<int>(y + j));
+        for (int64_t i = pi0; i < pi1; ++i) d[x + i] = colour;
       }
     }
   }
@@ -148,9 +183,9 @@ void BlurRect(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_t 
   };
   std::vector<COLSUM> col(static_cast<size_t>(nCols), COLSUM{{0, 0, 0}, 0});
   auto addRow = [&](int64_t row, int sign) {
-    const T* s = P::Row(src, sy + row) + sx;
+    const T* s = P::Row(src, sy + row);
     for (int64_t c = cA; c < cB; ++c) {
-      const T p = s[c];
+      const T p = s[sx + c];
       if (bColorKey && p == key) continue;
       uint32_t ch[3];
       P::Split(src.m_Format, p, ch);
@@ -186,8 +221,8 @@ void BlurRect(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_t 
       sum[2] += cs.c[2];
       n += cs.n;
     }
-    const T* s = P::Row(src, sy + j) + sx;
-    T* d = P::Row(dst, y + j) + x;
+    const T* s = P::Row(src, sy + j);
+    T* d = P::Row(dst, y + j);
     for (int64_t i = rd.i0; i < rd.i1; ++i) {
       if (i > rd.i0) {
         const int64_t in = i + rx - 1, out = i - 1 - rx;
@@ -207,9 +242,9 @@ void BlurRect(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_t 
         }
       }
       if (n == 0) continue;
-      if (bColorKey && s[i] == key) continue;
+      if (bColorKey && s[sx + i] == key) continue;
       const uint32_t mean[3] = {divider.Divide(sum[0], n), divider.Divide(sum[1], n), divider.Divide(sum[2], n)};
-      d[i] = P::Join(dst.m_Format, d[i], mean);
+      d[x + i] = P::Join(dst.m_Format, d[x + i], mean);
     }
   }
 }
@@ -274,8 +309,8 @@ void BlurRectPacked(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, in
       sum += colSum[static_cast<size_t>(c - cA)];
       n += colCount[static_cast<size_t>(c - cA)];
     }
-    const T* s = P::Row(src, sy + j) + sx;
-    T* d = P::Row(dst, y + j) + x;
+    const T* s = P::Row(src, sy + j);
+    T* d = P::Row(dst, y + j);
     for (int64_t i = rd.i0; i < rd.i1; ++i) {
       if (i > rd.i0) {
         const int64_t in = i + rx - 1, out = i - 1 - rx;
@@ -293,10 +328,10 @@ void BlurRectPacked(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, in
       const uint32_t mean[3] = {static_cast<uint32_t>(((sum & kLane) * m) >> 42),
                                 static_cast<uint32_t>((((sum >> 21) & kLane) * m) >> 42),
                                 static_cast<uint32_t>(((sum >> 42) * m) >> 42)};
-      const T cur = d[i];
+      const T cur = d[x + i];
       const T mixed = P::Join(dst.m_Format, cur, mean);
-      const bool bWrite = n != 0 && !(bColorKey && s[i] == key);
-      d[i] = bWrite ? mixed : cur;
+      const bool bWrite = n != 0 && !(bColorKey && s[sx + i] == key);
+      d[x + i] = bWrite ? mixed : cur;
     }
   }
 }
@@ -310,8 +345,8 @@ void MosaicPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nCell,
   if (rs.Empty() || rd.Empty()) return;
   switch (dst.m_nBitCount) {
     case 8: MosaicCells8(dst, x, y, nCell, src, sx, sy, bColorKey, rs, rd); break;
-    case 16: MosaicCells<cPixels16>(dst, x, y, nCell, src, sx, sy, bColorKey, rs, rd); break;
-    case 32: MosaicCells<cPixels32>(dst, x, y, nCell, src, sx, sy, bColorKey, rs, rd); break;
+    case 16: MosaicCells16(dst, x, y, nCell, src, sx, sy, bColorKey, rs, rd); break;
+    case 32: MosaicCells32(dst, x, y, nCell, src, sx, sy, bColorKey, rs, rd); break;
     default: break;
   }
 }

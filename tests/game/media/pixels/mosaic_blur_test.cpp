@@ -103,14 +103,16 @@ TEST(MosaicPixels, TransparentPixelsAndCells) {
 }
 
 TEST(MosaicPixels, EightBitsPaintsTheTopLeftPixel) {
-  cTestSurface src(4, 2, 8, 0), dst(4, 2, 8, 0);
+  cTestSurface src(4, 2, 8, 0), dst(5, 3, 8, 0);
   src.FillWith([](int x, int y) { return static_cast<uint32_t>(10 + x + 4 * y); });
   src.Set(2, 0, 0);  // the second cell's top-left is transparent
   dst.Fill(99);
-  MosaicPixels(dst.View(), 0, 0, 4, 2, 2, src.View(), 0, 0, true);
-  EXPECT_EQ(dst.Pixels(), (std::vector<uint32_t>{10, 10, 99, 99, 10, 10, 99, 99}));
+  MosaicPixels(dst.View(), 1, 1, 4, 2, 2, src.View(), 0, 0, true);
+  EXPECT_EQ(dst.Pixels(), (std::vector<uint32_t>{99, 99, 99, 99, 99,  //
+                                                 99, 10, 10, 99, 99,  //
+                                                 99, 10, 10, 99, 99}));
   MosaicPixels(dst.View(), 0, 0, 4, 2, 0, src.View(), 0, 0, false);  // cell size 0: nothing
-  EXPECT_EQ(dst.Get(2, 0), 99u);
+  EXPECT_EQ(dst.Get(0, 0), 99u);
 }
 
 TEST(MosaicPixels, ReadsOnlyInsideTheSourceSurface) {
