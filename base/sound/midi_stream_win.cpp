@@ -184,7 +184,9 @@ void cMidiStream::OnStreamMessage(UINT nMsg, LPARAM lParam)
     if (!m_lpHeaders) return;
     if (nMsg == MM_MOM_POSITIONCB) {
         const MIDIHDR* lpHdr = reinterpret_cast<const MIDIHDR*>(lParam);
-        if (lpHdr != &m_lpHeaders[0] && lpHdr != &m_lpHeaders[1]) return;
+        bool bOurs = false;
+        for (int i = 0; i < m_nBufferCount; i++) bOurs = bOurs || lpHdr == &m_lpHeaders[i];
+        if (!bOurs) return;
         if (lpHdr->dwOffset > lpHdr->dwBytesRecorded || lpHdr->dwBytesRecorded - lpHdr->dwOffset < MIDI_EVT_HEADER_BYTES) return;
         const uint8_t* lpWord = reinterpret_cast<const uint8_t*>(lpHdr->lpData) + lpHdr->dwOffset + 8;
         uint32_t nWord = uint32_t(lpWord[0]) | uint32_t(lpWord[1]) << 8 | uint32_t(lpWord[2]) << 16 | uint32_t(lpWord[3]) << 24;

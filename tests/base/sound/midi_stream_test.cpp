@@ -198,3 +198,32 @@ TEST_F(MidiStreamTest, ListPlaysOnlyMidFilesAndReplacesItsPlayers)
 }
 
 }  // namespace
+
+namespace {
+
+// The platform's own MIDI output: plays a short piece looping and shuts down in order, or, with no
+// MIDI device, stays silent and says why.
+TEST(MidiStreamPlatform, RealDevicePlaysOrSaysWhyNot)
+{
+    cTempDir dir;
+    ASSERT_EQ(InitReportLog((dir / "Report.txt").c_str()), 1);
+    std::string path = dir / "short.mid";
+    BYTES events = {0x00, 0xFF, 0x51, 0x03, 0x00, 0x10, 0x00,  // a fast tempo
+                    0x00, 0x90, 0x3C, 0x01, 0x08, 0x80, 0x3C, 0x00};
+    events.insert(events.end(), kEot.begin(), kEot.end());
+    WriteFileBytes(path, AsString(Concat({MidiHeader(0, 1, 96), MidiTrack(events)})));
+    {
+        cMidiList list;
+        list.Resize(1);
+        ASSERT_EQ(list.Play(0, path.c_str(), 1), 1);
+        Sleep(300);
+        list.StopAll(1);
+        list.StopAll(0);
+    }
+    std::string log = ReadFileBytes(dir / "Report.txt");
+    if (!log.empty()) {
+        EXPECT_EQ(log.compare(0, 5 + path.size() + 6, "Midi " + path + " Open "), 0) << log;
+    }
+}
+
+}  // namespace
