@@ -4,7 +4,7 @@ set -euo pipefail
 bin=$1; project=$2
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mkdir -p "$project"
-for f in Editor.exe Game.exe; do
+for f in Editor.exe Game.exe Vox.dll; do
   [ -f "$bin/bin/$f" ] && cp -u "$bin/bin/$f" "$project/"
 done
 for d in data default user_data e_data bmp wave bgm e_bmp; do
