@@ -215,3 +215,23 @@ TEST(CircleBlits, CutAtTheSourceEdgesAndTheHalfSize) {
   EXPECT_TRUE(dst.PaddingIntact());
   EXPECT_EQ(dst.Get(0, 6), 3u);
 }
+
+TEST(PixelBlits, EffectsReachingPastEitherSurfaceStayInside) {
+  for (int bits : {8, 16, 32}) {
+    cTestSurface src(7, 6, bits, 1), back(5, 9, bits, 1), dst(9, 8, bits, 1);
+    src.FillWith([](int x, int y) { return static_cast<uint32_t>(2 + x + 7 * y); });
+    back.Fill(3);
+    cPixelBlits blits(dst.View(), src.View(), back.View());
+    const int pos[] = {-100000, -8, -1, 0, 3, 8, 12, 1000000};
+    for (int p : pos)
+      for (int q : {1, 2, 7, 30}) {
+        WaveBlits(blits, p, 2, q, q, 3, 25.0, p, -p, 1, 1, p % 2 != 0);
+        SplitBlits(blits, 1, p, q, q + 3, 2, q, p, 0, 0, p % 2 == 0);
+        TurnBlits(blits, p, -p, q, q, p, 1, -p, 2, q + 4, q, 1, q + p, p & 1);
+        BurstBlits(blits, p, 3, q, q, -p, p, q * 3, 0);
+        CircleBlits(blits, p, 4, q, q, q, p, 2, src.Width(), 1);
+        BltPixels(dst.View(), p, 1, q * 3, q, src.View(), -p, 0, q, q * 2, 1);
+      }
+    EXPECT_TRUE(dst.PaddingIntact()) << bits;
+  }
+}
