@@ -13,6 +13,14 @@
 
 enum { BGM_MIDI_NAME_BUF = 264 };
 
+// The Game's slots (title, world map, challenge, option, stage) start with these names; before it
+// plays a slot the Game writes the music's file into it. The Editor's one slot previews music.
+enum { BGM_GAME_SLOTS = 5 };
+extern const char* const g_lpGameBgmOggNames[BGM_GAME_SLOTS];
+extern const char* const g_lpGameBgmMidiNames[BGM_GAME_SLOTS];
+extern const char* const g_lpEditorBgmOggName;
+extern const char* const g_lpEditorBgmMidiName;
+
 enum { BGM_KIND_ANY = 0, BGM_KIND_OGG = 1, BGM_KIND_MIDI = 2 };
 enum { BGM_ACTIVE_NONE = 0, BGM_ACTIVE_OGG = 1, BGM_ACTIVE_MIDI = 2 };
 

@@ -8,6 +8,13 @@
 #include <cstring>
 #include <new>
 
+const char* const g_lpGameBgmOggNames[BGM_GAME_SLOTS] = {"bgm\\Title.ogg", "bgm\\WorldMap.ogg", "bgm\\Challenge.ogg",
+                                                        "bgm\\Option.ogg", "bgm\\Stage.ogg"};
+const char* const g_lpGameBgmMidiNames[BGM_GAME_SLOTS] = {"bgm\\Title.mid", "bgm\\WorldMap.mid", "bgm\\Challenge.mid",
+                                                         "bgm\\Option.mid", "bgm\\Stage.mid"};
+const char* const g_lpEditorBgmOggName = "bgm\\Free.ogg";
+const char* const g_lpEditorBgmMidiName = "bgm\\Free.mid";
+
 namespace {
 
 // "Vox.dll" in the folder of the running program (never the current folder, which is the
