@@ -1,0 +1,30 @@
+#include "model/database/gval_info.h"
+
+#include "model/database/list_fallback.h"
+
+const char* const g_lpGValInfoPath = "data\\GValInfo.dat";
+cVector<cEdGValInfo> g_GValInfo;
+
+cEdGValInfo::cEdGValInfo()
+{
+    RegisterMembers(DATA_VERSION_CURRENT);
+    SetDefault();
+}
+
+void cEdGValInfo::RegisterMembers(int32_t)
+{
+    ClearMemberList();
+    AddString(&m_strName);
+}
+
+int LoadGValInfo()
+{
+    const cVector<cEdGValInfo> builtIn(static_cast<size_t>(GVALINFO_BUILT_IN_COUNT));
+    return LoadListWithFallback(g_GValInfo, g_lpGValInfoPath, builtIn);
+}
+
+int SaveGValInfo()
+{
+    CreateParentFolders(g_lpGValInfoPath);
+    return SaveListFile(g_GValInfo, g_lpGValInfoPath);
+}
