@@ -133,6 +133,12 @@ TEST_P(cFullScreenChild, DirectDrawFullScreen)
         EXPECT_EQ(g_dwTransColor & 0xFFFFFF, 0xFF00FFu);
         EXPECT_EQ(g_Palette[5].b2, 5);
     }
+    // Palette rotation works at 8 and 16 bits only.
+    DDPALENTRY rotated[DDPAL_COUNT];
+    std::memcpy(rotated, g_Palette, sizeof(rotated));
+    DDRotatePalette(rotated, 208, 211, 1, 1, rotated);
+    EXPECT_EQ(rotated[208].b0, nBpp == 32 ? g_Palette[208].b0 : g_Palette[209].b0);
+    EXPECT_EQ(rotated[211].b0, nBpp == 32 ? g_Palette[211].b0 : g_Palette[208].b0);
     const int rows[] = {0};
     ASSERT_TRUE(DDLoadSurfaces(m_table, rows, 1));
     auto check = [&](const char* lpWhen) {

@@ -261,6 +261,11 @@ TEST_P(cScreenTest, OpensInAWindowInTheChosenBackEnd)
         EXPECT_EQ(DDFlip(), 1) << "does nothing in DirectDraw mode";
         EXPECT_EQ(DDRestoreSurface(), 1) << "refused in DirectDraw mode";
         EXPECT_EQ(g_rcClient.right - g_rcClient.left, kW);
+        // A second set-up releases the first one's objects (a leak would show a box at the end).
+        ASSERT_TRUE(Load(ROW_SHEET));
+        ASSERT_TRUE(DDInit(0, m_hWnd, kW, kH, 32, 0, 1, 1, 60, 0, m_table, m_rows, ROW_COUNT));
+        EXPECT_EQ(m_table[ROW_SHEET].lpDDSD, nullptr);
+        EXPECT_NE(BackBuffer.lpDDSD->lpSurface, nullptr);
     }
 }
 
