@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-KEYCONFIGDATA g_KeyConfig;
 const char* const g_lpKeyConfigPath = "user_data\\KeyConfig.dat";
 
 namespace {

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <ctime>
 
-PLAYRULES g_PlayRules = {};
-cVector<STORYSLOT> g_vStorySlot(STORY_SLOTS, STORYSLOT{0, {}});
 const char* const g_lpStorySlotBase = "user_data\\story\\Story";
 const char* const g_lpChallengePath = "user_data\\challenge\\Challenge.dat";
 

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-cVector<cPlayerInput> g_vPlayerInput(1);
 
 cInputDevice::~cInputDevice() = default;
 
