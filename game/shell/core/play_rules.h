@@ -60,3 +60,8 @@ struct PLAYRULES {
 };
 
 extern PLAYRULES g_PlayRules;
+
+class cEdSystem;
+class cEdWorldMap;
+// The rules from the loaded system data and world map (lists shorter than their tables give 0).
+void FillPlayRules(const cEdSystem& sys, const cEdWorldMap& map, PLAYRULES& rules);

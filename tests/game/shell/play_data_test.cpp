@@ -1,4 +1,6 @@
 #include "game/shell/core/play_data.h"
+#include "model/system/system.h"
+#include "model/worldmap/worldmap.h"
 #include "tests/game/shell/test_entry.h"
 #include "tests/support/test_support.h"
 
@@ -441,4 +443,43 @@ TEST(PlayData, ClearRankingValuesKeepsPartAndTotalScore)
     EXPECT_EQ(d.m_nWorldScore + d.m_nRestTime + d.m_nClearTime + d.m_nRestHP + d.m_nRestSP, 0);
     EXPECT_EQ(d.m_nPartScore, 9);
     EXPECT_EQ(d.m_nTotalScore, 350);
+}
+
+TEST(PlayData, RulesFromTheSystemDataAndWorldMap)
+{
+    cEdSystem sys;
+    sys.m_nChallengeWorlds = 7;
+    sys.m_LivesList = {3, 4, 5, 6};
+    sys.m_InfiniteLivesList = {0, 1};  // shorter than the modes: the rest read as 0
+    sys.m_RankingList.resize(2);
+    sys.m_RankingList[1].m_RankItemList = {0, 2, 0, 1, 0};
+    sys.m_StockList.assign(STOCK_FLAGS, 0);
+    sys.m_StockList[STOCK_FLOWS] = 1;
+    sys.m_bStoryRestoreVars = 0;
+    sys.m_bFreeRestoreVars = 1;
+    sys.m_bTestRestoreVars = 1;
+    cEdWorldMap map;
+    map.m_nWidth = 12;
+    map.m_nHeight = 9;
+    map.m_nStartX = 4;
+    map.m_nStartY = 6;
+
+    PLAYRULES rules;
+    memset(&rules, 0x55, sizeof(rules));
+    FillPlayRules(sys, map, rules);
+    EXPECT_EQ(rules.nMapWidth, 12);
+    EXPECT_EQ(rules.nMapHeight, 9);
+    EXPECT_EQ(rules.nMapStartX, 4);
+    EXPECT_EQ(rules.nMapStartY, 6);
+    EXPECT_EQ(rules.nChallengeWorlds, 7);
+    EXPECT_EQ(rules.anLives[GAMEMODE_REPLAY], 6);
+    EXPECT_EQ(rules.abInfiniteLives[GAMEMODE_CHALLENGE], 1);
+    EXPECT_EQ(rules.abInfiniteLives[GAMEMODE_FREE], 0);
+    const uint8_t expectedKinds[RANKING_KINDS] = {0, 1, 0, 1, 0};
+    EXPECT_EQ(memcmp(rules.aabRankingKind[GAMEMODE_CHALLENGE], expectedKinds, RANKING_KINDS), 0);
+    EXPECT_EQ(rules.aabRankingKind[GAMEMODE_FREE][0], 0);
+    EXPECT_EQ(rules.abRestoreVars[GAMEMODE_STORY], 0);
+    EXPECT_EQ(rules.abRestoreVars[GAMEMODE_FREE], 1);
+    EXPECT_EQ(rules.bTestRestoreVars, 1);
+    for (int f = 0; f < STOCK_FLAGS; f++) EXPECT_EQ(rules.abStock[f], f == STOCK_FLOWS ? 1 : 0) << f;
 }
