@@ -1,4 +1,4 @@
-// Shared pieces of the flow record tests: the record fixture with a database of known sizes and
+// Shared helpers of the flow record tests: the record fixture with a database of known sizes and
 // the Editor's rules, and helpers that write a record as a file of an older data version.
 #pragma once
 #include "model/database/database.h"
