@@ -14,7 +14,9 @@ template <class T>
 void ExpectLoads(const SEEDFILE& seed)
 {
     cVector<T> list = ListFromFile<T>(seed.bytes);
-    if (seed.bCurrent) EXPECT_EQ(ListBytes(list), seed.bytes);
+    if (seed.bCurrent) {
+        EXPECT_EQ(ListBytes(list), seed.bytes);
+    }
 }
 
 TEST_F(DatabaseSeedTest, StoredSeedsAreCurrentAndLoad)

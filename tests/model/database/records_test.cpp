@@ -332,11 +332,15 @@ TEST_F(DatabaseRecordTest, EffectVocabularyTables)
     for (int k = 1; k <= CHARA_EFFECT_KIND_COUNT; k++) {
         EXPECT_STREQ(g_CharaEffectParam[k][0].lpCaption, "実行時間(1/10s)");
         for (const EFFECTPARAM& p : g_CharaEffectParam[k])
-            if (*p.lpCaption) EXPECT_TRUE(p.nMin <= p.nDefault && p.nDefault <= p.nMax) << k << p.lpCaption;
+            if (*p.lpCaption) {
+                EXPECT_TRUE(p.nMin <= p.nDefault && p.nDefault <= p.nMax) << k << p.lpCaption;
+            }
     }
     for (int k = 1; k <= SCR_EFFECT_KIND_COUNT; k++)
         for (const EFFECTPARAM& p : g_ScrEffectParam[k])
-            if (*p.lpCaption) EXPECT_TRUE(p.nMin <= p.nDefault && p.nDefault <= p.nMax) << k << p.lpCaption;
+            if (*p.lpCaption) {
+                EXPECT_TRUE(p.nMin <= p.nDefault && p.nDefault <= p.nMax) << k << p.lpCaption;
+            }
     for (const EFFECTPARAM& p : g_CharaEffectParam[0]) EXPECT_STREQ(p.lpCaption, "");
 }
 
