@@ -1,9 +1,11 @@
-// Fuzz target over the player's files: the key configuration and the play data of the story
-// slots and Challenge.dat. Whatever the bytes: the key configuration's counts end inside the
-// block and polling through it stays inside its tables; a play data load either succeeds, and
+// Fuzz target over the player's files: the key configuration, Option.dat and the play data of the
+// story slots and Challenge.dat. Whatever the bytes: the key configuration's counts end inside the
+// block and polling through it stays inside its tables; the options end inside their tables; a
+// play data load either succeeds, and
 // then the record holds its positions inside their tables and saves and reloads to the same
 // bytes, or fails and leaves the record as it was. ASan and UBSan watch every access.
 #include "base/platform.h"
+#include "game/shell/core/option_data.h"
 #include "game/shell/core/player_input.h"
 #include "tests/game/shell/test_entry.h"
 
@@ -52,6 +54,22 @@ void KeyConfigCase(const uint8_t* lpData, size_t nSize)
     input.PollDefault(device, config, config.aEntry[1].nDevice, 3, 60);
 }
 
+void OptionCase(const uint8_t* lpData, size_t nSize)
+{
+    cOptionData options;
+    options.m_nVolume = 3;
+    cMemorySource source(lpData, nSize, "fuzz");
+    if (!options.LoadFrom(source)) {
+        Check(options.m_nVolume == 3);
+        return;
+    }
+    Check(options.m_nPaletteVariant >= 0 && options.m_nPaletteVariant < OPTION_PALETTE_VARIANTS);
+    Check(options.m_bBgm == 0 || options.m_bBgm == 1);
+    Check(options.m_nRankingMode >= 0 && options.m_nRankingMode < OPTION_RANKING_MODES);
+    SoundVolume(options.m_nVolume);
+    Check(options.m_nVolume >= 0 && options.m_nVolume < OPTION_VOLUME_STEPS);
+}
+
 std::string FileOf(cTestPlayData& d)
 {
     cMemorySink sink;
@@ -95,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* lpData, size_t nSize)
     if (nSize < 1) return 0;
     if (lpData[0] == 'K')
         KeyConfigCase(lpData + 1, nSize - 1);
+    else if (lpData[0] == 'O')
+        OptionCase(lpData + 1, nSize - 1);
     else
         PlayDataCase(lpData + 1, nSize - 1);
     return 0;

@@ -1,6 +1,7 @@
 #include "tests/game/shell/player_seeds.h"
 
 #include "game/shell/core/key_config.h"
+#include "game/shell/core/option_data.h"
 #include "tests/game/shell/test_entry.h"
 
 namespace {
@@ -26,6 +27,12 @@ std::vector<PLAYERSEED> PlayerSeedFiles()
     const std::string keys(reinterpret_cast<char*>(bytes), sizeof(bytes));
     seeds.push_back({"keyconfig_full.bin", "K" + keys});
     seeds.push_back({"keyconfig_short.bin", "K" + keys.substr(0, 10)});
+
+    cOptionData options;
+    options.m_nVolume = 10;
+    cMemorySink optionFile;
+    options.SaveTo(optionFile);
+    seeds.push_back({"option.bin", "O" + optionFile.Bytes()});
 
     PLAYRULES saved = g_PlayRules;
     g_PlayRules = PLAYRULES{};

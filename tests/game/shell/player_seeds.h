@@ -1,5 +1,6 @@
 // Seed files of the fuzz target over the player's files. A seed is one tag byte ('K' the key
-// configuration, 'P' a play data file: a story slot or Challenge.dat) and the file's bytes.
+// configuration, 'O' Option.dat, 'P' a play data file: a story slot or Challenge.dat) and the
+// file's bytes.
 #pragma once
 #include <string>
 #include <vector>
