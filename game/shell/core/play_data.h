@@ -29,6 +29,12 @@ bool operator==(const SAVETIME& a, const SAVETIME& b);
 // The local time now.
 SAVETIME GetLocalSaveTime();
 
+// One entry of the story slot list: whether the slot file exists and when it was saved.
+struct STORYSLOT {
+    int32_t bUsed;
+    SAVETIME Time;
+};
+
 // The best world score of one stage.
 class cStageScore : public cSaveRecord {
     SAVE_RECORD(cStageScore)
@@ -77,7 +83,7 @@ public:
     // Stamps the save time, saves to the slot file and marks the slot used in the list. A save
     // that fails is reported to the player ("%s のセーブに失敗！"), the list and the previous file
     // stay as they were, and the result is 0.
-    int SaveStorySlot(int32_t nSlot, cVector<struct STORYSLOT>& slots);
+    int SaveStorySlot(int32_t nSlot, cVector<STORYSLOT>& slots);
     // Loads the slot file (a file that cannot be read leaves the record as it was) and applies the
     // story lives rule; always 1.
     int LoadStorySlot(int32_t nSlot);
@@ -151,12 +157,6 @@ protected:
 
 private:
     void FixOlderVersion(int32_t nVersion);
-};
-
-// One entry of the story slot list: whether the slot file exists and when it was saved.
-struct STORYSLOT {
-    int32_t bUsed;
-    SAVETIME Time;
 };
 
 // The story slot list of the title's continue menu and the map menu's save menu.
