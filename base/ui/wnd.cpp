@@ -302,7 +302,7 @@ LRESULT cWnd::DefWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     if (m_bTrace && nMsg != WM_GETTEXT)
         ErrorLogF("%s | msg:%s | wp:%u(%u,%u) | lp:%d(%d,%d)", m_strDebugName.c_str(), GetMessageName(nMsg),
                   static_cast<unsigned>(wParam), HIWORD(wParam), LOWORD(wParam), static_cast<int>(lParam),
-                  static_cast<int>(static_cast<short>(HIWORD(lParam))), static_cast<int>(static_cast<short>(LOWORD(lParam))));
+                  static_cast<int>(HIWORD(lParam)), static_cast<int>(LOWORD(lParam)));
     UpdateMouse(0, MOUSE_ALL);
 
     switch (nMsg) {

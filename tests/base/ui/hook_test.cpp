@@ -192,6 +192,14 @@ TEST_F(HookTest, APropertyOfAnotherWindowDoesNotCount)
     EXPECT_TRUE(m.s.hook.Set(m.s.hDlg, 1));  // set again: the hook is already there
     r = m.Press({VK_DOWN, VK_DOWN | 0x8000});
     EXPECT_EQ(r.size(), 2u);
+
+    // Removed at shut-down: nothing is posted any more; the next dialog installs it again.
+    UnhookAll();
+    r = m.Press({VK_DOWN, VK_DOWN | 0x8000});
+    EXPECT_TRUE(r.empty());
+    EXPECT_TRUE(m.s.hook.Set(m.s.hDlg, 1));
+    r = m.Press({VK_DOWN, VK_DOWN | 0x8000});
+    EXPECT_EQ(r.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/base/ui/ui_test_support.h"
 
+#include "base/log/log.h"
 #include "base/platform.h"
 #include "tests/support/bmp_build.h"
 #include "tests/support/test_support.h"
@@ -119,6 +120,48 @@ TEST_F(WndTest, MessagesReachTheirSlots)
 
     DestroyWindow(hWnd);
     EXPECT_EQ(f->m_hWnd, nullptr);  // also after WM_NCDESTROY
+}
+
+TEST_F(WndTest, StylesAndTheMessageTrace)
+{
+    auto f = MakeFrame(200, 100, 0, 0, 0, 100, 100, false);
+    int32_t nTop = f->m_nExtTop;
+    f->RemoveStyle(WS_CAPTION);
+    EXPECT_EQ(f->m_nStyle & WS_CAPTION, 0u);
+    EXPECT_EQ(f->m_nExtTop, nTop - GetSystemMetrics(SM_CYCAPTION));
+    f->AddStyle(WS_CAPTION);
+    EXPECT_EQ(f->m_nExtTop, nTop);
+    f->Enable(0);
+    EXPECT_FALSE(IsWindowEnabled(f->m_hWnd));
+    f->Enable(1);
+    EXPECT_TRUE(IsWindowEnabled(f->m_hWnd));
+
+    // The trace writes one line per routed message except WM_GETTEXT, while it is switched on.
+    cTempDir dir;
+    InitErrorLog(1, (dir / "EC.txt").c_str());
+    f->m_strDebugName = "Main";
+    f->m_bTrace = 1;
+    f->DefWndProc(f->m_hWnd, WM_GETTEXT, 0, 0);
+    f->DefWndProc(f->m_hWnd, WM_COMMAND, MAKEWPARAM(7, 1), MAKELPARAM(3, 2));
+    f->DefWndProc(f->m_hWnd, WM_MOVE, 0, MAKELPARAM(-1, 5));
+    f->m_bTrace = 0;
+    f->DefWndProc(f->m_hWnd, WM_MOVE, 0, 0);
+    InitErrorLog(0, "");
+    EXPECT_EQ(ReadFileBytes(dir / "EC.txt"),
+              "Main | msg:WM_COMMAND | wp:65543(1,7) | lp:131075(2,3)\r\n"
+              "Main | msg:WM_MOVE | wp:0(0,0) | lp:393215(5,65535)\r\n");
+}
+
+TEST_F(WndTest, TheGameCentresItsWindowOnTheDesktop)
+{
+    auto f = MakeFrame(201, 101, 0, 0, 0, 3, 4, false);
+    f->CenterOnDesktop();
+    RECT rcDesk, rc;
+    GetWindowRect(GetDesktopWindow(), &rcDesk);
+    GetWindowRect(f->m_hWnd, &rc);
+    int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    EXPECT_EQ(rc.left, (rcDesk.right - w) / 2);
+    EXPECT_EQ(rc.top, (rcDesk.bottom - h) / 2);
 }
 
 TEST_F(WndTest, ACommandArrivingWhileAnotherRunsIsDropped)
