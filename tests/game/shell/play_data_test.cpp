@@ -1,4 +1,5 @@
 #include "game/shell/core/play_data.h"
+#include "game/shell/core/slot_list_layout.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/game/shell/test_entry.h"
@@ -482,4 +483,35 @@ TEST(PlayData, RulesFromTheSystemDataAndWorldMap)
     EXPECT_EQ(rules.abRestoreVars[GAMEMODE_FREE], 1);
     EXPECT_EQ(rules.bTestRestoreVars, 1);
     for (int f = 0; f < STOCK_FLAGS; f++) EXPECT_EQ(rules.abStock[f], f == STOCK_FLOWS ? 1 : 0) << f;
+}
+
+TEST(PlayData, SlotListLayout)
+{
+    cVector<STORYSLOT> slots(STORY_SLOTS, STORYSLOT{0, {}});
+    slots[97] = STORYSLOT{1, SAVETIME{2025, 12, 0, 24, 9, 5, 0, 0}};
+    // Rows 97 and 98 exist; the third row lies beyond the list and is left empty.
+    const SLOTLISTLAYOUT layout = LayoutSlotList(100, 40, slots, 97, 3);
+    EXPECT_EQ(layout.nBoxX, 100);
+    EXPECT_EQ(layout.nBoxY, 40);
+    EXPECT_EQ(layout.nBoxW, 320);
+    EXPECT_EQ(layout.nBoxH, 48);
+    ASSERT_EQ(layout.vRows.size(), 2u);
+    EXPECT_EQ(layout.vRows[0].nNumber, 98);
+    EXPECT_EQ(layout.vRows[0].nTextX, 116);
+    EXPECT_EQ(layout.vRows[0].nTextY, 40);
+    EXPECT_EQ(layout.vRows[0].nTimeX, 164);
+    EXPECT_EQ(layout.vRows[0].strTime, "2025/12/24 09:05\n");
+    EXPECT_EQ(layout.vRows[0].bSeparator, 1);
+    EXPECT_EQ(layout.vRows[0].nSeparatorY, 55);
+    EXPECT_EQ(layout.vRows[1].nNumber, 99);
+    EXPECT_EQ(layout.vRows[1].nTextY, 56);
+    EXPECT_EQ(layout.vRows[1].strTime, "");
+    EXPECT_EQ(layout.vRows[1].bSeparator, 1);
+
+    // The last of the rows has no separator; a first slot far beyond the list gives no rows.
+    const SLOTLISTLAYOUT two = LayoutSlotList(0, 0, slots, 0, 2);
+    ASSERT_EQ(two.vRows.size(), 2u);
+    EXPECT_EQ(two.vRows[1].bSeparator, 0);
+    EXPECT_TRUE(LayoutSlotList(0, 0, slots, 0xFFFFFFFFu, 4).vRows.empty());
+    EXPECT_EQ(LayoutSlotList(0, 0, slots, 0, -3).nBoxH, 0);
 }
