@@ -262,6 +262,32 @@ TEST_F(WndTest, MouseIsReadRelativeToTheDrawingArea)
     EXPECT_EQ(f->m_Mouse.m_nY, -18);
 }
 
+RECT s_rcMenu;
+
+TEST_F(WndTest, PopupMenusOpenAtThePopupPosition)
+{
+    auto f = MakeFrame(300, 200, 1, 0, 0, 120, 110);
+    POINT pt = {50, 28 + 40};
+    ClientToScreen(f->m_hWnd, &pt);
+    ASSERT_TRUE(SetCursorPos(pt.x, pt.y));
+    ASSERT_EQ(f->UpdateMouse(0, MOUSE_ALL), 1);
+    HMENU hMenu = CreatePopupMenu();
+    AppendMenuA(hMenu, MF_STRING, 1, "コピー");
+    SetForegroundWindow(f->m_hWnd);
+    // The menu runs its own loop: a timer inside it notes where the menu is and closes it.
+    s_rcMenu = RECT{-1, -1, -1, -1};
+    UINT_PTR nTimer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND hMenuWnd = FindWindowA("#32768", nullptr);
+        if (hMenuWnd) GetWindowRect(hMenuWnd, &s_rcMenu);
+        EndMenu();
+    });
+    f->TrackPopupMenu(hMenu);
+    KillTimer(nullptr, nTimer);
+    DestroyMenu(hMenu);
+    EXPECT_EQ(s_rcMenu.left, f->m_ptPopup.x);
+    EXPECT_EQ(s_rcMenu.top, f->m_ptPopup.y);
+}
+
 TEST_F(WndTest, ARightButtonHeldWhileAWindowOpensIsNotAClick)
 {
     auto owner = MakeFrame(300, 200, 0, 0, 0, 100, 100);
