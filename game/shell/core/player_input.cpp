@@ -68,10 +68,10 @@ void RepeatAxis(uint16_t& nDir, uint16_t nLast, uint16_t nAxisBits, int32_t& nCo
 
 int32_t DirectionNumber(uint16_t nDir)
 {
-    int32_t n = (nDir & DIR_LEFT) ? 4 : (nDir & DIR_RIGHT) ? 6 : 5;
-    if (nDir & DIR_UP)
+    int32_t n = (nDir & DIRKEY_LEFT) ? 4 : (nDir & DIRKEY_RIGHT) ? 6 : 5;
+    if (nDir & DIRKEY_UP)
         n -= 3;
-    else if (nDir & DIR_DOWN)
+    else if (nDir & DIRKEY_DOWN)
         n += 3;
     return n;
 }
@@ -129,17 +129,17 @@ int32_t cPlayerInput::PollDefault(cInputDevice& device, const KEYCONFIGDATA& con
         int32_t nNum = 5;
         uint16_t nDir = 0;
         if (pad.nX <= static_cast<uint32_t>(kAxisLow)) {
-            nDir = DIR_LEFT;
+            nDir = DIRKEY_LEFT;
             nNum = 4;
         } else if (pad.nX >= static_cast<uint32_t>(kAxisHigh)) {
-            nDir = DIR_RIGHT;
+            nDir = DIRKEY_RIGHT;
             nNum = 6;
         }
         if (pad.nY <= static_cast<uint32_t>(kAxisLow)) {
-            nDir |= DIR_UP;
+            nDir |= DIRKEY_UP;
             nNum -= 3;
         } else if (pad.nY >= static_cast<uint32_t>(kAxisHigh)) {
-            nDir |= DIR_DOWN;
+            nDir |= DIRKEY_DOWN;
             nNum += 3;
         }
         uint16_t nButton = 0;
@@ -157,8 +157,8 @@ int32_t cPlayerInput::PollDefault(cInputDevice& device, const KEYCONFIGDATA& con
                 int32_t nKey;
                 uint16_t nBit;
                 int32_t nStep;
-            } s_aArrow[4] = {{VKEY_LEFT, DIR_LEFT, -1}, {VKEY_RIGHT, DIR_RIGHT, 1}, {VKEY_UP, DIR_UP, -3},
-                             {VKEY_DOWN, DIR_DOWN, 3}};
+            } s_aArrow[4] = {{VKEY_LEFT, DIRKEY_LEFT, -1}, {VKEY_RIGHT, DIRKEY_RIGHT, 1}, {VKEY_UP, DIRKEY_UP, -3},
+                             {VKEY_DOWN, DIRKEY_DOWN, 3}};
             m_nDirNum = 5;
             m_nDir = 0;
             for (const auto& arrow : s_aArrow)
@@ -202,17 +202,17 @@ int32_t cPlayerInput::PollConfigured(cInputDevice& device, const KEYCONFIGDATA& 
         m_nDir = 0;
         m_nButton = 0;
         if (active(config.aEntry[0], true)) {
-            m_nDir |= DIR_LEFT;
+            m_nDir |= DIRKEY_LEFT;
             m_nDirNum -= 1;
         } else if (active(config.aEntry[1], true)) {
-            m_nDir |= DIR_RIGHT;
+            m_nDir |= DIRKEY_RIGHT;
             m_nDirNum += 1;
         }
         if (active(config.aEntry[2], true)) {
-            m_nDir |= DIR_UP;
+            m_nDir |= DIRKEY_UP;
             m_nDirNum -= 3;
         } else if (active(config.aEntry[3], true)) {
-            m_nDir |= DIR_DOWN;
+            m_nDir |= DIRKEY_DOWN;
             m_nDirNum += 3;
         }
         for (int32_t j = 0; j < INPUT_BUTTONS && j + 4 < nEntries; j++)
@@ -225,8 +225,8 @@ void cPlayerInput::RepeatDirection()
 {
     m_nRepeatHistory = static_cast<uint16_t>((m_nRepeatHistory << 4) | (m_nDir & 15));
     const uint16_t nLast = static_cast<uint16_t>((m_nRepeatHistory >> 4) & 15);
-    RepeatAxis(m_nDir, nLast, DIR_LEFT | DIR_RIGHT, m_nRepeatH, m_nRepeatDelay, m_nRepeatInterval);
-    RepeatAxis(m_nDir, nLast, DIR_UP | DIR_DOWN, m_nRepeatV, m_nRepeatDelay, m_nRepeatInterval);
+    RepeatAxis(m_nDir, nLast, DIRKEY_LEFT | DIRKEY_RIGHT, m_nRepeatH, m_nRepeatDelay, m_nRepeatInterval);
+    RepeatAxis(m_nDir, nLast, DIRKEY_UP | DIRKEY_DOWN, m_nRepeatV, m_nRepeatDelay, m_nRepeatInterval);
 }
 
 void cPlayerInput::TriggerButtons(uint16_t nMask)

@@ -13,10 +13,10 @@
 #include <cstdint>
 
 enum {
-    DIR_LEFT = 1,
-    DIR_RIGHT = 2,
-    DIR_UP = 4,
-    DIR_DOWN = 8,
+    DIRKEY_LEFT = 1,
+    DIRKEY_RIGHT = 2,
+    DIRKEY_UP = 4,
+    DIRKEY_DOWN = 8,
     INPUT_BUTTONS = 8,
     INPUT_HISTORY = 32,     // runs kept per history ring
     KEYEVENT_COUNT = 32,    // events kept per key-event list

@@ -51,7 +51,7 @@ TEST(WinInputDevice, DefaultPollingReadsTheKeyboardThroughTheDevice)
     input.PollDefault(device, config, 0, INPUT_FROM_KEYBOARD, 60);
     SendKey(VK_LEFT, false);
     SendKey('X', false);
-    EXPECT_EQ(input.m_nDir, DIR_LEFT);
+    EXPECT_EQ(input.m_nDir, DIRKEY_LEFT);
     EXPECT_EQ(input.m_nDirNum, 4);
     EXPECT_EQ(input.m_nButton, 0x2);
 }

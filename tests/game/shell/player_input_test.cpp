@@ -31,10 +31,10 @@ TEST(PlayerInputRepeat, HeldDirectionPassesOnPressThenAfterDelayThenEveryInterva
     cPlayerInput input = StartedInput();
     std::vector<int> leftFrames, upFrames;
     for (int frame = 0; frame < 45; frame++) {
-        input.m_nDir = DIR_LEFT | (frame >= 5 ? DIR_UP : 0);
+        input.m_nDir = DIRKEY_LEFT | (frame >= 5 ? DIRKEY_UP : 0);
         input.RepeatDirection();
-        if (input.m_nDir & DIR_LEFT) leftFrames.push_back(frame);
-        if (input.m_nDir & DIR_UP) upFrames.push_back(frame);
+        if (input.m_nDir & DIRKEY_LEFT) leftFrames.push_back(frame);
+        if (input.m_nDir & DIRKEY_UP) upFrames.push_back(frame);
     }
     // Each axis keeps its own counter: pressing up later does not restart the left repeat.
     EXPECT_EQ(leftFrames, (std::vector<int>{0, 18, 24, 30, 36, 42}));
@@ -44,14 +44,14 @@ TEST(PlayerInputRepeat, HeldDirectionPassesOnPressThenAfterDelayThenEveryInterva
 TEST(PlayerInputRepeat, ChangeOnAnAxisPassesAtOnceAndReleaseRestarts)
 {
     cPlayerInput input = StartedInput();
-    const uint16_t script[] = {DIR_LEFT, DIR_LEFT, DIR_RIGHT, DIR_RIGHT, 0, DIR_RIGHT};
+    const uint16_t script[] = {DIRKEY_LEFT, DIRKEY_LEFT, DIRKEY_RIGHT, DIRKEY_RIGHT, 0, DIRKEY_RIGHT};
     std::vector<uint16_t> out;
     for (uint16_t d : script) {
         input.m_nDir = d;
         input.RepeatDirection();
         out.push_back(input.m_nDir);
     }
-    EXPECT_EQ(out, (std::vector<uint16_t>{DIR_LEFT, 0, DIR_RIGHT, 0, 0, DIR_RIGHT}));
+    EXPECT_EQ(out, (std::vector<uint16_t>{DIRKEY_LEFT, 0, DIRKEY_RIGHT, 0, 0, DIRKEY_RIGHT}));
 }
 
 TEST(PlayerInputTrigger, ButtonsPressedTogetherPassOnceUntilAllReleased)
@@ -87,9 +87,9 @@ TEST(PlayerInputTrigger, ButtonsOutsideTheMaskAreLeftAlone)
 TEST(PlayerInputEvents, DiagonalCountsOnlyInItsOwnListAndAnyDirectionStaysPressed)
 {
     cPlayerInput input = StartedInput();
-    input.m_nDir = DIR_LEFT;
+    input.m_nDir = DIRKEY_LEFT;
     input.RecordKeyEvents();
-    input.m_nDir = DIR_LEFT | DIR_UP;
+    input.m_nDir = DIRKEY_LEFT | DIRKEY_UP;
     input.RecordKeyEvents();
     input.RecordKeyEvents();
 
@@ -125,7 +125,7 @@ TEST(PlayerInputEvents, ButtonListsAndTheOldestEventDropped)
 TEST(PlayerInputEvents, RecordingBeforeAResetStartsFromReleasedLists)
 {
     cPlayerInput input;  // lists empty until ResetKeyEvents
-    input.m_nDir = DIR_RIGHT;
+    input.m_nDir = DIRKEY_RIGHT;
     input.RecordKeyEvents();
     EXPECT_EQ(input.m_vDirEvents[2].Count(), KEYEVENT_COUNT);
     EXPECT_EQ(input.m_vDirEvents[2][0].bPressed, 1);
@@ -138,17 +138,17 @@ TEST(PlayerInputHistory, RunsSaturateAndKeyAtWalksBack)
     const struct {
         uint16_t nDir;
         int nFrames;
-    } runs[] = {{DIR_LEFT, 3}, {DIR_UP, 2}, {0, 1}};
+    } runs[] = {{DIRKEY_LEFT, 3}, {DIRKEY_UP, 2}, {0, 1}};
     for (const auto& run : runs)
         for (int i = 0; i < run.nFrames; i++) {
             input.m_nDir = run.nDir;
             input.RecordHistory();
         }
     EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 0), 0);
-    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 1), DIR_UP);
-    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 2), DIR_UP);
-    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 3), DIR_LEFT);
-    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 5), DIR_LEFT);
+    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 1), DIRKEY_UP);
+    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 2), DIRKEY_UP);
+    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 3), DIRKEY_LEFT);
+    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, 5), DIRKEY_LEFT);
     EXPECT_EQ(input.KeyAt(HISTORY_BUTTON, 4), 0);
 
     // A run at the largest count stays there.
@@ -160,7 +160,7 @@ TEST(PlayerInputHistory, RunsSaturateAndKeyAtWalksBack)
     EXPECT_EQ(input.m_anHistoryPos[0], nPos);
     // INT32_MAX frames ago lies just beyond the saturated run: no overflow of frames + 1.
     EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, INT32_MAX - 1), 0);
-    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, INT32_MAX), DIR_UP);
+    EXPECT_EQ(input.KeyAt(HISTORY_DIRECTION, INT32_MAX), DIRKEY_UP);
 }
 
 TEST(PlayerInputHistory, MoreFramesThanTheRingHoldsEndsAfterThirtyTwoSteps)
@@ -193,7 +193,7 @@ TEST(PlayerInputPoll, DefaultKeysLeftAndRightTogether)
     cScriptedInput device;
     device.keys = {VKEY_LEFT, VKEY_RIGHT, 'Z', 'F'};
     EXPECT_EQ(input.PollDefault(device, Defaults(), 0, INPUT_FROM_PAD | INPUT_FROM_KEYBOARD, 60), 1);
-    EXPECT_EQ(input.m_nDir, DIR_LEFT | DIR_RIGHT);
+    EXPECT_EQ(input.m_nDir, DIRKEY_LEFT | DIRKEY_RIGHT);
     EXPECT_EQ(input.m_nDirNum, 5);
     EXPECT_EQ(input.m_nButton, 0x81);
 }
@@ -207,13 +207,13 @@ TEST(PlayerInputPoll, JoystickHidesTheKeyboardPartItGives)
         int32_t nNum;
     } cases[] = {
         // joystick left, right arrow held: only left
-        {{0, 32767, 0}, {VKEY_RIGHT, 'X'}, DIR_LEFT, 0x2, 4},
+        {{0, 32767, 0}, {VKEY_RIGHT, 'X'}, DIRKEY_LEFT, 0x2, 4},
         // joystick button 1 hides the keyboard's buttons, the arrows still count
-        {{32767, 32767, 1}, {VKEY_DOWN, 'X'}, DIR_DOWN, 0x1, 8},
+        {{32767, 32767, 1}, {VKEY_DOWN, 'X'}, DIRKEY_DOWN, 0x1, 8},
         // joystick centred without buttons: the keyboard alone
-        {{32767, 32767, 0}, {VKEY_UP, 'C'}, DIR_UP, 0x4, 2},
+        {{32767, 32767, 0}, {VKEY_UP, 'C'}, DIRKEY_UP, 0x4, 2},
         // joystick up-right and button 2
-        {{65535, 0, 2}, {VKEY_LEFT, 'Z'}, DIR_RIGHT | DIR_UP, 0x2, 3},
+        {{65535, 0, 2}, {VKEY_LEFT, 'Z'}, DIRKEY_RIGHT | DIRKEY_UP, 0x2, 3},
     };
     for (const CASE& c : cases) {
         cPlayerInput input = StartedInput();
@@ -232,18 +232,18 @@ TEST(PlayerInputPoll, AxisThresholds)
     const struct {
         uint32_t nX;
         uint16_t nDir;
-    } cases[] = {{10000, DIR_LEFT}, {10001, 0}, {55534, 0}, {55535, DIR_RIGHT}};
+    } cases[] = {{10000, DIRKEY_LEFT}, {10001, 0}, {55534, 0}, {55535, DIRKEY_RIGHT}};
     for (const auto& c : cases) {
         cPlayerInput input = StartedInput();
         cScriptedInput device;
         device.pads[0] = PADSTATE{c.nX, c.nX, 0};
         input.PollDefault(device, Defaults(), 0, INPUT_FROM_PAD, 60);
-        const uint16_t nVertical = c.nDir == DIR_LEFT ? DIR_UP : c.nDir == DIR_RIGHT ? DIR_DOWN : 0;
+        const uint16_t nVertical = c.nDir == DIRKEY_LEFT ? DIRKEY_UP : c.nDir == DIRKEY_RIGHT ? DIRKEY_DOWN : 0;
         EXPECT_EQ(input.m_nDir, c.nDir | nVertical) << c.nX;
-        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{c.nX, 0, 0}, PADAXIS_X_LOW), c.nDir == DIR_LEFT);
-        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{c.nX, 0, 0}, PADAXIS_X_HIGH), c.nDir == DIR_RIGHT);
-        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{0, c.nX, 0}, PADAXIS_Y_LOW), c.nDir == DIR_LEFT);
-        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{0, c.nX, 0}, PADAXIS_Y_HIGH), c.nDir == DIR_RIGHT);
+        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{c.nX, 0, 0}, PADAXIS_X_LOW), c.nDir == DIRKEY_LEFT);
+        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{c.nX, 0, 0}, PADAXIS_X_HIGH), c.nDir == DIRKEY_RIGHT);
+        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{0, c.nX, 0}, PADAXIS_Y_LOW), c.nDir == DIRKEY_LEFT);
+        EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{0, c.nX, 0}, PADAXIS_Y_HIGH), c.nDir == DIRKEY_RIGHT);
     }
     EXPECT_EQ(cPlayerInput::TestPadAxis(PADSTATE{0, 0, 0}, 3), 0);
 }
@@ -258,7 +258,7 @@ TEST(PlayerInputPoll, FailedJoystickIsAskedAgainOnlyAfterTwiceTheRetryPeriod)
         const size_t nBefore = device.padReads.size();
         input.PollDefault(device, Defaults(), 0, INPUT_FROM_PAD | INPUT_FROM_KEYBOARD, 60);
         if (device.padReads.size() > nBefore) readCalls.push_back(call);
-        EXPECT_EQ(input.m_nDir, DIR_DOWN);  // the keyboard drives meanwhile
+        EXPECT_EQ(input.m_nDir, DIRKEY_DOWN);  // the keyboard drives meanwhile
     }
     // The 121st call after a failure asks again.
     EXPECT_EQ(readCalls, (std::vector<int>{1, 122, 243}));
@@ -277,12 +277,12 @@ TEST(PlayerInputPoll, FailedJoystickIsAskedAgainOnlyAfterTwiceTheRetryPeriod)
 TEST(PlayerInputPoll, WithoutTheKeyboardSourceAFailedJoystickKeepsLastWords)
 {
     cPlayerInput input = StartedInput();
-    input.m_nDir = DIR_UP;
+    input.m_nDir = DIRKEY_UP;
     input.m_nButton = 0x10;
     cScriptedInput device;
     device.keys = {VKEY_LEFT};
     input.PollDefault(device, Defaults(), 0, INPUT_FROM_PAD, 60);
-    EXPECT_EQ(input.m_nDir, DIR_UP);
+    EXPECT_EQ(input.m_nDir, DIRKEY_UP);
     EXPECT_EQ(input.m_nButton, 0x10);
 }
 
@@ -319,7 +319,7 @@ TEST(PlayerInputPoll, ConfiguredEntriesFromKeyboardAndJoysticks)
     cPlayerInput input = StartedInput();
     ASSERT_EQ(input.PollConfigured(device, config, 1, 60), 1);
     EXPECT_EQ(device.padReads, (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(input.m_nDir, DIR_LEFT | DIR_UP);  // left beats right, up beats down
+    EXPECT_EQ(input.m_nDir, DIRKEY_LEFT | DIRKEY_UP);  // left beats right, up beats down
     EXPECT_EQ(input.m_nDirNum, 1);
     EXPECT_EQ(input.m_nButton, 0x1);
 
