@@ -1,0 +1,141 @@
+// The full-screen message box: in a window the box is a normal owned box; on a full-screen display
+// (run on a Wine virtual desktop) MsgBox routes it through FullScreenMsgBox with the cursor shown.
+#include "tests/game/media/drawing/drawing_fixture.h"
+
+#include "base/log/msgbox.h"
+#include "game/media/msgbox_fullscreen.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char kDesktop[] = "tsdrawingfull";
+const char kChildVar[] = "TS_DRAWING_FULLSCREEN_CHILD";
+
+bool IsChild()
+{
+    const char* lpValue = std::getenv(kChildVar);
+    return lpValue && lpValue[0] == '1';
+}
+
+// What the box saw: its owner and the cursor's display count while it was shown.
+struct SEEN {
+    void* hOwner = nullptr;
+    int nCursor = -100;
+    int nBoxes = 0;
+};
+SEEN g_Seen;
+
+int RecordingBox(void* hOwner, const char*, const char*, unsigned)
+{
+    g_Seen.hOwner = hOwner;
+    ShowCursor(TRUE);
+    g_Seen.nCursor = ShowCursor(FALSE);
+    g_Seen.nBoxes++;
+    return BOX_ANSWER_OK;
+}
+
+TEST_P(cDrawingTest, WindowedBoxIsAPlainOwnedBox)
+{
+    EXPECT_FALSE(g_bFullScreenDisplay.load());
+    EXPECT_EQ(g_pfnFullScreenMsgBox, &FullScreenMsgBox) << "bound by DDInit";
+    const int nCursor = ShowCursor(TRUE) - 1;
+    ShowCursor(FALSE);
+    m_bBoxesExpected = true;
+    ErrorBox("windowed");
+    ASSERT_EQ(m_hooks.boxes.size(), 1u);
+    EXPECT_EQ(m_hooks.boxes[0].caption, "エラー");
+    EXPECT_EQ(PrepareDialogMode(1), 1);
+    EXPECT_EQ(PrepareDialogMode(0), 1);
+    EXPECT_EQ(FullScreenMsgBox("direct", "cap", 0), 1);
+    ASSERT_EQ(m_hooks.boxes.size(), 2u);
+    EXPECT_EQ(m_hooks.boxes[1].hOwner, static_cast<void*>(m_hWnd));
+    EXPECT_EQ(ShowCursor(TRUE) - 1, nCursor) << "the cursor was not touched";
+    ShowCursor(FALSE);
+}
+
+class cFullScreenBox : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, cFullScreenBox, ::testing::Values(0, 1));
+
+LRESULT CALLBACK BoxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hWnd, nMsg, wParam, lParam);
+}
+
+TEST_P(cFullScreenBox, ErrorBoxShowsOverTheFullScreenDisplay)
+{
+    if (!IsChild()) GTEST_SKIP() << "runs on the virtual desktop only";
+    cHookRecorder hooks;
+    g_Platform.pfnMessageBox = RecordingBox;
+    g_Seen = SEEN();
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = BoxWndProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "TsFullScreenBox";
+    RegisterClassA(&wc);
+    HWND hWnd = CreateWindowA("TsFullScreenBox", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
+                              wc.hInstance, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    SetForegroundWindow(hWnd);
+    g_hMainWnd = hWnd;
+    PumpMessages();
+    ASSERT_TRUE(DDInit(GetParam(), hWnd, 640, 480, 32, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
+    EXPECT_TRUE(g_bFullScreenDisplay.load());
+    const int nBefore = ShowCursor(FALSE) + 1;
+    ShowCursor(TRUE);
+    EXPECT_LT(nBefore, 0) << "the full-screen display hides the cursor";
+    ErrorBox("full screen");
+    EXPECT_EQ(g_Seen.nBoxes, 1);
+    EXPECT_EQ(g_Seen.hOwner, static_cast<void*>(hWnd)) << "owned by the screen's window";
+    EXPECT_EQ(g_Seen.nCursor, nBefore + 1) << "the cursor is shown once while the box is up";
+    const int nAfter = ShowCursor(FALSE) + 1;
+    ShowCursor(TRUE);
+    EXPECT_LT(nAfter, 0) << "and hidden again after it";
+    DDUnInit();
+    EXPECT_FALSE(g_bFullScreenDisplay.load());
+    DestroyWindow(hWnd);
+    g_hMainWnd = nullptr;
+    PumpMessages();
+}
+
+bool UnderWine()
+{
+    HMODULE hNtdll = GetModuleHandleA("ntdll.dll");
+    return hNtdll && GetProcAddress(hNtdll, "wine_get_version");
+}
+
+TEST(FullScreenBox, ChildOnAVirtualDesktopPasses)
+{
+    if (IsChild()) GTEST_SKIP();
+    if (!UnderWine()) GTEST_SKIP() << "full screen is tried only on a Wine virtual desktop";
+    HKEY hKey = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_WRITE,
+                              nullptr, &hKey, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(hKey, kDesktop, 0, REG_SZ, reinterpret_cast<const BYTE*>("1024x768"), 9);
+    RegCloseKey(hKey);
+    HDESK hDesk = CreateDesktopA(kDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    ASSERT_NE(hDesk, nullptr);
+    char szExe[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, szExe, MAX_PATH);
+    std::string cmd = std::string("\"") + szExe + "\" --gtest_filter=*cFullScreenBox*";
+    SetEnvironmentVariableA(kChildVar, "1");
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    si.lpDesktop = const_cast<char*>(kDesktop);
+    PROCESS_INFORMATION pi = {};
+    const BOOL bStarted = CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    SetEnvironmentVariableA(kChildVar, nullptr);
+    ASSERT_TRUE(bStarted);
+    const DWORD nWait = WaitForSingleObject(pi.hProcess, 120000);
+    DWORD nExit = 1;
+    GetExitCodeProcess(pi.hProcess, &nExit);
+    if (nWait != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    CloseDesktop(hDesk);
+    EXPECT_EQ(nWait, WAIT_OBJECT_0);
+    EXPECT_EQ(nExit, 0u) << "the full-screen cases failed (their output is above)";
+}
+
+}  // namespace
