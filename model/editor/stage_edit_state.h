@@ -1,0 +1,128 @@
+// The Editor's working state of its stage editor and entry editors: the open stage and its
+// modified flags, layer and pen, the brush, the entry editors' links, the clipboards, the range
+// and pen anchors and the undo and redo snapshots. Not saved: only the stage path reaches the
+// Editor configuration, copied there at shut-down. The operations on it belong to the Editor's
+// shell and editors; this record holds the members with their initial values.
+#pragma once
+#include "model/flow/condition.h"
+#include "model/flow/flow.h"
+#include "model/flow/key_cond.h"
+#include "model/palette/block.h"
+#include "model/palette/chara.h"
+#include "model/palette/item.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+
+class cBlockDataWnd;
+class cCharaDataWnd;
+class cItemDataWnd;
+class cFlowPage;
+class cAnimePage;
+
+// A cell range: the pen and brush of a layer while another layer is active.
+struct LayerPenRecord {
+    int32_t nX;
+    int32_t nY;
+    int32_t nWidth;
+    int32_t nHeight;
+};
+
+class cStageEditState {
+public:
+    cStageEditState();
+    ~cStageEditState();
+    cStageEditState(const cStageEditState&) = delete;
+    cStageEditState& operator=(const cStageEditState&) = delete;
+
+    // Back to the state of no open stage: flags, layer, pens and palette-window values 0, no
+    // edited entries or open data windows, no range start (-1, -1), no drag, a 1 x 1 brush of one
+    // default entry per kind, the entry clipboard empty, no stage path. The undo snapshots, the
+    // per-layer pen records and the list clipboards stay.
+    void Reset();
+
+    // ---- stage ----
+    std::string m_strStagePath;     // relative to the project folder, with the leading ".\"
+    int32_t m_bStageOpen = 0;
+    int32_t m_bStageModified = 0;
+    int32_t m_bPaletteModified = 0;  // the common palette
+    int32_t m_bWorldMapModified = 0;
+
+    // ---- tools ----
+    int32_t m_nLayer = 0;           // 0 blocks, 1 characters, 2 items
+    int32_t m_nPrevLayer = 0;       // the layer to return to when an entry editor closes
+    int32_t m_nPen = 0;             // 0 普通, 1 直線, 2 矩形, 3 塗り潰し, 4 パラメーターの編集
+    int32_t m_nPenMode = 0;         // 0 point, 1 line, 2 rectangle, 3 fill and edit, 5 range
+    int32_t m_nRightClickMode = 0;  // the palette windows' mode
+
+    // ---- brush: m_nBrushWidth x m_nBrushHeight cells per kind, row by row ----
+    cEdBlockList m_vBrushBlock;
+    cEdCharaList m_vBrushChara;
+    cEdItemList m_vBrushItem;
+
+    // ---- entry editors ----
+    int32_t m_nEditBlock = 0;       // index of the entry each data window edits
+    int32_t m_nEditChara = 0;
+    int32_t m_nEditItem = 0;
+    int32_t m_nOpenFrom = 0;        // where the edited entry comes from (0 .. 3)
+    cBlockDataWnd* m_lpBlockDataWnd = nullptr;
+    cCharaDataWnd* m_lpCharaDataWnd = nullptr;
+    cItemDataWnd* m_lpItemDataWnd = nullptr;
+    int32_t m_nGraphicTarget = 0;   // arguments of the running graphic chooser
+    int32_t m_nGraphicSheet = 0;
+    int32_t m_nCmdContext = 0;      // the command dialogs work for the item data window
+    cFlowPage* m_lpFlowPage = nullptr;
+    int32_t m_nFlowNest = 0;        // nesting of flow pages (flow-change command)
+    int32_t m_nFlowNestIndex = 0;
+    int32_t m_nEntryEditMode = 0;
+
+    // ---- clipboards ----
+    cEdCondList m_vCondClip;        // appearance conditions of the data windows
+    cEdFlowList m_vFlowClip;        // the flow page's four lists
+    cEdCondList m_vFlowCondClip;
+    cEdKeyCondList m_vKeyCondClip;
+    cEdCommandList m_vCmdClip;
+    cEdCommandList m_vItemCmdClip;  // the item data window's commands
+    cAnimePage* m_lpAnimePage = nullptr;
+    boost::shared_ptr<cEdBlock> m_spClipBlock;  // the palette windows' entry clipboard
+    boost::shared_ptr<cEdChara> m_spClipChara;
+    boost::shared_ptr<cEdItem> m_spClipItem;
+
+    // ---- palette windows ----
+    int32_t m_nSelSource = 0;       // 0 common, 1 stage palette window
+    int32_t m_nSelIndex = 0;        // -1 after a range pick-up
+    int32_t m_bClipValid = 0;
+    int32_t m_nClipIndex = 0;
+    int32_t m_nClipSource = 0;
+    int32_t m_bClipCut = 0;
+
+    // ---- range and pens ----
+    int32_t m_nRangeStartX = -1;    // -1: none
+    int32_t m_nRangeStartY = -1;
+    int32_t m_nBrushWidth = 1;
+    int32_t m_nBrushHeight = 1;
+    int32_t m_bDragging = 0;
+    int32_t m_nLineStartX = 0;
+    int32_t m_nLineStartY = 0;
+    int32_t m_nRectX = 0;
+    int32_t m_nRectY = 0;
+    int32_t m_nRectWidth = 0;
+    int32_t m_nRectHeight = 0;
+    LayerPenRecord m_LayerPen[3];
+
+    // ---- undo: one snapshot per step and layer, step 0 the newest ----
+    cVector<cEdBlockList> m_vUndoBlock;
+    cVector<cEdCharaList> m_vUndoChara;
+    cVector<cEdItemList> m_vUndoItem;
+    cVector<cEdBlockList> m_vRedoBlock;
+    cVector<cEdCharaList> m_vRedoChara;
+    cVector<cEdItemList> m_vRedoItem;
+    cVector<int32_t> m_vUndoFlags;  // per step: 1 blocks, 2 characters, 4 items
+    cVector<int32_t> m_vRedoFlags;
+    int32_t m_nUndoSteps = 0;
+    int32_t m_nRedoSteps = 0;
+};
+
+// The Editor's working state.
+extern cStageEditState g_StageEditState;
