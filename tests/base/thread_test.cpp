@@ -24,7 +24,7 @@ protected:
 struct WORK {
     std::atomic<int> nLoops{0};
     std::atomic<bool> bCleanedUp{false};
-    int nIgnoreMs = 0;
+    std::string busyUntilLogged;  // when set: stays busy until the report log holds this text
 };
 
 // Works until asked to stop, then cleans up (as a thread holding a file or the heap must).
@@ -34,8 +34,9 @@ unsigned __stdcall CooperativeProc(void* p)
     DWORD start = GetTickCount();
     for (;;) {
         work->nLoops++;
-        bool bLate = GetTickCount() - start < DWORD(work->nIgnoreMs);
-        if (!bLate && ThreadShouldQuit()) break;
+        bool bBusy = !work->busyUntilLogged.empty() && GetTickCount() - start < 30000 &&
+                     ReadFileBytes(GetReportLogPath()).find(work->busyUntilLogged) == std::string::npos;
+        if (!bBusy && ThreadShouldQuit()) break;
         Sleep(1);
     }
     work->bCleanedUp = true;
@@ -81,7 +82,7 @@ TEST_F(ThreadTest, CooperativeThreadStopsAndCleansUp)
 TEST_F(ThreadTest, SlowThreadIsWaitedForNotKilled)
 {
     WORK work;
-    work.nIgnoreMs = 400;  // busy past the first 200 polls
+    work.busyUntilLogged = "still waiting";  // busy past the first 200 polls, however long they take
     cThread t;
     ASSERT_EQ(t.Start(CooperativeProc, &work), 1);
     t.Exit();
