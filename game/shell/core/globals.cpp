@@ -1,5 +1,6 @@
 // The Game shell's long-lived objects of this library, defined in one place so that they are
 // built in this order before WinMain and destroyed in the reverse order after it.
+#include "game/shell/core/chara_stock.h"
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
 #include "game/shell/core/play_data.h"
@@ -101,8 +102,9 @@ BMPLOADDATA g_DigitBitmapTable[DIGIT_SURFACE_COUNT] = {
 FRAMETABLE g_vAnimeTable;
 FRAMETABLE g_vEffectTable;
 
-// The rules of the project that the play data follows, the player's options and the story slot
-// list.
+// The rules of the project that the play data follows, the record of the game in progress, the
+// player's options and the story slot list.
 PLAYRULES g_PlayRules = {};
+cPlayData g_PlayData;
 cOptionData g_OptionData;
 cVector<STORYSLOT> g_vStorySlot(STORY_SLOTS, STORYSLOT{0, {}});
