@@ -137,6 +137,8 @@ TEST_P(cFontTest, LineBreaksAndCells)
 TEST_P(cFontTest, DoubleByteCharactersAdvanceOneCell)
 {
     const std::vector<uint32_t> v = Draw(100, 20, "漢X字");
+    // Kept beside the test program for a look when a check fails.
+    WriteDump(std::string(m_szOldDir) + "\\font_" + (Direct3D() ? "d3d" : "ddraw") + ".bmp", 320, 120, v);
     const INKBOX a = Ink(v, 0, 0, 116, 120), x = Ink(v, 116, 0, 132, 120), b = Ink(v, 132, 0, 320, 120);
     ASSERT_FALSE(a.Empty());
     ASSERT_FALSE(x.Empty());

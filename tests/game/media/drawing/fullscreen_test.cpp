@@ -1,9 +1,14 @@
-// The full-screen message box: in a window the box is a normal owned box; on a full-screen display
-// (run on a Wine virtual desktop) MsgBox routes it through FullScreenMsgBox with the cursor shown.
+// What needs a full-screen display, run on a Wine virtual desktop by a child process: the message
+// box that MsgBox routes through FullScreenMsgBox with the cursor shown, and the DirectDraw fades
+// of 8-bit (palette) and 16-bit screens. In a window the box is a normal owned box.
 #include "tests/game/media/drawing/drawing_fixture.h"
 
 #include "base/log/msgbox.h"
+#include "game/media/draw/fade_steps.h"
+#include "game/media/fade.h"
 #include "game/media/msgbox_fullscreen.h"
+
+#include <cstring>
 
 #include <cstdlib>
 
@@ -98,6 +103,69 @@ TEST_P(cFullScreenBox, ErrorBoxShowsOverTheFullScreenDisplay)
     PumpMessages();
 }
 
+class cFullScreenFade : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Depths, cFullScreenFade, ::testing::Values(8, 16));
+
+// Each call's level (256 x sin of the angle) fades the palette at 8 bits and the snapshot of the
+// screen at 16 bits.
+TEST_P(cFullScreenFade, DirectDrawFadeStepByStep)
+{
+    if (!IsChild()) GTEST_SKIP() << "runs on the virtual desktop only";
+    const int nBpp = GetParam();
+    cHookRecorder hooks;
+    cTempDir dir;
+    char szOldDir[MAX_PATH] = {};
+    GetCurrentDirectoryA(sizeof(szOldDir), szOldDir);
+    ASSERT_TRUE(SetCurrentDirectoryA(dir.Path().c_str()));
+    std::vector<TESTRGB> colors;
+    for (int i = 0; i < 256; i++) colors.push_back(PaletteColor(i));
+    WriteBmp8("Palette.bmp", 16, 24, colors,
+              [](int x, int y) { return static_cast<uint8_t>(y < 8 ? 0 : 16 * (y - 8) + x); });
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = BoxWndProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "TsFullScreenFade";
+    RegisterClassA(&wc);
+    HWND hWnd = CreateWindowA("TsFullScreenFade", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
+                              wc.hInstance, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    SetForegroundWindow(hWnd);
+    g_hMainWnd = hWnd;
+    PumpMessages();
+    ASSERT_TRUE(DDInit(0, hWnd, 640, 480, nBpp, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
+    ASSERT_TRUE(DDLoadPaletteFromFile(g_Palette, "Palette.bmp", 0));
+    std::memcpy(g_PaletteWork, g_Palette, sizeof(g_Palette));
+    const uint16_t wWhite = Pack16(g_PixelFormat, 255, 255, 255);
+    for (int bIn = 1; bIn >= 0; bIn--) {
+        for (int i = 0; i < 10; i++) {
+            const int nLevel = DDFadeLevel(bIn ? i * 10.0 : 90.0 - i * 10.0);
+            if (nBpp == 16) DDFillSurface_UnPal(&BackBuffer, 0, 0, 640, 480, wWhite);
+            const uint8_t bDone = bIn ? DDFadeIn(g_PaletteWork, 0, 255, 0, 0, 0, 10.0, g_Palette, 0)
+                                      : DDFadeOut(g_PaletteWork, 0, 255, 0, 0, 0, 10.0, g_Palette, 0);
+            EXPECT_EQ(bDone, i == 9 ? 1 : 0) << i;
+            if (nBpp == 8) {
+                EXPECT_EQ(g_PaletteWork[200].b0, (200 * nLevel) >> 8) << (bIn ? "in " : "out ") << i;
+                EXPECT_EQ(g_PaletteWork[200].b1, (55 * nLevel) >> 8) << (bIn ? "in " : "out ") << i;
+                PALETTEENTRY pe = {};
+                ASSERT_TRUE(SUCCEEDED(g_lpDDPalette->GetEntries(0, 200, 1, &pe)));
+                EXPECT_EQ(pe.peRed, g_PaletteWork[200].b0) << "the hardware palette shows it";
+            } else {
+                DDLOCKDATA lock;
+                ASSERT_TRUE(DDLockSurface(&lock, &BackBuffer, 16));
+                const uint32_t p = ReadPixel(DDLockView(lock), 320, 240);
+                DDUnlockSurface(&lock);
+                const int a = (255 * nLevel) >> 8;
+                EXPECT_EQ(p, nLevel == 256 ? wWhite : Pack16(g_PixelFormat, a, a, a)) << (bIn ? "in " : "out ") << i;
+            }
+        }
+    }
+    DDUnInit();
+    DestroyWindow(hWnd);
+    g_hMainWnd = nullptr;
+    PumpMessages();
+    SetCurrentDirectoryA(szOldDir);
+}
+
 bool UnderWine()
 {
     HMODULE hNtdll = GetModuleHandleA("ntdll.dll");
@@ -118,7 +186,7 @@ TEST(FullScreenBox, ChildOnAVirtualDesktopPasses)
     ASSERT_NE(hDesk, nullptr);
     char szExe[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    std::string cmd = std::string("\"") + szExe + "\" --gtest_filter=*cFullScreenBox*";
+    std::string cmd = std::string("\"") + szExe + "\" --gtest_filter=*cFullScreenBox*:*cFullScreenFade*";
     SetEnvironmentVariableA(kChildVar, "1");
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
