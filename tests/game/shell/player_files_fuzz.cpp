@@ -7,7 +7,7 @@
 #include "base/platform.h"
 #include "game/shell/core/option_data.h"
 #include "game/shell/core/player_input.h"
-#include "tests/game/shell/test_entry.h"
+#include "game/shell/core/chara_stock.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -70,7 +70,7 @@ void OptionCase(const uint8_t* lpData, size_t nSize)
     Check(options.m_nVolume >= 0 && options.m_nVolume < OPTION_VOLUME_STEPS);
 }
 
-std::string FileOf(cTestPlayData& d)
+std::string FileOf(cPlayData& d)
 {
     cMemorySink sink;
     Check(d.SaveTo(sink) == 1);
@@ -82,7 +82,7 @@ void PlayDataCase(const uint8_t* lpData, size_t nSize)
     g_PlayRules = PLAYRULES{};
     g_PlayRules.nMapWidth = g_PlayRules.nMapHeight = 4;
     g_PlayRules.nChallengeWorlds = 2;
-    cTestPlayData d;
+    cPlayData d;
     d.NewStoryGame();
     const std::string before = FileOf(d);
     cMemorySource source(lpData, nSize, "fuzz");
@@ -98,7 +98,7 @@ void PlayDataCase(const uint8_t* lpData, size_t nSize)
     Check(d.m_vStock.Count() >= 1);
     d.StepSelection(d.m_nLives, d.m_nLap);
     const std::string bytes = FileOf(d);
-    cTestPlayData again;
+    cPlayData again;
     cMemorySource reread(bytes);
     Check(again.LoadFrom(reread) == 1);
     Check(FileOf(again) == bytes);

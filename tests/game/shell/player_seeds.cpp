@@ -2,11 +2,11 @@
 
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
-#include "tests/game/shell/test_entry.h"
+#include "game/shell/core/chara_stock.h"
 
 namespace {
 
-std::string PlayDataFile(cTestPlayData& d)
+std::string PlayDataFile(cPlayData& d)
 {
     cMemorySink sink;
     d.SaveTo(sink);
@@ -38,11 +38,12 @@ std::vector<PLAYERSEED> PlayerSeedFiles()
     g_PlayRules = PLAYRULES{};
     g_PlayRules.nMapWidth = g_PlayRules.nMapHeight = 4;
     g_PlayRules.nChallengeWorlds = 2;
-    cTestPlayData d;
+    cPlayData d;
     d.NewStoryGame();
     seeds.push_back({"playdata_new.bin", PlayDataFile(d)});
     d.m_bStockPresent = 1;
-    d.m_vStock[0].m_Entry.m_vFlow = {1, 2};
+    d.m_vStock[0].m_Entry.m_nGraphic = 3;
+    d.m_vStock[0].m_Entry.m_nHP = 25;
     d.m_vStock[0].m_Entry.m_strName = "p1";
     d.AddStageScore("stage.", 1200);
     d.m_vChallenge[1].m_bCleared = 1;
