@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one of the builds: win64, win32, native or fuzz.
+# Configures and builds one of the builds: win64, win32, native or fuzz (a second argument builds
+# only that target).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 kind=$1
@@ -15,4 +16,4 @@ esac
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$TOP" -B "$dir" "${args[@]}" >/dev/null
 fi
-cmake --build "$dir" -- -j"$(nproc)"
+cmake --build "$dir" ${2:+--target "$2"} -- -j"$(nproc)"

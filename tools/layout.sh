@@ -7,14 +7,24 @@ mkdir -p "$project"
 for f in Editor.exe Game.exe Vox.dll; do
   [ -f "$bin/bin/$f" ] && cp -u "$bin/bin/$f" "$project/"
 done
-for d in data default user_data e_data bmp wave bgm e_bmp; do
+for d in default user_data e_data bmp wave bgm e_bmp; do
   mkdir -p "$project/$d"
 done
+# No empty data\: the programs make it from default\ at their first start (the Game reads its
+# database from data\ only).
+rmdir "$project/data" 2>/dev/null || true
 # The media of the default project (bitmaps, blend tables, sounds, music, toolbar strips),
 # generated once per build root; the generator returns at once when it is up to date.
 media=${BUILD_ROOT:-$TOP/build}/media
 PYTHONDONTWRITEBYTECODE=1 python3 "$TOP/tools/media/generate.py" "$media" --contact-sheet "$media-contact.png"
 cp -ru "$media/." "$project/"
+# The factory copy default\ of the default project, written through the project's own records
+# by make_factory of the native build (only that target is built).
+"$TOP/tools/build.sh" native make_factory
+factory=${BUILD_ROOT:-$TOP/build}/factory
+rm -rf "$factory"
+"${BUILD_ROOT:-$TOP/build}/native/bin/make_factory" "$factory"
+cp -r "$factory/." "$project/"
 if [ -d "$TOP/project" ]; then
   cp -ru "$TOP/project/." "$project/"
 fi
