@@ -1,0 +1,156 @@
+#include "game/shell/frame_step.h"
+
+#include "base/log/log.h"
+#include "base/log/msgbox.h"
+#include "base/timer.h"
+#include "base/ui/win_platform.h"
+#include "game/media/blit.h"
+#include "game/media/palette.h"
+#include "game/media/screen.h"
+#include "game/media/surface.h"
+#include "game/shell/core/key_config.h"
+#include "game/shell/core/player_input.h"
+#include "game/shell/core/std_bitmaps.h"
+#include "game/shell/game_globals.h"
+#include "game/shell/game_wnd.h"
+#include "game/shell/input_device_win.h"
+#include "game/shell/logic/frame_stats.h"
+#include "game/shell/logic/scene.h"
+#include "game/shell/test_mode.h"
+
+#include <cstdio>
+
+namespace {
+
+// The 8-bit blend table of the current palette variant.
+uint8_t s_abyBlendTable[256 * 256];
+
+bool LoadBlendTable(const char* lpPath)
+{
+    FILE* fp = FileOpen(lpPath, "rb");
+    if (!fp) return false;
+    const bool bOk = fread(s_abyBlendTable, 1, sizeof(s_abyBlendTable), fp) == sizeof(s_abyBlendTable);
+    fclose(fp);
+    return bOk;
+}
+
+}  // namespace
+
+void WaitFrame()
+{
+    const uint32_t nFps = static_cast<uint32_t>(g_SceneManager.m_nFps < 0 ? 0 : g_SceneManager.m_nFps);
+    if (g_lpD3DData) {
+        if (g_bVSync) return;
+        while (!IsFrameDue(nFps)) {
+        }
+    } else if (g_lpDD) {
+        while (!IsFrameDue(nFps)) {
+        }
+    }
+}
+
+void PresentFrame()
+{
+    if (g_lpD3DData) {
+        if (!DDFlip()) SendMessageA(GetMainWnd(), WMU_RESETDEVICE, 0, 0);
+        return;
+    }
+    if (!g_lpDD || !PrimarySD.lpDDSD || !PrimarySD.lpDDSD->lpSurface || !BackBuffer.lpDDSD ||
+        !BackBuffer.lpDDSD->lpSurface)
+        return;
+    // The stage's own frame rate above 60 presents without waiting; the stage runtime that sets
+    // it is not part of the Game yet.
+    const bool bFastStage = false;
+    IDirectDrawSurface7* lpPrimary = PrimarySD.lpDDSD->lpSurface;
+    IDirectDrawSurface7* lpBack = BackBuffer.lpDDSD->lpSurface;
+    if (g_bWindowed) {
+        if (!bFastStage) g_lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+        lpPrimary->Blt(&g_rcClient, lpBack, nullptr, DDBLT_WAIT, nullptr);
+    } else if (g_bPresentByCopy || bFastStage) {
+        DDBltFast(&PrimarySD, 0, 0, 640, 480, &BackBuffer, 0, 0, 0);
+    } else {
+        lpPrimary->Flip(nullptr, DDFLIP_WAIT);
+    }
+}
+
+bool RestoreLostSurfaces()
+{
+    if (g_lpD3DData || !PrimarySD.lpDDSD || !PrimarySD.lpDDSD->lpSurface) return true;
+    if (PrimarySD.lpDDSD->lpSurface->IsLost() != DDERR_SURFACELOST) return true;
+    if (!DDRestore()) return false;
+    // The stage's surface lists (characters, effects, swords, pictures) and the scene and message
+    // surfaces join here with their owners.
+    RestoreDigitSurfaces(g_DigitSurfaces, DIGIT_SURFACE_COUNT, g_Fonts);
+    return true;
+}
+
+void PollInput()
+{
+    cPlayerInput& input = g_vPlayerInput[0];
+    if (g_KeyConfig.bUse) {
+        input.PollConfigured(g_InputDevice, g_KeyConfig, 1, 60);
+    } else {
+        input.PollDefault(g_InputDevice, g_KeyConfig, 0, INPUT_FROM_PAD | INPUT_FROM_KEYBOARD, 60);
+    }
+}
+
+bool LoadHbtPalette(int32_t nVariant)
+{
+    if (g_lpD3DData || !g_lpDD || g_nBpp != 8) return true;
+    char szPath[PATH_BUF];
+    std::snprintf(szPath, sizeof(szPath), "bmp\\hbt\\hbt%02d.dat", nVariant);
+    if (!LoadBlendTable(szPath)) {
+        ErrorBoxF("%s の読み込みに失敗！", szPath);
+        return false;
+    }
+    DDPALENTRY work[DDPAL_COUNT];
+    if (!DDLoadPaletteFromFile(work, g_StdBitmapTable[0].szFileName, g_bWindowed)) {
+        ErrorLog("DDLoadPaletteFromFile失敗");
+        return false;
+    }
+    if (nVariant >= 0 && nVariant <= 11) {
+        DDRotatePalette(work, 16, 207, 16 * nVariant, 0, work);
+    } else if (nVariant >= 12 && nVariant <= 23) {
+        const int nFrom = 16 * (nVariant - 11);
+        DDPALENTRY group[16];
+        for (int i = 0; i < 16; i++) group[i] = work[nFrom + i];
+        for (int i = 16; i <= 207; i++) work[i] = group[(i - 16) % 16];
+    }
+    for (int i = 0; i < DDPAL_COUNT; i++) g_PaletteWork[i] = work[i];
+    DDApplyPalette(g_PaletteWork, 0, 255);
+    return true;
+}
+
+void CycleMenuColors()
+{
+    if (g_lpD3DData) {
+        CycleColorTable(g_ColorCycle);
+    } else if (g_lpDD && g_nBpp == 8) {
+        if (!CountPaletteCycle(g_ColorCycle)) return;
+        for (int nFirst = 208; nFirst < 240; nFirst += 4)
+            DDRotatePalette(g_PaletteWork, nFirst, nFirst + 3, 1, 0, g_PaletteWork);
+        DDApplyPalette(g_PaletteWork, 208, 32);
+    }
+}
+
+void DrawFrameRate(int nFps, uint32_t nWorkMs)
+{
+    if (!g_SystemIni.ShowFps) return;
+    AddWorkTime(g_WorkTime, static_cast<int32_t>(nWorkMs));
+    DrawTextInBoxF(&g_Fonts[1], &BackBuffer, FPS_TEXT_X, FPS_TEXT_Y, 0, 0, kFpsFormat, nFps, g_WorkTime.nAverage);
+}
+
+int cSceneManager::Frame()
+{
+    WaitFrame();
+    InitTimer();
+    if (!g_lpD3DData && !RestoreLostSurfaces()) return 0;
+    PollInput();
+    StepScene();
+    const int nFps = GetFps();
+    const uint32_t nWork = GetElapsedTime();
+    DrawFrameRate(nFps, nWork);
+    TestModeBeforePresent();
+    PresentFrame();
+    return 1;
+}

@@ -1,0 +1,301 @@
+#include "game/shell/game_wnd.h"
+
+#include "base/log/log.h"
+#include "base/log/msgbox.h"
+#include "base/ui/win_platform.h"
+#include "game/media/screen.h"
+#include "game/media/surface.h"
+#include "game/shell/game_globals.h"
+#include "game/shell/logic/scene.h"
+#include "model/database/database.h"
+#include "model/system/system.h"
+
+#include <commdlg.h>
+
+cGameWnd g_GameWnd;
+cThread thGame, thPause, thSave, thLoad;
+
+std::atomic<int32_t> g_bMsgDone{0}, g_bMsgResult{0}, g_bNameEntered{0};
+std::atomic<int32_t> g_bActive{0};
+std::atomic<int32_t> g_bStageQuitRequest{0};
+std::atomic<int32_t> g_nStageBgm{0};
+std::atomic<int32_t> g_bStageBgmLoop{0};
+
+namespace {
+
+void NotifyEditor(ULONG_PTR nKind, int32_t nValue, HWND hFrom)
+{
+    HWND hEditor = FindWindowA("Tessaroy4", "テッサロイ4");
+    if (!hEditor) return;
+    int32_t nPayload = nValue;
+    COPYDATASTRUCT cds = {};
+    cds.dwData = nKind;
+    cds.cbData = sizeof(nPayload);
+    cds.lpData = &nPayload;
+    SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hFrom), reinterpret_cast<LPARAM>(&cds));
+}
+
+// The file chooser of the stage and replay requests; false when cancelled.
+bool ChooseFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
+                const char* lpDefExt)
+{
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.lpstrFilter = lpFilter;
+    ofn.lpstrFile = lpPath;
+    ofn.nMaxFile = PATH_BUF;
+    ofn.lpstrInitialDir = lpFolder;
+    ofn.lpstrTitle = lpTitle;
+    ofn.lpstrDefExt = lpDefExt;
+    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    return GetOpenFileNameA(&ofn) != 0;
+}
+
+}  // namespace
+
+void NotifyEditorStart(int32_t nValue) { NotifyEditor(1, nValue, GetMainWnd()); }
+void NotifyEditorExit(int32_t nValue) { NotifyEditor(0, nValue, GetMainWnd()); }
+
+void SuspendWorkerThreads()
+{
+    for (cThread* lp : {&thGame, &thPause, &thSave, &thLoad})
+        if (lp->m_hThread) SuspendThread(lp->m_hThread);
+}
+
+void ResumeWorkerThreads()
+{
+    for (cThread* lp : {&thGame, &thPause, &thSave, &thLoad}) lp->Resume();
+}
+
+int32_t RequestMainThread(UINT nMsg, WPARAM wParam, LPARAM lParam, std::atomic<int32_t>* lpDone)
+{
+    if (lpDone) *lpDone = 0;
+    HWND hWnd = GetMainWnd();
+    if (!hWnd) return 0;
+    SendMessageA(hWnd, nMsg, wParam, lParam);
+    if (!lpDone) return 0;
+    while (!*lpDone) {
+        if (ThreadShouldQuit()) return 0;
+        Sleep(1);
+    }
+    return g_bMsgResult;
+}
+
+void StopWorker(cThread& thread)
+{
+    if (!thread.m_hThread) return;
+    // A suspended thread could never see the request.
+    while (true) {
+        DWORD n = ResumeThread(thread.m_hThread);
+        if (n == static_cast<DWORD>(-1) || n <= 1) break;
+    }
+    PostThreadMessageA(thread.m_nThreadId, WM_QUIT, 0, 0);
+    // Wait for the thread while answering what it sends to this thread; bounded like cThread::Exit.
+    const DWORD nStart = GetTickCount();
+    while (MsgWaitForMultipleObjects(1, &thread.m_hThread, FALSE, 1, QS_SENDMESSAGE) != WAIT_OBJECT_0) {
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        PostThreadMessageA(thread.m_nThreadId, WM_QUIT, 0, 0);
+        if (GetTickCount() - nStart > 10000) break;
+    }
+    thread.Exit();  // sets the stop flag, closes the handle (at once for an ended thread)
+}
+
+LRESULT CALLBACK GameWndProcEntry(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    return g_GameWnd.GameWndProc(hWnd, nMsg, wParam, lParam);
+}
+
+LRESULT cGameWnd::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    return GameWndProc(hWnd, nMsg, wParam, lParam);
+}
+
+void cGameWnd::EndNested(HWND hWnd)
+{
+    m_nNested--;
+    if (m_nNested == 0 && m_bCloseKept) {
+        m_bCloseKept = 0;
+        PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    }
+}
+
+void cGameWnd::OnClose(HWND hWnd)
+{
+    if (m_nNested > 0) {
+        // A dialog or file chooser of a request runs: keep the request and ask the dialog to end.
+        m_bCloseKept = 1;
+        HWND hPopup = GetLastActivePopup(hWnd);
+        if (hPopup && hPopup != hWnd) PostMessageA(hPopup, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (m_bClosing) return;
+    if (thPause.m_hThread && thPause.IsRunning()) {
+        ErrorLog("WM_CLOSE thPause.m_hThread");
+        g_bStageQuitRequest = 1;
+        PostThreadMessageA(thPause.m_nThreadId, WM_QUIT, 0, 0);
+        return;
+    }
+    ErrorLog("WM_CLOSE 成功！");
+    m_bClosing = 1;
+    g_Bgm.Stop();
+    StopWorker(thLoad);
+    StopWorker(thPause);
+    StopWorker(thSave);
+    ErrorLog("thPause.Exit()");
+    StopWorker(thGame);
+    ErrorLog("thGame.Exit()");
+    DestroyWindow(hWnd);
+}
+
+void cGameWnd::OnOpenFile(HWND hWnd, bool bReplay)
+{
+    char szPath[PATH_BUF] = "";
+    BeginNested();
+    const bool bChosen =
+        bReplay ? ChooseFile(hWnd, szPath, "user_data\\rpl4", "リプレイファイルの選択",
+                             "ReplayFile ( *.rpl4_* )\0*.rpl4_*\0", "rpl4_*")
+                : ChooseFile(hWnd, szPath, "data\\stg4\\", "ステージファイルの選択",
+                             "StageFile ( *.stg4_*;*.rpl4_* )\0*.stg4_*;*.rpl4_*\0", "stg4_*;rpl4_*");
+    EndNested(hWnd);
+    if (!bChosen || m_bCloseKept || m_bClosing) {
+        g_bMsgResult = 0;
+        g_bMsgDone = 1;
+        return;
+    }
+    // Starting a stage file and loading a replay belong to the title scene and the replay files,
+    // which are not part of the Game yet: the request then fails as a failed start does.
+    ReportLog("「%s」の読み込みに失敗しました！", szPath);
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    g_bMsgResult = 1;
+    g_bMsgDone = 1;
+}
+
+void cGameWnd::OnBgm(WPARAM wParam, LPARAM lParam)
+{
+    cVector<int32_t>& bgmList = g_EdSystem.m_BgmList;
+    cVector<uint8_t>& loops = g_EdSystem.m_BgmLoopList;
+    cVector<cEdBgm>& music = g_EdDatabase.m_vBgm;
+    const int n = static_cast<int>(wParam);
+    switch (n) {
+    case 0:
+    case 2:
+    case 3:
+        g_Bgm.SetFile(n, music.empty() ? "" : music[bgmList[n]].m_strPath.c_str());
+        g_Bgm.Play(0, n, loops[n], 0, 1);
+        break;
+    case 1: {
+        g_Bgm.SetFile(1, music.empty() ? "" : music[bgmList[1]].m_strPath.c_str());
+        const int s = g_SceneManager.m_nScene, p = g_SceneManager.m_nPrevScene;
+        const bool bKeep = (s == SCENE_WORLDMAP && p == SCENE_MAPMENU) || (s == SCENE_MAPMENU && p == SCENE_WORLDMAP);
+        g_Bgm.Play(0, 1, loops[1], 0, bKeep ? 0 : 1);
+        break;
+    }
+    case 4:
+        g_nStageBgm = static_cast<int32_t>(lParam);
+        g_Bgm.SetFile(4, music.empty() ? "" : music[static_cast<int32_t>(lParam)].m_strPath.c_str());
+        if (lParam == 0) {
+            g_Bgm.Stop();
+        } else {
+            g_Bgm.Play(0, 4, g_bStageBgmLoop, 0, 1);
+        }
+        break;
+    }
+}
+
+LRESULT cGameWnd::GameWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    m_hWnd = hWnd;
+    m_bAttached = 1;
+    switch (nMsg) {
+    case WM_CREATE:
+        m_bCreated = 1;
+        return 0;
+    case WM_DESTROY:
+        ErrorLog("WM_DESTROY");
+        m_hWnd = nullptr;
+        g_hMainWnd = nullptr;
+        if (g_bFromEditor) NotifyEditorExit(1);
+        PostQuitMessage(0);
+        return 0;
+    case WM_MOVE: {
+        POINT pt = {0, 0};
+        ClientToScreen(hWnd, &pt);
+        RECT rc;
+        ::GetClientRect(hWnd, &rc);
+        OffsetRect(&rc, pt.x, pt.y);
+        g_rcClient = rc;
+        return 0;
+    }
+    case WM_SIZE:
+        UpdateStyle();
+        return 0;
+    case WM_PAINT: {
+        if (g_lpD3DData) return 0;
+        PAINTSTRUCT ps;
+        BeginPaint(hWnd, &ps);
+        if (g_bGameStarted && PrimarySD.lpDDSD && PrimarySD.lpDDSD->lpSurface && BackBuffer.lpDDSD &&
+            BackBuffer.lpDDSD->lpSurface) {
+            PrimarySD.lpDDSD->lpSurface->Blt(&g_rcClient, BackBuffer.lpDDSD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
+        }
+        EndPaint(hWnd, &ps);
+        return 0;
+    }
+    case WM_CLOSE:
+        OnClose(hWnd);
+        return 0;
+    case WM_ACTIVATEAPP:
+        g_bActive = static_cast<int32_t>(wParam);
+        return 0;
+    case WM_GETMINMAXINFO:
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_PALETTECHANGED:
+        if (reinterpret_cast<HWND>(wParam) == hWnd) return 0;
+        [[fallthrough]];
+    case WM_QUERYNEWPALETTE:
+        if (!g_lpD3DData && g_lpDDPalette && PrimarySD.lpDDSD && PrimarySD.lpDDSD->lpSurface)
+            PrimarySD.lpDDSD->lpSurface->SetPalette(g_lpDDPalette);
+        return 0;
+    case WM_COMMAND:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        return 0;
+    case WMU_NAMEENTRY:
+        // The ranking name-entry dialog belongs to the ranking, which is not part of the Game yet;
+        // the request is answered at once.
+        g_bNameEntered = 1;
+        return 0;
+    case WMU_OPENSTAGE:
+    case WMU_OPENREPLAY:
+        if (m_bClosing) {
+            g_bMsgResult = 0;
+            g_bMsgDone = 1;
+            return 0;
+        }
+        OnOpenFile(hWnd, nMsg == WMU_OPENREPLAY);
+        return 0;
+    case WMU_SAVEREPLAY:
+        // Replay files are not part of the Game yet: the request is answered as cancelled.
+        g_bMsgResult = 0;
+        g_bMsgDone = 1;
+        return 0;
+    case WMU_PLAYSE: {
+        if (m_bClosing || g_SoundTable.empty()) return 0;
+        const int32_t n = static_cast<int32_t>(wParam);
+        DS_Play(&g_SoundTable[n], 0);  // the checked access reports a bad entry and closes
+        return 0;
+    }
+    case WMU_BGM:
+        if (!m_bClosing) OnBgm(wParam, lParam);
+        return 0;
+    case WMU_RESETDEVICE:
+        if (!m_bClosing) DDRestoreSurface();
+        return 0;
+    }
+    return DefWindowProcA(hWnd, nMsg, wParam, lParam);
+}

@@ -1,0 +1,11 @@
+// The six scenes of the Game. The title, world map, map menu, challenge, option and stage scenes
+// come with their own parts of the Game; until then each is an empty scene that loads its bitmap
+// set, fades in and says on screen which scene it is.
+#pragma once
+#include "game/shell/logic/scene.h"
+
+// The scene object of an id, bound to the scene manager at start-up.
+cScene* CreateGameScene(int32_t nId);
+
+// The text an empty scene shows (also read by the tests through the screen).
+const char* EmptySceneText(int32_t nId);

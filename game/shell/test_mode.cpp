@@ -1,0 +1,110 @@
+#include "game/shell/test_mode.h"
+
+#include "base/fs.h"
+#include "base/ui/win_platform.h"
+#include "game/media/lock.h"
+#include "game/media/screen.h"
+#include "game/shell/game_globals.h"
+#include "game/shell/game_wnd.h"
+#include "game/shell/logic/scene.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+int s_nFrames = 0;
+int s_nCount = 0;
+std::string s_strAfter = "close";
+bool s_bErrorLog = false;
+bool s_bDone = false;
+std::string s_strDump = "GameDump.bmp";
+
+void Put16(std::vector<uint8_t>& v, uint32_t n)
+{
+    v.push_back(static_cast<uint8_t>(n));
+    v.push_back(static_cast<uint8_t>(n >> 8));
+}
+void Put32(std::vector<uint8_t>& v, uint32_t n)
+{
+    Put16(v, n & 0xFFFF);
+    Put16(v, n >> 16);
+}
+
+void DumpBackBuffer()
+{
+    DDLOCKDATA lock;
+    if (!DDLockSurface(&lock, &BackBuffer, g_nBpp) || lock.m_nBitCount != 32) return;
+    const int w = BackBuffer.nWidth, h = BackBuffer.nHeight;
+    const uint32_t nRow = static_cast<uint32_t>((w * 3 + 3) & ~3);
+    std::vector<uint8_t> file;
+    file.push_back('B');
+    file.push_back('M');
+    Put32(file, 54 + nRow * h);
+    Put32(file, 0);
+    Put32(file, 54);
+    Put32(file, 40);
+    Put32(file, static_cast<uint32_t>(w));
+    Put32(file, static_cast<uint32_t>(h));
+    Put16(file, 1);
+    Put16(file, 24);
+    for (int i = 0; i < 6; i++) Put32(file, 0);
+    for (int y = h - 1; y >= 0; y--) {
+        const uint8_t* p = lock.m_lpBits + static_cast<size_t>(y) * lock.m_nPitch * 4;
+        for (int x = 0; x < w; x++) {
+            file.push_back(p[x * 4]);
+            file.push_back(p[x * 4 + 1]);
+            file.push_back(p[x * 4 + 2]);
+        }
+        for (uint32_t i = static_cast<uint32_t>(w * 3); i < nRow; i++) file.push_back(0);
+    }
+    DDUnlockSurface(&lock);
+    if (FILE* fp = FileOpen(s_strDump.c_str(), "wb")) {
+        fwrite(file.data(), 1, file.size(), fp);
+        fclose(fp);
+    }
+}
+
+void WriteState()
+{
+    if (FILE* fp = FileOpen((s_strDump + ".txt").c_str(), "wb")) {
+        fprintf(fp, "scene=%d\ntestplay=%d\nstage=%s\nframes=%d\n", g_SceneManager.m_nScene, g_bTestPlay,
+                g_SystemIni.FreeStage, s_nCount);
+        fclose(fp);
+    }
+}
+
+}  // namespace
+
+void InitTestMode()
+{
+    if (const char* lp = getenv("TS_GAME_TEST_FRAMES")) s_nFrames = atoi(lp);
+    if (const char* lp = getenv("TS_GAME_TEST_DUMP")) s_strDump = lp;
+    if (const char* lp = getenv("TS_GAME_TEST_AFTER")) s_strAfter = lp;
+    if (const char* lp = getenv("TS_GAME_TEST_ERRORLOG")) s_bErrorLog = atoi(lp) != 0;
+}
+
+bool TestModeErrorLog() { return s_bErrorLog; }
+
+void TestModeBeforePresent()
+{
+    if (s_nFrames <= 0 || s_bDone) return;
+    if (++s_nCount < s_nFrames) return;
+    s_bDone = true;
+    DumpBackBuffer();
+    WriteState();
+}
+
+void TestModeAfterFrame()
+{
+    static bool s_bAsked = false;
+    if (!s_bDone || s_bAsked) return;
+    s_bAsked = true;
+    if (s_strAfter == "openstage") {
+        RequestMainThread(WMU_OPENSTAGE, 0, 0, &g_bMsgDone);
+    } else if (s_strAfter != "run") {
+        PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
+    }
+}

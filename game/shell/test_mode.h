@@ -1,0 +1,21 @@
+// The Game's test mode, for the tests that run the program under Wine. Environment variables:
+//   TS_GAME_TEST_FRAMES=n   after n game frames the back buffer of frame n is written as a 24-bit
+//                           BMP file to TS_GAME_TEST_DUMP (default "GameDump.bmp" in the project
+//                           folder), a state file (the same path with ".txt" appended: the scene,
+//                           the test-play flag and the stage path) beside it, and the Game is
+//                           asked to close (WM_CLOSE), unless:
+//   TS_GAME_TEST_AFTER=run  the Game runs on after the dump (the test closes it), or
+//   TS_GAME_TEST_AFTER=openstage  the game thread requests the stage file chooser after the dump
+//                           (a modal loop on the main thread that the test closes the Game in);
+//   TS_GAME_TEST_ERRORLOG=1 the error log "EC_Game.txt" is written (it shows the shut-down order).
+// Without TS_GAME_TEST_FRAMES nothing of this runs.
+#pragma once
+
+// Reads the variables (once, at start-up).
+void InitTestMode();
+// True when the error log is to be written.
+bool TestModeErrorLog();
+// The frame step calls it before it presents: counts the frame and dumps the chosen one.
+void TestModeBeforePresent();
+// The game loop calls it after each frame.
+void TestModeAfterFrame();
