@@ -12,6 +12,7 @@
 #include "base/ui/app_start.h"
 #include "base/ui/hook.h"
 #include "base/ui/win_platform.h"
+#include "editor/shell/data_folder.h"
 #include "game/media/palette.h"
 #include "game/media/screen.h"
 #include "game/media/surface.h"
@@ -184,6 +185,10 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
     g_bDeleteCR = 1;
     g_nModelSide = MODEL_GAME;
 
+    if (!CheckDataFolder(hWnd)) {
+        FailAndClose("%s", "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
+        return false;
+    }
     for (int i = 0; i < GAME_FOLDER_COUNT; i++) CreateDirectoryA(GAME_FOLDERS[i], nullptr);
 
     if (!LoadDatabase(g_EdDatabase)) {

@@ -10,8 +10,12 @@
 #include "game/shell/core/std_bitmaps.h"
 #include "game/shell/frame_step.h"
 #include "game/shell/game_globals.h"
+#include "game/shell/logic/menu_cursor.h"
+#include "game/shell/logic/menu_texts.h"
+#include "model/system/system.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -84,4 +88,13 @@ cScene* CreateGameScene(int32_t nId)
 {
     if (nId < 0 || nId >= SCENE_COUNT) return nullptr;
     return new (std::nothrow) cEmptyScene(nId);
+}
+
+void DrawMenuTexts(int x, int y, int32_t nFirst, int32_t nCount, int bCursor)
+{
+    if (nCount <= 0) return;
+    const std::vector<const char*> texts = SystemTexts(g_EdSystem, nFirst, nCount);
+    const std::string block = MenuTextBlock(texts, bCursor);
+    DrawTextInBoxF(&g_Fonts[1], &BackBuffer, x, y, 16 * MenuWidthChars(texts, bCursor), 16 * nCount, "%s",
+                   block.c_str());
 }

@@ -9,3 +9,7 @@ cScene* CreateGameScene(int32_t nId);
 
 // The text an empty scene shows (also read by the tests through the screen).
 const char* EmptySceneText(int32_t nId);
+
+// Draws the system texts first .. first + count - 1 one per line (with a blank cursor column when
+// bCursor) in a box of the menu font at (x, y) on the back buffer; nothing for count 0.
+void DrawMenuTexts(int x, int y, int32_t nFirst, int32_t nCount, int bCursor);

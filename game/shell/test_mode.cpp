@@ -100,6 +100,10 @@ void TestModeBeforePresent()
 void TestModeAfterFrame()
 {
     static bool s_bAsked = false;
+    if (s_bDone && s_strAfter == "sounds") {
+        for (int i = 0; i < 20; i++) RequestMainThread(WMU_PLAYSE, 0, 0, nullptr);
+        return;
+    }
     if (!s_bDone || s_bAsked) return;
     s_bAsked = true;
     if (s_strAfter == "openstage") {

@@ -6,7 +6,9 @@
 //                           asked to close (WM_CLOSE), unless:
 //   TS_GAME_TEST_AFTER=run  the Game runs on after the dump (the test closes it), or
 //   TS_GAME_TEST_AFTER=openstage  the game thread requests the stage file chooser after the dump
-//                           (a modal loop on the main thread that the test closes the Game in);
+//                           (a modal loop on the main thread that the test closes the Game in), or
+//   TS_GAME_TEST_AFTER=sounds  the game thread runs on and requests sound effect 0 after every
+//                           frame (so that a close finds it waiting in a request);
 //   TS_GAME_TEST_ERRORLOG=1 the error log "EC_Game.txt" is written (it shows the shut-down order).
 // Without TS_GAME_TEST_FRAMES nothing of this runs.
 #pragma once

@@ -2,6 +2,8 @@
 // colour-cycle table, grid and list cursors, menu widths.
 #include "game/shell/logic/frame_stats.h"
 #include "game/shell/logic/menu_cursor.h"
+#include "game/shell/logic/menu_texts.h"
+#include "model/system/system.h"
 
 #include <gtest/gtest.h>
 
@@ -178,4 +180,23 @@ TEST(MenuCursor, MenuWidthCountsCharacters)
     EXPECT_EQ(MenuLeftOf(320, {"", ""}, 1), 312);
     EXPECT_EQ(MenuTextBlock({"A", "B"}, 1), " A\n B\n");
     EXPECT_EQ(MenuTextBlock({"A", "B"}, 0), "A\nB\n");
+}
+
+TEST(MenuTexts, WidthOfSystemTextsAndRankingItems)
+{
+    cEdSystem sys;
+    sys.m_TermList[10] = "ステージに挑む";  // 7 characters
+    sys.m_TermList[11] = "やめる";
+    EXPECT_EQ(MenuLeft(sys, 320, 10, 2, 0), 320 - 7 * 16 / 2);
+    EXPECT_EQ(MenuLeft(sys, 320, 10, 2, 1), 320 - 8 * 16 / 2);
+    EXPECT_EQ(MenuLeft(sys, 320, 10, 0, 0), 320);
+
+    cEdSystemFlags& mode = sys.m_RankingList[1];
+    mode.m_RankItemList.assign(5, 0);
+    mode.m_RankItemList[0] = 1;
+    mode.m_RankItemList[3] = 7;
+    mode.m_bRanking = 0;
+    EXPECT_EQ(CountEnabledEntries(sys, 1), 0);
+    mode.m_bRanking = 1;
+    EXPECT_EQ(CountEnabledEntries(sys, 1), 2);
 }

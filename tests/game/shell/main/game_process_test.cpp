@@ -98,6 +98,25 @@ HWND WaitForWindow(DWORD nPid, const char* lpClass, const char* lpTitle, bool bV
     return nullptr;
 }
 
+void RemoveDirectoryTree(const std::string& path)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((path + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = fd.cFileName;
+            if (name == "." || name == "..") continue;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveDirectoryTree(path + "\\" + name);
+            } else {
+                DeleteFileA((path + "\\" + name).c_str());
+            }
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
 class GameProcess : public ::testing::Test {
 protected:
     void SetUp() override
@@ -399,7 +418,9 @@ TEST_F(GameProcess, StageOnTheCommandLine)
         EXPECT_EQ(state["scene"], c.lpScene);
         EXPECT_EQ(state["testplay"], c.lpTestPlay);
         EXPECT_EQ(state["stage"], c.lpStage);
-        if (c.lpReport) EXPECT_NE(File("Report_Game.txt").find(c.lpReport), std::string::npos);
+        if (c.lpReport) {
+            EXPECT_NE(File("Report_Game.txt").find(c.lpReport), std::string::npos);
+        }
     }
 }
 
@@ -424,7 +445,9 @@ void ExpectInOrder(const std::string& log)
     const std::vector<long> pos = LinePositions(log, kCloseOrder);
     for (size_t i = 0; i < pos.size(); i++) {
         EXPECT_GE(pos[i], 0) << kCloseOrder[i];
-        if (i > 0) EXPECT_GT(pos[i], pos[i - 1]) << kCloseOrder[i] << " after " << kCloseOrder[i - 1];
+        if (i > 0) {
+            EXPECT_GT(pos[i], pos[i - 1]) << kCloseOrder[i] << " after " << kCloseOrder[i - 1];
+        }
     }
 }
 
@@ -447,6 +470,57 @@ TEST_F(GameProcess, EscAndCloseShutDownInOrder)
         EXPECT_EQ(WaitExit(g), 0);
         ExpectInOrder(File("EC_Game.txt"));
         DeleteFileA((m_dir / "GameDump.bmp.txt").c_str());
+    }
+}
+
+// The game thread keeps sending requests to the main thread while the Game closes: the requests
+// are answered, the thread ends by itself (well before the threads' give-up time of 10 s), and
+// nothing is reported as left running.
+TEST_F(GameProcess, WorkerInARequestIsReleasedWhenClosing)
+{
+    GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_FRAMES", "5"}, {"TS_GAME_TEST_AFTER", "sounds"}, {"TS_GAME_TEST_ERRORLOG", "1"}});
+    HWND hWnd = WaitForWindow(g.pi.dwProcessId, "Tessaroy4", nullptr, true);
+    ASSERT_NE(hWnd, nullptr);
+    const DWORD nStart = GetTickCount();
+    while (!FileExists(m_dir / "GameDump.bmp.txt") && GetTickCount() - nStart < kTimeoutMs) PumpFor(20);
+    PumpFor(300);
+    const DWORD nClose = GetTickCount();
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitExit(g), 0);
+    EXPECT_LT(GetTickCount() - nClose, 5000u);
+    ExpectInOrder(File("EC_Game.txt"));
+    EXPECT_EQ(File("Report_Game.txt").find("did not stop"), std::string::npos);
+}
+
+// Without data\ the factory copy default\ is offered: Yes copies it and the Game starts, No ends
+// the start with the report of the missing folder.
+TEST_F(GameProcess, DataFolderFromTheFactoryCopy)
+{
+    for (int bYes : {1, 0}) {
+        SCOPED_TRACE(bYes ? "Yes" : "No");
+        RemoveDirectoryTree(m_dir / "default");
+        if (FileExists(m_dir / "data")) {
+            ASSERT_TRUE(MoveFileA((m_dir / "data").c_str(), (m_dir / "default").c_str()));
+        }
+        GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "5"}});
+        HWND hBox = WaitForWindow(g.pi.dwProcessId, nullptr, "デフォルトデータ作成の確認", true);
+        ASSERT_NE(hBox, nullptr);
+        PostMessageA(hBox, WM_COMMAND, bYes ? IDYES : IDNO, 0);
+        if (!bYes) {
+            HWND hError = WaitForWindow(g.pi.dwProcessId, nullptr, "エラー", true);
+            ASSERT_NE(hError, nullptr);
+            PostMessageA(hError, WM_COMMAND, IDOK, 0);
+        }
+        EXPECT_EQ(WaitExit(g), 0);
+        EXPECT_EQ(FileExists(m_dir / "data\\System.dat"), bYes != 0);
+        EXPECT_EQ(FileExists(m_dir / "GameDump.bmp"), bYes != 0);
+        if (!bYes) {
+            EXPECT_NE(File("Report_Game.txt").find("「data」フォルダの作成に失敗"), std::string::npos);
+        }
+        DeleteFileA((m_dir / "GameDump.bmp").c_str());
+        if (bYes) RemoveDirectoryTree(m_dir / "data");
+        MoveFileA((m_dir / "default").c_str(), (m_dir / "data").c_str());
     }
 }
 

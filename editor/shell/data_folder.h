@@ -1,0 +1,12 @@
+// The project's data folder: when "data\" is missing and the factory copy "default\" exists, the
+// user is offered a copy of it (shared by the Editor and the Game).
+#pragma once
+#include <windows.h>
+
+// Asks "データが存在しません！デフォルトデータを作成しますか？" and copies "default\" to "data\"
+// (a failed copy is removed again). 0 when no "data\" folder exists afterwards.
+int CheckDataFolder(HWND hWnd);
+// Copies a folder with everything in it; false at the first failure.
+bool CopyFolderTree(const char* lpFrom, const char* lpTo);
+// Removes a folder with everything in it.
+void RemoveFolderTree(const char* lpPath);
