@@ -46,3 +46,19 @@ const char* StrFormat(std::string& str, const char* lpFormat, ...)
     va_end(args);
     return str.c_str();
 }
+
+std::string StrMid(const std::string& text, int nStart, int nCount)
+{
+    if (nStart < 0) {
+        if (nCount >= 0) {
+            nCount += nStart;
+            if (nCount <= 0) return std::string();
+        }
+        nStart = 0;
+    } else if (static_cast<size_t>(nStart) > text.size()) {
+        return std::string();
+    }
+    if (nCount == 0) return std::string();
+    if (nCount < 0) return text.substr(static_cast<size_t>(nStart));
+    return text.substr(static_cast<size_t>(nStart), static_cast<size_t>(nCount));
+}

@@ -21,6 +21,11 @@ const char* StrFormatV(std::string& str, const char* lpFormat, va_list args);
 // The string's text; never null.
 inline const char* StrPtr(const std::string& str) { return str.c_str(); }
 
+// The part of the text from nStart on: nCount characters, or all the rest when fewer remain or
+// nCount is negative (-1: to the end). A negative start shortens a count by that much and starts
+// at 0; a start beyond the text or a count of 0 (or shortened to 0 or less) gives "".
+std::string StrMid(const std::string& text, int nStart, int nCount);
+
 // Formats into a caller's buffer of nSize bytes, cutting what does not fit; always terminated.
 void FormatInto(char* lpBuf, size_t nSize, const char* lpFormat, va_list args);
 // Copies a text into a caller's buffer of nSize bytes, cutting what does not fit; always terminated.

@@ -40,6 +40,12 @@ public:
     void CheckPaletteRefs(const PALETTECOUNTS& common, const PALETTECOUNTS& stage);
     void CheckPaletteRefs() { CheckPaletteRefs(CommonPaletteCounts(), StagePaletteCounts()); }
     void Inherit() { InheritEntry(*this); }
+    // Empties a cell of the character layer: SetDefault, then graphic 0.
+    void ClearCell()
+    {
+        SetDefault();
+        m_nGraphic = 0;
+    }
     // Copies inheritance group nGroup (0 .. 36) from the parent.
     void CopyGroup(int32_t nGroup, const cEdChara& parent);
 

@@ -1,0 +1,100 @@
+// How the Editor's save and this repair fit together.
+//
+// The Editor saves the open stage over its own file in three steps: it moves the existing file to
+// data\work\ under its own name, writes the stage (cSaveRecord::Save by path), and deletes the
+// copy once the write succeeded. A save by path never writes into the stage file itself: it
+// writes a temporary file beside it and renames that over the target only when every byte was
+// written. So a save that is cut off (the program ends, the disk is full) leaves:
+// - no stage file at all (it was moved to data\work\ and the new one never arrived), and the
+//   previous file in data\work\; or
+// - after a completed write whose copy could not be deleted, a complete stage file and a stale
+//   copy, which is never used because the file itself is sound.
+// A stage file without its end marker therefore no longer comes from our own cut-off saves, but
+// it still comes from copies and saves of other programs and from damaged disks, and the marker
+// test stays. RecoverStageFile treats both signs alike: a damaged file, or a missing file whose
+// copy is waiting, is replaced by the copy in one rename, so that at no moment neither exists.
+#include "model/stage/stage_recover.h"
+
+#include "base/fs.h"
+#include "base/log/log.h"
+#include "base/log/msgbox.h"
+#include "model/stage/stage_tables.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+enum { STAGE_SOUND, STAGE_DAMAGED, STAGE_MISSING };
+
+int32_t LittleEndian(const unsigned char* p)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
+// Whether the file is sound: older than version 174 (not tested), or ending with the marker.
+int TestStageFile(const char* lpPath)
+{
+    FILE* fp = FileOpen(lpPath, "rb");
+    if (!fp) return g_Platform.pfnPathExists(lpPath) ? STAGE_SOUND : STAGE_MISSING;
+    unsigned char head[4], tail[4];
+    int nState = STAGE_DAMAGED;
+    if (std::fread(head, 1, 4, fp) == 4) {
+        const int32_t nVersion = LittleEndian(head);
+        if (nVersion >= 0 && nVersion < STAGE_TESTED_VERSION) {
+            nState = STAGE_SOUND;
+        } else if (std::fseek(fp, -4, SEEK_END) == 0 && std::ftell(fp) >= 4 && std::fread(tail, 1, 4, fp) == 4) {
+            nState = LittleEndian(tail) == STAGE_END_MARKER ? STAGE_SOUND : STAGE_DAMAGED;
+        }
+    }
+    std::fclose(fp);
+    return nState;
+}
+
+void CannotRepair(const char* lpPath, const char* lpWhy)
+{
+    ReportLog("%s : 破損したステージファイルを復旧できません（%s）", lpPath, lpWhy);
+    ErrorBoxF("ステージファイル %s は破損しています。\n%s", lpPath, lpWhy);
+}
+
+}  // namespace
+
+std::string StageBackupPath(const char* lpPath)
+{
+    const char* lpName = lpPath ? std::strrchr(lpPath, '\\') : nullptr;
+    lpName = lpName ? lpName + 1 : (lpPath ? lpPath : "");
+    return std::string(STAGE_BACKUP_FOLDER) + lpName;
+}
+
+int RecoverStageFile(const char* lpPath)
+{
+    if (!lpPath || !*lpPath) return 1;
+    // The file under the project folder: only a literal ".\" in front is dropped.
+    const char* lpFile = (lpPath[0] == '.' && lpPath[1] == '\\') ? lpPath + 2 : lpPath;
+    const int nState = TestStageFile(lpFile);
+    if (nState == STAGE_SOUND) return 1;
+
+    const std::string backup = StageBackupPath(lpFile);
+    const bool bBackup = !FsIsAbsolute(lpFile) && g_Platform.pfnPathExists(backup.c_str());
+    if (nState == STAGE_MISSING) {
+        // Nothing to open and nothing waiting: the caller reports the missing file.
+        if (!bBackup) return 1;
+    } else if (FsIsAbsolute(lpFile)) {
+        CannotRepair(lpPath, "プロジェクトフォルダの外のファイルは復旧できません。");
+        return 0;
+    } else if (!bBackup) {
+        CannotRepair(lpPath, "バックアップファイルがないため、復旧できません。");
+        return 0;
+    }
+    if (!FileReplace(backup.c_str(), lpFile)) {
+        ReportLog("%s : %s で置き換えられませんでした", lpPath, backup.c_str());
+        ErrorBox("破損ファイルの削除に失敗しました！");
+        return 0;
+    }
+    ReportLog("%s : %s から復旧しました", lpPath, backup.c_str());
+    std::string text;
+    StrFormat(text, "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…", lpPath);
+    MsgBoxActive(text.c_str(), "ファイルの復旧", BOX_OK);
+    return 1;
+}

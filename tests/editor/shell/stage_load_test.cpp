@@ -1,0 +1,205 @@
+// The Editor's stage load: the stage file read on a worker thread into the open stage while the
+// calling thread drains its queue, the repair before it, the message of a failed load, and a
+// load stopped by WM_QUIT, which the loading thread ends on its own.
+#include "editor/shell/stage_load.h"
+#include "base/fs.h"
+#include "base/log/log.h"
+#include "base/thread.h"
+#include "model/stage/stage_recover.h"
+#include "tests/model/stage/stage_fixture.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+
+namespace {
+
+const char kStagePath[] = ".\\data\\stg4\\A.stg4_420";
+const char kStageFile[] = "data\\stg4\\A.stg4_420";
+
+class StageLoadTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        m_saved = std::filesystem::current_path();
+        std::filesystem::current_path(dir.Path());
+        ASSERT_TRUE(FolderCreate("data"));
+        ASSERT_TRUE(FolderCreate("data\\stg4"));
+        ASSERT_TRUE(FolderCreate("data\\work"));
+        g_EdStage.SetDefault();
+        g_EdStage.m_strName = "open";
+    }
+    void TearDown() override
+    {
+        editor_shell::g_pfnOpenStageSource = editor_shell::OpenStoppableFile;
+        g_EdStage.SetDefault();
+        std::filesystem::current_path(m_saved);
+        StageTest::TearDown();
+    }
+    static void SaveStage(const char* lpPath, const char* lpName)
+    {
+        cEdStage stage;
+        stage.m_strName = lpName;
+        stage.m_vChara[stage.CellIndex(3, 4)] = Player();
+        ASSERT_EQ(stage.Save(lpPath), 1);
+    }
+    static bool QuitWaiting()
+    {
+        MSG msg;
+        return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+    }
+
+    std::filesystem::path m_saved;
+};
+
+TEST_F(StageLoadTest, AStageFileLoadsIntoTheOpenStage)
+{
+    SaveStage(kStageFile, "A");
+    PostThreadMessageA(GetCurrentThreadId(), WM_USER + 5, 0, 0);  // dropped, not dispatched
+    EXPECT_EQ(editor_shell::LoadStage(kStagePath), 1);
+    EXPECT_EQ(g_EdStage.m_strName, "A");
+    EXPECT_EQ(g_EdStage.m_bLoaded, 1);
+    EXPECT_EQ(g_EdStage.m_bRelativePath, 0);
+    EXPECT_EQ(g_EdStage.m_strLoadPath, kStagePath);
+    EXPECT_TRUE(g_EdStage.HasPlayer());
+    EXPECT_TRUE(hooks.boxes.empty());
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_USER + 5, WM_USER + 5, PM_REMOVE));
+}
+
+TEST_F(StageLoadTest, ADamagedFileIsRepairedFromItsCopyBeforeTheLoad)
+{
+    SaveStage("data\\work\\A.stg4_420", "copy");
+    SaveStage(kStageFile, "damaged");
+    const std::string bytes = ReadFileBytes(kStageFile);
+    WriteFileBytes(kStageFile, bytes.substr(0, bytes.size() - 10));
+    EXPECT_EQ(editor_shell::LoadStage(kStagePath), 1);
+    EXPECT_EQ(g_EdStage.m_strName, "copy");
+    ASSERT_EQ(hooks.boxes.size(), 1u);
+    EXPECT_EQ(hooks.boxes[0].caption, "ファイルの復旧");
+}
+
+TEST_F(StageLoadTest, AFileThatCannotBeLoadedIsReported)
+{
+    struct CASE {
+        const char* lpWhat;
+        std::string bytes;
+    };
+    SaveStage(kStageFile, "A");
+    std::string zeroWidth = ReadFileBytes(kStageFile);
+    PutI32(zeroWidth, 8, 0);
+    std::string zeroRate = ReadFileBytes(kStageFile);
+    PutI32(zeroRate, 8 + 12 * 4, 0);
+    for (const CASE& c : {CASE{"width 0", zeroWidth}, CASE{"frame rate 0", zeroRate}, CASE{"missing", ""}}) {
+        if (c.bytes.empty())
+            std::filesystem::remove(std::filesystem::path("data/stg4/A.stg4_420"));
+        else
+            WriteFileBytes(kStageFile, c.bytes);
+        hooks.boxes.clear();
+        EXPECT_EQ(editor_shell::LoadStage(kStagePath), 0) << c.lpWhat;
+        ASSERT_EQ(hooks.boxes.size(), 1u) << c.lpWhat;
+        EXPECT_EQ(hooks.boxes[0].text, "ステージファイル .\\data\\stg4\\A.stg4_420 の読み込みに失敗しました！");
+        EXPECT_EQ(hooks.boxes[0].caption, "エラー");
+        EXPECT_EQ(g_EdStage.m_strName, "open") << c.lpWhat;
+        EXPECT_EQ(g_EdStage.m_bLoaded, 0);
+    }
+}
+
+// A source that, once read, has the caller receive WM_QUIT and then waits until its thread is
+// asked to stop, as a long read of a large file would.
+struct BLOCKING {
+    DWORD nCaller = 0;
+    std::atomic<bool> bStopSeen{false};
+    std::atomic<bool> bDestroyed{false};
+    std::atomic<DWORD> nDestroyedOn{0};
+};
+BLOCKING* s_lpBlocking = nullptr;
+
+class cBlockingSource : public cByteSource {
+public:
+    cBlockingSource() : cByteSource("blocking") { SetWindow(nullptr, nullptr, 1 << 20); }
+    ~cBlockingSource() override
+    {
+        s_lpBlocking->nDestroyedOn = GetCurrentThreadId();
+        s_lpBlocking->bDestroyed = true;
+    }
+
+protected:
+    bool NextWindow() override
+    {
+        PostThreadMessageA(s_lpBlocking->nCaller, WM_QUIT, 0, 0);
+        const DWORD nStart = GetTickCount();
+        while (!ThreadShouldQuit()) {
+            if (GetTickCount() - nStart > 20000) return false;
+            Sleep(1);
+        }
+        s_lpBlocking->bStopSeen = true;
+        Fail("stopped");
+        return false;
+    }
+};
+
+std::unique_ptr<cByteSource> OpenBlocking(const char*) { return std::unique_ptr<cByteSource>(new cBlockingSource()); }
+
+TEST_F(StageLoadTest, AQuitDuringTheLoadStopsTheThreadCooperatively)
+{
+    BLOCKING blocking;
+    blocking.nCaller = GetCurrentThreadId();
+    s_lpBlocking = &blocking;
+    editor_shell::g_pfnOpenStageSource = OpenBlocking;
+    EXPECT_EQ(editor_shell::LoadStage(kStagePath), 0);
+    s_lpBlocking = nullptr;
+    // The thread saw the request, gave up its read and ended on its own (its source was released
+    // on the thread itself), before LoadStage returned.
+    EXPECT_TRUE(blocking.bStopSeen);
+    EXPECT_TRUE(blocking.bDestroyed);
+    EXPECT_NE(blocking.nDestroyedOn.load(), GetCurrentThreadId());
+    EXPECT_EQ(ReadFileBytes(report).find("ended by force"), std::string::npos);
+    // No message, the stage as it was, and the quit is not posted again.
+    EXPECT_TRUE(hooks.boxes.empty());
+    EXPECT_EQ(g_EdStage.m_strName, "open");
+    EXPECT_EQ(g_EdStage.m_bLoaded, 0);
+    EXPECT_FALSE(QuitWaiting());
+}
+
+// The file source of the loader gives up its reads once its thread is asked to stop.
+struct STOPREAD {
+    std::string path;
+    std::atomic<bool> bRead{false};
+    std::string reason;
+};
+
+unsigned __stdcall ReadAfterStopProc(void* lpParam)
+{
+    STOPREAD& job = *static_cast<STOPREAD*>(lpParam);
+    while (!ThreadShouldQuit()) Sleep(1);
+    std::unique_ptr<cByteSource> file = editor_shell::OpenStoppableFile(job.path.c_str());
+    if (!file) return 0;
+    int32_t nVersion = 0;
+    job.bRead = file->ReadI32(nVersion);
+    job.reason = file->FailReason();
+    return 0;
+}
+
+TEST_F(StageLoadTest, TheFileSourceGivesUpWhenItsThreadIsAskedToStop)
+{
+    SaveStage(kStageFile, "A");
+    std::unique_ptr<cByteSource> file = editor_shell::OpenStoppableFile(kStagePath);
+    ASSERT_TRUE(file);
+    int32_t nVersion = 0;
+    EXPECT_TRUE(file->ReadI32(nVersion));
+    EXPECT_EQ(nVersion, 420);
+    EXPECT_FALSE(editor_shell::OpenStoppableFile("data\\stg4\\none.stg4_420"));
+
+    STOPREAD job;
+    job.path = kStagePath;
+    cThread thread;
+    ASSERT_EQ(thread.Start(ReadAfterStopProc, &job), 1);
+    thread.Exit();
+    EXPECT_FALSE(job.bRead);
+    EXPECT_EQ(job.reason, "読み込みが中断されました");
+}
+
+}  // namespace
