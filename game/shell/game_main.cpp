@@ -287,10 +287,9 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
     if (g_OptionData.m_bBgm) g_Bgm.Init(1, g_szBgmOggNames, g_szBgmMidiNames, BGM_GAME_SLOTS);
 
     BuildSoundList();
-    if (!DS_Init(hWnd, 22050, 8, 1)) {
-        ErrorLogMsg("DS_Init失敗！");
-        return false;
-    }
+    // Without a sound device the Game plays on mute: DS_Init has logged why, and every DS_
+    // call then succeeds without sound.
+    if (!DS_Init(hWnd, 22050, 8, 1)) ErrorLogMsg("DS_Init失敗！");
     DS_LoadSounds(&g_SoundTable, &g_SoundList, SoundVolume(g_OptionData.m_nVolume));
 
     if (!g_EdWorldMap.Load("data\\WorldMap.dat")) {
