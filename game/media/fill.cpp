@@ -63,18 +63,29 @@ int DDClearSurface(DDSURFACEDATA* lpDest, uint32_t dwPalNum)
     return DDFillSurface(lpDest, 0, 0, lpDest->nWidth, lpDest->nHeight, dwPalNum);
 }
 
+namespace {
+// Sums of sizes from project data, kept within the int range (beyond it lies outside every surface).
+int Sum(int64_t n)
+{
+    if (n > INT32_MAX) return INT32_MAX;
+    if (n < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(n);
+}
+}  // namespace
+
 void DDFrameRect(DDSURFACEDATA* lpDest, int x, int y, int w, int h, int t, uint32_t dwPalNum)
 {
     DDFillSurface(lpDest, x, y, w, t, dwPalNum);
-    DDFillSurface(lpDest, x, y + h - t, w, t, dwPalNum);
+    DDFillSurface(lpDest, x, Sum(int64_t{y} + h - t), w, t, dwPalNum);
     DDFillSurface(lpDest, x, y, t, h, dwPalNum);
-    DDFillSurface(lpDest, x + w - t, y, t, h, dwPalNum);
+    DDFillSurface(lpDest, Sum(int64_t{x} + w - t), y, t, h, dwPalNum);
 }
 
 void DDDrawBox(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpBox, int t, uint32_t dwPalNum)
 {
     DDBltFast(lpDest, x, y, w, h, lpBox, 0, 0, 0);
-    DDFrameRect(lpDest, x - t, y - t, w + 2 * t, h + 2 * t, t, dwPalNum);
+    DDFrameRect(lpDest, Sum(int64_t{x} - t), Sum(int64_t{y} - t), Sum(int64_t{w} + 2 * int64_t{t}),
+                Sum(int64_t{h} + 2 * int64_t{t}), t, dwPalNum);
 }
 
 int DDDrawNumber(DDSURFACEDATA* lpDest, int x, int y, int cw, int ch, DDSURFACEDATA* lpDigits, int dx, int dy,

@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <cstdarg>
 
-std::vector<cFont*> g_vFontList;
+std::vector<cFont*>& DDFontList()
+{
+    static std::vector<cFont*>* lpList = new std::vector<cFont*>;
+    return *lpList;
+}
 
 namespace {
 template <class T>
@@ -22,16 +26,16 @@ void ReleaseCom(T*& lp)
 
 void FontsDeviceLost()
 {
-    for (cFont* lpFont : g_vFontList) lpFont->OnLostDevice();
+    for (cFont* lpFont : DDFontList()) lpFont->OnLostDevice();
 }
 void FontsDeviceReset()
 {
-    for (cFont* lpFont : g_vFontList) lpFont->OnResetDevice();
+    for (cFont* lpFont : DDFontList()) lpFont->OnResetDevice();
 }
 
 void RemoveFromFontList(cFont* lpFont)
 {
-    g_vFontList.erase(std::remove(g_vFontList.begin(), g_vFontList.end(), lpFont), g_vFontList.end());
+    DDFontList().erase(std::remove(DDFontList().begin(), DDFontList().end(), lpFont), DDFontList().end());
 }
 
 // The text colour of a palette number in the screen's mode. A number outside the palette (from
@@ -93,6 +97,8 @@ cFont::~cFont() { RemoveFromFontList(this); }
 void cFont::Create(const char* lpFaceName, int nCharW, int nCharH, int nCellW, int nLineH, int nColorNum,
                    DDSURFACEDATA* lpBoxSD, int nFrameThick, int nFrameColor, DDSURFACEDATA* lpSymbolSD)
 {
+    // A font made again gives up its earlier platform objects first.
+    Release();
     m_lpFaceName = lpFaceName;
     m_nCharW = nCharW;
     m_nCharH = nCharH;
@@ -124,7 +130,7 @@ void cFont::Create(const char* lpFaceName, int nCharW, int nCharH, int nCellW, i
     if (!lpDevice || FAILED(D3DXCreateFontIndirectA(lpDevice, &desc, &m_lpD3DXFont))) m_lpD3DXFont = nullptr;
     if (!lpDevice || FAILED(D3DXCreateSprite(lpDevice, &m_lpSprite))) m_lpSprite = nullptr;
     m_nIndex = g_lpD3DData->nFontCount++;
-    if (std::find(g_vFontList.begin(), g_vFontList.end(), this) == g_vFontList.end()) g_vFontList.push_back(this);
+    if (std::find(DDFontList().begin(), DDFontList().end(), this) == DDFontList().end()) DDFontList().push_back(this);
     g_pfnFontsDeviceLost = FontsDeviceLost;
     g_pfnFontsDeviceReset = FontsDeviceReset;
 }

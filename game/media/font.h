@@ -97,5 +97,6 @@ void DrawDigits(DDSURFACEDATA* lpSD, cFont* lpFont);
 // (restored first). 0 when a lost DirectDraw surface cannot be restored.
 int RestoreDigitSurfaces(DDSURFACEDATA* lpSurfaces, int nCount, cFont* lpFonts);
 
-// Every Direct3D font created, told of device loss and reset by the device recovery.
-extern std::vector<cFont*> g_vFontList;
+// Every Direct3D font created, told of device loss and reset by the device recovery. The list
+// outlives every font (fonts are globals of the Game shell, destroyed in no fixed order).
+std::vector<cFont*>& DDFontList();

@@ -77,7 +77,7 @@ TEST_P(cFontTest, FontIsMadeFromItsRow)
         EXPECT_EQ(m_font.m_dwColor, 0xFF000000u | Rgb(PaletteColor(241)));
         EXPECT_NE(m_font.m_lpD3DXFont, nullptr);
         EXPECT_NE(m_font.m_lpSprite, nullptr);
-        EXPECT_EQ(g_vFontList.size(), 1u);
+        EXPECT_EQ(DDFontList().size(), 1u);
         EXPECT_EQ(g_lpD3DData->nFontCount, 1);
     } else {
         EXPECT_EQ(m_font.m_dwColor, static_cast<uint32_t>(RGB(241, 14, 151)));

@@ -1,6 +1,6 @@
 // What needs a full-screen display, run on a Wine virtual desktop by a child process: the message
 // box that MsgBox routes through FullScreenMsgBox with the cursor shown, and the DirectDraw fades
-// of 8-bit (palette) and 16-bit screens. In a window the box is a normal owned box.
+// of 8-bit (palette), 16-bit and 32-bit screens. In a window the box is a normal owned box.
 #include "tests/game/media/drawing/drawing_fixture.h"
 
 #include "base/log/msgbox.h"
@@ -104,10 +104,11 @@ TEST_P(cFullScreenBox, ErrorBoxShowsOverTheFullScreenDisplay)
 }
 
 class cFullScreenFade : public ::testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(Depths, cFullScreenFade, ::testing::Values(8, 16));
+// 32 bits last: Wine keeps the last full-screen mode for the windowed programs that follow.
+INSTANTIATE_TEST_SUITE_P(Depths, cFullScreenFade, ::testing::Values(8, 16, 32));
 
 // Each call's level (256 x sin of the angle) fades the palette at 8 bits and the snapshot of the
-// screen at 16 bits.
+// screen at 16 and 32 bits.
 TEST_P(cFullScreenFade, DirectDrawFadeStepByStep)
 {
     if (!IsChild()) GTEST_SKIP() << "runs on the virtual desktop only";
@@ -135,11 +136,11 @@ TEST_P(cFullScreenFade, DirectDrawFadeStepByStep)
     ASSERT_TRUE(DDInit(0, hWnd, 640, 480, nBpp, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
     ASSERT_TRUE(DDLoadPaletteFromFile(g_Palette, "Palette.bmp", 0));
     std::memcpy(g_PaletteWork, g_Palette, sizeof(g_Palette));
-    const uint16_t wWhite = Pack16(g_PixelFormat, 255, 255, 255);
+    const uint32_t dwWhite = nBpp == 16 ? Pack16(g_PixelFormat, 255, 255, 255) : 0xFFFFFFu;
     for (int bIn = 1; bIn >= 0; bIn--) {
         for (int i = 0; i < 10; i++) {
             const int nLevel = DDFadeLevel(bIn ? i * 10.0 : 90.0 - i * 10.0);
-            if (nBpp == 16) DDFillSurface_UnPal(&BackBuffer, 0, 0, 640, 480, wWhite);
+            if (nBpp != 8) DDFillSurface_UnPal(&BackBuffer, 0, 0, 640, 480, dwWhite);
             const uint8_t bDone = bIn ? DDFadeIn(g_PaletteWork, 0, 255, 0, 0, 0, 10.0, g_Palette, 0)
                                       : DDFadeOut(g_PaletteWork, 0, 255, 0, 0, 0, 10.0, g_Palette, 0);
             EXPECT_EQ(bDone, i == 9 ? 1 : 0) << i;
@@ -151,11 +152,14 @@ TEST_P(cFullScreenFade, DirectDrawFadeStepByStep)
                 EXPECT_EQ(pe.peRed, g_PaletteWork[200].b0) << "the hardware palette shows it";
             } else {
                 DDLOCKDATA lock;
-                ASSERT_TRUE(DDLockSurface(&lock, &BackBuffer, 16));
+                ASSERT_TRUE(DDLockSurface(&lock, &BackBuffer, nBpp));
                 const uint32_t p = ReadPixel(DDLockView(lock), 320, 240);
                 DDUnlockSurface(&lock);
                 const int a = (255 * nLevel) >> 8;
-                EXPECT_EQ(p, nLevel == 256 ? wWhite : Pack16(g_PixelFormat, a, a, a)) << (bIn ? "in " : "out ") << i;
+                if (nBpp == 16)
+                    EXPECT_EQ(p, nLevel == 256 ? dwWhite : Pack16(g_PixelFormat, a, a, a)) << (bIn ? "in " : "out ") << i;
+                else
+                    EXPECT_EQ(p & 0xFFFFFF, static_cast<uint32_t>(a * 0x010101)) << (bIn ? "in " : "out ") << i;
             }
         }
     }
