@@ -29,6 +29,14 @@ TEST_P(cDrawingTest, WaveWithoutAmplitudeAndWholeSplitAreThePlainCopy)
     const std::vector<uint32_t> burst = Read(lpDest);
     const int W = lpDest->nWidth;
     EXPECT_EQ(burst[(7 + 20) * W + 5 + 20], Rgb(SheetColor(20, 20)));
+    // The turn at step 0 shows the front image at full width; at step 8 (inset 8) it is narrowed.
+    Paint(lpDest, kBack);
+    EXPECT_EQ(DDTurnBlt(lpDest, 5, 7, 64, 32, &m_table[ROW_SHEET], 0, 0, &m_table[ROW_BOX], 0, 0, 64, 32, 1, 0, 0),
+              DD_OK);
+    EXPECT_EQ(Read(lpDest), plain);
+    Paint(lpDest, kBack);
+    DDTurnBlt(lpDest, 5, 7, 64, 32, &m_table[ROW_SHEET], 0, 0, &m_table[ROW_BOX], 0, 0, 64, 32, 1, 8, 0);
+    EXPECT_EQ(InkBox(Read(lpDest), W, kBack, 0, 0, W, lpDest->nHeight).Text(), "(13,7)-(61,39)");
     // A wave with an amplitude moves the rows.
     Paint(lpDest, kBack);
     DDWaveBlt(lpDest, 20, 7, 64, 32, 1, 10.0, 0, &m_table[ROW_SHEET], 0, 0, 1, 0);
@@ -84,6 +92,21 @@ TEST_P(cDrawingTest, PixelEffectsThroughLockedSurfaces)
     const uint32_t p = Read(lpDest)[5 * W + 5];
     EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), (255 + kBoxColor.r) / 2, 1);
     EXPECT_NEAR(static_cast<int>(p & 0xFF), (255 + kBoxColor.b) / 2, 1);
+    // One halving step toward palette colour 5 (5, 250, 35); Direct3D's factor 128 of 255 comes
+    // within a step of it, and from level 5 on it draws the colour itself.
+    Paint(lpDest, kBack);
+    ASSERT_TRUE(DDHalfBlend_SimpleColor(lpDest, 0, 0, 20, 20, &m_table[ROW_BOX], 0, 0, 1, g_PaletteWork,
+                                        g_HalfBlendTable, 5, 1));
+    const uint32_t q = Read(lpDest)[5 * W + 5];
+    EXPECT_NEAR(static_cast<int>(q >> 16), (kBoxColor.r + 5) / 2, 1) << std::hex << q;
+    EXPECT_NEAR(static_cast<int>((q >> 8) & 0xFF), (kBoxColor.g + 250) / 2, 1) << std::hex << q;
+    EXPECT_NEAR(static_cast<int>(q & 0xFF), (kBoxColor.b + 35) / 2, 1) << std::hex << q;
+    EXPECT_EQ(Read(lpDest)[5 * W + 25], kBack);
+    if (Direct3D()) {
+        ASSERT_TRUE(DDHalfBlend_SimpleColor(lpDest, 0, 0, 20, 20, &m_table[ROW_BOX], 0, 0, 1, g_PaletteWork,
+                                            g_HalfBlendTable, 5, 6));
+        EXPECT_EQ(Read(lpDest)[5 * W + 5], Rgb(PaletteColor(5)));
+    }
     // A lens of depth 0 repeats the pixel at its centre; a radius of 0 is no lens.
     Paint(lpDest, kBack);
     ASSERT_TRUE(DDLensBlt(lpDest, 50, 50, 10, 0, &m_table[ROW_SHEET], 20, 20, 0));
