@@ -7,6 +7,7 @@
 #include "model/record/version.h"
 #include "tools/factory/factory_database.h"
 #include "tools/factory/factory_palette.h"
+#include "tools/factory/factory_stage.h"
 #include "tools/factory/factory_system.h"
 #include "tools/factory/factory_worldmap.h"
 
@@ -50,6 +51,9 @@ int WriteFactoryProject(std::string* lpFailed)
 
     BuildFactoryWorldMap(g_EdWorldMap);
     Note(g_EdWorldMap.Save(FACTORY_WORLDMAP_PATH), FACTORY_WORLDMAP_PATH, bAll, lpFailed);
+
+    // After the palette and the project options: its placed entries inherit from the palette.
+    Note(SaveFactoryStage(), FactoryStagePath(), bAll, lpFailed);
 
     g_GValInfo.assign(GVALINFO_BUILT_IN_COUNT, cEdGValInfo());
     const std::string names = FactoryPath(g_lpGValInfoPath);

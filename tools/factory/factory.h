@@ -1,6 +1,6 @@
 // The factory copy of a project: the folder default\ with the fixed-name project files and the
-// default stage, from which the programs make a new project's data\ folder and to which the
-// project load falls back.
+// default stage (default\stg4\), from which the programs make a new project's data\ folder
+// and to which the project load falls back.
 #pragma once
 #include <string>
 

@@ -1,7 +1,8 @@
+#include "game/shell/core/start_tables.h"
 #include "model/database/gval_info.h"
 #include "model/database/list_fallback.h"
 #include "model/palette/prj_option.h"
-#include "tests/support/test_support.h"
+#include "tests/tools/factory/factory_fixture.h"
 #include "tools/factory/factory.h"
 #include "tools/factory/factory_database.h"
 #include "tools/factory/factory_media.h"
@@ -9,95 +10,13 @@
 #include "tools/factory/factory_system.h"
 #include "tools/factory/factory_worldmap.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <deque>
-#include <filesystem>
 #include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every file of the factory copy.
-std::vector<std::string> FactoryFiles()
-{
-    std::vector<std::string> files;
-    for (int i = 0; i < DB_LIST_COUNT; i++) files.push_back(FactoryPath(g_lpDatabasePath[i]));
-    files.push_back(FACTORY_SYSTEM_PATH);
-    files.push_back(FACTORY_WORLDMAP_PATH);
-    files.push_back(FactoryPath(COMMON_PALETTE_PATH));
-    files.push_back(FactoryPath(PRJ_OPTION_PATH));
-    files.push_back(FactoryPath(g_lpGValInfoPath));
-    return files;
-}
-
-std::string MediaDir()
-{
-    const char* lpDir = std::getenv("MEDIA_DIR");
-    return lpDir ? lpDir : "";
-}
-
-// A media file named by a project path exists among the generated media.
-bool MediaExists(const std::string& projectPath)
-{
-    std::string path = projectPath;
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return fs::is_regular_file(fs::path(MediaDir()) / path);
-}
-
-// The project globals back to what a program has before it loads a project.
-void ResetGlobals()
-{
-    g_EdDatabase.SetDefault();
-    g_EdSystem.SetDefaultSystem();
-    g_EdCommonPalette.SetDefaultPalette();
-    g_EdPrjOption.SetDefault();
-    g_EdWorldMap.SetDefault();
-    g_GValInfo.clear();
-}
-
-class FactoryTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_previous = fs::current_path();
-        fs::current_path(m_project.Path());
-        std::string failed;
-        ASSERT_EQ(WriteFactoryProject(&failed), 1) << failed;
-        ResetGlobals();
-    }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-        ResetGlobals();
-    }
-
-    // The ten lists read from the factory copy into g_EdDatabase, as the records' checks need.
-    void LoadDatabase()
-    {
-        cEdDatabase& db = g_EdDatabase;
-        auto load = [](auto& list, int nList) {
-            const std::string path = FactoryPath(g_lpDatabasePath[nList]);
-            EXPECT_EQ(LoadListFile(list, path.c_str()), 1) << path;
-        };
-        load(db.m_vAnimeSet, DB_ANIME_SET);
-        load(db.m_vAnime, DB_ANIME);
-        load(db.m_vBmp_CharaExc, DB_BMP_CHARA_EXC);
-        load(db.m_vSwordType, DB_SWORD_TYPE);
-        load(db.m_vEffect, DB_EFFECT);
-        load(db.m_vCharaEffect, DB_CHARA_EFFECT);
-        load(db.m_vScrEffect, DB_SCR_EFFECT);
-        load(db.m_vPicture, DB_PICTURE);
-        load(db.m_vSound, DB_SOUND);
-        load(db.m_vBgm, DB_BGM);
-    }
-
-    cTempDir m_project;
-    fs::path m_previous;
-};
 
 TEST_F(FactoryTest, EveryFileIsWrittenWithTheCurrentVersionAndTheSameBytesEachTime)
 {
@@ -116,7 +35,7 @@ TEST_F(FactoryTest, EveryFileIsWrittenWithTheCurrentVersionAndTheSameBytesEachTi
 
 TEST_F(FactoryTest, DatabaseNamesTheDefaultMedia)
 {
-    LoadDatabase();
+    LoadFactoryDatabase();
     const cEdDatabase& db = g_EdDatabase;
     EXPECT_EQ(db.m_vAnimeSet.Count(), FACTORY_ANIMESET_COUNT);
     EXPECT_EQ(db.m_vAnime.Count(), FACTORY_ANIME_COUNT);
@@ -154,7 +73,7 @@ TEST_F(FactoryTest, DatabaseNamesTheDefaultMedia)
 
 TEST_F(FactoryTest, SystemSettingsNameTheGeneratedSoundsAndMusic)
 {
-    LoadDatabase();
+    LoadFactoryDatabase();
     cEdSystem system;
     ASSERT_EQ(system.Load(FACTORY_SYSTEM_PATH), 1);
     EXPECT_EQ(system.m_strTitle, FACTORY_GAME_TITLE);
@@ -197,7 +116,7 @@ const cEdKeyCond* SingleKey(const cEdFlow& flow, int32_t nKeyRow)
 
 TEST_F(FactoryTest, CommonPaletteHasAPlayerThatWalksAndJumps)
 {
-    LoadDatabase();
+    LoadFactoryDatabase();
     cEdPalette palette;
     ASSERT_EQ(palette.Load(FactoryPath(COMMON_PALETTE_PATH).c_str()), 1);
     ASSERT_EQ(palette.m_vBlock.Count(), FBLOCK_COUNT);
@@ -331,6 +250,28 @@ TEST_F(FactoryTest, ProjectOptionsAndVariableNamesAreTheBuiltInOnes)
     cVector<cEdGValInfo> names;
     ASSERT_EQ(LoadListFile(names, FactoryPath(g_lpGValInfoPath).c_str()), 1);
     EXPECT_EQ(names.Count(), GVALINFO_BUILT_IN_COUNT);
+}
+
+TEST_F(FactoryTest, TheGameStartsOnACopyOfTheFactoryFolder)
+{
+    // What the programs do when data\ is missing: copy default\ to it.
+    fs::copy("default", "data", fs::copy_options::recursive);
+    cHookRecorder hooks;
+    cEdDatabase db;
+    ASSERT_EQ(::LoadDatabase(db), 1);  // the Game's load: data\database\ only, no fallback
+    EXPECT_TRUE(hooks.boxes.empty());
+    g_EdDatabase = db;
+    cEdSystem system;
+    ASSERT_EQ(system.Load("data\\System.dat"), 1);
+    // The Game's sound table: the system sounds, then sound-effect rows 1 on; all are files.
+    ASSERT_FALSE(MediaDir().empty());
+    for (const std::string& sound : system.m_SoundList) EXPECT_TRUE(MediaExists(sound)) << sound;
+    for (int32_t i = 1; i < db.m_vSound.Count(); i++) EXPECT_TRUE(MediaExists(db.m_vSound[i].m_strPath));
+    cEdWorldMap map;
+    ASSERT_EQ(map.Load("data\\WorldMap.dat"), 1);
+    // The worlds' stage file is there under the name they give.
+    for (const cEdWorldEvent& event : map.m_EventList)
+        EXPECT_TRUE(fs::is_regular_file(NativePath(event.m_PageList[0].m_strStage))) << event.m_PageList[0].m_strStage;
 }
 
 }  // namespace
