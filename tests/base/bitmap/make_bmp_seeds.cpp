@@ -2,23 +2,9 @@
 //   make_bmp_seeds tests/base/bitmap/corpus
 #include "tests/base/bitmap/seeds.h"
 
-#include <cstdio>
+#include "tests/support/seed_writer.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_bmp_seeds <folder>\n");
-        return 2;
-    }
-    for (const BMPSEED& seed : BmpSeedFiles()) {
-        std::string path = std::string(argv[1]) + "/" + seed.lpName;
-        FILE* fp = std::fopen(path.c_str(), "wb");
-        if (!fp || std::fwrite(seed.bytes.data(), 1, seed.bytes.size(), fp) != seed.bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            if (fp) std::fclose(fp);
-            return 1;
-        }
-        std::fclose(fp);
-    }
-    return 0;
+    return WriteSeedFolder(argc, argv, "make_bmp_seeds", BmpSeedFiles());
 }
