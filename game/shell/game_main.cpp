@@ -29,6 +29,7 @@
 #include "game/shell/scenes.h"
 #include "game/shell/test_mode.h"
 #include "model/database/database.h"
+#include "model/palette/palette.h"
 #include "model/record/version.h"
 #include "model/system/system.h"
 #include "model/system/system_tables.h"
@@ -296,8 +297,10 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
         FailAndClose("%s のロードに失敗！", "data\\WorldMap.dat");
         return false;
     }
-    // The common palette "data\CommonPalette.cplt4" is loaded here once the palette records
-    // are part of the Game.
+    if (!g_EdCommonPalette.Load("data\\CommonPalette.cplt4")) {
+        FailAndClose("%s のロードに失敗！", "data\\CommonPalette.cplt4");
+        return false;
+    }
     ErrorLog("4");
 
     if (g_SystemIni.FreeStage[0]) StartDirectStage();

@@ -3,6 +3,7 @@
 // through windows and messages and waits for it to end (every wait is bounded; a Game that does
 // not end in time is ended by the test and the test fails).
 #include "model/database/database.h"
+#include "model/palette/palette.h"
 #include "model/record/version.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
@@ -145,6 +146,8 @@ protected:
         ASSERT_EQ(sys.Save("data\\System.dat"), 1);
         cEdWorldMap map;
         ASSERT_EQ(map.Save("data\\WorldMap.dat"), 1);
+        cEdPalette palette;
+        ASSERT_EQ(palette.Save("data\\CommonPalette.cplt4"), 1);
         std::vector<TESTRGB> colors(256);
         for (int i = 0; i < 256; i++) colors[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i / 2), 40};
         colors[16] = {0, 0, 64};     // the scenes' background
