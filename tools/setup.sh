@@ -44,6 +44,9 @@ export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
 export WINE=/usr/lib/wine/wine64
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.ccache}
+# Paths relative to the work tree, so that another clone of the project hits the same cache.
+export CCACHE_BASEDIR=$TOP
+export CCACHE_NOHASHDIR=true
 mkdir -p "$BUILD_ROOT"
 export TS_SETUP_DONE=1
 
