@@ -1,6 +1,7 @@
 // What needs a full-screen display, run on a Wine virtual desktop by a child process: the message
 // box that MsgBox routes through FullScreenMsgBox with the cursor shown, and the DirectDraw fades
 // of 8-bit (palette), 16-bit and 32-bit screens. In a window the box is a normal owned box.
+#include "tests/game/media/screen/virtual_desktop.h"
 #include "tests/game/media/drawing/drawing_fixture.h"
 
 #include "base/log/msgbox.h"
@@ -170,44 +171,12 @@ TEST_P(cFullScreenFade, DirectDrawFadeStepByStep)
     SetCurrentDirectoryA(szOldDir);
 }
 
-bool UnderWine()
-{
-    HMODULE hNtdll = GetModuleHandleA("ntdll.dll");
-    return hNtdll && GetProcAddress(hNtdll, "wine_get_version");
-}
 
 TEST(FullScreenBox, ChildOnAVirtualDesktopPasses)
 {
     if (IsChild()) GTEST_SKIP();
     if (!UnderWine()) GTEST_SKIP() << "full screen is tried only on a Wine virtual desktop";
-    HKEY hKey = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_WRITE,
-                              nullptr, &hKey, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(hKey, kDesktop, 0, REG_SZ, reinterpret_cast<const BYTE*>("1024x768"), 9);
-    RegCloseKey(hKey);
-    HDESK hDesk = CreateDesktopA(kDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    ASSERT_NE(hDesk, nullptr);
-    char szExe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    std::string cmd = std::string("\"") + szExe + "\" --gtest_filter=*cFullScreenBox*:*cFullScreenFade*";
-    SetEnvironmentVariableA(kChildVar, "1");
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    si.lpDesktop = const_cast<char*>(kDesktop);
-    PROCESS_INFORMATION pi = {};
-    const BOOL bStarted = CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-    SetEnvironmentVariableA(kChildVar, nullptr);
-    ASSERT_TRUE(bStarted);
-    const DWORD nWait = WaitForSingleObject(pi.hProcess, 120000);
-    DWORD nExit = 1;
-    GetExitCodeProcess(pi.hProcess, &nExit);
-    if (nWait != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    CloseDesktop(hDesk);
-    EXPECT_EQ(nWait, WAIT_OBJECT_0);
-    EXPECT_EQ(nExit, 0u) << "the full-screen cases failed (their output is above)";
+    RunChildOnVirtualDesktop(kDesktop, kChildVar, "*cFullScreenBox*:*cFullScreenFade*");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Full-screen screens need display modes that a bare X server does not offer. Under Wine a desktop
 // of its own with a fixed size (a virtual desktop) does offer them, so the parent test starts this
 // program again on such a desktop and the child runs the full-screen cases there.
+#include "tests/game/media/screen/virtual_desktop.h"
 #include "base/strings.h"
 #include "game/media/lock.h"
 #include "game/media/palette.h"
@@ -19,11 +20,6 @@ namespace {
 const char kDesktop[] = "tsfullscreen";
 const char kChildVar[] = "TS_SCREEN_FULLSCREEN_CHILD";
 
-bool UnderWine()
-{
-    HMODULE hNtdll = GetModuleHandleA("ntdll.dll");
-    return hNtdll && GetProcAddress(hNtdll, "wine_get_version");
-}
 
 bool IsChild()
 {
@@ -217,34 +213,7 @@ TEST(FullScreen, ChildOnAVirtualDesktopPasses)
 {
     if (IsChild()) GTEST_SKIP();
     if (!UnderWine()) GTEST_SKIP() << "full screen is tried only on a Wine virtual desktop";
-    HKEY hKey = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_WRITE,
-                              nullptr, &hKey, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(hKey, kDesktop, 0, REG_SZ, reinterpret_cast<const BYTE*>("1024x768"), 9);
-    RegCloseKey(hKey);
-    HDESK hDesk = CreateDesktopA(kDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    ASSERT_NE(hDesk, nullptr);
-    char szExe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, szExe, MAX_PATH);
-    std::string cmd = std::string("\"") + szExe + "\" --gtest_filter=*FullScreenChild*";
-    SetEnvironmentVariableA(kChildVar, "1");
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    si.lpDesktop = const_cast<char*>(kDesktop);
-    PROCESS_INFORMATION pi = {};
-    const BOOL bStarted = CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-    SetEnvironmentVariableA(kChildVar, nullptr);
-    ASSERT_TRUE(bStarted);
-    const DWORD nWait = WaitForSingleObject(pi.hProcess, 120000);
-    DWORD nExit = 1;
-    GetExitCodeProcess(pi.hProcess, &nExit);
-    if (nWait != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    CloseDesktop(hDesk);
-    EXPECT_EQ(nWait, WAIT_OBJECT_0);
-    EXPECT_EQ(nExit, 0u) << "the full-screen cases failed (their output is above)";
+    RunChildOnVirtualDesktop(kDesktop, kChildVar, "*FullScreenChild*");
 }
 
 }  // namespace
