@@ -199,6 +199,8 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
     CopyEffectLists(g_EdDatabase);
     BuildAnimeTables(g_EdDatabase, g_vAnimeTable);
     BuildEffectTables(g_EdDatabase, g_vEffectTable);
+    BuildCharaEffectTables(g_EdDatabase, g_vCharaEffectTableA, g_vCharaEffectTableB);
+    BuildScrEffectTables(g_EdDatabase, g_vScrEffectTableA, g_vScrEffectTableB);
 
     if (!g_EdSystem.Load("data\\System.dat")) {
         FailAndClose("%s の読み込みに失敗…", "data\\System.dat");

@@ -12,9 +12,6 @@
 
 #include <commdlg.h>
 
-cGameWnd g_GameWnd;
-cThread thGame, thPause, thSave, thLoad;
-
 std::atomic<int32_t> g_bMsgDone{0}, g_bMsgResult{0}, g_bNameEntered{0};
 std::atomic<int32_t> g_bActive{0};
 std::atomic<int32_t> g_bStageQuitRequest{0};

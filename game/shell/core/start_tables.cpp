@@ -79,3 +79,30 @@ void BuildEffectTables(const cEdDatabase& db, FRAMETABLE& table)
     for (int32_t i = 0; i < db.m_vEffect.Count(); i++)
         BuildEntry(table[i], db.m_vEffect[i].m_vFrame, i == 0, [](const cEdEffectFrame&) { return 0; });
 }
+
+namespace {
+
+template <class LIST, class SETUP>
+void BuildKindTables(LIST& normal, LIST& reversed, EFFECTTABLE& tableA, EFFECTTABLE& tableB, SETUP setup)
+{
+    tableA.clear();
+    tableB.clear();
+    tableA.resize(normal.size());
+    tableB.resize(normal.size());
+    for (int32_t i = 0; i < normal.Count(); i++) {
+        setup(tableA[i], normal, i, 0);
+        setup(tableB[i], reversed, i, 1);
+    }
+}
+
+}  // namespace
+
+void BuildCharaEffectTables(cEdDatabase& db, EFFECTTABLE& tableA, EFFECTTABLE& tableB)
+{
+    BuildKindTables(db.m_vCharaEffect, db.m_vCharaEffectWork, tableA, tableB, SetupCharaEffect);
+}
+
+void BuildScrEffectTables(cEdDatabase& db, EFFECTTABLE& tableA, EFFECTTABLE& tableB)
+{
+    BuildKindTables(db.m_vScrEffect, db.m_vScrEffectWork, tableA, tableB, SetupScrEffect);
+}

@@ -2,6 +2,7 @@
 // data\database\, the run-time copies of the character and screen effects, and the frame tables
 // of the animations and effects that the runtime steps through every frame.
 #pragma once
+#include "game/stage/effect_state.h"
 #include "model/database/database.h"
 
 #include <cstdint>
@@ -36,3 +37,10 @@ void CopyEffectLists(cEdDatabase& db);
 // range are held to it.
 void BuildAnimeTables(const cEdDatabase& db, FRAMETABLE& table);
 void BuildEffectTables(const cEdDatabase& db, FRAMETABLE& table);
+
+// The prepared character-effect (screen-effect) start states: both tables get one entry per
+// record; entry i of table A is prepared from record i of the database list, entry i of table B
+// from record i of the working copy, which the preparation reverses. Run once after
+// CopyEffectLists (a second run would reverse the copy back).
+void BuildCharaEffectTables(cEdDatabase& db, EFFECTTABLE& tableA, EFFECTTABLE& tableB);
+void BuildScrEffectTables(cEdDatabase& db, EFFECTTABLE& tableA, EFFECTTABLE& tableB);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-cHistory g_MenuCursor;
-
 namespace {
 
 // Characters of a Shift-JIS text: a lead byte with the byte after it counts one, a line break none.

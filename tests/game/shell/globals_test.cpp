@@ -27,4 +27,6 @@ TEST(ShellGlobals, InitialContents)
     EXPECT_EQ(g_PlayData.m_strRankingName, "aaa");
     EXPECT_TRUE(g_vAnimeTable.empty());
     EXPECT_TRUE(g_vEffectTable.empty());
+    for (const EFFECTTABLE* lpTable : {&g_vCharaEffectTableA, &g_vCharaEffectTableB, &g_vScrEffectTableA, &g_vScrEffectTableB})
+        EXPECT_TRUE(lpTable->empty());
 }

@@ -131,6 +131,52 @@ TEST(StartTables, EffectListCopies)
     EXPECT_EQ(db.m_vScrEffectWork[1].m_nKind, 7);
 }
 
+// Both effect tables get one entry per record; table A points into the database list, table B
+// into the working copy, which alone is reversed.
+TEST(StartTables, CharaAndScreenEffectTables)
+{
+    cEdDatabase db;
+    db.m_vCharaEffect.resize(5);
+    for (int32_t i = 0; i < 5; i++) {
+        db.m_vCharaEffect[i].m_nKind = 1;
+        db.m_vCharaEffect[i].m_anParam[0] = 10;
+        db.m_vCharaEffect[i].m_anParam[1] = i;
+        db.m_vCharaEffect[i].m_anParam[2] = 100;
+    }
+    db.m_vScrEffect.resize(3);
+    db.m_vScrEffect[2].m_nKind = 1;
+    db.m_vScrEffect[2].m_anParam[1] = 11;
+    db.m_vScrEffect[2].m_anParam[3] = 33;
+    CopyEffectLists(db);
+    EFFECTTABLE charaA(9), charaB, scrA, scrB(1);
+    BuildCharaEffectTables(db, charaA, charaB);
+    BuildScrEffectTables(db, scrA, scrB);
+
+    ASSERT_EQ(db.m_vCharaEffectWork.Count(), 5);
+    ASSERT_EQ(charaA.Count(), 5);
+    ASSERT_EQ(charaB.Count(), 5);
+    for (int32_t i = 0; i < 5; i++) {
+        EXPECT_EQ(charaA[i].nId, i);
+        EXPECT_EQ(charaA[i].lpRecord, &db.m_vCharaEffect[i]);
+        EXPECT_EQ(charaB[i].lpRecord, &db.m_vCharaEffectWork[i]);
+        EXPECT_EQ(charaA[i].v.nFrom, i);
+        EXPECT_EQ(charaB[i].v.nFrom, 100);
+        EXPECT_EQ(db.m_vCharaEffect[i].m_anParam[1], i) << "the database list stays as loaded";
+        EXPECT_EQ(db.m_vCharaEffectWork[i].m_anParam[1], 100);
+    }
+    ASSERT_EQ(scrA.Count(), 3);
+    ASSERT_EQ(scrB.Count(), 3);
+    EXPECT_EQ(scrA[2].v.nWork1, 11);
+    EXPECT_EQ(scrB[2].v.nWork1, 33);
+    EXPECT_EQ(scrB[2].lpRecord, &db.m_vScrEffectWork[2]);
+
+    db.m_vCharaEffect.clear();
+    CopyEffectLists(db);
+    BuildCharaEffectTables(db, charaA, charaB);
+    EXPECT_TRUE(charaA.empty());
+    EXPECT_TRUE(charaB.empty());
+}
+
 class DatabaseFiles : public testing::Test {
 protected:
     void SetUp() override

@@ -1,5 +1,8 @@
-// The Game shell's long-lived objects of this library, defined in one place so that they are
-// built in this order before WinMain and destroyed in the reverse order after it.
+// The Game's long-lived objects, defined in one place so that they are built in this order before
+// WinMain and destroyed in the reverse order after it. The records of the project that the Editor
+// shares (common palette, system data, database, world map) belong to the model library; the
+// objects of the platform exist in the Windows builds only (the native builds link the rest into
+// their tests). Every program and test that uses these objects links this file's object library.
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
@@ -7,13 +10,41 @@
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_tables.h"
 #include "game/shell/core/std_bitmaps.h"
+#include "game/shell/logic/menu_cursor.h"
+#include "game/stage/effect_state.h"
+
+#ifdef _WIN32
+#include "game/shell/game_globals.h"
+#include "game/shell/game_wnd.h"
+
+// The game window object and the worker threads (their destructors end the threads).
+cGameWnd g_GameWnd;
+cThread thGame, thPause, thSave, thLoad;
+#endif
+
+// The menus' cursor stack.
+cHistory g_MenuCursor;
 
 // The key configuration block and the players' input records (player 0 only).
 KEYCONFIGDATA g_KeyConfig;
 cVector<cPlayerInput> g_vPlayerInput(1);
 
-// The standard surfaces and the digit surfaces, empty until the screen layer creates them.
+// The standard surfaces, empty until the screen layer creates them.
 DDSURFACEDATA g_StdSurfaces[STD_SURFACE_COUNT] = {};
+
+#ifdef _WIN32
+cFont g_Fonts[GAME_FONT_COUNT];
+// Face (replaced at start-up by the face of the system data), character width, height, cell
+// width, line height, colour, box image row, frame thickness, frame colour, symbol image row.
+FONTLOADDATA g_FontTable[GAME_FONT_COUNT] = {
+    {"ＭＳ ゴシック", 0, 9, 10, 10, 241, 45, 1, 240, 50},
+    {"ＭＳ ゴシック", 0, 15, 16, 16, 241, 45, 1, 240, 50},
+    {"ＭＳ ゴシック", 0, 15, 16, 16, 242, 45, 1, 240, 50},
+    {"ＭＳ ゴシック", 0, 30, 32, 32, 241, 45, 1, 240, 50},
+};
+#endif
+
+// The digit surfaces, one per font.
 DDSURFACEDATA g_DigitSurfaces[DIGIT_SURFACE_COUNT] = {};
 
 // Columns: file ("E" = blank), colour key, memory (0 video, 1 system), shared in Direct3D,
@@ -98,9 +129,22 @@ BMPLOADDATA g_DigitBitmapTable[DIGIT_SURFACE_COUNT] = {
     {"", 1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-// The database's run-time frame tables.
+#ifdef _WIN32
+// The sound effects and the music player with its default music names.
+cDSSoundTable g_SoundTable;
+cDSSoundList g_SoundList;
+cBgm g_Bgm;
+char g_szBgmOggNames[BGM_GAME_SLOTS][PATH_BUF] = {
+    "bgm\\Title.ogg", "bgm\\WorldMap.ogg", "bgm\\Challenge.ogg", "bgm\\Option.ogg", "bgm\\Stage.ogg"};
+char g_szBgmMidiNames[BGM_GAME_SLOTS][BGM_MIDI_NAME_BUF] = {
+    "bgm\\Title.mid", "bgm\\WorldMap.mid", "bgm\\Challenge.mid", "bgm\\Option.mid", "bgm\\Stage.mid"};
+#endif
+
+// The database's run-time frame tables and the prepared character and screen effects.
 FRAMETABLE g_vAnimeTable;
 FRAMETABLE g_vEffectTable;
+EFFECTTABLE g_vCharaEffectTableA, g_vCharaEffectTableB;
+EFFECTTABLE g_vScrEffectTableA, g_vScrEffectTableB;
 
 // The rules of the project that the play data follows, the record of the game in progress, the
 // player's options and the story slot list.
@@ -108,3 +152,22 @@ PLAYRULES g_PlayRules = {};
 cPlayData g_PlayData;
 cOptionData g_OptionData;
 cVector<STORYSLOT> g_vStorySlot(STORY_SLOTS, STORYSLOT{0, {}});
+
+#ifdef _WIN32
+// Start-up state.
+int32_t g_bFromEditor = 0;
+std::atomic<uint8_t> g_bGameStarted{0};
+int32_t g_nScreenBpp = 0;
+int32_t g_bPresentByCopy = 0;
+int32_t g_bTestPlay = 0;
+int32_t g_bChallengeCourse = 0;
+SYSTEMINIDATA g_SystemIni = {};
+
+const char* const GAME_FOLDERS[] = {
+    "user_data", "user_data\\story", "user_data\\challenge", "user_data\\free", "user_data\\rpl4", "data",
+    "data\\database", "data\\stg4", "data\\stg4\\old_ver", "data\\work", "data\\plt4", "bmp", "bmp\\back",
+    "bmp\\chara_sp", "bmp\\effect", "bmp\\picture", "bmp\\sword", "bmp\\convert", "bmp\\plt", "bmp\\hbt", "wave",
+    "bgm",
+};
+const int GAME_FOLDER_COUNT = static_cast<int>(sizeof(GAME_FOLDERS) / sizeof(GAME_FOLDERS[0]));
+#endif
