@@ -78,6 +78,12 @@ bool cCtrl::HasStyle(uint32_t nBits) const
 
 bool cCtrl::IsEnabled() const { return !HasStyle(WS_DISABLED); }
 
+int32_t cCtrl::GetCheck() const
+{
+    if (!m_hWnd) return 0;
+    return static_cast<int32_t>(SendMessageA(m_hWnd, BM_GETCHECK, 0, 0));
+}
+
 void cCtrl::SetText(const char* lpText)
 {
     if (m_hWnd) SetWindowTextA(m_hWnd, lpText ? lpText : "");

@@ -70,6 +70,9 @@ public:
     // Formats into a 1024-byte buffer, then AppendText.
     void AppendTextF(const char* lpFormat, ...) TS_PRINTF(2, 3);
     void SetDlgItemString(const std::string& str);
+    // The button state of the control's window (BM_GETCHECK: 0 unchecked, 1 checked, 2
+    // indeterminate), for buttons and check boxes that are not bound to a variable; 0 before attach.
+    int32_t GetCheck() const;
 };
 
 // The control id word of a static or button descriptor: the id in the lower 16 bits.

@@ -3,6 +3,7 @@
 #include "base/platform.h"
 #include "base/ui/app_start.h"
 #include "base/ui/win_platform.h"
+#include "editor/shell/mci_sound.h"
 #include "model/record/version.h"
 
 #include <windows.h>
@@ -59,10 +60,17 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
     g_nModelSide = MODEL_EDITOR;
     g_nDataVersion = DATA_VERSION_CURRENT;
     g_bDeleteCR = 0;
+    // The sound preview device of the dialogs.
+    if (!StartMciSound()) {
+        CloseHandle(hMutex);
+        timeEndPeriod(1);
+        return 0;
+    }
 
     HWND hWnd = CreateWindowA(kClassName, kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600,
                               nullptr, nullptr, hInstance, nullptr);
     if (!hWnd) {
+        StopMciSound();
         CloseHandle(hMutex);
         timeEndPeriod(1);
         return 0;
@@ -76,6 +84,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    StopMciSound();
     CloseHandle(hMutex);
     timeEndPeriod(1);
     return 0;
