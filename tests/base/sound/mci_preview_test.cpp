@@ -2,6 +2,7 @@
 #include "base/log/log.h"
 #include "base/fs.h"
 #include "base/sound/mci_preview.h"
+#include "tests/support/mci_recorder.h"
 #include "tests/support/test_support.h"
 
 #include <string>
@@ -9,47 +10,11 @@
 
 namespace {
 
-struct MCICALL {
-    MCIDEVICEID nId;
-    UINT nMsg;
-    DWORD_PTR nFlags;
-    std::string type, element;  // MCI_OPEN
-    DWORD nFrom;                // MCI_PLAY
-    DWORD_PTR nCallback;        // MCI_PLAY
-};
-
-std::vector<MCICALL> g_Calls;
-MCIDEVICEID g_nNextId = 1;
-MCIERROR g_nOpenResult = 0;
-
-MCIERROR WINAPI RecordMci(MCIDEVICEID nId, UINT nMsg, DWORD_PTR nFlags, DWORD_PTR nParam)
-{
-    MCICALL call{nId, nMsg, nFlags, "", "", 0, 0};
-    if (nMsg == MCI_OPEN) {
-        MCI_OPEN_PARMSA* lpOpen = reinterpret_cast<MCI_OPEN_PARMSA*>(nParam);
-        call.type = lpOpen->lpstrDeviceType;
-        call.element = lpOpen->lpstrElementName;
-        g_Calls.push_back(call);
-        if (g_nOpenResult) return g_nOpenResult;
-        lpOpen->wDeviceID = g_nNextId++;
-        return 0;
-    }
-    if (nMsg == MCI_PLAY) {
-        MCI_PLAY_PARMS* lpPlay = reinterpret_cast<MCI_PLAY_PARMS*>(nParam);
-        call.nFrom = lpPlay->dwFrom;
-        call.nCallback = lpPlay->dwCallback;
-    }
-    g_Calls.push_back(call);
-    return 0;
-}
-
 class MciPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_Calls.clear();
-        g_nNextId = 1;
-        g_nOpenResult = 0;
+        ResetMciRecorder();
         m_saved = g_pfnMciSendCommand;
         g_pfnMciSendCommand = RecordMci;
         ASSERT_EQ(InitReportLog((dir / "Report.txt").c_str()), 1);
@@ -57,7 +22,7 @@ protected:
         MCI_Init(&data);
         const char* files[] = {"wave\\free.wav", nullptr};
         ASSERT_TRUE(MCI_OpenAll(&data, "waveaudio", files));
-        g_Calls.clear();
+        g_MciCalls.clear();
     }
     void TearDown() override
     {
@@ -68,7 +33,7 @@ protected:
     std::vector<UINT> Messages()
     {
         std::vector<UINT> v;
-        for (const MCICALL& c : g_Calls) v.push_back(c.nMsg);
+        for (const MCICALL& c : g_MciCalls) v.push_back(c.nMsg);
         return v;
     }
     cTempDir dir;
@@ -79,15 +44,15 @@ protected:
 
 TEST_F(MciPreviewTest, OpenAllOpensOneDevicePerFile)
 {
-    g_Calls.clear();
-    g_nNextId = 10;
+    g_MciCalls.clear();
+    g_nMciNextId = 10;
     const char* files[] = {"a.wav", "b.wav", nullptr};
     ASSERT_TRUE(MCI_OpenAll(&data, "waveaudio", files));
     // The earlier slot is closed, then one device per file.
     ASSERT_EQ(Messages(), (std::vector<UINT>{MCI_CLOSE, MCI_OPEN, MCI_OPEN}));
-    EXPECT_EQ(g_Calls[1].type, "waveaudio");
-    EXPECT_EQ(g_Calls[1].element, "a.wav");
-    EXPECT_EQ(g_Calls[1].nFlags, static_cast<DWORD_PTR>(MCI_OPEN_TYPE | MCI_OPEN_ELEMENT));
+    EXPECT_EQ(g_MciCalls[1].type, "waveaudio");
+    EXPECT_EQ(g_MciCalls[1].element, "a.wav");
+    EXPECT_EQ(g_MciCalls[1].nFlags, static_cast<DWORD_PTR>(MCI_OPEN_TYPE | MCI_OPEN_ELEMENT));
     EXPECT_EQ(data.nCount, 2);
     EXPECT_EQ(data.lpDevices[1].wDeviceID, 11u);
     EXPECT_EQ(data.nCurrent, -1);
@@ -100,23 +65,23 @@ TEST_F(MciPreviewTest, WavePreviewWhileMidiPlaysStopsRewindsAndReplaces)
     EXPECT_STREQ(midi, "bgm\\song.mid");  // rewritten in the caller's buffer
     // Every device is closed before the sequencer opens; it plays with notification.
     ASSERT_EQ(Messages(), (std::vector<UINT>{MCI_CLOSE, MCI_OPEN, MCI_PLAY}));
-    EXPECT_EQ(g_Calls[1].type, "sequencer");
-    EXPECT_EQ(g_Calls[1].element, "bgm\\song.mid");
-    EXPECT_EQ(g_Calls[2].nFlags, static_cast<DWORD_PTR>(MCI_FROM | MCI_NOTIFY));
-    EXPECT_EQ(g_Calls[2].nCallback, reinterpret_cast<DWORD_PTR>(hWnd));
-    MCIDEVICEID nSequencer = g_Calls[2].nId;
+    EXPECT_EQ(g_MciCalls[1].type, "sequencer");
+    EXPECT_EQ(g_MciCalls[1].element, "bgm\\song.mid");
+    EXPECT_EQ(g_MciCalls[2].nFlags, static_cast<DWORD_PTR>(MCI_FROM | MCI_NOTIFY));
+    EXPECT_EQ(g_MciCalls[2].nCallback, reinterpret_cast<DWORD_PTR>(hWnd));
+    MCIDEVICEID nSequencer = g_MciCalls[2].nId;
     EXPECT_EQ(data.nCurrent, 0);
 
-    g_Calls.clear();
+    g_MciCalls.clear();
     char wave[PATH_BUF] = "wave\\hit.wav";
     ASSERT_EQ(MCI_PlayFile(hWnd, &data, 0, wave, 500), 1);
     ASSERT_EQ(Messages(), (std::vector<UINT>{MCI_STOP, MCI_SEEK, MCI_CLOSE, MCI_OPEN, MCI_PLAY}));
-    EXPECT_EQ(g_Calls[0].nId, nSequencer);
-    EXPECT_EQ(g_Calls[1].nFlags, static_cast<DWORD_PTR>(MCI_SEEK_TO_START));
-    EXPECT_EQ(g_Calls[2].nId, nSequencer);
-    EXPECT_EQ(g_Calls[3].type, "waveaudio");
-    EXPECT_EQ(g_Calls[4].nFlags, static_cast<DWORD_PTR>(MCI_FROM));  // no notification for WAV
-    EXPECT_EQ(g_Calls[4].nFrom, 500u);
+    EXPECT_EQ(g_MciCalls[0].nId, nSequencer);
+    EXPECT_EQ(g_MciCalls[1].nFlags, static_cast<DWORD_PTR>(MCI_SEEK_TO_START));
+    EXPECT_EQ(g_MciCalls[2].nId, nSequencer);
+    EXPECT_EQ(g_MciCalls[3].type, "waveaudio");
+    EXPECT_EQ(g_MciCalls[4].nFlags, static_cast<DWORD_PTR>(MCI_FROM));  // no notification for WAV
+    EXPECT_EQ(g_MciCalls[4].nFrom, 500u);
     EXPECT_EQ(ReadFileBytes(dir / "EC.txt"), "Stop成功！ mr =        0 stop =0\r\n");
 }
 
@@ -126,9 +91,9 @@ TEST_F(MciPreviewTest, OtherFilesAndFailuresPlayNothing)
     EXPECT_EQ(MCI_PlayFile(hWnd, &data, 0, ogg, 0), 0);
     char none[PATH_BUF] = "bgm\\song";
     EXPECT_EQ(MCI_PlayFile(hWnd, &data, 0, none, 0), 0);
-    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_TRUE(g_MciCalls.empty());
 
-    g_nOpenResult = MCIERR_DEVICE_NOT_READY;
+    g_nMciOpenResult = MCIERR_DEVICE_NOT_READY;
     char wave[PATH_BUF] = "wave\\hit.wav";
     EXPECT_EQ(MCI_PlayFile(hWnd, &data, 0, wave, 0), 0);
     EXPECT_EQ(Messages(), (std::vector<UINT>{MCI_CLOSE, MCI_OPEN}));
@@ -142,7 +107,7 @@ TEST_F(MciPreviewTest, PauseAndDisabledRecord)
 {
     char wave[PATH_BUF] = "wave\\hit.wav";
     ASSERT_EQ(MCI_PlayFile(hWnd, &data, 0, wave, 0), 1);
-    g_Calls.clear();
+    g_MciCalls.clear();
     MCI_Stop(&data, 1);
     EXPECT_EQ(Messages(), (std::vector<UINT>{MCI_PAUSE}));
     EXPECT_EQ(data.nCurrent, -1);
@@ -152,9 +117,9 @@ TEST_F(MciPreviewTest, PauseAndDisabledRecord)
     MCI_UnInit(&data);
     EXPECT_EQ(data.bEnabled, 0);
     EXPECT_EQ(data.lpDevices, nullptr);
-    g_Calls.clear();
+    g_MciCalls.clear();
     EXPECT_EQ(MCI_PlayFile(hWnd, &data, 0, wave, 0), 1);  // disabled: success, nothing done
-    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_TRUE(g_MciCalls.empty());
 }
 
 }  // namespace

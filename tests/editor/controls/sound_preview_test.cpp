@@ -5,46 +5,13 @@
 #include "editor/shell/mci_sound.h"
 #include "model/database/database.h"
 #include "tests/editor/controls/ctrl_test_dlg.h"
+#include "tests/support/mci_recorder.h"
 #include "tests/support/test_support.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-struct MCICALL {
-    MCIDEVICEID nId;
-    UINT nMsg;
-    DWORD_PTR nFlags;
-    std::string type, element;  // MCI_OPEN
-    DWORD nFrom;                // MCI_PLAY
-    DWORD_PTR nCallback;        // MCI_PLAY
-};
-
-std::vector<MCICALL> g_Calls;
-MCIDEVICEID g_nNextId = 1;
-MCIERROR g_nOpenResult = 0;
-
-MCIERROR WINAPI RecordMci(MCIDEVICEID nId, UINT nMsg, DWORD_PTR nFlags, DWORD_PTR nParam)
-{
-    MCICALL call{nId, nMsg, nFlags, "", "", 0, 0};
-    if (nMsg == MCI_OPEN) {
-        MCI_OPEN_PARMSA* lpOpen = reinterpret_cast<MCI_OPEN_PARMSA*>(nParam);
-        call.type = lpOpen->lpstrDeviceType;
-        call.element = lpOpen->lpstrElementName;
-        g_Calls.push_back(call);
-        if (g_nOpenResult) return g_nOpenResult;
-        lpOpen->wDeviceID = g_nNextId++;
-        return 0;
-    }
-    if (nMsg == MCI_PLAY) {
-        MCI_PLAY_PARMS* lpPlay = reinterpret_cast<MCI_PLAY_PARMS*>(nParam);
-        call.nFrom = lpPlay->dwFrom;
-        call.nCallback = lpPlay->dwCallback;
-    }
-    g_Calls.push_back(call);
-    return 0;
-}
 
 cEdSound SoundRecord(const std::string& strPath)
 {
@@ -57,9 +24,7 @@ class SoundPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_Calls.clear();
-        g_nNextId = 1;
-        g_nOpenResult = 0;
+        ResetMciRecorder();
         m_saved = g_pfnMciSendCommand;
         g_pfnMciSendCommand = RecordMci;
         frame.Init(0, nullptr, &list);
@@ -80,24 +45,24 @@ protected:
 TEST_F(SoundPreviewTest, StartOpensOneWaveDeviceAndStopClosesIt)
 {
     ASSERT_TRUE(StartMciSound());
-    ASSERT_EQ(g_Calls.size(), 1u);
-    EXPECT_EQ(g_Calls[0].nMsg, static_cast<UINT>(MCI_OPEN));
-    EXPECT_EQ(g_Calls[0].type, "waveaudio");
-    EXPECT_EQ(g_Calls[0].element, "wave\\free.wav");
+    ASSERT_EQ(g_MciCalls.size(), 1u);
+    EXPECT_EQ(g_MciCalls[0].nMsg, static_cast<UINT>(MCI_OPEN));
+    EXPECT_EQ(g_MciCalls[0].type, "waveaudio");
+    EXPECT_EQ(g_MciCalls[0].element, "wave\\free.wav");
     ASSERT_EQ(g_MciSound.nCount, 1);
     EXPECT_EQ(g_MciSound.lpDevices[0].wDeviceID, 1u);
     EXPECT_EQ(g_MciSound.nCurrent, -1);
 
-    g_Calls.clear();
+    g_MciCalls.clear();
     StopMciSound();
-    ASSERT_EQ(g_Calls.size(), 1u);
-    EXPECT_EQ(g_Calls[0].nMsg, static_cast<UINT>(MCI_CLOSE));
-    EXPECT_EQ(g_Calls[0].nId, 1u);
+    ASSERT_EQ(g_MciCalls.size(), 1u);
+    EXPECT_EQ(g_MciCalls[0].nMsg, static_cast<UINT>(MCI_CLOSE));
+    EXPECT_EQ(g_MciCalls[0].nId, 1u);
     EXPECT_EQ(g_MciSound.lpDevices, nullptr);
     EXPECT_EQ(g_MciSound.bEnabled, 0);
 
     // A device that does not open only leaves its slot empty.
-    g_nOpenResult = MCIERR_FILE_NOT_FOUND;
+    g_nMciOpenResult = MCIERR_FILE_NOT_FOUND;
     ASSERT_TRUE(StartMciSound());
     ASSERT_EQ(g_MciSound.nCount, 1);
     EXPECT_EQ(g_MciSound.lpDevices[0].wDeviceID, 0u);
@@ -128,22 +93,22 @@ void RunPreviewCases(cChoiceDlg& dlg, V& vCombo, uint16_t nId, cHookRecorder& re
     };
     for (const PreviewCase& c : cases) {
         SCOPED_TRACE(c.nRow);
-        g_Calls.clear();
+        g_MciCalls.clear();
         rec.boxes.clear();
         dlg.Choose(nId, c.nRow);
         EXPECT_EQ(PlaySoundPreview(dlg.m_hWnd, vCombo, nId), c.nResult);
         if (!c.lpType) {
-            EXPECT_TRUE(g_Calls.empty());
+            EXPECT_TRUE(g_MciCalls.empty());
         } else {
             // The slot is replaced by a device on the file, which then plays from the start.
             std::vector<const MCICALL*> opens;
-            for (const MCICALL& call : g_Calls)
+            for (const MCICALL& call : g_MciCalls)
                 if (call.nMsg == MCI_OPEN) opens.push_back(&call);
             ASSERT_EQ(opens.size(), 1u);
             EXPECT_EQ(opens[0]->type, c.lpType);
             EXPECT_EQ(opens[0]->element, c.lpElement);
-            ASSERT_FALSE(g_Calls.empty());
-            const MCICALL& play = g_Calls.back();
+            ASSERT_FALSE(g_MciCalls.empty());
+            const MCICALL& play = g_MciCalls.back();
             EXPECT_EQ(play.nMsg, static_cast<UINT>(MCI_PLAY));
             EXPECT_EQ(play.nId, g_MciSound.lpDevices[0].wDeviceID);
             EXPECT_EQ(play.nFrom, 0u);
@@ -169,9 +134,9 @@ TEST_F(SoundPreviewTest, PlaysTheChosenEntry)
     RunPreviewCases(dlg, dlg.m_vCombo32, IDC_COMBO32, rec);
 
     // A device that fails to open the file.
-    g_Calls.clear();
+    g_MciCalls.clear();
     rec.boxes.clear();
-    g_nOpenResult = MCIERR_FILE_NOT_FOUND;
+    g_nMciOpenResult = MCIERR_FILE_NOT_FOUND;
     dlg.Choose(IDC_COMBO16, 1);
     EXPECT_EQ(PlaySoundPreview(dlg.m_hWnd, dlg.m_vCombo16, IDC_COMBO16), 0);
     ASSERT_EQ(rec.boxes.size(), 1u);
@@ -180,9 +145,9 @@ TEST_F(SoundPreviewTest, PlaysTheChosenEntry)
     EXPECT_TRUE(rec.closes.empty());
 
     // A missing control id plays nothing (and ends the program through FindCtrl).
-    g_Calls.clear();
+    g_MciCalls.clear();
     EXPECT_EQ(PlaySoundPreview(dlg.m_hWnd, dlg.m_vCombo16, IDC_COMBO32), 0);
-    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_TRUE(g_MciCalls.empty());
     EXPECT_EQ(rec.closes.size(), 1u);
     dlg.Destroy();
 }
