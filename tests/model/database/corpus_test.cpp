@@ -25,8 +25,7 @@ TEST_F(DatabaseSeedTest, StoredSeedsAreCurrentAndLoad)
     ASSERT_FALSE(seeds.empty());
     for (const SEEDFILE& seed : seeds) {
         SCOPED_TRACE(seed.name);
-        const std::string stored = ReadFileBytes(std::string(TS_DATABASE_CORPUS_DIR) + "/" + seed.name);
-        EXPECT_EQ(stored, seed.bytes) << "run make_database_seeds to write the corpus again";
+        ExpectStoredSeed(TS_DATABASE_CORPUS_DIR, "make_database_seeds", seed);
         const std::string& n = seed.name;
         auto is = [&n](const char* lpPrefix) { return n.rfind(lpPrefix, 0) == 0; };
         if (is("animeset_")) ExpectLoads<cEdAnimeSet>(seed);

@@ -5,24 +5,14 @@
 
 namespace {
 
-class FlowCorpusTest : public FlowTest {
-protected:
-    template <class R>
-    static std::string Resaved(const std::string& bytes)
-    {
-        R record;
-        EXPECT_EQ(LoadBytes(record, bytes), 1);
-        return FileOf(record);
-    }
-};
+using FlowCorpusTest = FlowTest;
 
 TEST_F(FlowCorpusTest, StoredSeedsAreCurrentAndLoad)
 {
     g_EdDatabase.SetDefault();
     for (const FLOWSEED& seed : FlowSeedFiles()) {
         SCOPED_TRACE(seed.name);
-        const std::string stored = ReadFileBytes(std::string(TS_FLOW_CORPUS_DIR) + "/" + seed.name);
-        EXPECT_EQ(stored, seed.bytes) << "run make_flow_seeds to write the corpus again";
+        ExpectStoredSeed(TS_FLOW_CORPUS_DIR, "make_flow_seeds", seed);
 
         std::string resaved;
         switch (seed.nType) {
@@ -38,8 +28,7 @@ TEST_F(FlowCorpusTest, StoredSeedsAreCurrentAndLoad)
             resaved = ListFileOf(list);
         }
         }
-        if (seed.bCurrent) EXPECT_EQ(resaved, seed.bytes);
-        else EXPECT_EQ(resaved.substr(0, 4), Head420());
+        ExpectResaved(seed, resaved);
     }
 }
 

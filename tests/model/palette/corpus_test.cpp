@@ -6,24 +6,14 @@
 
 namespace {
 
-class PaletteCorpusTest : public PaletteTest {
-protected:
-    template <class R>
-    static std::string Resaved(const std::string& bytes)
-    {
-        R record;
-        EXPECT_EQ(LoadBytes(record, bytes), 1);
-        return FileOf(record);
-    }
-};
+using PaletteCorpusTest = PaletteTest;
 
 TEST_F(PaletteCorpusTest, StoredSeedsAreCurrentAndLoad)
 {
     g_EdDatabase.SetDefault();
     for (const PALETTESEED& seed : PaletteSeedFiles()) {
         SCOPED_TRACE(seed.name);
-        const std::string stored = ReadFileBytes(std::string(TS_PALETTE_CORPUS_DIR) + "/" + seed.name);
-        EXPECT_EQ(stored, seed.bytes) << "run make_palette_seeds to write the corpus again";
+        ExpectStoredSeed(TS_PALETTE_CORPUS_DIR, "make_palette_seeds", seed);
 
         std::string resaved;
         switch (seed.nType) {
@@ -34,8 +24,7 @@ TEST_F(PaletteCorpusTest, StoredSeedsAreCurrentAndLoad)
         case SEED_PRJ_OPTION: resaved = Resaved<cEdPrjOption>(seed.bytes); break;
         default: resaved = Resaved<cEditConfig>(seed.bytes); break;
         }
-        if (seed.bCurrent) EXPECT_EQ(resaved, seed.bytes);
-        else EXPECT_EQ(resaved.substr(0, 4), Head420());
+        ExpectResaved(seed, resaved);
     }
 }
 

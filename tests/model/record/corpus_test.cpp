@@ -11,8 +11,7 @@ TEST_F(SeedCorpusTest, StoredSeedsAreCurrentAndLoad)
 {
     for (const SEEDFILE& seed : SampleSeedFiles()) {
         SCOPED_TRACE(seed.name);
-        const std::string stored = ReadFileBytes(std::string(TS_RECORD_CORPUS_DIR) + "/" + seed.name);
-        EXPECT_EQ(stored, seed.bytes) << "run make_record_seeds to write the corpus again";
+        ExpectStoredSeed(TS_RECORD_CORPUS_DIR, "make_record_seeds", seed);
 
         std::string resaved;
         if (seed.name.rfind("entry_", 0) == 0) {
@@ -28,8 +27,7 @@ TEST_F(SeedCorpusTest, StoredSeedsAreCurrentAndLoad)
             ASSERT_EQ(LoadBytes(node, seed.bytes), 1);
             resaved = FileOf(node);
         }
-        if (seed.bCurrent) EXPECT_EQ(resaved, seed.bytes);
-        else EXPECT_EQ(resaved.substr(0, 4), Head420());
+        ExpectResaved(seed, resaved);
     }
 }
 

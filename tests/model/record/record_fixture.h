@@ -83,6 +83,14 @@ protected:
         cMemorySource source(bytes);
         return LoadListFrom(list, source);
     }
+    // The bytes loaded into a fresh record of type R and saved again.
+    template <class R>
+    static std::string Resaved(const std::string& bytes)
+    {
+        R record;
+        EXPECT_EQ(LoadBytes(record, bytes), 1);
+        return FileOf(record);
+    }
 
     cHookRecorder hooks;
     cTempDir dir;
@@ -91,3 +99,21 @@ protected:
 
 // The head of every file these programs write: data version 420.
 inline std::string Head420() { return cBytes().I32(DATA_VERSION_CURRENT); }
+
+// A seed of a stored fuzz corpus: the folder still holds exactly the bytes the code writes (the
+// seed-writer program writes them again). Then the seed's re-save: byte-identical for a seed
+// written at the current version, else a file of the current version.
+template <class SEED>
+void ExpectStoredSeed(const char* lpCorpusDir, const char* lpWriter, const SEED& seed)
+{
+    EXPECT_EQ(ReadFileBytes(std::string(lpCorpusDir) + "/" + seed.name), seed.bytes)
+        << "run " << lpWriter << " to write the corpus again";
+}
+template <class SEED>
+void ExpectResaved(const SEED& seed, const std::string& resaved)
+{
+    if (seed.bCurrent)
+        EXPECT_EQ(resaved, seed.bytes);
+    else
+        EXPECT_EQ(resaved.substr(0, 4), Head420());
+}

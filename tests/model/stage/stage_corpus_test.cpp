@@ -12,7 +12,7 @@ TEST_F(StageCorpusTest, StoredSeedsAreTheWrittenOnesAndLoad)
 {
     for (const STAGESEED& seed : StageSeedFiles()) {
         const std::string path = std::string(TS_STAGE_CORPUS_DIR) + "/" + seed.name;
-        EXPECT_EQ(ReadFileBytes(path), seed.bytes) << seed.name;
+        ExpectStoredSeed(TS_STAGE_CORPUS_DIR, "make_stage_seeds", seed);
         cEdStage stage;
         if (seed.name.rfind("palette", 0) == 0) {
             EXPECT_EQ(stage.LoadPalette(path.c_str()), 1) << seed.name;

@@ -12,7 +12,7 @@ using SettingsCorpusTest = RecordTest;
 TEST_F(SettingsCorpusTest, StoredSeedsAreTheWrittenOnesAndLoad)
 {
     for (const SETTINGSSEED& seed : SettingsSeedFiles()) {
-        EXPECT_EQ(ReadFileBytes(std::string(TS_SETTINGS_CORPUS_DIR) + "/" + seed.name), seed.bytes) << seed.name;
+        ExpectStoredSeed(TS_SETTINGS_CORPUS_DIR, "make_settings_seeds", seed);
         if (seed.name.rfind("system", 0) == 0) {
             cEdSystem rec;
             EXPECT_EQ(LoadBytes(rec, seed.bytes), 1) << seed.name;
