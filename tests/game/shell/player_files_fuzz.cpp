@@ -4,23 +4,16 @@
 // play data load either succeeds, and
 // then the record holds its positions inside their tables and saves and reloads to the same
 // bytes, or fails and leaves the record as it was. ASan and UBSan watch every access.
-#include "base/platform.h"
+#include "game/shell/core/chara_stock.h"
 #include "game/shell/core/option_data.h"
 #include "game/shell/core/player_input.h"
-#include "game/shell/core/chara_stock.h"
+#include "tests/support/fuzz_support.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-int SilentBox(void*, const char*, const char*, unsigned) { return BOX_ANSWER_OK; }
 void NoClose(void*, int) {}
-
-void Check(bool bCondition)
-{
-    if (!bCondition) std::abort();
-}
 
 // Every key held, every joystick readable and pushed to a corner with every button held.
 class cEverythingHeld : public cInputDevice {
@@ -68,13 +61,6 @@ void OptionCase(const uint8_t* lpData, size_t nSize)
     Check(options.m_nRankingMode >= 0 && options.m_nRankingMode < OPTION_RANKING_MODES);
     SoundVolume(options.m_nVolume);
     Check(options.m_nVolume >= 0 && options.m_nVolume < OPTION_VOLUME_STEPS);
-}
-
-std::string FileOf(cPlayData& d)
-{
-    cMemorySink sink;
-    Check(d.SaveTo(sink) == 1);
-    return sink.Bytes();
 }
 
 void PlayDataCase(const uint8_t* lpData, size_t nSize)

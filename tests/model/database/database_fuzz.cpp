@@ -3,20 +3,11 @@
 // re-saves and reloads to the same bytes, or fails and leaves the list exactly as it was. The
 // loaded lists then go through the container's checks (padding, first effects, sword times).
 // ASan and UBSan watch every read.
-#include "base/platform.h"
 #include "model/database/database.h"
 #include "model/database/gval_info.h"
-
-#include <cstdlib>
+#include "tests/support/fuzz_support.h"
 
 namespace {
-
-int SilentBox(void*, const char*, const char*, unsigned) { return BOX_ANSWER_OK; }
-
-void Check(bool bCondition)
-{
-    if (!bCondition) std::abort();
-}
 
 template <class T>
 std::string Bytes(cVector<T>& list)

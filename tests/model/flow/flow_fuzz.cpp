@@ -2,27 +2,10 @@
 // the record re-saves and reloads to the same bytes, or fails and leaves the record or list as it
 // was. Odd-sized inputs are read by the Game's rules (carriage returns removed, test-play flows
 // removed). ASan and UBSan watch every read and every upgrade.
-#include "base/platform.h"
 #include "model/flow/flow.h"
-
-#include <cstdlib>
+#include "tests/support/fuzz_support.h"
 
 namespace {
-
-int SilentBox(void*, const char*, const char*, unsigned) { return BOX_ANSWER_OK; }
-
-void Check(bool bCondition)
-{
-    if (!bCondition) std::abort();
-}
-
-template <class R>
-std::string FileOf(R& record)
-{
-    cMemorySink sink;
-    Check(record.SaveTo(sink) == 1);
-    return sink.Bytes();
-}
 
 // A record read from the bytes survives a save and a load unchanged; a failed load leaves it
 // as it was.
@@ -35,11 +18,7 @@ void TryRecord(const uint8_t* lpData, size_t nSize, R record)
         Check(record == before);
         return;
     }
-    const std::string bytes = FileOf(record);
-    R again;
-    cMemorySource reread(bytes);
-    Check(again.LoadFrom(reread) == 1);
-    Check(FileOf(again) == bytes);
+    CheckRoundTrip(record);
 }
 
 }  // namespace

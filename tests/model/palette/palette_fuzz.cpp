@@ -4,34 +4,17 @@
 // inputs are read by the Game's rules (carriage returns and test-play flows removed, palettes
 // padded without the project options). A stage palette of two entries per list is named so that
 // source-2 parents resolve. ASan and UBSan watch every read, upgrade and inheritance.
-#include "base/platform.h"
 #include "model/editor/edit_config.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
-
-#include <cstdlib>
+#include "tests/support/fuzz_support.h"
 
 namespace {
-
-int SilentBox(void*, const char*, const char*, unsigned) { return BOX_ANSWER_OK; }
 
 void SmallScreen(int* pnWidth, int* pnHeight)
 {
     *pnWidth = 800;
     *pnHeight = 600;
-}
-
-void Check(bool bCondition)
-{
-    if (!bCondition) std::abort();
-}
-
-template <class R>
-std::string FileOf(R& record)
-{
-    cMemorySink sink;
-    Check(record.SaveTo(sink) == 1);
-    return sink.Bytes();
 }
 
 template <class R>
@@ -43,11 +26,7 @@ void TryRecord(const uint8_t* lpData, size_t nSize, R record)
         Check(FileOf(record) == before);
         return;
     }
-    const std::string bytes = FileOf(record);
-    R again;
-    cMemorySource reread(bytes);
-    Check(again.LoadFrom(reread) == 1);
-    Check(FileOf(again) == bytes);
+    CheckRoundTrip(record);
 }
 
 }  // namespace

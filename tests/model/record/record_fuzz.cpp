@@ -1,38 +1,10 @@
 // Fuzz target over the record and list loaders: whatever the bytes, a load either succeeds, and
 // then the record re-saves and reloads to the same bytes, or fails and leaves the record or list
 // exactly as it was. ASan and UBSan watch every read.
-#include "base/platform.h"
 #include "tests/model/record/sample_records.h"
-
-#include <cstdlib>
+#include "tests/support/fuzz_support.h"
 
 namespace {
-
-int SilentBox(void*, const char*, const char*, unsigned) { return BOX_ANSWER_OK; }
-
-void Check(bool bCondition)
-{
-    if (!bCondition) std::abort();
-}
-
-template <class R>
-std::string FileOf(R& record)
-{
-    cMemorySink sink;
-    Check(record.SaveTo(sink) == 1);
-    return sink.Bytes();
-}
-
-// A loaded record survives a save and a load unchanged.
-template <class R>
-void CheckRoundTrip(R& record)
-{
-    const std::string bytes = FileOf(record);
-    R again;
-    cMemorySource source(bytes);
-    Check(again.LoadFrom(source) == 1);
-    Check(FileOf(again) == bytes);
-}
 
 }  // namespace
 

@@ -6,30 +6,15 @@
 // - the repair of a stage file never loses it: the file stays as it was, or becomes its copy from
 //   data\work\.
 #include "base/fs.h"
-#include "base/platform.h"
 #include "model/stage/stage.h"
 #include "model/stage/stage_recover.h"
+#include "tests/support/fuzz_support.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-int SilentBox(void*, const char*, const char*, unsigned) { return BOX_ANSWER_OK; }
-
-void Check(bool bCondition)
-{
-    if (!bCondition) std::abort();
-}
-
-std::string FileOf(cEdStage& stage)
-{
-    cMemorySink sink;
-    Check(stage.SaveTo(sink) == 1);
-    return sink.Bytes();
-}
 
 void CheckLoaded(cEdStage& stage)
 {

@@ -1,39 +1,12 @@
 // Fuzz target over the System.dat and WorldMap.dat loaders: whatever the bytes, a load either
 // succeeds, and then the record has its fixed lists and a grid that agrees with its size and
 // re-saves and reloads to the same bytes, or fails and leaves the record exactly as it was.
-#include "base/platform.h"
 #include "model/system/system.h"
 #include "model/system/system_tables.h"
 #include "model/worldmap/worldmap.h"
-
-#include <cstdlib>
+#include "tests/support/fuzz_support.h"
 
 namespace {
-
-int SilentBox(void*, const char*, const char*, unsigned) { return BOX_ANSWER_OK; }
-
-void Check(bool bCondition)
-{
-    if (!bCondition) std::abort();
-}
-
-template <class R>
-std::string FileOf(R& record)
-{
-    cMemorySink sink;
-    Check(record.SaveTo(sink) == 1);
-    return sink.Bytes();
-}
-
-template <class R>
-void CheckRoundTrip(R& record)
-{
-    const std::string bytes = FileOf(record);
-    R again;
-    cMemorySource source(bytes);
-    Check(again.LoadFrom(source) == 1);
-    Check(FileOf(again) == bytes);
-}
 
 template <class R>
 void CheckLoad(const uint8_t* lpData, size_t nSize, void (*checkLoaded)(R&))
