@@ -18,16 +18,11 @@ namespace {
 const char kStagePath[] = ".\\data\\stg4\\A.stg4_420";
 const char kStageFile[] = "data\\stg4\\A.stg4_420";
 
-class StageLoadTest : public StageTest {
+class StageLoadTest : public StageFolderTest {
 protected:
     void SetUp() override
     {
-        StageTest::SetUp();
-        m_saved = std::filesystem::current_path();
-        std::filesystem::current_path(dir.Path());
-        ASSERT_TRUE(FolderCreate("data"));
-        ASSERT_TRUE(FolderCreate("data\\stg4"));
-        ASSERT_TRUE(FolderCreate("data\\work"));
+        StageFolderTest::SetUp();
         g_EdStage.SetDefault();
         g_EdStage.m_strName = "open";
     }
@@ -35,8 +30,7 @@ protected:
     {
         editor_shell::g_pfnOpenStageSource = editor_shell::OpenStoppableFile;
         g_EdStage.SetDefault();
-        std::filesystem::current_path(m_saved);
-        StageTest::TearDown();
+        StageFolderTest::TearDown();
     }
     static void SaveStage(const char* lpPath, const char* lpName)
     {
@@ -51,7 +45,6 @@ protected:
         return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
     }
 
-    std::filesystem::path m_saved;
 };
 
 TEST_F(StageLoadTest, AStageFileLoadsIntoTheOpenStage)

@@ -2,10 +2,12 @@
 // Editor's rules) with a fresh common palette, fresh project options and no stage palette named,
 // and small builders of stages with placed entries.
 #pragma once
+#include "base/fs.h"
 #include "model/palette/prj_option.h"
 #include "model/stage/stage.h"
 #include "tests/model/flow/flow_fixture.h"
 
+#include <filesystem>
 #include <string>
 
 class StageTest : public FlowTest {
@@ -73,6 +75,28 @@ public:
         EXPECT_EQ(stage.SaveTo(sink), 1);
         return sink.Bytes();
     }
+};
+
+// The stage fixture run inside its temporary folder as the project folder, with the folders the
+// stage files live in (data\stg4) and the backup folder (data\work).
+class StageFolderTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        m_saved = std::filesystem::current_path();
+        std::filesystem::current_path(dir.Path());
+        ASSERT_TRUE(FolderCreate("data"));
+        ASSERT_TRUE(FolderCreate("data\\stg4"));
+        ASSERT_TRUE(FolderCreate("data\\work"));
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_saved);
+        StageTest::TearDown();
+    }
+
+    std::filesystem::path m_saved;
 };
 
 // Where a little-endian int32 sits in the bytes; npos when absent, and a failure when it occurs

@@ -14,23 +14,8 @@ const char kStagePath[] = ".\\data\\stg4\\A.stg4_420";
 const char kStageFile[] = "data\\stg4\\A.stg4_420";
 const char kBackup[] = "data\\work\\A.stg4_420";
 
-class StageRecoverTest : public StageTest {
+class StageRecoverTest : public StageFolderTest {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        m_saved = std::filesystem::current_path();
-        std::filesystem::current_path(dir.Path());
-        ASSERT_TRUE(FolderCreate("data"));
-        ASSERT_TRUE(FolderCreate("data\\stg4"));
-        ASSERT_TRUE(FolderCreate("data\\work"));
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_saved);
-        StageTest::TearDown();
-    }
-
     // A stage file of a data version with or without its marker.
     static std::string StageBytes(int32_t nVersion, bool bMarker, const std::string& name)
     {
@@ -44,7 +29,6 @@ protected:
     }
     const std::vector<cHookRecorder::BOX>& Boxes() const { return hooks.boxes; }
 
-    std::filesystem::path m_saved;
 };
 
 TEST_F(StageRecoverTest, TheMarkerDecidesFromVersion174On)
