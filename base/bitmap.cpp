@@ -76,15 +76,19 @@ int BmpRead(const void* lpData, size_t nSize, BMPIMAGE& image)
     if (nCompression != 0 || nWidth <= 0 || nHeight <= 0) return BMPREAD_UNSUPPORTED;
     if (nBitCount == 8 && nClrUsed != 0 && nClrUsed != 256) return BMPREAD_UNSUPPORTED;
 
-    size_t nPos = BMP_FILE_HEADER + BMP_INFO_HEADER;
+    size_t nHeaders = BMP_FILE_HEADER + BMP_INFO_HEADER;
     if (nBitCount == 8) {
-        if (nSize - nPos < BMP_COLOR_TABLE) return BMPREAD_CANNOT_READ;
+        if (nSize - nHeaders < BMP_COLOR_TABLE) return BMPREAD_CANNOT_READ;
         for (int i = 0; i < 256; i++) {
-            const uint8_t* c = p + nPos + i * 4;
+            const uint8_t* c = p + nHeaders + i * 4;
             image.colors[i] = BMPCOLOR{c[0], c[1], c[2], c[3]};
         }
-        nPos += BMP_COLOR_TABLE;
+        nHeaders += BMP_COLOR_TABLE;
     }
+    // The rows start where the file header says: writers may put a colour table or a gap before
+    // them. The offset must not point into the headers or the 8-bit table.
+    uint64_t nPos = Get32(p + 10);
+    if (nPos < nHeaders || nPos > nSize) return BMPREAD_CANNOT_READ;
     int64_t nStride = BmpStride(nWidth, nBitCount);
     // The rows must all be in the file before anything is allocated for them.
     if (nStride == 0 || static_cast<uint64_t>(nStride) * static_cast<uint64_t>(nHeight) > nSize - nPos)

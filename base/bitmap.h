@@ -45,7 +45,10 @@ enum { BMP_FILE_HEADER = 14, BMP_INFO_HEADER = 40, BMP_COLOR_TABLE = 256 * 4 };
 // Bytes of one row of pixels, padded to a multiple of 4; 0 when it would not fit in 32 bits.
 int64_t BmpStride(int64_t nWidth, int32_t nBitCount);
 
-// Decodes a whole file image. Never reads outside the given bytes.
+// Decodes a whole file image. The rows are read from the offset that the file header gives (it
+// may leave a colour table or a gap before them); an offset inside the headers (or the 8-bit
+// colour table) or rows that do not all fit after it make the file unreadable. Never reads
+// outside the given bytes.
 int BmpRead(const void* lpData, size_t nSize, BMPIMAGE& image);
 // Reads the file (a project path) and decodes it.
 int BmpReadFile(const char* lpPath, BMPIMAGE& image);

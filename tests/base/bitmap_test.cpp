@@ -143,6 +143,69 @@ TEST(BmpReader, TruncatedFilesAreRefusedWithoutReadingPastTheEnd)
     }
 }
 
+// The rows start at the offset of the file header, wherever the writer put them.
+TEST(BmpReader, RowsAreTakenFromTheHeaderOffset)
+{
+    struct CASE {
+        const char* name;
+        uint16_t bits;
+        int32_t nTableEntries;  // -1: the format's own table
+        uint32_t nGap;
+        int64_t nOffset;        // -1: where the rows are written
+        uint32_t nCut;          // bytes cut off the end
+        int nResult;
+        uint32_t nRowsAt;       // the offset the rows are written at (a check of the fixture)
+    } cases[] = {
+        {"plain 24-bit", 24, -1, 0, -1, 0, BMPREAD_OK, 54},
+        {"24-bit with a 256-entry table", 24, 256, 0, -1, 0, BMPREAD_OK, 1078},
+        {"24-bit with a 300-entry table", 24, 300, 0, -1, 0, BMPREAD_OK, 1254},
+        {"plain 8-bit", 8, -1, 0, -1, 0, BMPREAD_OK, 1078},
+        {"8-bit with a gap after the table", 8, -1, 22, -1, 0, BMPREAD_OK, 1100},
+        {"24-bit offset inside the headers", 24, -1, 0, 53, 0, BMPREAD_CANNOT_READ, 54},
+        {"24-bit offset 0", 24, -1, 0, 0, 0, BMPREAD_CANNOT_READ, 54},
+        {"8-bit offset inside the table", 8, -1, 0, 1077, 0, BMPREAD_CANNOT_READ, 1078},
+        {"24-bit offset past the end", 24, 256, 0, 0x7FFFFFF0, 0, BMPREAD_CANNOT_READ, 1078},
+        {"24-bit offset 0xFFFFFFFF", 24, 256, 0, 0xFFFFFFFF, 0, BMPREAD_CANNOT_READ, 1078},
+        {"24-bit offset one byte late", 24, 256, 0, 1079, 0, BMPREAD_CANNOT_READ, 1078},
+        {"24-bit table, rows one byte short", 24, 256, 0, -1, 1, BMPREAD_CANNOT_READ, 1078},
+        {"8-bit gap, rows one byte short", 8, -1, 22, -1, 1, BMPREAD_CANNOT_READ, 1100},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        BMPBUILD plain = Spec(5, 3, c.bits);
+        BMPBUILD b = plain;
+        b.nTableEntries = c.nTableEntries;
+        b.nGap = c.nGap;
+        b.nOffset = c.nOffset;
+        std::string file = BuildBmp(b);
+        size_t nRows = static_cast<size_t>(BmpStride(5, c.bits)) * 3;
+        ASSERT_EQ(file.size(), c.nRowsAt + nRows);
+        file.resize(file.size() - c.nCut);
+        BMPIMAGE img, expected;
+        ASSERT_EQ(Read(file, img), c.nResult);
+        if (c.nResult != BMPREAD_OK) {
+            EXPECT_TRUE(img.bits.empty());
+            continue;
+        }
+        // The same picture as the plain file of today.
+        ASSERT_EQ(Read(BuildBmp(plain), expected), BMPREAD_OK);
+        EXPECT_EQ(img.bits, expected.bits);
+        EXPECT_EQ(img.nStride, expected.nStride);
+        if (c.bits == 8) EXPECT_EQ(img.colors[200].g, 200);
+    }
+}
+
+TEST(BmpReader, EveryCutOfAFileWithATableBeforeItsRowsIsRefused)
+{
+    BMPBUILD b = Spec(5, 3, 24);
+    b.nTableEntries = 256;
+    std::string file = BuildBmp(b);
+    for (size_t n = 0; n < file.size(); n++) {
+        BMPIMAGE img;
+        ASSERT_EQ(Read(file.substr(0, n), img), BMPREAD_CANNOT_READ) << "cut at " << n;
+    }
+}
+
 TEST(BmpReader, HugeSizesInASmallFileAreRefusedBeforeAnyAllocation)
 {
     BMPBUILD b = Spec(1, 1, 24);
