@@ -191,7 +191,9 @@ TEST(BmpReader, RowsAreTakenFromTheHeaderOffset)
         ASSERT_EQ(Read(BuildBmp(plain), expected), BMPREAD_OK);
         EXPECT_EQ(img.bits, expected.bits);
         EXPECT_EQ(img.nStride, expected.nStride);
-        if (c.bits == 8) EXPECT_EQ(img.colors[200].g, 200);
+        if (c.bits == 8) {
+            EXPECT_EQ(img.colors[200].g, 200);
+        }
     }
 }
 
