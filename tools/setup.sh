@@ -62,17 +62,29 @@ start_display() {
   fi
 }
 
-# The Wine prefix lives inside the build tree. A persistent server is started with its helper
-# processes, detached from our output: a helper that inherited a test's output pipe would keep
-# CTest waiting for it.
+# The Wine prefix lives inside the build tree. Before any program runs, the prefix is complete
+# (wineboot has finished and its server has ended) and one persistent server is up: wineserver -p
+# returns once it listens, and it is started before any program so that no program's own
+# short-lived server can take its place (a program that starts while such a server is shutting
+# down may fail). The server is detached from our output: a helper that inherited a test's output
+# pipe would keep CTest waiting for it.
+wine_server_up() { pgrep -u "$(id -u)" -f '^/usr/lib/wine/wineserver64 -p$' >/dev/null 2>&1; }
 prepare_wine() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "setup: creating the Wine prefix"
+    /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 || true
     "$WINE" wineboot -i >/dev/null 2>&1 </dev/null || true
     /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 || true
   fi
-  if ! pgrep -u "$(id -u)" -x wineserver64 >/dev/null 2>&1; then
-    (/usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null &)
-    "$WINE" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+  if ! wine_server_up; then
+    # A server of a program that already ended may still linger: wait for it to go.
+    /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 || true
+    /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null || true
+    local i
+    for i in 1 2 3; do
+      "$WINE" cmd.exe /c exit >/dev/null 2>&1 </dev/null && break
+      echo "setup: Wine did not answer (try $i)" >&2
+      sleep 1
+    done
   fi
 }

@@ -16,34 +16,44 @@ count() {  # reads CTest's summary line from its log
   passed=$((passed + total - bad)); failed=$((failed + bad))
 }
 step() { echo; echo "=== $*"; }
+# Wall time of each build and each test run (and, at the end, of the whole command).
+timed() {  # timed LABEL COMMAND...: runs the command and prints how long it took
+  local label=$1 t=$SECONDS rc
+  shift
+  "$@"
+  rc=$?
+  echo "--- $label: $((SECONDS - t)) s"
+  return $rc
+}
 
 jobs=$(nproc)
 
 step "32-bit Windows build (compile and link)"
-"$TOP/tools/build.sh" win32 || broken=1
+timed "32-bit build" "$TOP/tools/build.sh" win32 || broken=1
 
 step "native build with sanitizers"
-if "$TOP/tools/build.sh" native; then
-  ctest --test-dir "$BUILD_ROOT/native" --output-on-failure -j"$jobs" 2>&1 | tee "$BUILD_ROOT/native-ctest.log"
+if timed "native build" "$TOP/tools/build.sh" native; then
+  timed "native tests" ctest --test-dir "$BUILD_ROOT/native" --output-on-failure -j"$jobs" 2>&1 | tee "$BUILD_ROOT/native-ctest.log"
   count "$BUILD_ROOT/native-ctest.log"
 else broken=1; fi
 
 step "fuzz targets (bounded runs)"
-if "$TOP/tools/build.sh" fuzz; then
-  ctest --test-dir "$BUILD_ROOT/fuzz" --output-on-failure -j"$jobs" 2>&1 | tee "$BUILD_ROOT/fuzz-ctest.log"
+if timed "fuzz build" "$TOP/tools/build.sh" fuzz; then
+  timed "fuzz runs" ctest --test-dir "$BUILD_ROOT/fuzz" --output-on-failure -j"$jobs" 2>&1 | tee "$BUILD_ROOT/fuzz-ctest.log"
   count "$BUILD_ROOT/fuzz-ctest.log"
 else broken=1; fi
 
 step "64-bit Windows build under Wine"
-if "$TOP/tools/build.sh" win64; then
+if timed "64-bit build" "$TOP/tools/build.sh" win64; then
   start_display
-  prepare_wine
-  ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$jobs" --timeout 300 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
+  timed "Wine set-up" prepare_wine
+  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$jobs" --timeout 300 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
   count "$BUILD_ROOT/win64-ctest.log"
   /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 || true
 else broken=1; fi
 
 echo
+echo "--- whole test command: ${SECONDS} s"
 [ "$broken" = 0 ] || echo "a build or a test run did not complete"
 echo "all builds: $passed passed, $failed failed"
 [ "$broken" = 0 ] && [ "$failed" = 0 ]
