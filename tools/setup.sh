@@ -66,23 +66,30 @@ start_display() {
 # (wineboot has finished and its server has ended) and one persistent server is up: wineserver -p
 # returns once it listens, and it is started before any program so that no program's own
 # short-lived server can take its place (a program that starts while such a server is shutting
-# down may fail). The server is detached from our output: a helper that inherited a test's output
-# pipe would keep CTest waiting for it.
-wine_server_up() { pgrep -u "$(id -u)" -f '^/usr/lib/wine/wineserver64 -p$' >/dev/null 2>&1; }
+# down may fail). The server and the helpers that wineboot leaves running are detached from our
+# output and from the lock of wine-run.sh (descriptor 9): a helper that inherited a test's output
+# pipe would keep CTest waiting for it, and one that inherited the lock would hold it for good.
+wine_server_up() {  # a persistent server of this prefix runs
+  local pid
+  for pid in $(pgrep -u "$(id -u)" -f '^/usr/lib/wine/wineserver64 -p$'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
 prepare_wine() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "setup: creating the Wine prefix"
-    /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 || true
-    "$WINE" wineboot -i >/dev/null 2>&1 </dev/null || true
-    /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 || true
+    /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 9>&- || true
+    "$WINE" wineboot -i >/dev/null 2>&1 </dev/null 9>&- || true
+    timeout 120 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- || true
   fi
   if ! wine_server_up; then
     # A server of a program that already ended may still linger: wait for it to go.
-    /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 || true
-    /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null || true
+    timeout 30 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- || true
+    /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
     local i
     for i in 1 2 3; do
-      "$WINE" cmd.exe /c exit >/dev/null 2>&1 </dev/null && break
+      "$WINE" cmd.exe /c exit >/dev/null 2>&1 </dev/null 9>&- && break
       echo "setup: Wine did not answer (try $i)" >&2
       sleep 1
     done
