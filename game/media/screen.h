@@ -6,6 +6,7 @@
 #include "game/media/colour/palette_ops.h"
 #include "game/media/colour/setup_codes.h"
 #include "game/media/surface_data.h"
+#include "game/media/surface_ops.h"
 
 #include <windows.h>
 #include <d3d9.h>
@@ -69,8 +70,7 @@ extern D3DDATA* g_lpD3DData;
 // Channel layout of the screen's pixels.
 extern DDPIXELFORMATDATA g_PixelFormat;
 
-// The fixed surfaces.
-extern DDSURFACEDATA BackBuffer;     // each frame is drawn into it
+// The fixed surfaces (and BackBuffer, surface_ops.h).
 extern DDSURFACEDATA VirBackBuffer;  // Direct3D: stands in for BackBuffer while the virtual back buffer is on
 extern DDSURFACEDATA WorkSD;         // Direct3D: screen-sized blank texture
 extern DDSURFACEDATA DDWorkSD;       // DirectDraw: screen-sized system-memory surface

@@ -3,6 +3,7 @@
 #pragma once
 #include "base/containers.h"
 #include "game/media/screen.h"
+#include "game/media/surface_ops.h"
 
 #include <vector>
 
@@ -36,18 +37,8 @@ bool DDCopyBitmapToSurface(DDSURFACEDATA* lpSD, const char* lpFile, int nBpp, in
                            int nMirrorH);
 bool CreateMirrorSurface(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nCellW, int nCellH);
 
-bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount);
-bool DDAddSurface(cVector<DDSURFACEDATA>& vSurfaces, cVector<BMPLOADDATA>& vRows, int nWidth, int nHeight,
-                  int bColorKey, int nMemType);
-bool DDAddSurfaceToList(cList<DDSURFACEDATA>& lSurfaces, cList<BMPLOADDATA>& lRows, int nWidth, int nHeight,
-                        int bColorKey, int nMemType);
-int DDRemoveSurface(cList<DDSURFACEDATA>& lSurfaces, cList<BMPLOADDATA>& lRows, DDSURFACEDATA* lpSD);
-int DDCheckBitmapSize(int* lpbTooLarge, const char* lpFile, int nMaxW, int nMaxH);
-
-void DDReleaseSurface(DDSURFACEDATA* lpSD);
-void DDFreeSurface(DDSURFACEDATA* lpSD);
-void DDReleaseSurfaceVector(cVector<DDSURFACEDATA>& vSurfaces);
-void DDReleaseSurfaceList(cList<DDSURFACEDATA>& lSurfaces);
+// Loading the standard table, the run-time containers, the bitmap size check and release:
+// surface_ops.h.
 void DDResolveShare(DDSURFACEDATA** lplpSD);
 
 bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nBpp);

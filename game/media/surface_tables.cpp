@@ -42,21 +42,11 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount)
     return true;
 }
 
-namespace {
-BMPLOADDATA BlankRow(int bColorKey, int nMemType)
-{
-    BMPLOADDATA row = {};
-    row.bColorKey = bColorKey;
-    row.nMemType = nMemType;
-    return row;
-}
-}  // namespace
-
 bool DDAddSurface(cVector<DDSURFACEDATA>& vSurfaces, cVector<BMPLOADDATA>& vRows, int nWidth, int nHeight,
                   int bColorKey, int nMemType)
 {
     vSurfaces.push_back(DDSURFACEDATA{});
-    vRows.push_back(BlankRow(bColorKey, nMemType));
+    vRows.push_back(DDBlankRow(bColorKey, nMemType));
     return DDCreateSurface(&vSurfaces.back(), nWidth, nHeight, bColorKey, nMemType, 0, 0);
 }
 
@@ -64,25 +54,8 @@ bool DDAddSurfaceToList(cList<DDSURFACEDATA>& lSurfaces, cList<BMPLOADDATA>& lRo
                         int bColorKey, int nMemType)
 {
     lSurfaces.push_back(DDSURFACEDATA{});
-    lRows.push_back(BlankRow(bColorKey, nMemType));
+    lRows.push_back(DDBlankRow(bColorKey, nMemType));
     return DDCreateSurface(&lSurfaces.back(), nWidth, nHeight, bColorKey, nMemType, 0, 0);
-}
-
-int DDRemoveSurface(cList<DDSURFACEDATA>& lSurfaces, cList<BMPLOADDATA>& lRows, DDSURFACEDATA* lpSD)
-{
-    int nPos = 0;
-    auto it = lSurfaces.begin();
-    for (; it != lSurfaces.end(); ++it, ++nPos)
-        if (&*it == lpSD) break;
-    if (it == lSurfaces.end()) return 0;
-    DDReleaseSurface(&*it);
-    lSurfaces.erase(it);
-    if (nPos < lRows.Count()) {
-        auto row = lRows.begin();
-        std::advance(row, nPos);
-        lRows.erase(row);
-    }
-    return 1;
 }
 
 int DDCheckBitmapSize(int* lpbTooLarge, const char* lpFile, int nMaxW, int nMaxH)

@@ -4,17 +4,15 @@
 #include "base/sound/bgm.h"
 #include "game/media/font.h"
 #include "game/media/sound_effects.h"
+#include "game/shell/core/start_flags.h"
 #include "game/shell/logic/system_ini.h"
 
 #include <atomic>
 #include <cstdint>
 
-extern int32_t g_bFromEditor;              // WinMain was given SW_SHOW (started by the Editor)
 extern std::atomic<uint8_t> g_bGameStarted;  // InitGame succeeded (WM_PAINT copies the screen)
 extern int32_t g_nScreenBpp;               // the depth handed to the screen
 extern int32_t g_bPresentByCopy;           // DirectDraw: copy the back buffer instead of flipping
-extern int32_t g_bTestPlay;                // a stage was started directly
-extern int32_t g_bChallengeCourse;         // set by the challenge scene; a direct start clears it
 extern SYSTEMINIDATA g_SystemIni;
 
 enum { GAME_FONT_COUNT = 4 };

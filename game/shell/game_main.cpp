@@ -6,6 +6,7 @@
 #include "base/log/sysinfo.h"
 #include "base/paths.h"
 #include "base/platform.h"
+#include "base/random.h"
 #include "base/strings.h"
 #include "base/thread.h"
 #include "base/timer.h"
@@ -17,6 +18,7 @@
 #include "game/media/screen.h"
 #include "game/media/surface.h"
 #include "game/media/video_info.h"
+#include "game/shell/core/game_data.h"
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
 #include "game/shell/core/player_input.h"
@@ -25,9 +27,14 @@
 #include "game/shell/frame_step.h"
 #include "game/shell/game_globals.h"
 #include "game/shell/game_wnd.h"
+#include "game/shell/input_device_win.h"
 #include "game/shell/logic/screen_mode.h"
 #include "game/shell/scenes.h"
+#include "game/shell/stage_load_win.h"
+#include "game/shell/stage_requests_win.h"
 #include "game/shell/test_mode.h"
+#include "game/stage/stage_hooks.h"
+#include "game/stage/stage_start.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "model/record/version.h"
@@ -48,19 +55,8 @@ namespace {
 
 const char kClassName[] = "Tessaroy4";
 
-// The System.ini key records of the system data.
-std::vector<SYSTEMINIKEY> IniKeys()
-{
-    std::vector<SYSTEMINIKEY> keys;
-    for (const cEdSystemText2& r : g_EdSystem.m_IniKeyList) keys.push_back({r.m_strKey, r.m_nDefault, r.m_strDefault});
-    return keys;
-}
-
-void FailAndClose(const char* lpText, const char* lpArg)
-{
-    ReportLogBoxF(lpText, lpArg);
-    PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
-}
+// The data folder question, owned by the game window.
+int CheckGameDataFolder(void* hWnd) { return CheckDataFolder(static_cast<HWND>(hWnd)); }
 
 // The screen-mode step: decides the mode, shows the window; false after the error box.
 bool ShowGameWindow(HWND hWnd, int nCmdShow)
@@ -137,8 +133,10 @@ void StartDirectStage()
     }
     CopyInto(g_SystemIni.FreeStage, sizeof(g_SystemIni.FreeStage), szStage);
     g_bTestPlay = 1;
-    // Loading the stage file for play belongs to the stage runtime; the stage scene shows which
-    // file it was given.
+    if (!StartGameFromFile(g_SystemIni.FreeStage, 1)) {
+        PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
+        return;
+    }
     g_bChallengeCourse = 0;
     g_SceneManager.m_nGameMode = GAMEMODE_FREE;
     g_SceneManager.m_bRanking = 1;
@@ -181,51 +179,14 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
 {
     HWND hWnd = GetMainWnd();
     timeBeginPeriod(1);
-    srand(timeGetTime());
-    g_nDataVersion = DATA_VERSION_CURRENT;
-    g_bDeleteCR = 1;
-    g_nModelSide = MODEL_GAME;
+    SeedRandom(timeGetTime());
 
-    if (!CheckDataFolder(hWnd)) {
-        FailAndClose("%s", "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
-        return false;
-    }
-    for (int i = 0; i < GAME_FOLDER_COUNT; i++) CreateDirectoryA(GAME_FOLDERS[i], nullptr);
-
-    if (!LoadDatabase(g_EdDatabase)) {
-        FailAndClose("%s", "データベースの読み込みに失敗…");
-        return false;
-    }
-    CopyEffectLists(g_EdDatabase);
-    BuildAnimeTables(g_EdDatabase, g_vAnimeTable);
-    BuildEffectTables(g_EdDatabase, g_vEffectTable);
-    BuildCharaEffectTables(g_EdDatabase, g_vCharaEffectTableA, g_vCharaEffectTableB);
-    BuildScrEffectTables(g_EdDatabase, g_vScrEffectTableA, g_vScrEffectTableB);
-
-    if (!g_EdSystem.Load("data\\System.dat")) {
-        FailAndClose("%s の読み込みに失敗…", "data\\System.dat");
-        return false;
-    }
-
-    SetSystemIniDefaults(g_SystemIni, IniKeys());
-    if (!ReadSystemIni("System.ini", g_SystemIni, IniKeys())) {
-        ReportLogBoxF("System.ini の読み込みに失敗しました！");
-        SetSystemIniDefaults(g_SystemIni, IniKeys());
-    }
-    // The Editor passes the stage path as the whole command line. A path that does not fit the
-    // setting is refused like a missing stage (never cut to another file's name).
-    if (lpCmdLine && lpCmdLine[0]) {
-        if (strlen(lpCmdLine) <= PATH_MAX_CHARS) {
-            CopyInto(g_SystemIni.FreeStage, sizeof(g_SystemIni.FreeStage), lpCmdLine);
-        } else {
-            ReportLogAndError("「%.200s…」の読み込みに失敗しました！", lpCmdLine);
-            g_SystemIni.FreeStage[0] = 0;
-        }
-    }
+    // The project files, System.ini (with the command line's stage), the players' input set-up,
+    // keys and options: everything that needs neither the window nor the screen.
+    if (!LoadGameData(hWnd, lpCmdLine, g_SystemIni)) return false;
 
     g_SceneManager.m_nFps = 60;
     g_SceneManager.m_nFadeSpeed = 10;
-    for (cPlayerInput& input : g_vPlayerInput) input.SetRepeat(18, 6);
 
     if (!ShowGameWindow(hWnd, nCmdShow)) return false;
 
@@ -281,10 +242,6 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
         return false;
     ErrorLog("3");
 
-    for (cPlayerInput& input : g_vPlayerInput) input.SetPadButtonMasks();
-    if (!ReadKeyConfig(g_lpKeyConfigPath, g_KeyConfig)) SetKeyConfigDefaults(g_KeyConfig);
-    g_OptionData.Load(g_lpOptionPath);
-
     if (!g_lpD3DData && g_nBpp == 8 && !LoadHbtPalette(g_OptionData.m_nPaletteVariant)) return false;
 
     if (g_OptionData.m_bBgm) g_Bgm.Init(1, g_szBgmOggNames, g_szBgmMidiNames, BGM_GAME_SLOTS);
@@ -295,14 +252,6 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
     if (!DS_Init(hWnd, 22050, 8, 1)) ErrorLogMsg("DS_Init失敗！");
     DS_LoadSounds(&g_SoundTable, &g_SoundList, SoundVolume(g_OptionData.m_nVolume));
 
-    if (!g_EdWorldMap.Load("data\\WorldMap.dat")) {
-        FailAndClose("%s のロードに失敗！", "data\\WorldMap.dat");
-        return false;
-    }
-    if (!g_EdCommonPalette.Load("data\\CommonPalette.cplt4")) {
-        FailAndClose("%s のロードに失敗！", "data\\CommonPalette.cplt4");
-        return false;
-    }
     ErrorLog("4");
 
     if (g_SystemIni.FreeStage[0]) StartDirectStage();
@@ -328,6 +277,11 @@ void UnInitGame()
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow)
 {
     BindWindowsPlatform();
+    g_pfnCheckDataFolder = CheckGameDataFolder;
+    BindStageLoaderWin();
+    BindStageRequestsWin();
+    g_StageHooks.lpLiveKeys = &g_InputDevice;
+    g_StageHooks.pfnDrawMenuTexts = DrawMenuTexts;
     InitTestMode();
     if (!StartLogs("Report_Game.txt", "EC_Game.txt")) return 0;
     if (TestModeErrorLog()) InitErrorLog(1, "EC_Game.txt");

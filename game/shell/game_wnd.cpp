@@ -7,6 +7,7 @@
 #include "game/media/surface.h"
 #include "game/shell/game_globals.h"
 #include "game/shell/logic/scene.h"
+#include "game/stage/stage_start.h"
 #include "model/database/database.h"
 #include "model/system/system.h"
 
@@ -14,7 +15,6 @@
 
 std::atomic<int32_t> g_bMsgDone{0}, g_bMsgResult{0}, g_bNameEntered{0};
 std::atomic<int32_t> g_bActive{0};
-std::atomic<int32_t> g_bStageQuitRequest{0};
 std::atomic<int32_t> g_nStageBgm{0};
 std::atomic<int32_t> g_bStageBgmLoop{0};
 
@@ -161,11 +161,17 @@ void cGameWnd::OnOpenFile(HWND hWnd, bool bReplay)
         g_bMsgDone = 1;
         return;
     }
-    // Starting a stage file and loading a replay belong to the title scene and the replay files,
-    // which are not part of the Game yet: the request then fails as a failed start does.
-    ReportLog("「%s」の読み込みに失敗しました！", szPath);
-    PostMessageA(hWnd, WM_CLOSE, 0, 0);
-    g_bMsgResult = 1;
+    int32_t nResult = 0;
+    if (bReplay) {
+        // Loading a replay belongs to the replay files, which are not part of the Game yet: the
+        // request fails as a failed load does.
+        ReportLog("「%s」の読み込みに失敗しました！", szPath);
+    } else {
+        nResult = StartGameFromFile(szPath, 0);
+    }
+    // A failed start closes the Game; the caller must not enter a stage that was not loaded.
+    if (!nResult) PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    g_bMsgResult = nResult;
     g_bMsgDone = 1;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include "base/thread.h"
 #include "base/ui/frame_wnd.h"
+#include "game/stage/stage_hooks.h"
 
 #include <atomic>
 #include <cstdint>
@@ -56,8 +57,6 @@ extern cThread thGame, thPause, thSave, thLoad;
 extern std::atomic<int32_t> g_bMsgDone, g_bMsgResult, g_bNameEntered;
 // Frames run only while the Game is the active application (written by the main thread).
 extern std::atomic<int32_t> g_bActive;
-// The stage's request to end its nested loop and its play (set by WM_CLOSE while thPause runs).
-extern std::atomic<int32_t> g_bStageQuitRequest;
 // The stage music number last requested.
 extern std::atomic<int32_t> g_nStageBgm;
 // The loop flag that the stage's music request stored.

@@ -4,14 +4,17 @@
 // objects of the platform exist in the Windows builds only (the native builds link the rest into
 // their tests). Every program and test that uses these objects links this file's object library.
 #include "game/shell/core/chara_stock.h"
+#include "game/shell/core/game_data.h"
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
 #include "game/shell/core/play_data.h"
+#include "game/shell/core/start_flags.h"
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_tables.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/shell/logic/menu_cursor.h"
 #include "game/stage/effect_state.h"
+#include "game/stage/play_stage.h"
 
 #ifdef _WIN32
 #include "game/shell/game_globals.h"
@@ -146,6 +149,10 @@ FRAMETABLE g_vEffectTable;
 EFFECTTABLE g_vCharaEffectTableA, g_vCharaEffectTableB;
 EFFECTTABLE g_vScrEffectTableA, g_vScrEffectTableB;
 
+// The work stage of play and the keep stage that restarts copy their settings from.
+cEdStage g_PlayStage;
+cEdStage g_KeepStage;
+
 // The rules of the project that the play data follows, the record of the game in progress, the
 // player's options and the story slot list.
 PLAYRULES g_PlayRules = {};
@@ -153,16 +160,20 @@ cPlayData g_PlayData;
 cOptionData g_OptionData;
 cVector<STORYSLOT> g_vStorySlot(STORY_SLOTS, STORYSLOT{0, {}});
 
-#ifdef _WIN32
 // Start-up state.
 int32_t g_bFromEditor = 0;
+#ifdef _WIN32
 std::atomic<uint8_t> g_bGameStarted{0};
 int32_t g_nScreenBpp = 0;
 int32_t g_bPresentByCopy = 0;
+#endif
 int32_t g_bTestPlay = 0;
 int32_t g_bChallengeCourse = 0;
+#ifdef _WIN32
 SYSTEMINIDATA g_SystemIni = {};
+#endif
 
+// The folders that start-up creates, in order.
 const char* const GAME_FOLDERS[] = {
     "user_data", "user_data\\story", "user_data\\challenge", "user_data\\free", "user_data\\rpl4", "data",
     "data\\database", "data\\stg4", "data\\stg4\\old_ver", "data\\work", "data\\plt4", "bmp", "bmp\\back",
@@ -170,4 +181,3 @@ const char* const GAME_FOLDERS[] = {
     "bgm",
 };
 const int GAME_FOLDER_COUNT = static_cast<int>(sizeof(GAME_FOLDERS) / sizeof(GAME_FOLDERS[0]));
-#endif

@@ -12,6 +12,7 @@
 #include "game/shell/game_globals.h"
 #include "game/shell/logic/menu_cursor.h"
 #include "game/shell/logic/menu_texts.h"
+#include "game/stage/stage_scene.h"
 #include "model/system/system.h"
 
 #include <new>
@@ -33,7 +34,7 @@ const SCENEINFO& Info(int32_t nId)
         {"ワールドマップ画面（準備中）", 15, {54, 52, 53, 49, 45}},
         {"マップメニュー画面（準備中）", 3, {45, 50, 49}},
         {"チャレンジ選択画面（準備中）", 15, {49, 45}},
-        {"ステージ画面（準備中）", 3, {45}},
+        {"", 3, {}},  // the stage scene is a scene of its own
         {"オプション画面（準備中）", 3, {49, 45}},
     };
     return kInfo[(nId >= 0 && nId < SCENE_COUNT) ? nId : 0];
@@ -74,7 +75,6 @@ private:
     {
         DDClearSurface(&BackBuffer, 16);
         g_Fonts[1].DrawText(&BackBuffer, 32, 32, Info(m_nId).lpText);
-        if (m_nId == SCENE_STAGE && g_SystemIni.FreeStage[0]) g_Fonts[1].DrawText(&BackBuffer, 32, 64, g_SystemIni.FreeStage);
         CycleMenuColors();
     }
     int32_t m_nId;
@@ -87,6 +87,7 @@ const char* EmptySceneText(int32_t nId) { return Info(nId).lpText; }
 cScene* CreateGameScene(int32_t nId)
 {
     if (nId < 0 || nId >= SCENE_COUNT) return nullptr;
+    if (nId == SCENE_STAGE) return new (std::nothrow) cStageScene();
     return new (std::nothrow) cEmptyScene(nId);
 }
 

@@ -1,6 +1,6 @@
-// The six scenes of the Game. The title, world map, map menu, challenge, option and stage scenes
-// come with their own parts of the Game; until then each is an empty scene that loads its bitmap
-// set, fades in and says on screen which scene it is.
+// The six scenes of the Game. The stage scene is cStageScene (game/stage); the title, world map,
+// map menu, challenge and option scenes come with their own parts of the Game; until then each is
+// an empty scene that loads its bitmap set, fades in and says on screen which scene it is.
 #pragma once
 #include "game/shell/logic/scene.h"
 

@@ -19,7 +19,8 @@
 // each placed layer as a compact list in file order (the entries' m_nX and m_nY give their cells;
 // the cell indices in the file are read and dropped), Save writes cell index 0 before every entry,
 // and CheckData pads the stage palette with default entries instead of the project's defaults.
-// The cell operations (SetSize, FindPlayer, PutChara, ...) are the Editor's and assume the grid.
+// The cell operations (SetSize, FindPlayer, PutChara, ...) are the Editor's and assume the grid;
+// FindPlayerEntry is the Game's, and HasPlayer follows g_nModelSide.
 //
 // Inheritance. Every operation of a stage that reads, writes or checks entries names the stage's
 // own palette as the stage palette (cStagePaletteScope) for its time, so a stage never inherits
@@ -120,7 +121,12 @@ public:
     int32_t CellIndex(int32_t x, int32_t y) const { return x + (y << m_nPitchShift); }
     // The player's cell, or (-1, -1).
     void FindPlayer(int32_t& x, int32_t& y) const;
+    // Whether a player is placed: the Editor looks through the grid (FindPlayer), the Game
+    // through its compact layer (FindPlayerEntry).
     bool HasPlayer() const;
+    // The Game's player: the position in the character layer, read as a list in its order, of
+    // the first occupied entry whose m_nControl is 0; -1 when there is none.
+    int32_t FindPlayerEntry() const;
     // Places a character, keeping one player (see the file).
     void PutChara(int32_t nCell, cEdChara entry);
     // Clears every player but the last one in row order.

@@ -147,9 +147,17 @@ void cEdStage::FindPlayer(int32_t& x, int32_t& y) const
 
 bool cEdStage::HasPlayer() const
 {
+    if (g_nModelSide == MODEL_GAME) return FindPlayerEntry() >= 0;
     int32_t x, y;
     FindPlayer(x, y);
     return x >= 0;
+}
+
+int32_t cEdStage::FindPlayerEntry() const
+{
+    for (int32_t i = 0; i < m_vChara.Count(); i++)
+        if (IsPlayer(m_vChara[i])) return i;
+    return -1;
 }
 
 void cEdStage::PutChara(int32_t nCell, cEdChara entry)

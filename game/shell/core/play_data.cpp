@@ -168,9 +168,8 @@ void cPlayDataBase::Normalize()
     if (StockCount() < 1) ResetStock(1);
 }
 
-void cPlayDataBase::NewStoryGame()
+void cPlayDataBase::ResetPlayData()
 {
-    const PLAYRULES& rules = g_PlayRules;
     RegisterMembers(g_nDataVersion);
     ClearData();
     ResetStock(1);
@@ -182,6 +181,12 @@ void cPlayDataBase::NewStoryGame()
     m_nChallengeOpen = 1;
     m_nSlot = -1;
     m_strRankingName = "aaa";
+}
+
+void cPlayDataBase::NewStoryGame()
+{
+    const PLAYRULES& rules = g_PlayRules;
+    ResetPlayData();
     m_nMapX = rules.nMapStartX;
     m_nMapY = rules.nMapStartY;
     m_nLap = 0;

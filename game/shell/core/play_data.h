@@ -73,6 +73,10 @@ public:
     // the current slot and the ranking kind to their ranges, the variables and clear flags to at
     // least their tables, at least one stock.
     void Normalize();
+    // The resets that a new story game and a game from a stage file share: every member cleared,
+    // one default stock, 1000 story clear flags with the first set, 256 common variables at 0, no
+    // stage scores or challenge records, one challenge world open, no slot, ranking name "aaa".
+    void ResetPlayData();
     // The start state of a new story game.
     void NewStoryGame();
     // Lives after a load in game mode nMode: unlimited, or the mode's initial lives instead of an

@@ -2,6 +2,8 @@
 // the frame step drives once per frame. The manager owns the six scene objects (at most the
 // current one exists between frames), which scene runs, which comes next and which ran before.
 #pragma once
+#include "game/shell/core/play_rules.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +20,7 @@ enum {
     SCENE_COUNT = 6,
 };
 
-// Game modes and the title entries that start a game.
-enum { GAMEMODE_STORY = 0, GAMEMODE_CHALLENGE = 1, GAMEMODE_FREE = 2, GAMEMODE_REPLAY = 3 };
+// The title entries that start a game (the game modes are the play rules' GAMEMODE_...).
 enum { START_NEW = 0, START_CONTINUE = 1, START_CHALLENGE = 2, START_FREE = 3, START_REPLAY = 4 };
 
 class cScene {

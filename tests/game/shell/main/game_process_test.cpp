@@ -4,6 +4,7 @@
 // not end in time is ended by the test and the test fails).
 #include "model/database/database.h"
 #include "model/palette/palette.h"
+#include "model/stage/stage.h"
 #include "model/record/version.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
@@ -157,10 +158,41 @@ protected:
         for (const char* lp : {"bmp\\Debug.bmp", "bmp\\Title.bmp", "bmp\\GameMode.bmp", "bmp\\Accessory.bmp",
                                "bmp\\Window.bmp", "bmp\\Symbol.bmp"})
             WriteBmp8(lp, 64, 64, colors, [](int, int) { return static_cast<uint8_t>(16); });
+        // The sheets a stage needs; the word sheet has "STAGE" in colour 201 and "READY" in 200.
+        for (const char* lp : {"bmp\\Block.bmp", "bmp\\Character1.bmp", "bmp\\Shot.bmp", "bmp\\Item.bmp",
+                               "bmp\\Item_Mini.bmp", "bmp\\Mark.bmp", "bmp\\StatusWindow.bmp"})
+            WriteBmp8(lp, 64, 64, colors, [](int, int) { return static_cast<uint8_t>(16); });
+        WriteBmp8("bmp\\Word.bmp", 320, 160, colors, [](int x, int y) {
+            if (y < 32 && x < 128) return static_cast<uint8_t>(201);
+            if (y < 32 && x >= 160 && x < 240) return static_cast<uint8_t>(200);
+            return static_cast<uint8_t>(16);
+        });
         SetIni("Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=1\nExit\n");
     }
 
     void SetIni(const std::string& text) { WriteFileBytes(m_dir / "System.ini", text); }
+
+    // A playable stage written as the Game reads it: the player on the ground of a 20 x 15 stage,
+    // the start display "READY" without "STAGE".
+    void WriteStage(const std::string& path)
+    {
+        const int32_t nSide = g_nModelSide;
+        g_nModelSide = MODEL_GAME;
+        cEdStage stage;
+        stage.m_bShowStageNo = 0;
+        stage.m_bShowReady = 1;
+        ClearEntries(stage.m_vBlock);
+        ClearEntries(stage.m_vChara);
+        ClearEntries(stage.m_vItem);
+        cEdChara player;
+        player.m_nGraphic = 1;
+        player.m_nControl = 0;
+        player.m_nX = 2;
+        player.m_nY = 13;
+        stage.m_vChara.push_back(player);
+        EXPECT_EQ(stage.Save((m_dir / path).c_str()), 1);
+        g_nModelSide = nSide;
+    }
 
     // Starts the Game in the project with the command line and show command.
     GAMEPROC& Start(const std::string& args, WORD nShow, const std::map<std::string, std::string>& env = {})
@@ -301,6 +333,32 @@ TEST_F(GameProcess, FirstFramesShowTheTitleSceneAndTheFrameRate)
     }
 }
 
+// A stage on the command line is played in the stage scene: after the fade-in its start display
+// shows "READY" from the word sheet on the stage's empty colour; in both screen back ends.
+TEST_F(GameProcess, StageStartShowsReady)
+{
+    WriteStage("data\\stg4\\Plain.stg4_420");
+    for (int bDirect3D : {0, 1}) {
+        SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
+        SetIni(std::string("Direct3D=") + (bDirect3D ? "1" : "0") + "\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=0\nExit\n");
+        GAMEPROC& g = Start("data\\stg4\\Plain.stg4_420", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "70"}});
+        ASSERT_EQ(WaitExit(g), 0);
+        EXPECT_EQ(State()["scene"], "4");
+        EXPECT_EQ(State()["testplay"], "1");
+        const DUMP d = ReadDump(File("GameDump.bmp"));
+        ASSERT_EQ(d.w, 640);
+        ASSERT_EQ(d.h, 480);
+        const uint32_t nBack = d.At(5, 5);  // the empty colour (16) as the screen shows it
+        const uint32_t nReady = 0xC86428;   // colour 200 of the word sheet
+        EXPECT_NE(nBack, nReady);
+        EXPECT_EQ(CountOther(d, 280, 224, 360, 256, nReady), 0) << "READY";
+        EXPECT_EQ(CountOther(d, 0, 0, 640, 224, nBack), 0) << "above it, the empty colour";
+        EXPECT_EQ(CountOther(d, 0, 256, 640, 480, nBack), 0) << "below it";
+        EXPECT_EQ(CountOther(d, 0, 224, 280, 256, nBack) + CountOther(d, 360, 224, 640, 256, nBack), 0)
+            << "beside it (no STAGE)";
+    }
+}
+
 TEST_F(GameProcess, FrameRateTextOnlyWithShowFps)
 {
     SetIni("Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=0\nExit\n");
@@ -395,7 +453,7 @@ TEST_F(GameProcess, NoticesToTheEditorOnlyWhenShownWithSwShow)
 TEST_F(GameProcess, StageOnTheCommandLine)
 {
     WriteFileBytes(m_dir / "data\\stg4\\Forest.stg4_001", "old");
-    WriteFileBytes(m_dir / "data\\stg4\\Forest.stg4_012", "newest");
+    WriteStage("data\\stg4\\Forest.stg4_012");
     WriteFileBytes(m_dir / "data\\stg4\\Forest.stg4_007", "middle");
     struct STAGECASE {
         const char* lpName;

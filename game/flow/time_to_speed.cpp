@@ -1,0 +1,17 @@
+#include "game/flow/flow_instance.h"
+
+#include "game/stage/int_clamp.h"
+
+void TimeToSpeed(cCommandInstance& cmd, int32_t nClone)
+{
+    if (!cmd.m_lpDef || !cmd.m_lpDef->m_spMove) return;
+    const cEdMove& move = *cmd.m_lpDef->m_spMove;
+    double dDistance = move.m_nDistance;
+    if (move.m_nDistancePerClone != 0) dDistance += static_cast<double>(nClone) * move.m_nDistancePerClone;
+    if (move.m_nDistanceUnit != 1) dDistance *= 16.0;
+    switch (move.m_nTimeMode) {
+    case 1: cmd.m_dSpeed = dDistance / cmd.m_nTotalTime; break;
+    case 2: cmd.m_nTotalTime = TruncToInt32(dDistance / cmd.m_dSpeed); break;
+    default: break;
+    }
+}

@@ -1,0 +1,22 @@
+// What the stage runtime calls to drive the flows of its objects: firing a trigger and the first
+// pass of a character's flow run.
+#pragma once
+#include <cstdint>
+
+class cCharaBase;
+
+// Trigger numbers fired by the stage runtime.
+enum {
+    TRIGGER_ALWAYS = 0,       // every logic step
+    TRIGGER_DAMAGE = 1,
+    TRIGGER_IMPACT = 2,
+    TRIGGER_DEATH = 3,
+    TRIGGER_STAGE_START = 18, // once at stage set-up; the flow runs at once
+    TRIGGER_NEVER = 19,       // started only by the flow operation "開始"
+};
+
+// Starts every flow of the object whose trigger is nTrigger and whose gates pass. The callers
+// ignore the result.
+int32_t FireTrigger(cCharaBase* lpObject, int32_t nTrigger);
+// Starts the animation cues whose step has come in the object's active, not paused flows.
+int32_t RunFlowAnimCues(cCharaBase* lpObject);

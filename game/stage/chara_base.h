@@ -1,0 +1,182 @@
+// The base of characters and players: its own copy of its palette entry with the running state of
+// the entry's flows, links to other objects (its target, those that target it, the shots aimed at
+// it), the movement state of the logic step, HP and SP with their gauges, character variables,
+// invincibility, the animations owned by flows, the character effect and the hit areas.
+//
+// Links are non-owning; the runtime keeps them consistent when a character is erased (EraseChara)
+// or dies. A copy of a character keeps its own entry and its flow instances point into it.
+#pragma once
+#include "base/containers.h"
+#include "game/flow/flow_instance.h"
+#include "game/stage/effect_state.h"
+#include "game/stage/flow_effects.h"
+#include "game/stage/geometry.h"
+#include "game/stage/object.h"
+#include "model/palette/chara.h"
+
+#include <cstdint>
+
+class cEdBlock;
+class cItem;
+class cShot;
+
+enum {
+    FLOW_GROUP_SLOTS = 27,  // flow groups 0 (none) and 1..26 ("a".."z")
+    CHARA_VARIABLES = 9,    // entries 1..8 are v1..v8
+};
+
+// The animation of an HP or SP gauge over a character.
+struct GAUGE {
+    int32_t nFrames;       // frames left
+    double dDeltaPixels;   // total change in gauge pixels
+    double dStepPixels;    // change per frame
+    int32_t nValuePixels;  // gauge length of the new value
+};
+
+// Invincibility against one attacker.
+struct INVINCIBLETIMER {
+    int32_t nKey;
+    int32_t nSteps;
+};
+
+// Effect number 0, no database record, the frame counter and the drawers' two work words 0.
+void ClearEffectState(CHARAEFFECTSTATE& effect);
+
+class cCharaBase : public cObject {
+public:
+    // The object part empty, a default entry, no flows, empty bitsets, variables and lists, no
+    // effect, both hit areas and rectangles zero, no block under the object.
+    cCharaBase();
+    // The base parts constructed, then what Assign copies; movementHeld starts at 0.
+    cCharaBase(const cCharaBase& other);
+    // Assign.
+    cCharaBase& operator=(const cCharaBase& other);
+
+    // ---- virtual operations, after those of cObject ----
+    ~cCharaBase() override;
+    // The bottom stays in place: y moves up by (nNew - nOld) x baseHeight when the system
+    // settings ask for the box height, else by (nNew - nOld) x (baseDrawHeight - basePicOffsetY);
+    // then OnMovedY. Nothing when equal.
+    int32_t AdjustForScale(int32_t nNew, int32_t nOld) override;
+    // SetCenterX, then SetCenterY.
+    void SetCenter(int32_t x, int32_t y) override;
+    void SetCenterStop(int32_t x, int32_t y, cCommandInstance& move) override;
+    // Moves x so that the picture centre (screenLeft + drawWidth / 2) comes to x, then OnMovedX.
+    void SetCenterX(int32_t x) override;
+    void SetCenterXStop(int32_t x, cCommandInstance& move) override;
+    void SetCenterY(int32_t y) override;
+    void SetCenterYStop(int32_t y, cCommandInstance& move) override;
+    // The whole character: the object part, the links as they are, the entry, the flows relinked
+    // to this object's entry and every other field; movementHeld keeps this object's value.
+    virtual void Assign(const cCharaBase& other);
+    virtual cItem* GetDropItem();
+    virtual int32_t OnMovedX();
+    virtual int32_t OnMovedY();
+    virtual int32_t StepX();
+    virtual int32_t StepY();
+    virtual int32_t RunFlows(int32_t bDying);
+    virtual void Jump(cCommandInstance& move);
+
+    // ---- set-up (chara_setup.cpp) ----
+    // The common set-up of a placed, summoned or spawned character (flows are made afterwards by
+    // CreateFlows). Without an entry the present entry stays.
+    void SetupObject(const cEdChara* lpEntry, double dPlaceX, double dPlaceY, int16_t nCloneIndex);
+    // Offsets and sizes of the body area (current and base alike).
+    void SetBodyHitRect(int32_t bBottomAligned, int32_t nWidth, int32_t nHeight);
+    // Rebuilds the animation list from an animation set; with force 0 and the set in use already,
+    // the running animation stays untouched.
+    void SetAnimSet(int16_t nAnimSet, int32_t bForce);
+    // Jump speeds (negative: upwards) and times in the stage's units.
+    double JumpSpeedForHeight(double dHeight) const;
+    double JumpSpeedForHbl(int8_t n) const;
+    int32_t JumpTimeForHbl(int8_t n) const;
+
+    // ---- flow instances (flow_setup.cpp) ----
+    // Builds instances from flow definitions: with bInsert 0 they replace every instance; with
+    // bInsert set copies of the flows go into the entry at nPosition (appended when nPosition is
+    // not below the entry's flow count, -1 included). Returns the number of flows.
+    int32_t CreateFlows(cEdFlowList& flows, int32_t nFacing, int32_t bInsert, int32_t nPosition);
+    // Copies instances into this object, then RelinkFlows.
+    void AssignFlows(const cVector<cFlowInstance>& flows);
+    // Points every instance at the entry's own flow of its index.
+    void RelinkFlows();
+    // Ends, takes out and forgets flow i with its definition and its animations.
+    void DeleteFlowAt(int32_t i);
+    // nId 0: every flow; else the flows with that ID. The index of the first removed flow, -1
+    // when none had the ID, 0 for ID 0.
+    int32_t DeleteFlowsById(int32_t nId);
+    // Once per drawn frame: every flow's started flag and every started-group mark 0.
+    void ClearFrameFlowFlags();
+
+    // ---- flow animations (flow_effects.cpp) ----
+    // Removes every flow animation of that flow serial.
+    void RemoveFlowEffects(int32_t nSerial);
+    // Of that serial: removed at once when hold + remaining - 1 < 0, otherwise marked ending.
+    void EndFlowEffects(int32_t nSerial);
+    // Clears the ending mark of the animations of that serial.
+    void ResumeFlowEffects(int32_t nSerial);
+
+    cCharaBase* m_lpTarget = nullptr;
+    cVector<cCharaBase*> m_vTargetedBy;  // objects whose target this is (no duplicates)
+    cVector<cShot*> m_vOwnedObjects;     // shots aimed at this object
+    cEdChara m_Entry;
+    int32_t m_nFlowSerial = 0;           // serial of the next flow instance
+    cVector<cFlowInstance> m_vFlows;     // one per flow of the entry, same order
+    cVector<uint8_t> m_vRunningIds;      // by flow group: running
+    cVector<uint8_t> m_vEndedIds;        // by flow group: ended since the last clean-up
+    cVector<uint8_t> m_vStartedIds;      // by flow group: started in this drawn frame
+    int32_t m_bFlowEnded = 0;            // some group was marked ended
+    int32_t m_bFlowsDeleted = 0;         // some flow was marked deleted
+    double m_dPlaceX = 0;                // position given at set-up
+    double m_dPlaceY = 0;
+    int32_t m_bMovedByCommand = 0;
+    double m_dKnockX = 0;                // knock-back velocity
+    double m_dKnockY = 0;
+    int32_t m_bKnockedBack = 0;
+    double m_dLastKnockY = 0;
+    int32_t m_bMovementHeld = 0;         // movement suspended for this step
+    int32_t m_nMoveState1 = 0;           // side of the last horizontal block contact (-1 none)
+    int32_t m_bAirborne = 0;
+    int32_t m_bJumpCut = 0;
+    int32_t m_bJumping = 0;
+    int32_t m_nMoveState5 = 0;
+    int32_t m_nMoveState6 = 0;           // jump blocked
+    int32_t m_nMoveState7 = 0;           // steps in a row without ground
+    cEdBlock* m_lpGroundBlock = nullptr;
+    cEdBlock* m_lpMoveState9 = nullptr;  // block last landed on
+    cEdBlock* m_lpMoveState10 = nullptr; // its value in the previous step
+    int32_t m_nSqueezeGuard = 0;
+    int32_t m_bDead = 0;
+    int32_t m_nDeathFrames = 0;
+    int32_t m_bContactLeft = 0;
+    int32_t m_bContactRight = 0;
+    int32_t m_bContactUp = 0;
+    int32_t m_bContactDown = 0;
+    int32_t m_nMoveState18 = 0;          // pushed sideways by a block character
+    int32_t m_bOnBlockChara = 0;
+    int32_t m_nMoveState20 = 0;          // id of the block character ridden
+    DRECT m_ContactRect{};
+    DRECT m_PrevRect{};
+    int32_t m_nHP = 0;
+    GAUGE m_HPGauge{};
+    int32_t m_nSP = 0;
+    GAUGE m_SPGauge{};
+    cVector<int32_t> m_vVars;            // CHARA_VARIABLES after set-up
+    int32_t m_nInvincibleSteps = 0;
+    cList<INVINCIBLETIMER> m_lInvincibleFrom;
+    cList<cFlowAnim> m_lFlowEffects;
+    cCharaEffect m_Effect;
+    int32_t m_bEraseQuietly = 0;
+    int32_t m_bPlayerMark = 0;
+    int32_t m_nSightRange = 0;           // dots
+    int32_t m_bHiddenThisStep = 0;
+    HITRECT m_BodyHit{};
+    HITRECT m_ShotHit{};
+};
+
+// Unit conversions of the stage (the play stage's N, N as a double, N squared and gravity).
+int32_t HblToDot(int8_t n);
+// A value in 1/100 dot per frame squared as dots per logic step squared.
+double SpeedToStep(int16_t v);
+// Logic steps of a jump at speed v up to its top: Nd - v / G truncated (held to int32).
+int32_t JumpSteps(double v);

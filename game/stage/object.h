@@ -1,0 +1,106 @@
+// The runtime objects of a stage: everything that moves or reacts on it (players, characters,
+// items, shots and swords) is a cObject. The object holds its position and box in map dots, its
+// picture (offsets, drawn size, screen rectangle and animation), its velocities and its place in
+// the play step. Positions and sizes are dots; velocities are dots per logic step.
+//
+// A note on naming. A few operations and fields go by other names in some texts about this
+// runtime; here they are called:
+//   ClearStartedFlags                                -> cCharaBase::ClearFrameFlowFlags
+//   RemoveFlowAnims, PauseFlowAnims, ResumeFlowAnims -> RemoveFlowEffects, EndFlowEffects,
+//                                                       ResumeFlowEffects (of cCharaBase)
+//   ChangeGraphic                                    -> cPlayer::ChangeMoveType
+//   the stage result                                 -> cStageScene::m_nEndRequest
+//   the pending-death flag                           -> cStageScene::m_bHpCheckPending
+//   vanished                                         -> cCharaBase::m_bEraseQuietly
+//   the non-player flag                              -> cObject::m_nKind (0 = player character)
+#pragma once
+#include "base/sound/anim_player.h"
+
+#include <cstdint>
+
+class cCommandInstance;
+
+// The life of an object that never expires.
+enum : int32_t { LIFE_FOREVER = 2147483647 };
+
+class cObject {
+public:
+    // Every field 0, the animation list empty.
+    cObject() = default;
+    // A copy of every field as CopyState makes it.
+    cObject(const cObject& other) = default;
+
+    // ---- virtual operations, in slot order ----
+    virtual ~cObject();
+    // Copies every cObject field (animation list, animation, frame and tick included).
+    virtual void CopyState(const cObject& other);
+    // Sizes and offsets = the base values x nNew, the position kept by AdjustPositionForScale,
+    // then OnScaleChanged. Nothing when the two are equal.
+    virtual void SetScale(int32_t nNew, int32_t nOld);
+    virtual void OnScaleChanged(int32_t nNew);
+    virtual int32_t AdjustForScale(int32_t nNew, int32_t nOld);
+    virtual void UpdateBoundsX();
+    virtual void UpdateBoundsY();
+    // Puts the picture centre on a screen point (characters).
+    virtual void SetCenter(int32_t x, int32_t y);
+    // The same, then the motion of the movement command is cleared.
+    virtual void SetCenterStop(int32_t x, int32_t y, cCommandInstance& move);
+    virtual void SetCenterX(int32_t x);
+    virtual void SetCenterXStop(int32_t x, cCommandInstance& move);
+    virtual void SetCenterY(int32_t y);
+    virtual void SetCenterYStop(int32_t y, cCommandInstance& move);
+
+    // The horizontal centre stays where it is, then AdjustForScale. Nothing when equal.
+    void AdjustPositionForScale(int32_t nNew, int32_t nOld);
+    void KeepCentreOnScale(int32_t nNew, int32_t nOld);
+
+    int32_t m_nId = 0;
+    int32_t m_nLifeSteps = 0;   // LIFE_FOREVER: never expires
+    int32_t m_nFacing = 0;      // 0 left, 1 right
+    int16_t m_nCloneIndex = 0;  // "分身値"
+    int32_t m_nGraphicCell = 0;
+    cAnimPlayer m_Anim;
+    int32_t m_nScreenLeft = 0;  // the drawn picture on screen
+    int32_t m_nScreenTop = 0;
+    int32_t m_nScreenRight = 0;
+    int32_t m_nScreenBottom = 0;
+    int32_t m_nPicOffsetX = 0;  // picture top-left from the position, current scale
+    int32_t m_nPicOffsetY = 0;
+    int32_t m_nDrawWidth = 0;
+    int32_t m_nDrawHeight = 0;
+    int32_t m_nBasePicOffsetX = 0;  // the same four at scale 1
+    int32_t m_nBasePicOffsetY = 0;
+    int32_t m_nBaseDrawWidth = 0;
+    int32_t m_nBaseDrawHeight = 0;
+    int32_t m_nKind = 0;        // character kind of the entry; 0 = player character
+    int32_t m_nInputIndex = 0;  // player number
+    int32_t m_nGroup = 0;
+    double m_dX = 0;            // box, left and top
+    double m_dY = 0;
+    double m_dRight = 0;        // x + width - 1
+    double m_dBottom = 0;       // y + height - 1
+    int32_t m_nCellLeft = 0;    // block cells covered
+    int32_t m_nCellTop = 0;
+    int32_t m_nCellRight = 0;
+    int32_t m_nCellBottom = 0;
+    double m_dVx = 0;           // velocity of the current step
+    double m_dVy = 0;
+    double m_dInertiaX = 0;     // inertial velocity
+    double m_dInertiaY = 0;
+    double m_dBraking = 0;      // braking per step ("慣性移動時の止まりやすさ")
+    int32_t m_bBrakeX = 0;
+    int32_t m_bBrakeY = 0;
+    int32_t m_bScrollSync = 0;  // moves with the automatic scrolling
+    int32_t m_nWidth = 0;       // box, current scale
+    int32_t m_nHeight = 0;
+    int32_t m_nBaseWidth = 0;   // box at scale 1
+    int32_t m_nBaseHeight = 0;
+    int32_t m_bNoGravity = 0;   // flying
+    uint8_t m_nContactMode = 0; // block contact: 0, 1 or 2
+    int32_t m_bActive = 0;      // takes part in the play step
+    int32_t m_bOnScreen = 0;
+    uint8_t m_bAppearedOnce = 0;  // the entry's appearance conditions have held once
+
+protected:
+    cObject& operator=(const cObject& other) = default;
+};

@@ -1,0 +1,3 @@
+#include "game/stage/player.h"
+
+cPlayer::~cPlayer() = default;

@@ -1,0 +1,67 @@
+// Records that the stage scene keeps beside its object lists: the two scroll axes, the wait of the
+// nested frame loops and the screen colour. Plain records, zero until the stage set-up fills them.
+#pragma once
+#include <cstdint>
+
+// One scroll axis of the stage.
+class cScroll {
+public:
+    double m_dPos = 0;       // left (top) edge of the view in stage dots
+    int32_t m_bClamped = 0;  // the last clamp moved the position
+    int32_t m_nAxis = 0;     // 0 horizontal, 1 vertical
+    int32_t m_nView = 0;     // 640 or 480
+    int32_t m_nMin = 0;      // current scroll limits in dots
+    int32_t m_nMax = 0;
+    int32_t m_nBaseMin = 0;  // limits of the whole stage in dots
+    int32_t m_nBaseMax = 0;
+    int32_t m_nMargin = 0;   // blocks of empty border on each side
+    int32_t m_nExtent = 0;   // stage plus both borders in dots
+    int32_t m_nCells = 0;    // stage plus both borders in blocks
+    int32_t m_nStride = 0;   // block-map row length (horizontal) or height + 20 (vertical)
+    int32_t m_nShift = 0;
+    double m_dAutoSpeed = 0; // dots per logic step
+    int32_t m_bAutoOn = 0;
+};
+
+// The wait that a nested frame loop counts down.
+class cWaitRecord {
+public:
+    int32_t m_nKind = 0;     // 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life display
+    int32_t m_nDelay = 0;    // frames drawn before the wait counts or a key is taken
+    int32_t m_bKeyMode = 0;  // ends on a new press of the decide button
+    int32_t m_nFrames = 0;   // frames left without the key mode
+    int32_t m_nSpare = 0;
+};
+
+// The coloured veil over the whole frame.
+struct SCREENCOLOR {
+    uint8_t nRed;
+    uint8_t nGreen;
+    uint8_t nBlue;
+    int32_t nPercent;       // strength 0..100
+    int32_t bRestore;       // this command takes the previous colour back
+    int32_t nFadeFrames;
+    int32_t bFlash;
+    int32_t nRepeats;
+    int32_t bActive;
+    int32_t nCounter;
+    int32_t nRepeatCounter;
+    int32_t nAlpha;         // 255 invisible, 0 opaque
+    uint8_t nPrevRed;
+    uint8_t nPrevGreen;
+    uint8_t nPrevBlue;
+    int32_t nPrevPercent;
+    int32_t nPrevAlpha;
+};
+
+// The message, effect and picture lists hold these small records until the on-screen messages,
+// effects and pictures are built; each list then takes its own class.
+struct MESSAGEENTRY {
+    int32_t nId;
+};
+struct EFFECTENTRY {
+    int32_t nEffect;
+};
+struct PICTUREENTRY {
+    int32_t nPicture;
+};

@@ -1,0 +1,34 @@
+#include "game/stage/stage_start.h"
+
+#include "base/paths.h"
+#include "base/strings.h"
+#include "game/shell/core/chara_stock.h"
+#include "game/shell/core/play_data.h"
+#include "game/shell/core/play_rules.h"
+#include "game/shell/core/start_flags.h"
+#include "game/shell/logic/scene.h"
+#include "game/stage/play_stage.h"
+#include "game/stage/stage_load.h"
+
+#include <cstring>
+
+int32_t StartGameFromFile(const char* lpPath, int32_t bNewest)
+{
+    // A path that does not fit is refused rather than cut to the name of another file.
+    if (!lpPath || std::strlen(lpPath) >= PATH_BUF) return 0;
+    char szPath[PATH_BUF];
+    CopyInto(szPath, sizeof(szPath), lpPath);
+    g_PlayData.ResetPlayData();
+    if (!LoadStage(szPath, bNewest, &g_KeepStage)) return 0;
+    g_PlayData.m_nStage = 1;
+    g_PlayData.m_nPart = 1;
+    if (g_bTestPlay || g_PlayRules.abInfiniteLives[GAMEMODE_FREE]) {
+        g_PlayData.m_nEntryLives = g_PlayData.m_nLives = UNLIMITED_VALUE;
+    } else {
+        g_PlayData.m_nEntryLives = g_PlayRules.anLives[GAMEMODE_FREE];
+        g_PlayData.m_nLives = g_PlayRules.anLives[GAMEMODE_FREE] - 1;
+    }
+    if (!MakeRelativePath(szPath)) return 0;
+    g_PlayData.SetStageFile(szPath);
+    return 1;
+}

@@ -1,0 +1,11 @@
+// Starting a game from one stage file: free play, a stage chosen from the main window, a test play
+// from the Editor, and free play's restart after every stage end.
+#pragma once
+#include <cstdint>
+
+// Prepares a game that plays the stage file (bNewest: its newest numbered version): the play data
+// is reset, the stage is loaded into the work stage (its settings kept for restarts), stage and
+// part are 1, the lives are those of free play (unlimited in a test play) and the stage path,
+// relative to the project folder, becomes the play data's stage file. 1 when ready; 0 when the
+// path does not fit a path buffer, the stage cannot be loaded or the current folder cannot be read.
+int32_t StartGameFromFile(const char* lpPath, int32_t bNewest);

@@ -1,0 +1,423 @@
+// The stage scene's states, headless: the scene runs in a project folder with small bitmaps on the
+// null drawing backend, the platform hooks and the main-window requests bound to recorders, and
+// scripted buttons; what a frame drew is read from the null backend's record.
+#include "base/fs.h"
+#include "game/media/null/null_media.h"
+#include "game/shell/core/chara_stock.h"
+#include "game/shell/core/input_device.h"
+#include "game/shell/core/player_input.h"
+#include "game/shell/core/start_flags.h"
+#include "game/shell/core/std_bitmaps.h"
+#include "game/shell/logic/menu_cursor.h"
+#include "game/stage/requests.h"
+#include "game/stage/stage_hooks.h"
+#include "game/stage/stage_scene.h"
+#include "model/system/system.h"
+#include "tests/game/stage/stage_load_fixture.h"
+#include "tests/support/bmp_build.h"
+
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keys held now, for the pause key.
+class cHeldKeys : public cInputDevice {
+public:
+    bool KeyHeld(int32_t nVirtualKey) override { return held.count(nVirtualKey) != 0; }
+    bool ReadPad(int32_t, PADSTATE&) override { return false; }
+    std::set<int32_t> held;
+};
+
+std::vector<MAINREQUEST> s_requests;
+int32_t RecordRequest(const MAINREQUEST& request)
+{
+    s_requests.push_back(request);
+    return 1;
+}
+
+// What one frame drew of the start displays: the word-sheet cells and the numbers.
+struct SHOWN {
+    int sx, sy, x, y;
+    bool operator==(const SHOWN& o) const { return sx == o.sx && sy == o.sy && x == o.x && y == o.y; }
+};
+
+class StageStates : public StageLoadFixture {
+protected:
+    void SetUp() override
+    {
+        StageLoadFixture::SetUp();
+        ASSERT_TRUE(FolderCreate("bmp"));
+        // Every bitmap the stage loads (rows 2 to 51 but the front end's 48), 8 x 8; the blank rows
+        // need none and the stage has no background bitmaps.
+        for (int n = 2; n <= 51; n++) {
+            const char* lpName = g_StdBitmapTable[n].szFileName;
+            if (n == 48) continue;
+            BMPBUILD b;
+            b.nWidth = 8;
+            b.nHeight = 8;
+            b.nBitCount = 8;
+            b.colors = BmpGreyTable();
+            WriteFileBytes(lpName, BuildBmp(b));
+        }
+        DDNullInit(g_StdBitmapTable, STD_SURFACE_COUNT);
+        m_savedHooks = g_StageHooks;
+        g_StageHooks.lpLiveKeys = &keys;
+        g_StageHooks.pfnDrawMenuTexts = nullptr;
+        s_requests.clear();
+        g_pfnMainRequest = RecordRequest;
+        g_SceneManager.m_nFadeSpeed = 10;
+        g_SceneManager.m_nPrevScene = SCENE_TITLE;
+        g_SceneManager.m_nStartType = START_FREE;
+        g_SceneManager.m_nGameMode = GAMEMODE_FREE;
+        g_bFromEditor = 0;
+        g_bTestPlay = 0;
+        g_PlayData.ResetPlayData();
+        g_PlayData.m_nEntryLives = g_PlayData.m_nLives = 3;
+        g_PlayData.m_nPart = 7;
+        g_PlayStage.m_nFrameRate = 50;
+        g_PlayStage.m_nHitLevel = 10;
+        g_PlayStage.m_bShowStageNo = 1;
+        g_PlayStage.m_bShowReady = 1;
+        g_vPlayerInput[0] = cPlayerInput();
+    }
+    void TearDown() override
+    {
+        m_lpScene.reset();
+        g_StageHooks = m_savedHooks;
+        g_pfnMainRequest = NoMainRequest;
+        g_bFromEditor = 0;
+        g_bTestPlay = 0;
+        g_bStageQuitRequest = 0;
+        DDNullUnInit();
+        StageLoadFixture::TearDown();
+    }
+
+    cStageScene& Scene()
+    {
+        if (!m_lpScene) {
+            m_lpScene.reset(new cStageScene());
+            g_lpStageScene = m_lpScene.get();
+        }
+        return *m_lpScene;
+    }
+
+    // One frame with the buttons pressed anew in it (0: none).
+    void Frame(uint16_t nButtons = 0, uint16_t nDir = 0)
+    {
+        cPlayerInput& input = g_vPlayerInput[0];
+        input.m_nButton = nButtons;
+        input.m_nDir = nDir;
+        if (nButtons) input.m_bTriggerLatch = 0;
+        DDNullClearCalls();
+        Scene().Frame();
+    }
+    // Frames until the scene leaves the state (at most nMax); the frames run.
+    int RunWhile(int32_t nState, int nMax = 1000)
+    {
+        int n = 0;
+        while (Scene().m_nState == nState && n < nMax) {
+            Frame();
+            n++;
+        }
+        return n;
+    }
+    // The blits from the word sheet and the numbers of the last frame.
+    std::vector<SHOWN> Shown()
+    {
+        std::vector<SHOWN> v;
+        for (const DDNULLCALL& c : DDNullCalls()) {
+            if (c.lpSrc != &g_StdSurfaces[51]) continue;
+            v.push_back({c.sx, c.sy, c.x, c.y});
+        }
+        return v;
+    }
+    // Runs to the pause menu of a stage in play.
+    void PauseInPlay()
+    {
+        RunWhile(-1);
+        RunWhile(STAGE_ENTER);
+        RunWhile(STAGE_READY);
+        ASSERT_EQ(Scene().m_nState, STAGE_PLAY);
+        Scene().m_nSubState = 5;
+        keys.held.insert(VKEY_SPACE);
+        Frame();
+        keys.held.clear();
+        ASSERT_EQ(Scene().m_nState, STAGE_PAUSE);
+    }
+    int32_t CursorRow() const { return g_MenuCursor.m_lpCurrent->nValue[CURSOR_ROW]; }
+
+    cHeldKeys keys;
+    std::unique_ptr<cStageScene> m_lpScene;
+    STAGEHOOKS m_savedHooks{};
+};
+
+// After the fade-in: 80 frames of "STAGE" with the part number, 80 frames of "READY", then play;
+// an Editor's test play starts at once and a replay shows its own word.
+TEST_F(StageStates, StartDisplays)
+{
+    struct CASE {
+        const char* lpName;
+        int32_t nStartType, bFromEditor, bTestPlay, bShowStageNo, bShowReady;
+        std::vector<std::pair<int, SHOWN>> runs;  // frames, what each of them shows
+    } cases[] = {
+        {"stage number and ready", START_FREE, 0, 0, 1, 1,
+         {{80, SHOWN{0, 0, 256, 224}}, {80, SHOWN{160, 0, 280, 224}}}},
+        {"ready only", START_FREE, 0, 0, 0, 1, {{80, SHOWN{160, 0, 280, 224}}}},
+        {"neither", START_FREE, 0, 0, 0, 0, {}},
+        {"test play from the Editor", START_FREE, 1, 1, 1, 1, {}},
+        {"test play started by hand", START_FREE, 0, 1, 1, 1,
+         {{80, SHOWN{0, 0, 256, 224}}, {80, SHOWN{160, 0, 280, 224}}}},
+        {"replay", START_REPLAY, 0, 0, 1, 1, {{80, SHOWN{0, 32, 256, 224}}}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        m_lpScene.reset();
+        g_SceneManager.m_nStartType = c.nStartType;
+        g_bFromEditor = c.bFromEditor;
+        g_bTestPlay = c.bTestPlay;
+        g_PlayStage.m_bShowStageNo = c.bShowStageNo;
+        g_PlayStage.m_bShowReady = c.bShowReady;
+        Frame();
+        ASSERT_EQ(Scene().m_nState, STAGE_ENTER) << "Init ran on the first frame";
+        EXPECT_GT(RunWhile(STAGE_ENTER), 5) << "the fade-in takes frames";
+        ASSERT_EQ(Scene().m_nState, STAGE_READY);
+        for (const auto& run : c.runs) {
+            for (int i = 0; i < run.first; i++) {
+                Frame();
+                ASSERT_EQ(Scene().m_nState, STAGE_READY) << "frame " << i;
+                const std::vector<SHOWN> shown = Shown();
+                ASSERT_GE(shown.size(), 1u) << "frame " << i;
+                EXPECT_EQ(shown[0], run.second) << "frame " << i;
+                if (run.second.sy == 0 && run.second.sx == 0) {
+                    // The part number beside "STAGE": 32 x 32 digits from (0, 128).
+                    ASSERT_EQ(shown.size(), 2u);
+                    EXPECT_EQ(shown[1], (SHOWN{0, 128, 384, 224}));
+                    const DDNULLCALL number = DDNullCalls().back();
+                    EXPECT_EQ(number.function, "DDDrawNumber");
+                    EXPECT_EQ(number.dwValue, c.bTestPlay ? 1u : 7u) << "a test play is part 1";
+                } else {
+                    EXPECT_EQ(shown.size(), 1u);
+                }
+            }
+        }
+        Frame();
+        EXPECT_EQ(Scene().m_nState, STAGE_PLAY);
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_EQ(Scene().m_nReadyCounter, 0);
+    }
+}
+
+TEST_F(StageStates, InitResetsTheGameAndSetsTheStage)
+{
+    g_PlayData.m_nTotalScore = 500;
+    Frame();
+    EXPECT_EQ(g_PlayData.m_nLives, 2) << "a life is taken at the start";
+    EXPECT_EQ(g_PlayData.m_nTotalScore, 0);
+    EXPECT_EQ(g_SceneManager.m_nFps, 50) << "the stage's frame rate";
+    EXPECT_EQ(g_PlayStage.m_nSubSteps, 10);
+    EXPECT_EQ(Scene().m_vStageVars.Count(), 256);
+    EXPECT_EQ(Scene().m_vResultRanks.Count(), 5);
+    EXPECT_TRUE(hooks.closes.empty());
+    // The stage's music is requested at the fresh start.
+    ASSERT_FALSE(s_requests.empty());
+    EXPECT_EQ(s_requests[0].nRequest, MAINREQUEST_BGM);
+
+    // Entered again from itself (the next part): only the backgrounds are loaded again, and
+    // lives and totals stay.
+    g_PlayData.m_nTotalScore = 700;
+    g_SceneManager.m_nPrevScene = SCENE_STAGE;
+    Scene().m_nState = -1;
+    const int32_t nLoaded = DDNullLiveSurfaces();
+    Frame();
+    EXPECT_EQ(g_PlayData.m_nLives, 2);
+    EXPECT_EQ(g_PlayData.m_nTotalScore, 700);
+    EXPECT_EQ(DDNullLiveSurfaces(), nLoaded) << "the same surfaces, made again";
+}
+
+TEST_F(StageStates, AStageThatCannotLoadItsBitmapsAsksToClose)
+{
+    ASSERT_TRUE(FileRemove("bmp\\Word.bmp"));
+    Frame();
+    EXPECT_EQ(hooks.closes.size(), 1u);
+    ASSERT_EQ(hooks.boxes.size(), 1u);
+    EXPECT_NE(hooks.boxes[0].text.find("Word.bmp"), std::string::npos);
+}
+
+TEST_F(StageStates, TakeLife)
+{
+    struct CASE {
+        int32_t bTestPlay, nLives, nResult, nLeft;
+    } cases[] = {{1, 3, 1, 3}, {0, 999999, 1, 999999}, {0, 0, 0, 0}, {0, -1, 0, -1}, {0, 3, 1, 2}, {0, 1, 1, 0}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "test play " << c.bTestPlay << ", lives " << c.nLives);
+        g_bTestPlay = c.bTestPlay;
+        cPlayData data;
+        data.m_nLives = c.nLives;
+        EXPECT_EQ(cStageScene::TakeLife(data), c.nResult);
+        EXPECT_EQ(data.m_nLives, c.nLeft);
+    }
+}
+
+// Two items (quit, resume), or three with retry: free play, or a cleared world of a mode whose
+// setting allows it.
+TEST_F(StageStates, PauseMenuItems)
+{
+    struct CASE {
+        int32_t nMode, bStoryRetry, bChallengeRetry, bCleared, nItems;
+    } cases[] = {
+        {GAMEMODE_FREE, 0, 0, 0, 3},      {GAMEMODE_STORY, 1, 0, 1, 3},     {GAMEMODE_STORY, 1, 0, 0, 2},
+        {GAMEMODE_STORY, 0, 1, 1, 2},     {GAMEMODE_CHALLENGE, 0, 1, 1, 3}, {GAMEMODE_CHALLENGE, 0, 1, 0, 2},
+        {GAMEMODE_CHALLENGE, 1, 0, 1, 2}, {GAMEMODE_REPLAY, 1, 1, 1, 2},
+    };
+    const int32_t bStory = g_EdSystem.m_bStoryPauseRetry, bChallenge = g_EdSystem.m_bChallengePauseRetry;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.nMode << " cleared " << c.bCleared);
+        g_SceneManager.m_nGameMode = c.nMode;
+        g_EdSystem.m_bStoryPauseRetry = c.bStoryRetry;
+        g_EdSystem.m_bChallengePauseRetry = c.bChallengeRetry;
+        g_PlayData.m_nStage = 3;
+        g_PlayData.m_vClear.assign(10, 0);
+        g_PlayData.m_vClear[3] = c.bCleared;
+        g_PlayData.m_vChallenge.assign(5, cChallengeWorld());
+        g_PlayData.m_vChallenge[2].m_bCleared = c.bCleared;
+        EXPECT_EQ(Scene().PauseMenuItems(), c.nItems);
+    }
+    g_EdSystem.m_bStoryPauseRetry = bStory;
+    g_EdSystem.m_bChallengePauseRetry = bChallenge;
+}
+
+TEST_F(StageStates, PauseResumeAndCancel)
+{
+    // Free play: three items; resume returns to the paused state and substate.
+    PauseInPlay();
+    EXPECT_EQ(s_requests.back().nRequest, MAINREQUEST_PLAYSE);
+    EXPECT_EQ(s_requests.back().nParam1, 4) << "the menu sound";
+    Frame();
+    EXPECT_EQ(CursorRow(), 1) << "the cursor starts on resume";
+    Frame(1);
+    EXPECT_EQ(Scene().m_nState, STAGE_PLAY);
+    EXPECT_EQ(Scene().m_nSubState, 5);
+    EXPECT_EQ(Scene().m_bInputLatch, 1);
+
+    // Cancel with three items restores the substate too.
+    m_lpScene.reset();
+    PauseInPlay();
+    Frame();
+    Frame(2);
+    EXPECT_EQ(Scene().m_nState, STAGE_PLAY);
+    EXPECT_EQ(Scene().m_nSubState, 5);
+
+    // Cancel with two items returns with substate 0.
+    m_lpScene.reset();
+    g_SceneManager.m_nGameMode = GAMEMODE_STORY;
+    g_EdSystem.m_bStoryPauseRetry = 0;
+    PauseInPlay();
+    Frame();
+    Frame(2);
+    EXPECT_EQ(Scene().m_nState, STAGE_PLAY);
+    EXPECT_EQ(Scene().m_nSubState, 0);
+}
+
+TEST_F(StageStates, PauseQuitAndRetry)
+{
+    struct CASE {
+        const char* lpName;
+        int32_t bTestPlay;
+        int nMoves;  // downward cursor moves from resume
+        int32_t nState;
+        size_t nCloses;
+    } cases[] = {
+        {"quit in a test play closes the Game", 1, 2, STAGE_LEAVE, 1},
+        {"quit goes to the title", 0, 2, STAGE_LEAVE, 0},
+        {"retry sets the stage again", 0, 1, STAGE_READY, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        m_lpScene.reset();
+        hooks.closes.clear();
+        g_bTestPlay = c.bTestPlay;
+        g_SceneManager.m_nNextScene = 3;
+        PauseInPlay();
+        Frame();
+        for (int i = 0; i < c.nMoves; i++) {
+            g_vPlayerInput[0].m_nRepeatH = g_vPlayerInput[0].m_nRepeatV = 0;
+            g_vPlayerInput[0].m_nRepeatHistory = 0;
+            Frame(0, DIRKEY_DOWN);
+        }
+        Frame(1);
+        EXPECT_EQ(Scene().m_nState, c.nState);
+        EXPECT_EQ(hooks.closes.size(), c.nCloses);
+        if (c.nState == STAGE_LEAVE && !c.bTestPlay) {
+            EXPECT_EQ(g_SceneManager.m_nNextScene, SCENE_TITLE);
+            EXPECT_EQ(CursorRow(), START_FREE) << "the title's cursor on the entry that started the game";
+        }
+    }
+}
+
+// A close that came while a nested loop ran is carried out by the next state that runs,
+// whichever it is.
+TEST_F(StageStates, AKeptCloseIsCarriedOutByTheNextState)
+{
+    for (int32_t nState : {STAGE_READY, STAGE_PLAY, STAGE_PAUSE, STAGE_RESULT, STAGE_WAITKEY}) {
+        SCOPED_TRACE(nState);
+        m_lpScene.reset();
+        hooks.closes.clear();
+        Frame();
+        Scene().m_nState = nState;
+        g_bStageQuitRequest = 1;
+        Frame();
+        EXPECT_EQ(hooks.closes.size(), 1u);
+        EXPECT_EQ(g_bStageQuitRequest, 0);
+        Frame();
+        EXPECT_EQ(hooks.closes.size(), 1u) << "asked once";
+    }
+}
+
+TEST_F(StageStates, ResultWaitsBeforeDecideAndHandsOver)
+{
+    struct CASE {
+        int32_t nMode, bShowClear;
+        int nFrames;  // frames before decide is taken: the banner grows by 4 up to 200
+        int32_t nNext;
+    } cases[] = {
+        {GAMEMODE_FREE, 1, 50, SCENE_STAGE},
+        {GAMEMODE_STORY, 1, 50, SCENE_WORLDMAP},
+        {GAMEMODE_CHALLENGE, 0, 1, SCENE_CHALLENGE},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.nMode);
+        m_lpScene.reset();
+        g_SceneManager.m_nGameMode = c.nMode;
+        g_PlayStage.m_bShowClear = c.bShowClear;
+        Frame();
+        Scene().m_nState = STAGE_RESULT;
+        Scene().m_nSubState = 0;
+        int n = 0;
+        while (Scene().m_nState == STAGE_RESULT && n < 100) {
+            Frame(1);
+            n++;
+        }
+        EXPECT_EQ(n, c.nFrames + 1);
+        EXPECT_EQ(Scene().m_nState, STAGE_LEAVE);
+        EXPECT_EQ(g_SceneManager.m_nNextScene, c.nNext);
+    }
+}
+
+TEST_F(StageStates, LeaveFadesOutAndSwitchesScene)
+{
+    Frame();
+    g_SceneManager.m_nStartType = START_NEW;
+    g_SceneManager.m_nNextScene = SCENE_WORLDMAP;
+    Scene().m_nState = STAGE_LEAVE;
+    EXPECT_GT(RunWhile(STAGE_LEAVE), 5);
+    EXPECT_EQ(Scene().m_nState, -1);
+    EXPECT_EQ(g_SceneManager.m_nScene, SCENE_WORLDMAP);
+    EXPECT_EQ(g_SceneManager.m_nPrevScene, SCENE_STAGE);
+    EXPECT_EQ(g_SceneManager.m_nFps, 60);
+}
+
+}  // namespace
