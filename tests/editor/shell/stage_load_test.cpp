@@ -7,6 +7,7 @@
 #include "base/thread.h"
 #include "model/stage/stage_recover.h"
 #include "tests/model/stage/stage_fixture.h"
+#include "tests/support/blocking_source.h"
 
 #include <windows.h>
 
@@ -100,50 +101,18 @@ TEST_F(StageLoadTest, AFileThatCannotBeLoadedIsReported)
     }
 }
 
-// A source that, once read, has the caller receive WM_QUIT and then waits until its thread is
-// asked to stop, as a long read of a large file would.
-struct BLOCKING {
-    DWORD nCaller = 0;
-    std::atomic<bool> bStopSeen{false};
-    std::atomic<bool> bDestroyed{false};
-    std::atomic<DWORD> nDestroyedOn{0};
-};
-BLOCKING* s_lpBlocking = nullptr;
-
-class cBlockingSource : public cByteSource {
-public:
-    cBlockingSource() : cByteSource("blocking") { SetWindow(nullptr, nullptr, 1 << 20); }
-    ~cBlockingSource() override
-    {
-        s_lpBlocking->nDestroyedOn = GetCurrentThreadId();
-        s_lpBlocking->bDestroyed = true;
-    }
-
-protected:
-    bool NextWindow() override
-    {
-        PostThreadMessageA(s_lpBlocking->nCaller, WM_QUIT, 0, 0);
-        const DWORD nStart = GetTickCount();
-        while (!ThreadShouldQuit()) {
-            if (GetTickCount() - nStart > 20000) return false;
-            Sleep(1);
-        }
-        s_lpBlocking->bStopSeen = true;
-        Fail("stopped");
-        return false;
-    }
-};
-
-std::unique_ptr<cByteSource> OpenBlocking(const char*) { return std::unique_ptr<cByteSource>(new cBlockingSource()); }
+// The load's caller receives WM_QUIT while the file is read.
+void PostQuitToCaller(DWORD nCaller) { PostThreadMessageA(nCaller, WM_QUIT, 0, 0); }
 
 TEST_F(StageLoadTest, AQuitDuringTheLoadStopsTheThreadCooperatively)
 {
-    BLOCKING blocking;
+    BLOCKINGREAD blocking;
+    blocking.pfnOnRead = PostQuitToCaller;
     blocking.nCaller = GetCurrentThreadId();
-    s_lpBlocking = &blocking;
-    editor_shell::g_pfnOpenStageSource = OpenBlocking;
+    BlockingRead() = &blocking;
+    editor_shell::g_pfnOpenStageSource = OpenBlockingSource;
     EXPECT_EQ(editor_shell::LoadStage(kStagePath), 0);
-    s_lpBlocking = nullptr;
+    BlockingRead() = nullptr;
     // The thread saw the request, gave up its read and ended on its own (its source was released
     // on the thread itself), before LoadStage returned.
     EXPECT_TRUE(blocking.bStopSeen);

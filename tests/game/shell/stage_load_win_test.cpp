@@ -10,6 +10,7 @@
 #include "game/stage/requests.h"
 #include "game/stage/sound_requests.h"
 #include "tests/game/stage/stage_load_fixture.h"
+#include "tests/support/blocking_source.h"
 
 #include <windows.h>
 
@@ -19,42 +20,6 @@
 namespace {
 
 const char kFile[] = "data\\stg4\\A.stg4_420";
-
-// A source that, at its first read, does what the test asks (a quit or a close arriving while a
-// large file is read) and then reads on until its thread is asked to stop.
-struct BLOCKING {
-    void (*pfnOnRead)() = nullptr;
-    std::atomic<bool> bStopSeen{false};
-    std::atomic<bool> bDestroyed{false};
-    std::atomic<DWORD> nDestroyedOn{0};
-};
-BLOCKING* s_lpBlocking = nullptr;
-
-class cBlockingSource : public cByteSource {
-public:
-    cBlockingSource() : cByteSource("blocking") { SetWindow(nullptr, nullptr, 1 << 20); }
-    ~cBlockingSource() override
-    {
-        s_lpBlocking->nDestroyedOn = GetCurrentThreadId();
-        s_lpBlocking->bDestroyed = true;
-    }
-
-protected:
-    bool NextWindow() override
-    {
-        if (s_lpBlocking->pfnOnRead) s_lpBlocking->pfnOnRead();
-        const DWORD nStart = GetTickCount();
-        while (!ThreadShouldQuit()) {
-            if (GetTickCount() - nStart > 20000) return false;
-            Sleep(1);
-        }
-        s_lpBlocking->bStopSeen = true;
-        Fail("stopped");
-        return false;
-    }
-};
-
-std::unique_ptr<cByteSource> OpenBlocking(const char*) { return std::unique_ptr<cByteSource>(new cBlockingSource()); }
 
 // A plain window that records what reaches its procedure.
 std::vector<UINT> s_messages;
@@ -85,13 +50,13 @@ protected:
         SaveStage(PlayableStage("A"), kFile);
         InitErrorLog(1, "EC_Test.txt");
         BindStageLoaderWin();
-        g_StageLoaderHooks.pfnOpenSource = OpenBlocking;
-        s_lpBlocking = &blocking;
+        g_StageLoaderHooks.pfnOpenSource = OpenBlockingSource;
+        BlockingRead() = &blocking;
         s_messages.clear();
     }
     void TearDown() override
     {
-        s_lpBlocking = nullptr;
+        BlockingRead() = nullptr;
         InitErrorLog(0, "EC_Test.txt");
         StageLoadFixture::TearDown();
     }
@@ -108,7 +73,7 @@ protected:
         EXPECT_EQ(g_PlayStage.m_strName, "before");
     }
 
-    BLOCKING blocking;
+    BLOCKINGREAD blocking;
 };
 
 // ---- a quit taken by the pump ----
@@ -134,7 +99,7 @@ unsigned __stdcall LoadOnWorker(void*)
     return 0;
 }
 
-void PostQuitToWorker() { PostThreadMessageA(s_lpWorker->nId, WM_QUIT, 7, 0); }
+void PostQuitToWorker(DWORD) { PostThreadMessageA(s_lpWorker->nId, WM_QUIT, 7, 0); }
 
 TEST_F(StageLoadWinTest, AQuitTakenByThePumpIsPostedAgainAndTheLoadGivenUp)
 {
@@ -161,7 +126,7 @@ TEST_F(StageLoadWinTest, AQuitTakenByThePumpIsPostedAgainAndTheLoadGivenUp)
 
 HWND s_hRecording = nullptr;
 
-void PostUserAndClose()
+void PostUserAndClose(DWORD)
 {
     PostMessageA(s_hRecording, WM_USER + 7, 0, 0);
     PostMessageA(s_hRecording, WM_CLOSE, 0, 0);
@@ -213,7 +178,7 @@ unsigned __stdcall GameThreadLoad(void*)
 }
 
 HWND s_hGame = nullptr;
-void CloseGameWindow() { PostMessageA(s_hGame, WM_CLOSE, 0, 0); }
+void CloseGameWindow(DWORD) { PostMessageA(s_hGame, WM_CLOSE, 0, 0); }
 
 TEST_F(StageLoadWinTest, ClosingTheGameWindowDuringASlowLoadEndsTheLoadWithZero)
 {
