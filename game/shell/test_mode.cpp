@@ -7,6 +7,8 @@
 #include "game/shell/game_globals.h"
 #include "game/shell/game_wnd.h"
 #include "game/shell/logic/scene.h"
+#include "game/stage/stage_scene.h"
+#include "game/stage/state_dump.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,14 @@ void WriteState()
         fprintf(fp, "scene=%d\ntestplay=%d\nstage=%s\nframes=%d\n", g_SceneManager.m_nScene, g_bTestPlay,
                 g_SystemIni.FreeStage, s_nCount);
         fclose(fp);
+    }
+    // In a stage, its state as the headless tests dump it.
+    if (g_SceneManager.m_nScene == SCENE_STAGE && g_lpStageScene) {
+        if (FILE* fp = FileOpen((s_strDump + ".stage.txt").c_str(), "wb")) {
+            const std::string text = StageStateText(*StageScene());
+            fwrite(text.data(), 1, text.size(), fp);
+            fclose(fp);
+        }
     }
 }
 

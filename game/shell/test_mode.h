@@ -2,8 +2,9 @@
 //   TS_GAME_TEST_FRAMES=n   after n game frames the back buffer of frame n is written as a 24-bit
 //                           BMP file to TS_GAME_TEST_DUMP (default "GameDump.bmp" in the project
 //                           folder), a state file (the same path with ".txt" appended: the scene,
-//                           the test-play flag and the stage path) beside it, and the Game is
-//                           asked to close (WM_CLOSE), unless:
+//                           the test-play flag and the stage path) beside it, in a stage also
+//                           the stage's state (".stage.txt" appended, as the headless tests
+//                           dump it), and the Game is asked to close (WM_CLOSE), unless:
 //   TS_GAME_TEST_AFTER=run  the Game runs on after the dump (the test closes it), or
 //   TS_GAME_TEST_AFTER=openstage  the game thread requests the stage file chooser after the dump
 //                           (a modal loop on the main thread that the test closes the Game in), or

@@ -2,6 +2,7 @@
 // null drawing backend, the platform hooks and the main-window requests bound to recorders, and
 // scripted buttons; what a frame drew is read from the null backend's record.
 #include "base/fs.h"
+#include "base/random.h"
 #include "game/media/null/null_media.h"
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/input_device.h"
@@ -12,6 +13,7 @@
 #include "game/stage/requests.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_scene.h"
+#include "game/stage/state_dump.h"
 #include "model/system/system.h"
 #include "tests/game/stage/stage_load_fixture.h"
 #include "tests/support/bmp_build.h"
@@ -418,6 +420,34 @@ TEST_F(StageStates, LeaveFadesOutAndSwitchesScene)
     EXPECT_EQ(g_SceneManager.m_nScene, SCENE_WORLDMAP);
     EXPECT_EQ(g_SceneManager.m_nPrevScene, SCENE_STAGE);
     EXPECT_EQ(g_SceneManager.m_nFps, 60);
+}
+
+}  // namespace
+
+namespace {
+
+// The state dump: doubles as the bits of their value, the random state, and the same text for
+// the same play.
+TEST_F(StageStates, StateDumpIsExactAndRepeatable)
+{
+    auto Play = [this]() {
+        m_lpScene.reset();
+        for (int i = 0; i < 40; i++) Frame();
+        Scene().m_ScrollX.m_dPos = 1.5;
+        Scene().m_ScrollY.m_dPos = -0.1;
+        return StageStateText(Scene());
+    };
+    // The screen's fade carries over from one play to the next: the first play starts from the
+    // fresh screen, the next two from the same place.
+    Play();
+    const std::string first = Play();
+    EXPECT_EQ(Play(), first);
+    EXPECT_NE(first.find("scroll=3ff8000000000000,bfb999999999999a"), std::string::npos) << first;
+    EXPECT_NE(first.find("lives=2 part=7"), std::string::npos) << first;
+    // The random state is the seeded generator's.
+    SeedRandom(1);
+    NextRandom();
+    EXPECT_NE(StageStateText(Scene()).find("random=0029e2c0"), std::string::npos);
 }
 
 }  // namespace

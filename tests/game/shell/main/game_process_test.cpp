@@ -345,6 +345,7 @@ TEST_F(GameProcess, StageStartShowsReady)
         ASSERT_EQ(WaitExit(g), 0);
         EXPECT_EQ(State()["scene"], "4");
         EXPECT_EQ(State()["testplay"], "1");
+        EXPECT_EQ(File("GameDump.bmp.stage.txt").rfind("state=1 ", 0), 0u) << "the stage's state: READY";
         const DUMP d = ReadDump(File("GameDump.bmp"));
         ASSERT_EQ(d.w, 640);
         ASSERT_EQ(d.h, 480);
