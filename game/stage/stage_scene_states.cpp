@@ -401,7 +401,8 @@ void cStageScene::StateResult()
     const bool bLeave = g_PlayStage.m_bNoClearWait ? m_nReadyCounter >= RESULT_FRAMES
                                                    : (nButtons & BUTTON_DECIDE) && m_nReadyCounter >= RESULT_FRAMES;
     if (bLeave) {
-        PlaySystemSE(SE_DECIDE);
+        // Decide sounds only when the player decided; auto-advance leaves silently.
+        if (!g_PlayStage.m_bNoClearWait) PlaySystemSE(SE_DECIDE);
         g_SceneManager.m_nNextScene = ResultHandOver();
         m_nReadyCounter = 0;
         m_nSubState = 0;

@@ -409,6 +409,22 @@ TEST_F(StageStates, ResultWaitsBeforeDecideAndHandsOver)
     }
 }
 
+// With auto-advance the result leaves by itself once the banner is complete, without a button and
+// without the decide sound.
+TEST_F(StageStates, ResultAutoAdvance)
+{
+    g_PlayStage.m_bNoClearWait = 1;
+    g_PlayStage.m_bShowClear = 1;
+    Frame();
+    Scene().m_nState = STAGE_RESULT;
+    Scene().m_nSubState = 0;
+    s_requests.clear();
+    EXPECT_EQ(RunWhile(STAGE_RESULT, 100), 51);
+    EXPECT_EQ(Scene().m_nState, STAGE_LEAVE);
+    for (const MAINREQUEST& r : s_requests) EXPECT_NE(r.nRequest, MAINREQUEST_PLAYSE);
+    g_PlayStage.m_bNoClearWait = 0;
+}
+
 TEST_F(StageStates, LeaveFadesOutAndSwitchesScene)
 {
     Frame();
