@@ -20,3 +20,7 @@ enum {
 int32_t FireTrigger(cCharaBase* lpObject, int32_t nTrigger);
 // Starts the animation cues whose step has come in the object's active, not paused flows.
 int32_t RunFlowAnimCues(cCharaBase* lpObject);
+
+// Told of every trigger fired, before any flow starts (null in the Game; the stage harness binds a
+// recorder).
+extern void (*g_pfnTriggerFired)(const cCharaBase* lpObject, int32_t nTrigger);

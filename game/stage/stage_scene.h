@@ -50,8 +50,8 @@ public:
     // Object lists empty, eight empty group lists of each kind, stage variables 0, no running
     // object or flow, state -1.
     cStageScene();
-    // Clears g_lpStageScene when it points at this scene; the shots go before the characters they
-    // may be aimed at.
+    // Clears g_lpStageScene when it points at this scene and releases the stage surfaces of the
+    // standard table; the shots go before the characters they may be aimed at.
     ~cStageScene() override;
 
     // ---- states (stage_scene_states.cpp) ----

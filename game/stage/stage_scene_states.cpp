@@ -24,6 +24,7 @@
 #include "game/stage/stage_load.h"
 #include "game/stage/stage_scene.h"
 #include "game/stage/stage_start.h"
+#include "game/stage/stage_surfaces.h"
 #include "model/system/system.h"
 
 namespace {
@@ -32,16 +33,9 @@ namespace {
 enum {
     SURFACE_CURSOR = 49,   // bmp\Accessory.bmp
     SURFACE_WORDS = 51,    // bmp\Word.bmp: "STAGE", "READY", "CLEAR！", "GAMEOVER" and the digits
-    SURFACE_BACK_FIRST = 55,
-    SURFACE_BACK_COUNT = 8,
 };
 
-// The stage surfaces: every row the stage draws from (48 and 52 to 54 belong to the front end).
-const int kStageSurfaces[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                              23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-                              44, 45, 46, 47, 49, 50, 51, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
-const int kStageSurfaceCount = static_cast<int>(sizeof(kStageSurfaces) / sizeof(kStageSurfaces[0]));
-const int kBackSurfaces[SURFACE_BACK_COUNT] = {55, 56, 57, 58, 59, 60, 61, 62};
+const int kBackSurfaces[STAGE_BACK_COUNT] = {55, 56, 57, 58, 59, 60, 61, 62};
 
 // The system texts of the menus: the pause menu (quit, resume, retry) and the retry menu after a
 // death (retry, give up), and the caption of the result shown while it may still be registered.
@@ -128,8 +122,8 @@ void cStageScene::Init()
     m_vResultRanks.assign(RESULT_RANKINGS, 0);
     m_vResultValues.assign(RESULT_RANKINGS, 0);
     // The background layers of the stage take rows 55 to 62 of the table.
-    for (int i = 0; i < SURFACE_BACK_COUNT; i++) {
-        BMPLOADDATA& row = g_StdBitmapTable[SURFACE_BACK_FIRST + i];
+    for (int i = 0; i < STAGE_BACK_COUNT; i++) {
+        BMPLOADDATA& row = g_StdBitmapTable[STAGE_BACK_FIRST + i];
         row.szFileName[0] = 0;
         if (i >= g_PlayStage.m_vBack.Count()) continue;
         const cEdStageBack& back = g_PlayStage.m_vBack[i];
@@ -139,13 +133,13 @@ void cStageScene::Init()
         CopyInto(row.szFileName, sizeof(row.szFileName), back.m_strFileName.c_str());
     }
     if (g_SceneManager.m_nPrevScene != SCENE_STAGE) {
-        if (!DDLoadSurfaces(g_StdSurfaces, kStageSurfaces, kStageSurfaceCount)) {
+        if (!DDLoadSurfaces(g_StdSurfaces, g_anStageSurfaces, STAGE_SURFACE_COUNT)) {
             CloseMainWindow(CLOSE_POST);
             return;
         }
         ResetPlay();
         TakeLife(g_PlayData);
-    } else if (!DDLoadSurfaces(g_StdSurfaces, kBackSurfaces, SURFACE_BACK_COUNT)) {
+    } else if (!DDLoadSurfaces(g_StdSurfaces, kBackSurfaces, STAGE_BACK_COUNT)) {
         CloseMainWindow(CLOSE_POST);
         return;
     }

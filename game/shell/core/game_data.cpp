@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
+#include "game/shell/core/play_rules.h"
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_tables.h"
 #include "model/database/database.h"
@@ -84,6 +85,8 @@ int LoadGameData(void* hWnd, const char* lpCmdLine, SYSTEMINIDATA& ini)
     g_OptionData.Load(g_lpOptionPath);
 
     if (!g_EdWorldMap.Load("data\\WorldMap.dat")) return FailAndClose("%s のロードに失敗！", "data\\WorldMap.dat");
+    // The rules of the game modes (lives, rankings, the status stock) that the play data reads.
+    FillPlayRules(g_EdSystem, g_EdWorldMap, g_PlayRules);
     if (!g_EdCommonPalette.Load("data\\CommonPalette.cplt4"))
         return FailAndClose("%s のロードに失敗！", "data\\CommonPalette.cplt4");
     return 1;

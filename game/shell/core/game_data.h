@@ -22,7 +22,7 @@ extern int (*g_pfnCheckDataFolder)(void* hWnd);
 // non-empty command line (the stage of a test play) as FreeStage, refused with a log line when it
 // is longer than a path; the players' input repeat (18 and 6 frames) and pad buttons; the key
 // configuration (its defaults when it cannot be read); the options (kept as they are when
-// missing); data\WorldMap.dat; data\CommonPalette.cplt4.
+// missing); data\WorldMap.dat with the rules of the game modes (g_PlayRules); data\CommonPalette.cplt4.
 // 1 when the Game can start. 0 when the data folder, the database, System.dat, the world map or
 // the common palette failed: after the failure's box and a close request of the main window.
 int LoadGameData(void* hWnd, const char* lpCmdLine, SYSTEMINIDATA& ini);

@@ -6,6 +6,7 @@
 #include "game/shell/core/game_data.h"
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
+#include "game/shell/core/play_rules.h"
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_tables.h"
 #include "model/database/database.h"
@@ -35,6 +36,7 @@ void ResetGlobals()
     g_OptionData = cOptionData();
     g_KeyConfig = KEYCONFIGDATA{};
     g_vAnimeTable.clear();
+    g_PlayRules = PLAYRULES{};
     SetDataVersion(DATA_VERSION_CURRENT, 0);
     g_nModelSide = MODEL_EDITOR;
 }
@@ -100,6 +102,10 @@ TEST_F(GameDataTest, AFactoryProjectLoadsWithTheDefaultsOfWhatIsMissing)
     EXPECT_EQ(g_EdWorldMap.m_EventList.Count(), factoryMap.m_EventList.Count());
     EXPECT_GT(g_EdWorldMap.m_EventList.Count(), 0);
     EXPECT_GT(g_EdCommonPalette.m_vChara.Count(), 2);
+    // The rules of the game modes come from them (a free play starts with the system's lives).
+    EXPECT_EQ(g_PlayRules.nMapWidth, factoryMap.m_nWidth);
+    ASSERT_GT(factorySystem.m_LivesList.Count(), GAMEMODE_FREE);
+    EXPECT_EQ(g_PlayRules.anLives[GAMEMODE_FREE], factorySystem.m_LivesList[GAMEMODE_FREE]);
 
     // No System.ini: one box, then the system data's defaults.
     ASSERT_EQ(hooks.boxes.size(), 1u);

@@ -240,6 +240,16 @@ TEST_F(StageStates, InitResetsTheGameAndSetsTheStage)
     EXPECT_EQ(DDNullLiveSurfaces(), nLoaded) << "the same surfaces, made again";
 }
 
+TEST_F(StageStates, DeletingTheSceneReleasesTheStageSurfaces)
+{
+    const int32_t nBefore = DDNullLiveSurfaces();
+    Frame();
+    EXPECT_GT(DDNullLiveSurfaces(), nBefore + 48);
+    m_lpScene.reset();
+    EXPECT_EQ(DDNullLiveSurfaces(), nBefore);
+    EXPECT_EQ(g_lpStageScene, nullptr);
+}
+
 TEST_F(StageStates, AStageThatCannotLoadItsBitmapsAsksToClose)
 {
     ASSERT_TRUE(FileRemove("bmp\\Word.bmp"));
