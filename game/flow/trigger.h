@@ -11,6 +11,14 @@ enum {
     TRIGGER_DAMAGE = 1,
     TRIGGER_IMPACT = 2,
     TRIGGER_DEATH = 3,
+    // Block contact fires the general one, then the one of the axis, then the one of the side.
+    TRIGGER_BLOCK_HIT = 9,               // "ブロックに当たった時"
+    TRIGGER_BLOCK_LEFT_OR_RIGHT = 10,    // "自分の左右にブロックが当たった時"
+    TRIGGER_BLOCK_LEFT = 11,             // "自分の左にブロックが当たった時"
+    TRIGGER_BLOCK_RIGHT = 12,            // "自分の右にブロックが当たった時"
+    TRIGGER_BLOCK_ABOVE_OR_BELOW = 13,   // "自分の上下にブロックが当たった時"
+    TRIGGER_BLOCK_ABOVE = 14,            // "自分の上にブロックが当たった時"
+    TRIGGER_BLOCK_BELOW = 15,            // "自分の下にブロックが当たった時"
     TRIGGER_STAGE_START = 18, // once at stage set-up; the flow runs at once
     TRIGGER_NEVER = 19,       // started only by the flow operation "開始"
 };

@@ -116,6 +116,63 @@ public:
     // Clears the ending mark of the animations of that serial.
     void ResumeFlowEffects(int32_t nSerial);
 
+    // ---- per-step operations (step_ops.cpp, block_pos.cpp, distance_condition.cpp) ----
+    // The four block-contact flags 0 (at the start of every logic step).
+    void ClearContactFlags();
+    // x, y, right and bottom into the previous-position rectangle, and back from it.
+    void SavePrevPosition();
+    void RestorePrevPosition();
+    // vy += gravity per step, unless the object flies, rides a block character, is held this
+    // step or is knocked upwards.
+    void ApplyGravity();
+    // Stands on a block that stops its group, or else on a block character.
+    bool IsOnGround() const;
+    // Puts the bottom on the last dot above the 32-dot row it reached, ends the fall and the jump
+    // (a character other than the player may jump again), then the triggers "ブロックに当たった時",
+    // "自分の上下にブロックが当たった時" and "自分の下にブロックが当たった時".
+    void LandOnBlock();
+    // Puts the top on the start of the next 32-dot row, ends the rise and blocks jumping, then
+    // the triggers "ブロックに当たった時", "自分の上下にブロックが当たった時" and
+    // "自分の上にブロックが当たった時".
+    void HitCeiling();
+    // No longer carried by a block character; the fall starts from rest unless knocked
+    // vertically; bSetPushed marks the object pushed aside.
+    void LeaveCharaSupport(int32_t bSetPushed);
+    // Places the picture on a stage cell (column and row without the border), at the entry's
+    // scale.
+    void SetBlockPos(int32_t nColumn, int32_t nRow);
+    void SetBlockPosX(int32_t nColumn);
+    void SetBlockPosY(int32_t nRow);
+    // A distance condition against player 1: the range kinds "横", "前", "後", "縦", "前Y", "後Y"
+    // test the pictures on one axis, "円" the distance of the box centres; "以内" or "外".
+    bool TestDistanceCondition(const cEdCondition& cond);
+
+    // ---- movement and geometry: targets and approach (targets.cpp, approach.cpp) ----
+    // Points are screen dots. On the target object: its picture centre plus the move's target
+    // offset; only ty when the move disables its horizontal movement alone, only tx when it
+    // disables the vertical one.
+    void GetMoveTarget(double& tx, double& ty, const cCommandInstance& move) const;
+    // The move's motion and facing result toward (tx, ty) from the picture centre at the move's
+    // speed (a negative speed flees); with "ブレを防止" set, on arrival the centre is put on the
+    // point and the motion ends.
+    void ApproachXY(cCommandInstance& move, const cCharaBase* lpTarget, double tx, double ty, int32_t bMoverSync,
+                    int32_t bSnap);
+    void ApproachX(cCommandInstance& move, const cCharaBase* lpTarget, double tx, int32_t bMoverSync, int32_t bSnap);
+    void ApproachY(cCommandInstance& move, const cCharaBase* lpTarget, double ty, int32_t bMoverSync, int32_t bSnap);
+    // The velocity from (x, y) toward (tx, ty) at speed, with the auto-scroll's share for the
+    // mover's and the target's synchronisation; dir 1 left, 2 right, 0 neither. A negative speed
+    // flees diagonally unless bNoFlee. 1 on arrival (bSnap and within one step on both axes).
+    // Shots aim with it too.
+    static int32_t AimVelocity(double& vx, double& vy, int32_t& nDir, const cCharaBase* lpTarget, double x, double y,
+                               double tx, double ty, double dSpeed, int32_t bMoverSync, int32_t bNoFlee,
+                               int32_t bSnap);
+    // One axis only: toward tx at speed (dir 2 right, 1 left), vy 0; toward ty (dir 0), vx 0.
+    // 1 on arrival (bSnap and the point within one step).
+    static int32_t CalcApproachX(double& vx, double& vy, int32_t& nDir, const cCharaBase* lpTarget, double x,
+                                 double tx, double dSpeed, int32_t bMoverSync, int32_t bSnap);
+    static int32_t CalcApproachY(double& vx, double& vy, int32_t& nDir, const cCharaBase* lpTarget, double y,
+                                 double ty, double dSpeed, int32_t bMoverSync, int32_t bSnap);
+
     cCharaBase* m_lpTarget = nullptr;
     cVector<cCharaBase*> m_vTargetedBy;  // objects whose target this is (no duplicates)
     cVector<cShot*> m_vOwnedObjects;     // shots aimed at this object

@@ -27,8 +27,8 @@ void cObject::AdjustPositionForScale(int32_t nNew, int32_t nOld)
 void cObject::KeepCentreOnScale(int32_t nNew, int32_t nOld)
 {
     if (nNew == nOld) return;
-    // The map clamp of the horizontal position joins here with the scroll axes' limits.
     m_dX -= static_cast<double>(nNew - nOld) * (m_nBaseWidth >> 1);
+    ClampX(2);
 }
 
 void cObject::OnScaleChanged(int32_t) {}

@@ -19,6 +19,8 @@
 #include <cstdint>
 
 class cCommandInstance;
+class cCharaBase;  // movement and geometry: the target lists
+class cEdDirSet;   // movement and geometry: the erase areas
 
 // The life of an object that never expires.
 enum : int32_t { LIFE_FOREVER = 2147483647 };
@@ -53,6 +55,59 @@ public:
     // The horizontal centre stays where it is, then AdjustForScale. Nothing when equal.
     void AdjustPositionForScale(int32_t nNew, int32_t nOld);
     void KeepCentreOnScale(int32_t nNew, int32_t nOld);
+
+    // ---- movement and geometry (object_init.cpp, object_clamp.cpp, object_screen.cpp,
+    //      object_touch.cpp, targets.cpp) ----
+    // Identity, picture, box and drawn size (current and base alike), animation anim of the table
+    // started anew (no table: the list stays), life forever, no velocity or inertia, not active,
+    // not on screen, then SetMoveType(nFlying).
+    void InitObject(int32_t nId, int32_t nKind, int32_t nPlayerNo, int32_t nGroup, int32_t nGraphicCell,
+                    const int32_t* const* lpAnimTable, int32_t nAnim, int32_t nPicOffsetX, int32_t nPicOffsetY,
+                    int32_t nWidth, int32_t nHeight, int32_t nDrawWidth, int32_t nDrawHeight, int32_t nFacing,
+                    int32_t nFlying, int16_t nCloneIndex);
+    // The flying setting: 0 walks (gravity, blocks hit), 1 flies through blocks, 2 flies and hits
+    // blocks, 3 flies and dies on blocks; other values change nothing.
+    void SetMoveType(int32_t nType);
+    // Codes of the clamps: inside (or held back in), beyond the scroll limits, beyond the stage
+    // area, held at the map's edge; the vertical clamp tells the bottom side apart (4, 5, 6).
+    enum {
+        CLAMP_INSIDE = 0, CLAMP_SCROLL = 1, CLAMP_STAGE = 2, CLAMP_MAP = 3,
+        CLAMP_SCROLL_BELOW = 4, CLAMP_STAGE_BELOW = 5, CLAMP_MAP_BOTTOM = 6,
+    };
+    // Holds or classifies the position on one axis (CLAMP_...), then the far edge, the bounds
+    // and the covered cells. Mode 0 holds in the scroll limits; mode 1 holds in the stage area and
+    // tells whether it is beyond the scroll limits; mode 2 holds in the map and tells whether it
+    // is beyond the stage area or the scroll limits; other modes only update.
+    int32_t ClampX(int32_t nMode);
+    int32_t ClampY(int32_t nMode);
+    // The velocity held to the speed limit, the position moved by it, then the clamp's code.
+    int32_t MoveX(int32_t nMode);
+    int32_t MoveY(int32_t nMode);
+    // vy += gravity per step unless the object flies.
+    void ApplyPlainGravity();
+    // Brakes a velocity toward 0 by the object's braking without passing 0.
+    void Decelerate(double& dValue, int32_t bEnabled) const;
+    // The knock-back start speeds that carry the object impact hbl along (dx, dy) while they
+    // decay by 1/N per step; nothing for impact 0.
+    static void CalcImpactVelocity(double& dVx, double& dVy, int8_t nImpact, double dx, double dy);
+    // The picture's rectangle on screen from the position and the scroll positions.
+    void CalcScreenRect();
+    // The box meets the 640 x 480 view; the two flags skip one axis of the test.
+    int32_t IsOnScreen() const;
+    int32_t IsOnScreenAxes(int32_t bIgnoreX, int32_t bIgnoreY) const;
+    // Mode non-zero: inside the map; mode 0: inside the stage area.
+    int32_t IsInStage(int32_t nMode) const;
+    // 1 when the object, off screen, lies beyond the erase area or touches the map's edge.
+    int32_t IsOutsideArea(const cEdDirSet& area) const;
+    // The box meets the rectangle (inclusive edges).
+    int32_t OverlapsRect(double dLeft, double dTop, double dRight, double dBottom) const;
+    // A corner cell of the box holds a block that stops the object's group.
+    int32_t TouchesBlock() const;
+    int32_t TouchesBlock(int32_t nIgnored) const;
+    // +1 facing right, -1 facing left.
+    int32_t FacingSign() const;
+    // FindNearest from the picture centre.
+    cCharaBase* FindNearestChara(const cList<cCharaBase*>& list) const;
 
     int32_t m_nId = 0;
     int32_t m_nLifeSteps = 0;   // LIFE_FOREVER: never expires

@@ -69,6 +69,15 @@ public:
     int8_t m_nItemSrc = 0;       // row of ItemSrcNames
     int16_t m_nItem = 0;
     int8_t m_bNoSummon = 0;      // block summons may not change it
+
+    // ---- the Game's stage runtime (defined in game/stage, not built into the Editor) ----
+    // How the block meets an object of the group: 0 when its appearance conditions do not hold
+    // now or when it lets that group through ("無効勢力"), else the block type (0 not solid, 1
+    // solid, 2 solid and deadly to a player character).
+    int32_t GetHitType(int32_t nGroup) const;
+    // The appearance conditions have held once (with "一度条件が成立すると、以後無条件で成立" they
+    // hold from then on). Set at run time, never saved or compared; copies of the entry take it.
+    mutable uint8_t m_bCondMet = 0;
 };
 
 using cEdBlockList = cVector<cEdBlock>;

@@ -141,6 +141,7 @@ TEST_F(ScaleFixture, SetScaleScalesTheBoxAndKeepsItsCentre)
     chara.m_nBasePicOffsetY = chara.m_nPicOffsetY = 8;
     chara.m_nBaseDrawWidth = chara.m_nDrawWidth = 32;
     chara.m_nBaseDrawHeight = chara.m_nDrawHeight = 32;
+    scene.m_ScrollX.m_nExtent = 1920;  // a map wide enough for the scaled box
     chara.SetScale(2, 1);
     EXPECT_EQ(chara.m_nWidth, 40);
     EXPECT_EQ(chara.m_nHeight, 48);

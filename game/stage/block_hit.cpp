@@ -1,0 +1,38 @@
+// How a block entry meets an object, and how its cell is drawn.
+#include "game/stage/block_hit.h"
+
+#include "game/media/blit.h"
+#include "game/shell/core/std_bitmaps.h"
+#include "game/stage/conditions.h"
+#include "game/stage/sprite.h"
+
+namespace {
+
+enum {
+    BLT_TRANSPARENT = 1,
+    STD_MARKS = 43,   // the mark sheet
+    MARK_SHOWN = 1,
+    CELL = 32,
+};
+
+}  // namespace
+
+int32_t cEdBlock::GetHitType(int32_t nGroup) const
+{
+    if (!m_CondList.empty() && !TestBlockConditions(*this)) return 0;
+    // The byte is read signed: "無効勢力" 255 (none) is -1 and lets no group through.
+    if (m_nIgnoreForce == nGroup) return 0;
+    return m_nBlockType;
+}
+
+void DrawBlockEntry(const cEdBlock& block, DDSURFACEDATA* lpScreen, int32_t x, int32_t y)
+{
+    SPRITESOURCE src{};
+    if (LocateSprite(src, SPRITE_DRAW_ENTRY, block.m_nGraphicKind, block.m_nGraphic, block.m_nFrame, nullptr, 0))
+        DDBltFast(lpScreen, x, y, CELL, CELL, src.lpSurface, src.nSrcX, src.nSrcY, BLT_TRANSPARENT);
+    if (block.m_nMarkShow == MARK_SHOWN) {
+        const int32_t nMark = block.m_nMark;
+        DDBltFast(lpScreen, x, y, CELL, CELL, &g_StdSurfaces[STD_MARKS], nMark / 15 * CELL, nMark % 15 * CELL,
+                  BLT_TRANSPARENT);
+    }
+}
