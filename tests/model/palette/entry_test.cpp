@@ -443,7 +443,9 @@ TEST_F(EntryTest, TheGameDropsTestPlayFlowsOfCharactersUnlessAllowed)
         cEdChara loaded;
         ASSERT_EQ(LoadBytes(loaded, bytes), 1);
         EXPECT_EQ(loaded.m_FlowList.size(), c.nFlows);
-        if (c.nFlows == 1) EXPECT_EQ(loaded.m_FlowList[0].m_KeyCondList.size(), 1u);
+        if (c.nFlows == 1) {
+            EXPECT_EQ(loaded.m_FlowList[0].m_KeyCondList.size(), 1u);
+        }
     }
 }
 
