@@ -148,4 +148,4 @@ int32_t cCharaBase::OnMovedY() { return 0; }
 int32_t cCharaBase::StepX() { return 0; }
 int32_t cCharaBase::StepY() { return 0; }
 int32_t cCharaBase::RunFlows(int32_t) { return 0; }
-void cCharaBase::Jump(cCommandInstance&) {}
+int32_t cCharaBase::Jump(cCommandInstance&) { return 0; }

@@ -75,7 +75,8 @@ public:
     virtual int32_t StepX();
     virtual int32_t StepY();
     virtual int32_t RunFlows(int32_t bDying);
-    virtual void Jump(cCommandInstance& move);
+    // The jump command: 0 from the base; a character answers why it cannot jump (non-zero) or 1.
+    virtual int32_t Jump(cCommandInstance& move);
 
     // ---- set-up (chara_setup.cpp) ----
     // The common set-up of a placed, summoned or spawned character (flows are made afterwards by
@@ -146,6 +147,53 @@ public:
     // A distance condition against player 1: the range kinds "横", "前", "後", "縦", "前Y", "後Y"
     // test the pictures on one axis, "円" the distance of the box centres; "以内" or "外".
     bool TestDistanceCondition(const cEdCondition& cond);
+
+    // ---- knock-back of the vertical step (knock_back.cpp) ----
+    // knockY into vy: added when flying; a downward knock ends on ground; else vy takes the
+    // change of knockY since the last step. lastKnockY = knockY.
+    void ApplyKnockY();
+    // ---- end knock-back ----
+
+    // ---- HP, SP, damage and death (hp_sp.cpp, invincibility.cpp, damage.cpp, impact.cpp,
+    //      die.cpp) ----
+    // hp += nDelta (healing at most up to the maximum HP), held to 0..maximum HP. Without bForce a
+    // delta of 0 or less leaves an entry marked "無敵" alone (0). 1 when hp ends at 0 (the caller
+    // runs the death); otherwise bAnimate starts the HP gauge with the change made.
+    int32_t AddHP(int32_t nDelta, int32_t bForce, int32_t bAnimate);
+    // The HP gauge's 120-frame animation of a change (nothing for 0 or without a maximum).
+    void StartHPGauge(int32_t nDelta);
+    // sp += nDelta held to 0..maximum SP. 1 when the entry has no SP (maximum 0 or less; no
+    // gauge), else 0 and bAnimate starts the SP gauge.
+    int32_t AddSP(int32_t nDelta, int32_t bAnimate);
+    void StartSPGauge(int32_t nDelta);
+    // General invincibility: N x the stage's time for players or for the other characters.
+    void StartInvincible();
+    // The general one, and the attacker nKey kept off for N x the stage's per-attacker time.
+    void StartInvincibleFrom(int32_t nKey);
+    // Once per logic step: every invincibility counts down; attacker entries leave at 0.
+    void CountInvincibility();
+    bool IsInvincible() const;
+    bool IsInvincibleTo(int32_t nKey) const;
+    // A hit by the attacker's body or by a shot: the power less the defence as damage (a power of
+    // 0 or less unchanged, so a negative one heals), the hit effect, the knock-back, then the
+    // triggers "ダメージを受けた時" (power not 0) and "衝撃を受けた時" (impact not 0). 1 = died.
+    int32_t TakeDamage(const cCharaBase& attacker);
+    int32_t TakeShotDamage(const cShot& shot);
+    // Knock-back of nImpact hbl along (dx, dy), reduced by the impact resistance; inertia and vy
+    // against the knock are cancelled; knockedBack = 1. Nothing for impact 0.
+    void ApplyImpact(int8_t nImpact, double dx, double dy);
+    // Along the attacker's motion (a walking attacker's slow fall counts as none).
+    void ApplyCharaImpact(const cCharaBase& attacker);
+    // Along the shot's motion or its facing.
+    void ApplyShotImpact(const cShot& shot);
+    // Each knock speed 1/N nearer to 0 (not past it), at the end of every step.
+    void DecayKnockX();
+    void DecayKnockY();
+    // The death: trigger "死亡した時" and the death flows, the score, the dropped item to player 1;
+    // 1 when the stage is ending (nothing more done). Else the links are cleared, dead = 1, the
+    // death character effect starts; 0. Leaving the lists is the caller's.
+    int32_t Die();
+    // ---- end HP, SP, damage and death ----
 
     // ---- movement and geometry: targets and approach (targets.cpp, approach.cpp) ----
     // Points are screen dots. On the target object: its picture centre plus the move's target

@@ -16,6 +16,20 @@ public:
     cItem& operator=(const cItem& other) = default;
     ~cItem() override;
 
+    // ---- set-up (item_setup.cpp) ----
+    // Sets up a constructed item from a palette entry (a scale of 0 in the entry becomes 1): its
+    // own copy of the entry, the box of the stage's item range centred on the 32 x 32 cell, the
+    // two-cell item animation, flying through blocks. A carried item is active at once and stays
+    // at scale 1; any other item takes the entry's scale. The caller positions it afterwards.
+    void Setup(int32_t nId, cEdItem& entry, int32_t bCarried);
+    // Puts the item on a stage cell (column and row without the border) at the entry's scale:
+    // centred on the cell horizontally, standing on the cell's bottom; held in the map.
+    void SetBlockPos(int32_t nColumn, int32_t nRow);
+    // The item grows upwards from its cell: y moves up by the growth times (base height + base
+    // picture offset), then ClampY(2) and its code; nNew when the two are equal.
+    int32_t AdjustForScale(int32_t nNew, int32_t nOld) override;
+    // ---- end set-up ----
+
     cEdItem m_Entry;
     int32_t m_bCarried = 0;  // set up to be carried by a character
 };

@@ -21,6 +21,19 @@ public:
     int32_t m_nShift = 0;
     double m_dAutoSpeed = 0; // dots per logic step
     int32_t m_bAutoOn = 0;
+
+    // ---- operations (scroll.cpp) ----
+    // Holds the view inside the limits: below min it starts at min; else reaching max it ends at
+    // max (but never starts below min). m_bClamped tells whether the position moved.
+    void Clamp();
+    // One logic step: the automatic scrolling moves the view, then Clamp.
+    void Update();
+    // The automatic scrolling on (nSpeed in 1/10 dot per drawn frame, made dots per logic step
+    // with the stage's N) or off. Always 0.
+    int32_t SetAutoScroll(int32_t bOn, int32_t nSpeed);
+    // The limits from the stage's scroll-limit cells: each flag set takes its cell (the last
+    // limit never below the first), a flag clear the stage's own edge.
+    void SetLimits(int32_t nFirst, int32_t nLast, int32_t bFirst, int32_t bLast);
 };
 
 // The wait that a nested frame loop counts down.

@@ -78,12 +78,83 @@ public:
     static int32_t TakeLife(cPlayDataBase& data);
     // Draws the stage frame into the back buffer (DRAW_...).
     void Draw(int32_t nFlags);
+    // ---- screen effect and screen colour (screen_effect.cpp, screen_color.cpp) ----
+    // The running screen effect over the frame, stepped unless frozen; at its end the effect
+    // number goes back to 0 and Direct3D draws into the back buffer itself again.
+    void DrawScreenEffect(int32_t bFrozen);
+    // The screen-colour command (its parameter list; missing parameters count 0).
+    void SetScreenColor(const cVector<int32_t>& vParams);
+    // The active screen colour over the frame (Direct3D) or in the palette (8-bit DirectDraw),
+    // stepped unless frozen; DirectDraw draws nothing while frozen and at 16 or 32 bits ends it.
+    void DrawScreenColor(int32_t bFrozen);
+    // ---- end screen effect and screen colour ----
     // Space held: the pause sound, and the state to return to is kept; 1 then.
     int32_t CheckPauseKey();
     // The scene that follows a finished stage.
     int32_t ResultHandOver();
     // Items of the pause menu: 3 with retry (free play, or a cleared world whose mode allows it).
     int32_t PauseMenuItems() const;
+
+    // ---- stage set-up (stage_setup.cpp, place_objects.cpp; SetStage is declared above) ----
+    // One cell of the character layer: the character and its "分身数" copies, each set up with
+    // the next id, put on the cell and moved by its copy offset. A copy outside the stage is
+    // dropped and takes no id. With lpCarried every copy carries a copy of that item.
+    void PlaceCharas(cList<cChara>& list, int32_t nColumn, int32_t nRow, int32_t* lpNextId, cEdChara& entry,
+                     const cItem* lpCarried);
+    // One cell of the item layer: the item with the next id on its cell, moved by the entry's
+    // placement offsets; outside the stage it is dropped and takes no id.
+    void PlaceItems(cList<cItem>& list, int32_t nColumn, int32_t nRow, int32_t* lpNextId, cEdItem& entry);
+    // The last set-up ran out of memory: no frame is played while the close it asked for comes.
+    int32_t m_bSetupFailed = 0;
+    // ---- end stage set-up ----
+
+    // ---- activity of the objects (activity.cpp) ----
+    // Once per logic step and at the set-up: player 1 active and on screen; the activity flags
+    // cleared; every character active by its appearance conditions, marked, then its acting flag
+    // from its activity test; items active by their conditions; shots active. onScreen of each.
+    void UpdateActivity();
+    // ---- end activity ----
+
+    // ---- block map and block contact ----
+    // Cells of the block map under an object (block_scan.cpp). Each gives the index of the cell
+    // whose block is the hardest for the object's group (2 deadly, then 1 solid, then 0).
+    // One vertical (x1 = x2) or horizontal (y1 = y2) line of the outline, in dots, sampled at
+    // scale + 1 points one base size less one dot apart: of equals the topmost on a vertical
+    // line, the one nearest the line's centre on a horizontal one; 0 for any other line.
+    int32_t ScanBlockLine(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    // The row under the bottom edge from the left edge to the right edge at an odd number of
+    // points (the centre among them), nearest the centre of equals; the ground of a player.
+    int32_t ScanFootRow(const cCharaBase& obj) const;
+    // The four corner cells (top-left, top-right, bottom-left, bottom-right; the first of equals).
+    int32_t BlockAtCorners(int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom, int32_t nGroup) const;
+    // After a move on one axis (block_contact.cpp): a side inside a solid block is pushed back to
+    // the cell's edge with its contact flag and triggers; the block under the feet becomes the
+    // ground. 2 when the contact kills the object (a deadly block under a player character, any
+    // solid block under an object that flies and dies on blocks), else 0. Objects that fly
+    // through blocks meet none. CheckBlockX and CheckBlockY test the side the object moves to
+    // first; the rechecks after the block characters test right then left, feet then head.
+    int32_t CheckBlockX(cCharaBase& obj);
+    int32_t CheckBlockLeft(cCharaBase& obj);
+    int32_t CheckBlockRight(cCharaBase& obj);
+    int32_t CheckBlockY(cCharaBase& obj);
+    int32_t CheckBlockUp(cCharaBase& obj);
+    int32_t CheckBlockDown(cCharaBase& obj);
+    int32_t RecheckBlockX(cCharaBase& obj);
+    int32_t RecheckBlockY(cCharaBase& obj);
+    // While the axis scrolls by itself or the player flies, the player's box stays inside the
+    // view (view_limits.cpp); KeepInViewY gives 2 when the view pushed a walking player back at
+    // its bottom edge.
+    void KeepInViewX(cPlayer& player);
+    int32_t KeepInViewY(cPlayer& player);
+    // 1 when the object stands in a solid block (corner cells) or a block character
+    // (block_solid.cpp); HitsSolidChara tests the block characters of the list alone.
+    int32_t HitsBlock(const cObject& obj);
+    int32_t HitsSolidChara(const cObject& obj, const cList<cChara>& list) const;
+    // The block under player 1 (block_actions.cpp): its action (always 0), and the item of an item
+    // block (GiveItem's result when it is not 0, else 0).
+    int32_t ApplyBlockAction(cPlayer& player);
+    int32_t CheckItemBlock(cPlayer& player);
+    // ---- end block map and block contact ----
 
     int32_t m_nSavedState = 0;      // what the pause menu returns to
     int32_t m_nSavedSubstate = 0;
@@ -124,6 +195,9 @@ public:
     int32_t m_nRandomSeed = 0;
     int32_t m_bInputLatch = 0;
     int32_t m_bHpCheckPending = 0;
+    // ---- player character ----
+    int32_t m_bItemMessage = 0;     // an item's message window is open: its next message continues it
+    // ---- end player character ----
     cVector<int32_t> m_vStageVars;  // STAGE_VARIABLES
     cVector<uint8_t> m_vActivityFlags;
     int32_t m_nNextCharaId = 0;

@@ -10,6 +10,7 @@
 #include "game/media/fade.h"
 #include "game/media/fill.h"
 #include "game/media/palette.h"
+#include "game/media/screen_query.h"
 #include "game/media/surface_ops.h"
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/play_data.h"
@@ -179,70 +180,15 @@ int32_t cStageScene::TakeLife(cPlayDataBase& data)
     return 1;
 }
 
-void cStageScene::SetStage(int32_t bRestart, int32_t bFreshStart)
-{
-    ErrorLog("In SetStage");
-    m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
-    m_lShots.clear();
-    m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
-    m_lCharas.clear();
-    m_lItems.clear();
-    if (bRestart) CopyStageSettings(g_PlayStage, g_KeepStage);
-    SeedRandom(static_cast<uint32_t>(m_nRandomSeed));
-    // The stage's music: a fresh start asks for it unless the same piece goes on playing.
-    const int32_t nBgm = g_PlayStage.m_nBgm;
-    bool bMusic;
-    if (bFreshStart)
-        bMusic = !g_PlayStage.m_bBgmKeep || g_PlayData.m_nBgm != nBgm || nBgm == 0;
-    else
-        bMusic = g_PlayData.m_nBgm != nBgm;
-    if (bMusic) RequestBgm(nBgm, g_PlayStage.m_bBgmLoop);
-    m_nNextCharaId = 0;
-    m_nNextItemId = 0;
-    m_nNextShotId = 0;
-    g_PlayStage.SetHitLevel(g_PlayStage.m_nHitLevel);
-    m_nPlayerCount = 1;
-    m_vStageVars.assign(STAGE_VARIABLES, 0);
-    m_lMessages.clear();
-    m_lEffects.clear();
-    m_lPictures.clear();
-    m_ScrEffect = cScrEffect();
-    m_ScreenColor = SCREENCOLOR{};
-    m_ScreenColor.nPrevAlpha = 255;
-    m_Wait.m_nSpare = 0;
-    m_nEndRequest = 0;
-    m_nReadyCounter = 0;
-    m_nReadyCounter2 = 0;
-    if (g_PlayStage.m_bTimeLimit) {
-        m_bTimeLimitOff = 0;
-        m_nTimeLimit = g_PlayStage.m_nTimeLimit;
-    } else {
-        m_nTimeLimit = 999;
-        m_bTimeLimitOff = 1;
-    }
-    m_nPlayFrames = 0;
-    m_nPlayTime = 0;
-    m_vActivityFlags.assign(ACTIVITY_FLAGS, 0);
-    m_nNextStage = 0;
-    m_nSubStepIndex = 0;
-    m_nLogicStepCount = 0;
-    g_PlayData.m_nPartScore = 0;
-    if (g_SceneManager.m_nStartType == START_REPLAY || (g_bFromEditor && g_bTestPlay)) g_PlayData.ClearRankingValues();
-    g_PlayData.ResetStageStart();
-    for (size_t i = 0; i < g_vPlayerInput.size(); i++) {
-        g_vPlayerInput[i].ClearHistory();
-        g_vPlayerInput[i].ResetKeyEvents();
-    }
-    ResetMenuCursor(g_MenuCursor);
-    g_SceneManager.m_nFps = g_PlayStage.m_nFrameRate;
-    ErrorLog("Out SetStage");
-}
-
 void cStageScene::Draw(int32_t nFlags)
 {
+    const int32_t bFrozen = nFlags == DRAW_FROZEN ? 1 : 0;
+    // A running screen effect transforms the drawn frame: Direct3D draws it into a texture.
+    if (m_ScrEffect.nId != 0) DDSetRenderTargetMode(1);
     // The stage itself is drawn by the stage drawing; until then the frame is the empty colour.
-    (void)nFlags;
     DDClearSurface(&BackBuffer, 16);
+    DrawScreenEffect(bFrozen);
+    DrawScreenColor(bFrozen);
 }
 
 int32_t cStageScene::CheckPauseKey()
@@ -304,6 +250,8 @@ void cStageScene::StateReady()
 
 void cStageScene::StatePlay()
 {
+    // A set-up that ran out of memory has asked for the close: nothing is played meanwhile.
+    if (m_bSetupFailed) return;
     if (CheckPauseKey()) {
         m_nSubState = 0;
         m_nState = STAGE_PAUSE;

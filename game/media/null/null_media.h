@@ -1,5 +1,6 @@
 // The null drawing backend of the native builds: the DD functions of the portable headers (blit.h,
-// fill.h, effects.h, fade.h, surface_ops.h) without a screen. Surfaces are records with a size
+// fill.h, effects.h, fade.h, surface_ops.h, screen_query.h, DDChangeColor of colour_ops.h and
+// DDApplyPalette of palette.h) without a screen. Surfaces are records with a size
 // and a marker of their own; loading one gives it its bitmap's size (or the blank size of its
 // table row); every drawing call is recorded with its parameters, so that tests and the stage
 // harness can read what a frame drew.
@@ -41,6 +42,10 @@
 //                               nParam2 = depth; nFlags = colour key
 //   DDFadeIn / DDFadeOut        lpDest = BackBuffer; nParam = level drawn (0 .. 256); nParam2 =
 //                               1 on the call that completes the fade
+//   DDSetRenderTargetMode       lpDest = BackBuffer; nParam = the mode
+//   DDChangeColor               x, y, w, h; nParam = alpha; dwValue = red << 16 | green << 8 | blue
+//   DDApplyPalette              nParam = first entry; nParam2 = count; dwValue = the first entry's
+//                               b0 << 16 | b1 << 8 | b2
 struct DDNULLCALL {
     std::string function;
     const DDSURFACEDATA* lpDest = nullptr;
@@ -66,3 +71,7 @@ void DDNullClearCalls();
 
 // The number of surfaces made and not yet released (BackBuffer included).
 int32_t DDNullLiveSurfaces();
+
+// The screen mode that DDIsDirect3D and DDScreenBpp report (screen_query.h): Direct3D (always 32
+// bits), or DirectDraw at nBpp bits. Direct3D until a test changes it; DDNullInit keeps it.
+void DDNullSetScreenMode(int bDirect3D, int nBpp);

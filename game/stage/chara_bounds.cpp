@@ -1,0 +1,59 @@
+// A stage character's hit areas follow its scale and position, and its position stays in the map.
+#include "game/stage/chara.h"
+#include "game/stage/int_clamp.h"
+
+namespace {
+
+void ScaleArea(HITRECT& r, int32_t nNew)
+{
+    r.nOffsetX = r.nBaseOffsetX * nNew;
+    r.nOffsetY = r.nBaseOffsetY * nNew;
+    r.nWidth = r.nBaseWidth * nNew;
+    r.nHeight = r.nBaseHeight * nNew;
+}
+
+void AreaTakesBox(HITRECT& r, int32_t nWidth, int32_t nHeight)
+{
+    r.nOffsetX = 0;
+    r.nOffsetY = 0;
+    r.nWidth = nWidth;
+    r.nHeight = nHeight;
+}
+
+// One axis of an area's rectangle: from the whole-dot position plus the offset over the size.
+void AreaSpan(double& dLow, double& dHigh, int32_t nPos, int32_t nOffset, int32_t nSize)
+{
+    dLow = static_cast<double>(nPos) + nOffset;
+    dHigh = dLow + nSize - 1;
+}
+
+}  // namespace
+
+void cChara::OnScaleChanged(int32_t nNew)
+{
+    if (m_Entry.m_bBlock) {
+        AreaTakesBox(m_BodyHit, m_nWidth, m_nHeight);
+        AreaTakesBox(m_ShotHit, m_nWidth, m_nHeight);
+        return;
+    }
+    ScaleArea(m_BodyHit, nNew);
+    ScaleArea(m_ShotHit, nNew);
+}
+
+void cChara::UpdateBoundsX()
+{
+    const int32_t xi = TruncToInt32(m_dX);
+    AreaSpan(m_BodyHit.Rect.dLeft, m_BodyHit.Rect.dRight, xi, m_BodyHit.nOffsetX, m_BodyHit.nWidth);
+    AreaSpan(m_ShotHit.Rect.dLeft, m_ShotHit.Rect.dRight, xi, m_ShotHit.nOffsetX, m_ShotHit.nWidth);
+}
+
+void cChara::UpdateBoundsY()
+{
+    const int32_t yi = TruncToInt32(m_dY);
+    AreaSpan(m_BodyHit.Rect.dTop, m_BodyHit.Rect.dBottom, yi, m_BodyHit.nOffsetY, m_BodyHit.nHeight);
+    AreaSpan(m_ShotHit.Rect.dTop, m_ShotHit.Rect.dBottom, yi, m_ShotHit.nOffsetY, m_ShotHit.nHeight);
+}
+
+int32_t cChara::OnMovedX() { return ClampX(2); }
+
+int32_t cChara::OnMovedY() { return ClampY(2); }
