@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class cEdBlock;
+class cScroll;
 class cItem;
 class cShot;
 
@@ -108,6 +109,16 @@ public:
     int32_t DeleteFlowsById(int32_t nId);
     // Once per drawn frame: every flow's started flag and every started-group mark 0.
     void ClearFrameFlowFlags();
+
+    // ---- shared by the flow runs of characters and players (flow_run.cpp) ----
+    // The per-step flags that the commands of a run set afresh: movement held, braking on both
+    // axes, hidden, moved by a command; a squeeze guard counts down.
+    void ResetRunFlags();
+    // After a run: no object, flow or command runs any more; flows deleted during the run are
+    // taken out and the groups ended during it are no longer running.
+    void EndFlowRun();
+    // The auto-scroll speed of an axis in this step: none while the axis is held at its limit.
+    static double ScrollShare(const cScroll& axis);
 
     // ---- flow animations (flow_effects.cpp) ----
     // Removes every flow animation of that flow serial.

@@ -8,13 +8,6 @@
 #include "game/stage/stage_scene.h"
 #include "model/system/system.h"
 
-namespace {
-
-// The auto-scroll speed of an axis in this step: none while the axis is held at its limit.
-double ScrollShare(const cScroll& axis) { return axis.m_bClamped ? 0 : axis.m_dAutoSpeed; }
-
-}  // namespace
-
 int32_t cChara::RunFlows(int32_t bDying)
 {
     cStageScene* lpScene = StageScene();
@@ -31,12 +24,7 @@ int32_t cChara::RunFlows(int32_t bDying)
         if (m_bNoGravity) m_dVy = 0;
     }
 
-    m_bMovementHeld = 0;
-    m_bBrakeX = 1;
-    m_bBrakeY = 1;
-    m_bHiddenThisStep = 0;
-    m_bMovedByCommand = 0;
-    if (m_nSqueezeGuard > 0) m_nSqueezeGuard--;
+    ResetRunFlags();
 
     RunFlowAnimCues(this);
 
@@ -56,28 +44,7 @@ int32_t cChara::RunFlows(int32_t bDying)
         if (!bDying && nTrigger != TRIGGER_DEATH && m_nHP <= 0) return 1;
     }
 
-    lpScene->m_lpRunningObject = nullptr;
-    lpScene->m_lpFlowContext = nullptr;
-    lpScene->m_lpRunningCommand = nullptr;
-
-    if (m_bFlowsDeleted) {
-        for (int32_t i = 0; i < m_vFlows.Count();) {
-            if (m_vFlows[i].m_bDeleted)
-                DeleteFlowAt(i);
-            else
-                i++;
-        }
-        m_bFlowsDeleted = 0;
-    }
-
-    if (m_bFlowEnded) {
-        for (int32_t g = 0; g < m_vEndedIds.Count(); g++) {
-            if (!m_vEndedIds[g]) continue;
-            m_vRunningIds[g] = 0;
-            m_vEndedIds[g] = 0;
-        }
-        m_bFlowEnded = 0;
-    }
+    EndFlowRun();
 
     // The standing animation: 0 walking, 2 flying.
     if (!m_bMovedByCommand && m_dInertiaX == 0 && m_dInertiaY == 0) m_Anim.Change(m_bNoGravity ? 2 : 0, 0);

@@ -5,13 +5,6 @@
 #include "game/stage/stage_scene.h"
 #include "model/system/system.h"
 
-namespace {
-
-// The auto-scroll speed of an axis; 0 while the axis is held at a limit.
-double AutoSpeed(const cScroll& axis) { return axis.m_bClamped ? 0.0 : axis.m_dAutoSpeed; }
-
-}  // namespace
-
 int32_t cPlayer::RunFlows(int32_t bDying)
 {
     cStageScene* lpScene = StageScene();
@@ -22,24 +15,20 @@ int32_t cPlayer::RunFlows(int32_t bDying)
     // the scroll; otherwise only a player synchronised with it does.
     if (g_EdSystem.m_bOldAutoScroll) {
         if (m_bNoGravity) {
-            m_dVx = AutoSpeed(lpScene->m_ScrollX);
-            m_dVy = AutoSpeed(lpScene->m_ScrollY);
+            m_dVx = ScrollShare(lpScene->m_ScrollX);
+            m_dVy = ScrollShare(lpScene->m_ScrollY);
         } else {
             m_dVx = 0;
         }
     } else if (m_bScrollSync) {
-        m_dVx = AutoSpeed(lpScene->m_ScrollX);
-        if (m_bNoGravity) m_dVy = AutoSpeed(lpScene->m_ScrollY);
+        m_dVx = ScrollShare(lpScene->m_ScrollX);
+        if (m_bNoGravity) m_dVy = ScrollShare(lpScene->m_ScrollY);
     } else {
         m_dVx = 0;
         if (m_bNoGravity) m_dVy = 0;
     }
 
-    m_bMovementHeld = 0;
-    m_bBrakeX = m_bBrakeY = 1;
-    m_bHiddenThisStep = 0;
-    m_bMovedByCommand = 0;
-    if (m_nSqueezeGuard > 0) m_nSqueezeGuard--;
+    ResetRunFlags();
     m_nStepWord1 = m_nStepWord2 = 0;
     m_bJumpDone = 0;
 
@@ -65,27 +54,7 @@ int32_t cPlayer::RunFlows(int32_t bDying)
     for (int32_t i = 0; i < m_vPendingFlowChanges.Count(); i++) CmdFlowChange(this, m_vPendingFlowChanges[i], 1);
     m_vPendingFlowChanges.clear();
 
-    lpScene->m_lpRunningObject = nullptr;
-    lpScene->m_lpFlowContext = nullptr;
-    lpScene->m_lpRunningCommand = nullptr;
-
-    if (m_bFlowsDeleted) {
-        for (int32_t i = 0; i < m_vFlows.Count();) {
-            if (m_vFlows[i].m_bDeleted)
-                DeleteFlowAt(i);
-            else
-                i++;
-        }
-        m_bFlowsDeleted = 0;
-    }
-    if (m_bFlowEnded) {
-        for (int32_t g = 0; g < m_vEndedIds.Count(); g++) {
-            if (!m_vEndedIds[g]) continue;
-            m_vRunningIds[g] = 0;
-            m_vEndedIds[g] = 0;
-        }
-        m_bFlowEnded = 0;
-    }
+    EndFlowRun();
     m_nFlowRunCount++;
 
     // Standing still: the standing animation (walking 0, flying 2).
