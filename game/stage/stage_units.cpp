@@ -15,7 +15,10 @@ int32_t JumpSteps(double v) { return TruncToInt32(g_PlayStage.m_dSubSteps - v / 
 double cCharaBase::JumpSpeedForHeight(double dHeight) const
 {
     const double g = g_PlayStage.m_dGravityStep;
-    double v = (-g - std::sqrt(g * (g + 8.0 * dHeight))) / 2.0;
+    // A negative height (a damaged jump block's parameter) or gravity has no root: the jump then
+    // has no height of its own rather than a speed that is not a number.
+    const double dUnder = g * (g + 8.0 * dHeight);
+    double v = (-g - std::sqrt(dUnder > 0 ? dUnder : 0.0)) / 2.0;
     if (m_nKind == 0) v *= 0.99 - 0.025 * g_PlayStage.m_dGravity;
     return v;
 }

@@ -205,6 +205,20 @@ TEST_F(SetupFixture, JumpSpeedAndTime)
     // A stage without gravity holds the steps to int32 instead of converting infinity.
     SetSubSteps(1, 0.0);
     EXPECT_EQ(JumpSteps(-3.0), INT32_MAX);
+
+    // A negative height (a jump block's damaged parameter read as a signed byte) or a negative
+    // gravity gives a number: no root, only the gravity's half step.
+    struct CASE {
+        double dGravity;
+        int8_t nHbl;
+        double dSpeed;
+    } cases[] = {{1.0, -3, -0.5}, {1.0, -128, -0.5}, {-1.0, 4, 0.5}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gravity " << c.dGravity << ", " << int(c.nHbl) << " hbl");
+        SetSubSteps(1, c.dGravity);
+        EXPECT_DOUBLE_EQ(chara.JumpSpeedForHbl(c.nHbl), c.dSpeed);
+        EXPECT_GE(chara.JumpTimeForHbl(c.nHbl), 1);
+    }
 }
 
 TEST_F(SetupFixture, UnitConversions)
