@@ -15,6 +15,7 @@
 #include "model/record/version.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
+#include "tests/game/shell/startup_globals.h"
 #include "tests/support/test_support.h"
 #include "tools/factory/factory.h"
 
@@ -26,20 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ResetGlobals()
-{
-    g_EdDatabase.SetDefault();
-    g_EdSystem.SetDefaultSystem();
-    g_EdCommonPalette.SetDefaultPalette();
-    g_EdPrjOption.SetDefault();
-    g_EdWorldMap.SetDefault();
-    g_OptionData = cOptionData();
-    g_KeyConfig = KEYCONFIGDATA{};
-    g_vAnimeTable.clear();
-    g_PlayRules = PLAYRULES{};
-    SetDataVersion(DATA_VERSION_CURRENT, 0);
-    g_nModelSide = MODEL_EDITOR;
-}
 
 class GameDataTest : public ::testing::Test {
 protected:
@@ -49,7 +36,7 @@ protected:
         fs::current_path(m_project.Path());
         std::string failed;
         ASSERT_EQ(WriteFactoryProject(&failed), 1) << failed;
-        ResetGlobals();
+        ResetStartupGlobals();
         // The programs make data\ from the factory copy; the default question only looks for it.
         fs::copy("default", "data", fs::copy_options::recursive);
         m_report = m_project / "Report_Test.txt";
@@ -59,7 +46,7 @@ protected:
     void TearDown() override
     {
         fs::current_path(m_previous);
-        ResetGlobals();
+        ResetStartupGlobals();
     }
     void ExpectFailure(const std::string& lastBox)
     {

@@ -20,6 +20,7 @@
 #include "model/record/version.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
+#include "tests/game/shell/startup_globals.h"
 #include "tools/factory/factory.h"
 
 #include <cstdlib>
@@ -36,15 +37,7 @@ namespace {
 // project, so that a harness leaves nothing behind for the next test.
 void ResetGlobals()
 {
-    g_EdDatabase.SetDefault();
-    g_EdSystem.SetDefaultSystem();
-    g_EdCommonPalette.SetDefaultPalette();
-    g_EdPrjOption.SetDefault();
-    g_EdWorldMap.SetDefault();
-    g_OptionData = cOptionData();
-    g_KeyConfig = KEYCONFIGDATA{};
-    g_vAnimeTable.clear();
-    g_PlayRules = PLAYRULES{};
+    ResetStartupGlobals();
     g_PlayStage = cEdStage();
     g_KeepStage = cEdStage();
     g_PlayData.ResetPlayData();
@@ -53,8 +46,6 @@ void ResetGlobals()
     g_bFromEditor = 0;
     g_bChallengeCourse = 0;
     g_bStageQuitRequest = 0;
-    SetDataVersion(DATA_VERSION_CURRENT, 0);
-    g_nModelSide = MODEL_EDITOR;
 }
 
 void ResetSceneManager()
