@@ -92,6 +92,14 @@ public:
     int32_t CheckPauseKey();
     // The scene that follows a finished stage.
     int32_t ResultHandOver();
+
+    // ---- time of the play (play_time.cpp) ----
+    // Once per drawn frame: the time limit counts by nDelta every 60 calls while it is on, held to
+    // 0..999; 1 when it has run out.
+    int32_t CountTimeLimit(int32_t nDelta);
+    // Once per drawn frame: the play's frames and its time in 1/100 s (60 frames a second at any
+    // frame rate), both stopping once the time reaches 599999.
+    void CountPlayTime();
     // Items of the pause menu: 3 with retry (free play, or a cleared world whose mode allows it).
     int32_t PauseMenuItems() const;
 
