@@ -1,14 +1,29 @@
 #include "game/stage/kill_chara.h"
 
 #include "game/stage/chara.h"
+#include "game/stage/sound_requests.h"
+#include "game/stage/stage_scene.h"
 
-// The death handling fills this in; until then the character only leaves the list.
-int32_t KillChara(cCharaBase* lpObject, cList<cChara>& list)
+int32_t KillCheck(cCharaBase* lpObject)
 {
-    for (cList<cChara>::iterator it = list.begin(); it != list.end(); ++it) {
-        if (static_cast<cCharaBase*>(&*it) != lpObject) continue;
-        EraseChara(list, it);
-        break;
-    }
+    if (lpObject->m_nKind == 0) return 2;
+    if (!lpObject->m_bDead) return lpObject->Die();
     return 0;
+}
+
+int32_t KillChara(cCharaBase* lpObject, cList<cChara>&)
+{
+    cStageScene* lpScene = StageScene();
+    const int32_t nResult = KillCheck(lpObject);
+    if (nResult == 1) {
+        lpScene->EndPlay();
+        lpScene->m_nState = STAGE_RESULT;
+    } else if (nResult == 2) {
+        PlaySystemSE(SE_PLAYER_DEATH);
+        if (lpScene->m_vPlayers[0].Die() == 1) {
+            lpScene->EndPlay();
+            lpScene->m_nState = STAGE_RESULT;
+        }
+    }
+    return nResult;
 }

@@ -1,5 +1,5 @@
-// The death of a character during play: the character goes through its death and leaves the
-// stage's character list.
+// The death of a character during the logic steps. Neither function takes the character off the
+// lists: whether it leaves at once or stays for its death display is the caller's.
 #pragma once
 #include "base/containers.h"
 
@@ -8,6 +8,10 @@
 class cCharaBase;
 class cChara;
 
-// The death of lpObject, a character of the list or a player character. Returns 1 when the play
-// ends, 2 when player 1 dies, else 0.
+// 2 for a player character; for another character that is not dead yet, its Die (1 when the play
+// ends); else 0.
+int32_t KillCheck(cCharaBase* lpObject);
+// KillCheck, carried out: 1 ends the play (EndPlay, the result state); 2 is the death of player
+// 1 (its death sound and Die; when that ends the play, EndPlay and the result state). The result
+// of KillCheck is returned.
 int32_t KillChara(cCharaBase* lpObject, cList<cChara>& list);

@@ -164,6 +164,37 @@ public:
     int32_t CheckItemBlock(cPlayer& player);
     // ---- end block map and block contact ----
 
+    // ---- play frame (play_frame.cpp, kill_chara.cpp) ----
+    // After flows changed HP (hpCheckPending): player 1 at HP 0 dies; characters marked to vanish
+    // leave quietly, those at HP 0 die. 1 when the stage ended or the player died.
+    int32_t CheckPendingHp();
+    // ---- end play frame ----
+
+    // ---- group hits (group_collisions.cpp) ----
+    // Once per logic step after the shots moved: shots against characters (in the steps that the
+    // shot precision allows), characters against characters, shots against shots. 0 go on, 1 the
+    // play ends, 2 player 1 dies.
+    int32_t GroupCollisions();
+    // ---- end group hits ----
+
+    // ---- block characters (block_chara_collisions.cpp, follow_ride.cpp) ----
+    // The block characters of the list against one object (the player, or an acting character
+    // that is no block character itself): 0, or 2 when the object is squeezed or dies.
+    int32_t BlockCharaCollisions(cCharaBase& obj, cList<cChara>& list);
+    // While the object rides a block character: that character's movement since the last step.
+    int32_t FollowRide(cCharaBase& obj, cList<cChara>& list);
+    // ---- end block characters ----
+
+    // ---- items to pick up (item_pickup.cpp) ----
+    // The items that player 1 touches: 0, 1 the play ends, 2 the player dies.
+    int32_t PickUpItems(cPlayer& player);
+    // ---- end items to pick up ----
+
+    // ---- end of play (end_play.cpp) ----
+    // A play ends (cleared, lost or out of time): the totals and the ranking places.
+    void EndPlay();
+    // ---- end end of play ----
+
     int32_t m_nSavedState = 0;      // what the pause menu returns to
     int32_t m_nSavedSubstate = 0;
     int32_t m_nEndRequest = 0;      // 0 none, 1 the stage ends now, 2 the player dies now

@@ -248,18 +248,6 @@ void cStageScene::StateReady()
     m_nState = STAGE_PLAY;
 }
 
-void cStageScene::StatePlay()
-{
-    // A set-up that ran out of memory has asked for the close: nothing is played meanwhile.
-    if (m_bSetupFailed) return;
-    if (CheckPauseKey()) {
-        m_nSubState = 0;
-        m_nState = STAGE_PAUSE;
-        return;
-    }
-    Draw(DRAW_PLAY);
-}
-
 int32_t cStageScene::PauseMenuItems() const
 {
     const cPlayDataBase& data = g_PlayData;

@@ -341,12 +341,8 @@ void FireStageStart(cStageScene& s)
             continue;
         }
         if (chara.m_nHP <= 0) {
-            const size_t nBefore = list.size();
-            const cList<cChara>::iterator next = std::next(it);
             KillChara(&chara, list);
-            // For now KillChara takes the character out of the list itself; once it shows the
-            // death instead, the character leaves here.
-            it = list.size() < nBefore ? next : EraseChara(list, it);
+            it = EraseChara(list, it);
             continue;
         }
         ++it;

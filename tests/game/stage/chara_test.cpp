@@ -353,7 +353,7 @@ TEST_F(CharaSetup, CopiesCarryTheActivityAndTheCarriedItem)
     }
 }
 
-TEST_F(CharaSetup, KillingACharacterRemovesItFromTheListWithItsLinks)
+TEST_F(CharaSetup, ErasingACharacterRemovesItFromTheListWithItsLinks)
 {
     cEdChara entry = CharaEntry();
     entry.m_nForce = 2;
@@ -365,7 +365,7 @@ TEST_F(CharaSetup, KillingACharacterRemovesItFromTheListWithItsLinks)
     second.m_lpTarget = &first;
     first.m_vTargetedBy.push_back(&second);
 
-    EXPECT_EQ(KillChara(&first, scene.m_lCharas), 0);
+    EXPECT_EQ(&*EraseChara(scene.m_lCharas, scene.m_lCharas.begin()), &second);
     ASSERT_EQ(scene.m_lCharas.size(), 1u);
     EXPECT_EQ(&scene.m_lCharas.front(), &second);
     EXPECT_EQ(second.m_lpTarget, nullptr);
@@ -374,10 +374,6 @@ TEST_F(CharaSetup, KillingACharacterRemovesItFromTheListWithItsLinks)
     const cVector<cCharaBase*>& targeted = Player1().m_vTargetedBy;
     EXPECT_EQ(std::count(targeted.begin(), targeted.end(), static_cast<cCharaBase*>(&second)), 1);
     EXPECT_EQ(targeted.Count(), 1);
-
-    // A player character is not in the list: nothing leaves.
-    EXPECT_EQ(KillChara(&Player1(), scene.m_lCharas), 0);
-    EXPECT_EQ(scene.m_lCharas.size(), 1u);
 }
 
 }  // namespace

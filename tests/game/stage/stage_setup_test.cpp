@@ -623,9 +623,14 @@ TEST_F(SetStageTest, TheFlowsBeforeTheStageStarts)
     };
     scene.SetStage(0, 1);
 
-    ASSERT_EQ(fired.size(), 5u);
+    // The two at HP 0 die: "死亡した時" right after their "ステージ開始前".
+    ASSERT_EQ(fired.size(), 7u);
     EXPECT_EQ(fired[0].first, &Player1());
-    for (const auto& f : fired) EXPECT_EQ(f.second, TRIGGER_STAGE_START);
+    const int32_t kTriggers[] = {TRIGGER_STAGE_START, TRIGGER_STAGE_START, TRIGGER_STAGE_START, TRIGGER_STAGE_START,
+                                 TRIGGER_DEATH,       TRIGGER_STAGE_START, TRIGGER_DEATH};
+    for (size_t i = 0; i < fired.size(); i++) EXPECT_EQ(fired[i].second, kTriggers[i]) << i;
+    EXPECT_EQ(fired[3].first, fired[4].first);
+    EXPECT_EQ(fired[5].first, fired[6].first);
     const std::vector<const cChara*> charas = Charas();
     ASSERT_EQ(charas.size(), 1u);
     EXPECT_EQ(charas[0]->m_Entry.m_nCharaID, 2);
