@@ -11,6 +11,14 @@ enum {
     TRIGGER_DAMAGE = 1,
     TRIGGER_IMPACT = 2,
     TRIGGER_DEATH = 3,
+    TRIGGER_CHARA_HIT = 4,    // "キャラに当たった時": the body of a character of another group
+    TRIGGER_SHOT_HIT = 7,     // "ショットに当たった時": a shot or sword of another group
+    // Block characters: touched, stood on; ridden by the player, by any character.
+    TRIGGER_BLOCK_CHARA_HIT = 5,     // "ブロックキャラに当たった時"
+    TRIGGER_ON_BLOCK_CHARA = 6,      // "ブロックキャラに乗っている時"
+    TRIGGER_RIDDEN_BY_PLAYER = 16,   // "主人公に乗られている時"
+    TRIGGER_RIDDEN = 17,             // "キャラに乗られている時"
+    TRIGGER_ITEM_HIT = 8,     // "アイテムに当たった時": player 1 touches an item it can take
     // Block contact fires the general one, then the one of the axis, then the one of the side.
     TRIGGER_BLOCK_HIT = 9,               // "ブロックに当たった時"
     TRIGGER_BLOCK_LEFT_OR_RIGHT = 10,    // "自分の左右にブロックが当たった時"

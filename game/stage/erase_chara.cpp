@@ -1,4 +1,5 @@
 #include "game/stage/chara.h"
+#include "game/stage/chara_pass.h"
 #include "game/stage/shot.h"
 #include "game/stage/stage_scene.h"
 
@@ -6,6 +7,7 @@
 
 cList<cChara>::iterator EraseChara(cList<cChara>& list, cList<cChara>::iterator it)
 {
+    cCharaPass::BeforeErase(list, it);
     cChara& chara = *it;
     for (cCharaBase* lpOther : chara.m_vTargetedBy) lpOther->m_lpTarget = nullptr;
     for (cShot* lpShot : chara.m_vOwnedObjects) lpShot->m_lpTarget = nullptr;

@@ -1,6 +1,7 @@
 // An item on the stage: placed in the item layer, summoned, dropped by a dying character or carried
 // by one. It keeps its own copy of the item's palette entry with its command list.
 #pragma once
+#include "game/media/surface_data.h"
 #include "game/stage/object.h"
 #include "model/palette/item.h"
 
@@ -29,6 +30,14 @@ public:
     // picture offset), then ClampY(2) and its code; nNew when the two are equal.
     int32_t AdjustForScale(int32_t nNew, int32_t nOld) override;
     // ---- end set-up ----
+
+    // ---- drawing (item_draw.cpp) ----
+    // Draws the item at its screen rectangle (the caller computes it first): the picture cell of
+    // the two-cell animation, stepped once per drawn frame unless bNoAdvance (a frozen frame holds
+    // the cell), stretched to the item's scale, then its mark over it. A transparent item draws
+    // nothing and its animation holds.
+    void Draw(DDSURFACEDATA* lpScreen, int32_t bNoAdvance);
+    // ---- end drawing ----
 
     cEdItem m_Entry;
     int32_t m_bCarried = 0;  // set up to be carried by a character

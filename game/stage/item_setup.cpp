@@ -12,7 +12,7 @@ const int32_t* const kItemAnimTable[] = {kItemAnim, nullptr};
 
 enum { CELL_DOTS = 32, FLY_THROUGH_BLOCKS = 1 };
 
-// The entry's scale; a stored 0 counts as 1.
+// The entry's scale; a stored 0 (or a damaged negative one) counts as 1.
 int32_t EntryScale(const cEdItem& entry) { return entry.m_nGiant < 1 ? 1 : entry.m_nGiant; }
 
 }  // namespace
@@ -33,7 +33,7 @@ void cItem::Setup(int32_t nId, cEdItem& entry, int32_t bCarried)
     if (bCarried)
         m_bActive = 1;
     else
-        SetScale(m_Entry.m_nGiant, 1);
+        SetScale(EntryScale(m_Entry), 1);
 }
 
 void cItem::SetBlockPos(int32_t nColumn, int32_t nRow)

@@ -46,7 +46,9 @@ public:
     double m_dWaveSin = 0;
     double m_dWaveCos = 0;
     HITRECT m_HitRect{};          // area against characters, with its offset and size
-    cList<cCharaBase*> m_lHitList;  // characters this shot has already hit
+    // Ids of the characters this shot or sword has already hit (an id is never given twice in an
+    // attempt, while the place of an erased character may be taken by one summoned later).
+    cList<int32_t> m_lHitList;
     cEdShot m_Params;
     cCharaBase* m_lpTarget = nullptr;  // the owner's target when fired (aiming and homing kinds)
 };

@@ -63,6 +63,9 @@ public:
     void Enter() override;     // fade-in
     void StateReady();         // "STAGE", the part number and "READY"
     void StatePlay();          // one drawn frame of play
+    // The logic of a frame of play, everything but the drawing: 1 when the frame is to be drawn,
+    // 0 when it ended early (pause, close, a death or the end of the play).
+    int32_t PlayFrameLogic();
     void StatePause();         // the pause menu
     void StateResult();        // the end of the stage, the clear banner
     void StateRetryMenu();     // story mode: retry or back to the world map after a death
@@ -164,10 +167,53 @@ public:
     int32_t CheckItemBlock(cPlayer& player);
     // ---- end block map and block contact ----
 
+    // ---- summons (summon_chara.cpp, summon_item.cpp, summon_block.cpp) ----
+    // Summon points are map dots: the top-left of the 32 x 32 cell the object stands on.
+    // A character and its "分身数" copies, set up at (x + 16, y + 16) from a working copy of the
+    // entry with the group and facing given (and score 0 with "獲得スコアを0にする"), each moved by
+    // its copy offset for that facing. A copy outside the stage or standing in a solid block or a
+    // block character is taken out at once and takes no id; the others take the next ids, join
+    // their group list and, with "存在時間(1/10s)", live that many tenths of a second.
+    void SummonChara(cList<cChara>& list, double x, double y, int32_t nGroup, int32_t nFacing,
+                     const cEdShot& params, const cEdChara& entry, int32_t* lpNextId);
+    // One item on the cell at (x, y), moved by the entry's placement offsets; outside the stage it
+    // is dropped and takes no id. With "存在時間(1/10s)" it lives that long, else for ever.
+    void SummonItem(cList<cItem>& list, double x, double y, const cEdShot& params, cEdItem& entry,
+                    int32_t* lpNextId);
+    // The block entry into the block map's cell (trunc(x + 16.5) >> 5, trunc(y + 16.5) >> 5) by
+    // the command's "召喚タイプ". A cell outside the map or one with "ブロック召喚を無効化" is left as
+    // it is. 1 when the cell changed. Summon type 2 changes a cell once per command: the block
+    // summon command empties m_vToggledCells before its formation.
+    int32_t SummonBlock(double x, double y, const cEdShot& params, const cEdBlock& entry);
+    // After a block was written into cell nCell (map column and row): every living player and
+    // acting character that the block stops and that overlaps the cell gets squeezeGuard 2. 1 at
+    // the first that the command's failure check names ("召喚先に、ブロックに当たる主人公がいれば失敗",
+    // "召喚先に、ブロックに当たる敵がいれば失敗"): the summon must be undone.
+    int32_t CheckSummonedBlock(int32_t nCell, int32_t nColumn, int32_t nRow, const cEdShot& params);
+    // A lifetime in 1/10 s as logic steps: value x N x 6.
+    static int32_t SummonLifeSteps(int16_t nTenths);
+    // ---- end summons ----
+
     // ---- play frame (play_frame.cpp, kill_chara.cpp) ----
     // After flows changed HP (hpCheckPending): player 1 at HP 0 dies; characters marked to vanish
     // leave quietly, those at HP 0 die. 1 when the stage ended or the player died.
     int32_t CheckPendingHp();
+    // The death of player 1: its death sound and Die; when that ends the play, EndPlay and the
+    // result state. The frame ends after it in every case.
+    void PlayerDies();
+    // A sub-step result carried out: 1 the play ends (EndPlay, the result state), 2 player 1 dies.
+    // 1 when the frame ends (any result but 0).
+    int32_t StopsFrame(int32_t nResult);
+    // Takes a character off the stage's character list with every link to it.
+    void RemoveChara(cChara& chara);
+    // A character that must die by its flows or a status change: its death, then it leaves at
+    // once, or with the system's death-effect setting it stays for its death display with the
+    // enemy death sound (it leaves when the play ended). 1 when the frame ends.
+    int32_t KillByFlows(cChara& chara);
+    // A character that its movement killed (a deadly block, out of the stage, squeezed): the
+    // enemy death sound and its death; it stays for its death display unless the play ended.
+    // 1 when the frame ends.
+    int32_t KillByMovement(cChara& chara);
     // ---- end play frame ----
 
     // ---- group hits (group_collisions.cpp) ----
@@ -177,10 +223,24 @@ public:
     int32_t GroupCollisions();
     // ---- end group hits ----
 
-    // ---- block characters (block_chara_collisions.cpp, follow_ride.cpp) ----
+    // ---- block characters (block_chara_*.cpp, follow_ride.cpp) ----
     // The block characters of the list against one object (the player, or an acting character
     // that is no block character itself): 0, or 2 when the object is squeezed or dies.
     int32_t BlockCharaCollisions(cCharaBase& obj, cList<cChara>& list);
+    // After a flying object refused a block character's push on one axis: the other axis
+    // (bVertical 1 up and down, 0 left and right) against every block character over its box.
+    void ResolveBlockCharaAxis(cCharaBase& obj, cList<cChara>& list, int32_t bVertical);
+    // A block character lies in the band from the object's bottom edge to 5 dots below it: the
+    // one it rides (moveState20), or any.
+    static int32_t StandsOnBlockChara(const cCharaBase& obj, const cList<cChara>& list);
+    static int32_t TouchesBlockCharaBelow(const cCharaBase& obj, const cList<cChara>& list);
+    // Squeezed: every corner of the box (the lower ones a dot above the bottom) lies in a block
+    // character now or where it lay at the start of the pass (rStart). 0 when it flies through
+    // blocks.
+    static int32_t IsEnclosed(const cCharaBase& obj, const DRECT& rStart, const cList<cChara>& list);
+    // A block character other than the object and nExcludedId overlaps the box. 0 when it flies
+    // through blocks.
+    static int32_t HitsBlockCharaAtFeet(const cObject& obj, const cList<cChara>& list, int32_t nExcludedId);
     // While the object rides a block character: that character's movement since the last step.
     int32_t FollowRide(cCharaBase& obj, cList<cChara>& list);
     // ---- end block characters ----
@@ -190,9 +250,27 @@ public:
     int32_t PickUpItems(cPlayer& player);
     // ---- end items to pick up ----
 
-    // ---- end of play (end_play.cpp) ----
-    // A play ends (cleared, lost or out of time): the totals and the ranking places.
+    // ---- end of play (end_play.cpp, stage_totals.cpp, next_part.cpp, register_ranking.cpp and
+    // result_hand_over.cpp with ResultHandOver above; what lies outside the stage runtime is
+    // reached through g_EndPlayHooks, end_play_hooks.h) ----
+    // A play ends (cleared, lost or out of time): the totals, then the result values and the
+    // places they reach in the ranking (none in a play started by the Editor; outside a test play
+    // only when the game uses the ranking and no further part of the stage follows).
     void EndPlay();
+    // The finished part joins the totals of the play (world score, remaining time, clear time,
+    // player 1's HP and SP); every multiple of the extra-life score that the world score passed
+    // gives a life (at most 99; none with unlimited lives) with its sound and its display.
+    void AddStageTotals();
+    // The newest version of part nPart of the multi-part stage in play (key "c01." and part 2:
+    // c01-2): 1 and its path; 0 and an empty path when the stage has no parts, nPart is 0 or no
+    // version of the part exists.
+    static int32_t NextPartFile(std::string& path, int32_t nPart);
+    // 1 when part nPart has no file.
+    static int32_t IsLastPart(int32_t nPart);
+    // Enters the result into every list where it has a place, under the options' name or one the
+    // player is asked for, saves the lists and shows the ranking; once per result, and only when
+    // the game uses the ranking and the result has a place.
+    void RegisterRanking();
     // ---- end end of play ----
 
     int32_t m_nSavedState = 0;      // what the pause menu returns to

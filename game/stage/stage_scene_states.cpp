@@ -200,15 +200,6 @@ int32_t cStageScene::CheckPauseKey()
     return 1;
 }
 
-int32_t cStageScene::ResultHandOver()
-{
-    switch (g_SceneManager.m_nGameMode) {
-    case GAMEMODE_STORY: return SCENE_WORLDMAP;
-    case GAMEMODE_CHALLENGE: return SCENE_CHALLENGE;
-    default: return SCENE_STAGE;
-    }
-}
-
 // ---- states ----
 
 void cStageScene::Enter()

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,7 +101,8 @@ TEST_F(ShotList, ADestroyedShotLeavesItsTarget)
         cShot s;
         s.m_nId = 4;
         s.m_Params.m_nPower = 12;
-        s.m_lHitList.push_back(&target);
+        target.m_nId = 7;
+        s.m_lHitList.push_back(target.m_nId);
         s.m_lpTarget = &target;
         target.m_vOwnedObjects.push_back(&other);
         target.m_vOwnedObjects.push_back(&s);
@@ -110,7 +112,7 @@ TEST_F(ShotList, ADestroyedShotLeavesItsTarget)
         cShot copy(s);
         EXPECT_EQ(copy.m_lpTarget, &target);
         EXPECT_EQ(copy.m_Params.m_nPower, 12);
-        EXPECT_EQ(copy.m_lHitList.size(), 1u);
+        EXPECT_EQ(std::vector<int32_t>(copy.m_lHitList.begin(), copy.m_lHitList.end()), std::vector<int32_t>{7});
         EXPECT_EQ(target.m_vOwnedObjects.Count(), 3);
     }
     ASSERT_EQ(target.m_vOwnedObjects.Count(), 1);

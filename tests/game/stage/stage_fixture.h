@@ -6,6 +6,7 @@
 #include "game/stage/stage_scene.h"
 #include "model/database/database.h"
 #include "model/system/system.h"
+#include "tests/game/stage/effect_tables_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,8 @@ protected:
         : m_savedAnime(g_EdDatabase.m_vAnime),
           m_savedAnimeSet(g_EdDatabase.m_vAnimeSet),
           m_savedBmp(g_EdDatabase.m_vBmp_CharaExc),
-          m_bSavedGiantFly(g_EdSystem.m_bOldGiantFlyStart),
-          m_savedEffectsA(g_vCharaEffectTableA),
-          m_savedEffectsB(g_vCharaEffectTableB)
+          m_bSavedGiantFly(g_EdSystem.m_bOldGiantFlyStart)
     {
-        // A loaded game always has the character effect "none" (row 0); deaths start it.
-        if (g_vCharaEffectTableA.empty()) g_vCharaEffectTableA.assign(1, CHARAEFFECTSTATE{});
-        if (g_vCharaEffectTableB.empty()) g_vCharaEffectTableB.assign(1, CHARAEFFECTSTATE{});
         g_lpStageScene = &scene;
         scene.m_vPlayers.resize(1);
         SetSubSteps(1, 0.4);
@@ -36,8 +32,6 @@ protected:
         g_EdDatabase.m_vAnimeSet = m_savedAnimeSet;
         g_EdDatabase.m_vBmp_CharaExc = m_savedBmp;
         g_EdSystem.m_bOldGiantFlyStart = m_bSavedGiantFly;
-        g_vCharaEffectTableA = m_savedEffectsA;
-        g_vCharaEffectTableB = m_savedEffectsB;
     }
 
     // N logic sub-steps per frame and the stage's gravity setting.
@@ -110,6 +104,5 @@ private:
     cVector<cEdAnimeSet> m_savedAnimeSet;
     cVector<cEdBmp_CharaExc> m_savedBmp;
     int32_t m_bSavedGiantFly;
-    EFFECTTABLE m_savedEffectsA;
-    EFFECTTABLE m_savedEffectsB;
+    cCharaEffectTablesGuard m_effects;
 };

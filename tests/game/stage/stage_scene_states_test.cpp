@@ -15,6 +15,7 @@
 #include "game/stage/stage_scene.h"
 #include "game/stage/state_dump.h"
 #include "model/system/system.h"
+#include "tests/game/stage/effect_tables_guard.h"
 #include "tests/game/stage/stage_load_fixture.h"
 #include "tests/support/bmp_build.h"
 
@@ -155,6 +156,7 @@ protected:
     cHeldKeys keys;
     std::unique_ptr<cStageScene> m_lpScene;
     STAGEHOOKS m_savedHooks{};
+    cCharaEffectTablesGuard m_effects;  // deaths in play start the effect "none"
 };
 
 // After the fade-in: 80 frames of "STAGE" with the part number, 80 frames of "READY", then play;
@@ -380,6 +382,9 @@ TEST_F(StageStates, AKeptCloseIsCarriedOutByTheNextState)
         hooks.closes.clear();
         Frame();
         Scene().m_nState = nState;
+        // The fixture's stage has neither ground nor blocks: the play itself is held, only the
+        // close is looked at.
+        Scene().m_bSetupFailed = nState == STAGE_PLAY ? 1 : 0;
         g_bStageQuitRequest = 1;
         Frame();
         EXPECT_EQ(hooks.closes.size(), 1u);
@@ -392,18 +397,24 @@ TEST_F(StageStates, AKeptCloseIsCarriedOutByTheNextState)
 TEST_F(StageStates, ResultWaitsBeforeDecideAndHandsOver)
 {
     struct CASE {
-        int32_t nMode, bShowClear;
+        int32_t nMode, nStart, bShowClear;
         int nFrames;  // frames before decide is taken: the banner grows by 4 up to 200
         int32_t nNext;
     } cases[] = {
-        {GAMEMODE_FREE, 1, 50, SCENE_STAGE},
-        {GAMEMODE_STORY, 1, 50, SCENE_WORLDMAP},
-        {GAMEMODE_CHALLENGE, 0, 1, SCENE_CHALLENGE},
+        {GAMEMODE_FREE, START_FREE, 1, 50, SCENE_STAGE},
+        {GAMEMODE_STORY, START_NEW, 1, 50, SCENE_WORLDMAP},
+        {GAMEMODE_CHALLENGE, START_CHALLENGE, 0, 1, SCENE_CHALLENGE},
     };
+    // A cleared challenge world is saved with the challenge record.
+    ASSERT_TRUE(FolderCreate("user_data"));
+    ASSERT_TRUE(FolderCreate("user_data\\challenge"));
     for (const CASE& c : cases) {
-        SCOPED_TRACE(c.nMode);
+        SCOPED_TRACE(c.nStart);
         m_lpScene.reset();
         g_SceneManager.m_nGameMode = c.nMode;
+        g_SceneManager.m_nStartType = c.nStart;
+        g_PlayData.m_vChallenge.resize(1);
+        g_PlayData.m_nStage = 1;
         g_PlayStage.m_bShowClear = c.bShowClear;
         Frame();
         Scene().m_nState = STAGE_RESULT;

@@ -1,0 +1,94 @@
+// Shots against the characters of the other groups as the play runs it: the pass of
+// shot_chara_hits.cpp, the characters that a shot touches found through an index of each character
+// group instead of by testing them all. Between two hits nothing but this pass runs, so an index
+// built after the last hit answers for the group as it is; after a hit (triggers, a death, an item
+// may have moved, summoned or changed anything) each index is checked against its group list and
+// built anew when it differs. A shot goes on after the character it hit, as the plain pass does.
+#include "game/stage/group_hits.h"
+#include "game/stage/play_stage.h"
+#include "game/stage/shot.h"
+#include "game/stage/shot_target_index.h"
+#include "game/stage/stage_scene.h"
+
+#include <vector>
+
+namespace {
+
+// The index of each character group, whether it was built, and whether it was checked against its
+// group list since the last hit.
+class cGroupIndexes {
+public:
+    cGroupIndexes() : m_vIndex(STAGE_GROUPS), m_vBuilt(STAGE_GROUPS, 0), m_vChecked(STAGE_GROUPS, 0) {}
+
+    cShotTargetIndex& For(int32_t c, const cList<cCharaBase*>& group)
+    {
+        const size_t i = static_cast<size_t>(c);
+        if (!m_vChecked[i]) {
+            if (!m_vBuilt[i] || !m_vIndex[i].Matches(group)) m_vIndex[i].Build(group);
+            m_vBuilt[i] = 1;
+            m_vChecked[i] = 1;
+        }
+        return m_vIndex[i];
+    }
+    // Anything may have changed.
+    void AfterHit() { m_vChecked.assign(STAGE_GROUPS, 0); }
+
+private:
+    std::vector<cShotTargetIndex> m_vIndex;
+    std::vector<uint8_t> m_vBuilt;
+    std::vector<uint8_t> m_vChecked;
+};
+
+// One shot against the characters of group c that its area touches, in list order. bUsedUp as
+// for HitCharaByShot; 1 or 2 when the play ends or player 1 dies.
+int32_t ShotAgainstGroup(cStageScene& scene, cGroupIndexes& indexes, int32_t c, cShot& shot, bool bOnScreenOnly,
+                         bool& bUsedUp, std::vector<int32_t>& vTouched)
+{
+    const cList<cCharaBase*>& charas = scene.m_vCharaGroups[c];
+    int32_t nFrom = 0;  // the characters from this list position on are still to be met
+    for (;;) {
+        cShotTargetIndex& index = indexes.For(c, charas);
+        index.Query(shot.m_HitRect.Rect, nFrom, vTouched);
+        bool bHit = false;
+        for (const int32_t nPos : vTouched) {
+            cCharaBase& chara = *index.At(nPos);
+            if (!ShotMeetsChara(shot, chara, bOnScreenOnly)) continue;
+            const int32_t nResult = HitCharaByShot(scene, shot, chara, bUsedUp);
+            if (nResult != 0) return nResult;
+            indexes.AfterHit();
+            // Go on after this character, asking the index again. During the pass the group lists
+            // only grow at their ends, so its place in the list stays.
+            nFrom = nPos + 1;
+            bHit = true;
+            break;
+        }
+        if (!bHit) return 0;
+    }
+}
+
+}  // namespace
+
+int32_t ShotsAgainstCharas(cStageScene& scene)
+{
+    const bool bOnScreenOnly = g_PlayStage.m_bNoDamageOffScreen != 0;
+    cGroupIndexes indexes;
+    std::vector<int32_t> vTouched;
+    for (int32_t s = 0; s < STAGE_GROUPS; s++) {
+        cList<cShot*>& shots = scene.m_vShotGroups[s];
+        for (int32_t c = 0; c < STAGE_GROUPS; c++) {
+            // Without characters nothing can happen that would give the group one.
+            if (c == s || scene.m_vCharaGroups[c].empty()) continue;
+            for (auto itShot = shots.begin(); itShot != shots.end();) {
+                cShot& shot = **itShot;
+                bool bUsedUp = false;
+                if (!bOnScreenOnly || shot.m_bOnScreen) {
+                    const int32_t nResult =
+                        ShotAgainstGroup(scene, indexes, c, shot, bOnScreenOnly, bUsedUp, vTouched);
+                    if (nResult != 0) return nResult;
+                }
+                itShot = bUsedUp ? RemoveShot(scene, shots, itShot) : std::next(itShot);
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+// The totals of a play: what a finished part adds to the play data's sums, and the extra lives
+// that the world score earns on the way.
+#include "game/shell/core/chara_stock.h"
+#include "game/shell/core/play_data.h"
+#include "game/stage/end_play_hooks.h"
+#include "game/stage/int_clamp.h"
+#include "game/stage/sound_requests.h"
+#include "game/stage/stage_scene.h"
+#include "model/system/system.h"
+
+namespace {
+
+enum {
+    MAX_LIVES = 99,
+    MESSAGE_EXTRA_LIFE = 3,   // the rising extra-life icon
+    ABOVE_PLAYER = 4,         // "主人公の上に表示"
+    SHOWN_FOR_FRAMES = 2,     // "時間で指定"
+    WAIT_EXTRA_LIFE = 4,      // the wait record's kind of the extra-life display
+    EXTRA_LIFE_FRAMES = 30,
+};
+
+int32_t Add(int32_t a, int32_t b) { return ClampToInt32(static_cast<int64_t>(a) + b); }
+
+// The extra-life display: its rising icon above player 1 for 30 frames while the game waits in
+// the nested loop, which counts the frames down; the icon goes again after the wait.
+void ShowExtraLife(cStageScene& scene)
+{
+    MESSAGEENTRY message{MESSAGE_EXTRA_LIFE};
+    message.nPositionMode = ABOVE_PLAYER;
+    message.nDisplayMode = SHOWN_FOR_FRAMES;
+    message.nObjectId = scene.m_vPlayers[0].m_nId;
+    message.nFramesLeft = EXTRA_LIFE_FRAMES;
+    message.bPauses = 1;  // it counts down while the game waits for it
+    scene.m_lMessages.push_back(message);
+    cWaitRecord& wait = scene.m_Wait;
+    wait.m_nKind = WAIT_EXTRA_LIFE;
+    wait.m_bKeyMode = 0;
+    wait.m_nFrames = EXTRA_LIFE_FRAMES;
+    wait.m_nDelay = 0;
+    wait.m_nSpare = 0;
+    if (g_EndPlayHooks.pfnPauseLoop) g_EndPlayHooks.pfnPauseLoop(&scene);
+    if (!scene.m_lMessages.empty()) scene.m_lMessages.pop_back();
+}
+
+}  // namespace
+
+void cStageScene::AddStageTotals()
+{
+    cPlayData& data = g_PlayData;
+    const int32_t nWorldBefore = data.m_nWorldScore;
+    data.m_nWorldScore = Add(data.m_nWorldScore, data.m_nPartScore);
+    if (!m_bTimeLimitOff) data.m_nRestTime = Add(data.m_nRestTime, m_nTimeLimit);
+    data.m_nClearTime = Add(data.m_nClearTime, m_nPlayTime);
+    const cPlayer& player = m_vPlayers[0];
+    data.m_nRestHP = Add(data.m_nRestHP, player.m_nHP);
+    data.m_nRestSP = Add(data.m_nRestSP, player.m_nSP);
+
+    const int32_t nInterval = g_EdSystem.m_n1UpScore;
+    if (data.m_nLives == UNLIMITED_VALUE || !g_EdSystem.m_b1UpOnClear || nInterval == 0) return;
+    const int32_t nLives = data.m_nWorldScore / nInterval - nWorldBefore / nInterval;
+    for (int32_t i = 0; i < nLives; i++) {
+        data.m_nLives = data.m_nLives < MAX_LIVES ? data.m_nLives + 1 : MAX_LIVES;
+        PlaySystemSE(SE_EXTRA_LIFE);
+        ShowExtraLife(*this);
+    }
+}
