@@ -13,6 +13,7 @@
 #include "game/media/screen_query.h"
 #include "game/media/surface_ops.h"
 #include "game/shell/core/chara_stock.h"
+#include "game/shell/core/option_data.h"
 #include "game/shell/core/play_data.h"
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_flags.h"
@@ -313,6 +314,9 @@ void cStageScene::StateResult()
         m_nState = STAGE_PAUSE;
         return;
     }
+    // With the options' registration on the F3 key, F3 enters the result in the ranking.
+    const bool bRegisterOnDecide = g_OptionData.m_nRankingMode >= 2;
+    if (!g_PlayStage.m_bNoClearWait && !bRegisterOnDecide && StageKeyHeld(VKEY_F3)) RegisterRanking();
     if (m_nSubState == 0) {
         m_nReadyCounter = 0;
         m_nSubState = 1;
@@ -322,8 +326,12 @@ void cStageScene::StateResult()
     const bool bLeave = g_PlayStage.m_bNoClearWait ? m_nReadyCounter >= RESULT_FRAMES
                                                    : (nButtons & BUTTON_DECIDE) && m_nReadyCounter >= RESULT_FRAMES;
     if (bLeave) {
-        // Decide sounds only when the player decided; auto-advance leaves silently.
-        if (!g_PlayStage.m_bNoClearWait) PlaySystemSE(SE_DECIDE);
+        // With the registration on decide, a ranked result is entered now; otherwise decide
+        // sounds, only when the player decided (auto-advance leaves silently).
+        if (m_bRankingOn && bRegisterOnDecide)
+            RegisterRanking();
+        else if (!g_PlayStage.m_bNoClearWait)
+            PlaySystemSE(SE_DECIDE);
         g_SceneManager.m_nNextScene = ResultHandOver();
         m_nReadyCounter = 0;
         m_nSubState = 0;

@@ -6,6 +6,7 @@
 #include "game/media/null/null_media.h"
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/input_device.h"
+#include "game/shell/core/option_data.h"
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_flags.h"
 #include "game/shell/core/std_bitmaps.h"
@@ -444,6 +445,51 @@ TEST_F(StageStates, ResultAutoAdvance)
     EXPECT_EQ(Scene().m_nState, STAGE_LEAVE);
     for (const MAINREQUEST& r : s_requests) EXPECT_NE(r.nRequest, MAINREQUEST_PLAYSE);
     g_PlayStage.m_bNoClearWait = 0;
+}
+
+// A ranked result is entered by F3 while the result shows, or on decide, as the options choose;
+// entering it plays the ranking sound in place of the decide sound.
+TEST_F(StageStates, ResultRegistersTheRankingByTheOptions)
+{
+    struct CASE {
+        const char* lpWhat;
+        int32_t nMode;    // the options' registration mode (1 and 3 take the options' name)
+        bool bF3;         // F3 held while the result shows
+        bool bEntered;    // the result entered in the ranking
+    } cases[] = {
+        {"F3 mode, F3 held", 1, true, true},
+        {"F3 mode, only decide", 1, false, false},
+        {"decide mode", 3, false, true},
+        {"decide mode ignores F3", 3, true, true},
+    };
+    const int32_t nSavedMode = g_OptionData.m_nRankingMode;
+    const int32_t bSavedRanking = g_SceneManager.m_bRanking;
+    g_SceneManager.m_bRanking = 1;
+    g_PlayStage.m_bShowClear = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        m_lpScene.reset();
+        g_OptionData.m_nRankingMode = c.nMode;
+        Frame();
+        Scene().m_nState = STAGE_RESULT;
+        Scene().m_nSubState = 0;
+        Scene().m_bRankingOn = 1;
+        if (c.bF3) keys.held.insert(VKEY_F3);
+        Frame();
+        keys.held.clear();
+        s_requests.clear();
+        Frame(1);
+        EXPECT_EQ(Scene().m_nState, STAGE_LEAVE);
+        EXPECT_EQ(Scene().m_bRankingDone, c.bEntered ? 1 : 0);
+        std::vector<int32_t> sounds;
+        for (const MAINREQUEST& r : s_requests)
+            if (r.nRequest == MAINREQUEST_PLAYSE) sounds.push_back(r.nParam1);
+        // Entered by F3 the sound came on the earlier frame; decide then sounds as usual.
+        const bool bRankingSoundNow = c.bEntered && !(c.nMode == 1);
+        EXPECT_EQ(sounds, std::vector<int32_t>{bRankingSoundNow ? 16 : 1});
+    }
+    g_OptionData.m_nRankingMode = nSavedMode;
+    g_SceneManager.m_bRanking = bSavedRanking;
 }
 
 TEST_F(StageStates, LeaveFadesOutAndSwitchesScene)
