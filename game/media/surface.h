@@ -29,10 +29,7 @@ struct DDRAWSURFACE {
     uint8_t* lpIndexMap;  // 16-bit screens: one palette index per pixel, pitch / 2 bytes per row
 };
 
-bool DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemType, int bShare,
-                     int bRecreate);
-int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* lpFile, int bColorKey, int nBpp, int nMemType,
-                            int bShare, int bIndexMap, int nMirrorW, int nMirrorH, int bRecreate);
+// DDCreateSurface and DDCreateSurfaceFromFile: surface_ops.h.
 bool DDCopyBitmapToSurface(DDSURFACEDATA* lpSD, const char* lpFile, int nBpp, int bIndexMap, int nMirrorW,
                            int nMirrorH);
 bool CreateMirrorSurface(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nCellW, int nCellH);

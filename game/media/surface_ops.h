@@ -9,6 +9,14 @@
 // Each frame is drawn into it.
 extern DDSURFACEDATA BackBuffer;
 
+// (Re)creates the record as a blank w x h surface filled with the transparent colour; false when
+// it cannot be made.
+bool DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemType, int bShare,
+                     int bRecreate);
+// (Re)creates the record from a bitmap file, mirrored cell by cell when nMirrorW is set; a DDLOAD_
+// code (colour/setup_codes.h), DDLOAD_OK on success.
+int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* lpFile, int bColorKey, int nBpp, int nMemType,
+                            int bShare, int bIndexMap, int nMirrorW, int nMirrorH, int bRecreate);
 // (Re)creates the surfaces of the given rows of the standard table from their bitmap rows (a blank
 // surface for "E"); false at the first row that fails and is not optional.
 bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount);

@@ -35,6 +35,7 @@
 #include "game/shell/test_mode.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_start.h"
+#include "game/stage/stage_text.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "model/record/version.h"
@@ -282,6 +283,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow
     BindStageRequestsWin();
     g_StageHooks.lpLiveKeys = &g_InputDevice;
     g_StageHooks.pfnDrawMenuTexts = DrawMenuTexts;
+    g_pfnCycleStageColors = CycleMenuColors;
     InitTestMode();
     if (!StartLogs("Report_Game.txt", "EC_Game.txt")) return 0;
     if (TestModeErrorLog()) InitErrorLog(1, "EC_Game.txt");

@@ -4,6 +4,7 @@
 // collides takes the pushes left, right, up, down; a push from a character that moves away from
 // it while it does not follow is refused, and the other axis is settled instead.
 #include "game/flow/trigger.h"
+#include "game/stage/block_chara_index.h"
 #include "game/stage/block_chara_pass.h"
 #include "game/stage/stage_scene.h"
 
@@ -23,8 +24,8 @@ FLYINGCONTACTS ScanFlyingContacts(cCharaBase& obj, cList<cChara>& list)
 {
     FLYINGCONTACTS f;
     const DRECT rBox = BoxOf(obj);
-    for (cChara& c : list) {
-        if (!IsDRectOverlap(rBox, BoxOf(c)) || !IsBlockCharaFor(c, obj)) continue;
+    ForBlockEntries(list, [&](cChara& c) {
+        if (!IsBlockCharaFor(c, obj) || !IsDRectOverlap(rBox, BoxOf(c))) return false;
         f.bMet = true;
         const OVERLAPMEASURES m = OverlapMeasures(rBox, BoxOf(c));
         if (m.dWidth > m.dHeight) {
@@ -46,7 +47,8 @@ FLYINGCONTACTS ScanFlyingContacts(cCharaBase& obj, cList<cChara>& list)
                 f.right.Offer(c.m_dX - obj.m_nWidth, c.m_dVx, c, false);
             }
         }
-    }
+        return false;
+    });
     return f;
 }
 
@@ -116,8 +118,8 @@ void cStageScene::ResolveBlockCharaAxis(cCharaBase& obj, cList<cChara>& list, in
     BLOCKCHARAPROPOSAL first;   // up, or left
     BLOCKCHARAPROPOSAL second;  // down, or right
     const DRECT rBox = BoxOf(obj);
-    for (cChara& c : list) {
-        if (!IsDRectOverlap(rBox, BoxOf(c)) || !IsBlockCharaFor(c, obj)) continue;
+    ForBlockEntries(list, [&](cChara& c) {
+        if (!IsBlockCharaFor(c, obj) || !IsDRectOverlap(rBox, BoxOf(c))) return false;
         if (bVertical) {
             if (SegmentMeets(c, obj.m_dX + 1, obj.m_dY, obj.m_dRight - 1, obj.m_dY)) {
                 obj.m_bContactUp = 1;
@@ -137,7 +139,8 @@ void cStageScene::ResolveBlockCharaAxis(cCharaBase& obj, cList<cChara>& list, in
                 second.Offer(c.m_dX - obj.m_nWidth, c.m_dVx, c, false);
             }
         }
-    }
+        return false;
+    });
     for (const BLOCKCHARAPROPOSAL* p : {&first, &second}) {
         if (!p->Has()) continue;
         if (bVertical) {

@@ -10,6 +10,7 @@
 //  7. a tenth of a dot at a time out of the blocks the pushes put it into;
 //  8. the ride goes on while a block character lies under the feet, or ends.
 #include "game/flow/trigger.h"
+#include "game/stage/block_chara_index.h"
 #include "game/stage/block_chara_pass.h"
 #include "game/stage/stage_scene.h"
 
@@ -23,9 +24,13 @@ enum { SEPARATION_STEPS = 15 };
 // The first block character (list order) over the upper half of the box at the start of the pass.
 cChara* CharaOverUpperHalf(const cCharaBase& obj, cList<cChara>& list, const DRECT& rUpper)
 {
-    for (cChara& c : list)
-        if (IsDRectOverlap(rUpper, BoxOf(c)) && IsBlockCharaFor(c, obj)) return &c;
-    return nullptr;
+    cChara* lpFound = nullptr;
+    ForBlockEntries(list, [&](cChara& c) {
+        if (!IsBlockCharaFor(c, obj) || !IsDRectOverlap(rUpper, BoxOf(c))) return false;
+        lpFound = &c;
+        return true;
+    });
+    return lpFound;
 }
 
 // Under the character: a dot below its bottom, rising or falling with it, and no jump from there.
@@ -129,6 +134,7 @@ void KeepRide(cCharaBase& obj, const cList<cChara>& list)
         obj.LeaveCharaSupport(1);
         return;
     }
+    // The ridden character by its id, block character or not: the first of the whole list.
     const cChara* lpRidden = nullptr;
     for (const cChara& c : list) {
         if (c.m_nId == obj.m_nMoveState20) {

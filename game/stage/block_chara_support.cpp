@@ -2,6 +2,7 @@
 // while there is), one over its box (a place it is put must be free of them), and whether it is
 // shut in on all four corners (squeezed).
 #include "game/stage/block_chara_geometry.h"
+#include "game/stage/block_chara_index.h"
 #include "game/stage/stage_scene.h"
 
 namespace {
@@ -10,12 +11,10 @@ namespace {
 // the one the object rides (moveState20) counts.
 int32_t BlockCharaBelow(const cCharaBase& obj, const cList<cChara>& list, bool bOnlyRidden)
 {
-    for (const cChara& c : list) {
-        if (!c.OverlapsRect(obj.m_dX, obj.m_dBottom, obj.m_dRight, obj.m_dBottom + 5)) continue;
-        if (bOnlyRidden && c.m_nId != obj.m_nMoveState20) continue;
-        if (IsBlockCharaFor(c, obj)) return 1;
-    }
-    return 0;
+    return ForBlockEntries(list, [&](const cChara& c) {
+        if (!IsBlockCharaFor(c, obj) || (bOnlyRidden && c.m_nId != obj.m_nMoveState20)) return false;
+        return c.OverlapsRect(obj.m_dX, obj.m_dBottom, obj.m_dRight, obj.m_dBottom + 5) != 0;
+    });
 }
 
 // The four corners of a box: top-left, top-right, bottom-left, bottom-right, the lower ones a dot
@@ -44,7 +43,7 @@ int32_t cStageScene::IsEnclosed(const cCharaBase& obj, const DRECT& rStart, cons
 {
     if (FliesThroughBlocks(obj)) return 0;
     // Each corner counts when it lies in a block character (inclusive edges) where it is now or
-    // where it was at the start. One walk over the list marks the corners that are covered.
+    // where it was at the start. One walk over the block characters marks the corners that are covered.
     double xNow[4], yNow[4], xStart[4], yStart[4];
     Corners(BoxOf(obj), xNow, yNow);
     Corners(rStart, xStart, yStart);
@@ -52,23 +51,19 @@ int32_t cStageScene::IsEnclosed(const cCharaBase& obj, const DRECT& rStart, cons
         return c.m_dX <= x && x <= c.m_dRight && c.m_dY <= y && y <= c.m_dBottom;
     };
     uint32_t nCovered = 0;
-    for (const cChara& c : list) {
-        uint32_t nHere = 0;
+    return ForBlockEntries(list, [&](const cChara& c) {
+        if (!IsBlockCharaFor(c, obj)) return false;
         for (int32_t i = 0; i < 4; i++)
-            if (inside(c, xNow[i], yNow[i]) || inside(c, xStart[i], yStart[i])) nHere |= 1u << i;
-        if ((nHere & ~nCovered) == 0 || !IsBlockCharaFor(c, obj)) continue;
-        nCovered |= nHere;
-        if (nCovered == 15) return 1;
-    }
-    return 0;
+            if (inside(c, xNow[i], yNow[i]) || inside(c, xStart[i], yStart[i])) nCovered |= 1u << i;
+        return nCovered == 15;
+    });
 }
 
 int32_t cStageScene::HitsBlockCharaAtFeet(const cObject& obj, const cList<cChara>& list, int32_t nExcludedId)
 {
     if (FliesThroughBlocks(obj)) return 0;
-    for (const cChara& c : list) {
-        if (!c.OverlapsRect(obj.m_dX, obj.m_dY, obj.m_dRight, obj.m_dBottom)) continue;
-        if (c.m_nId != nExcludedId && IsBlockCharaFor(c, obj)) return 1;
-    }
-    return 0;
+    return ForBlockEntries(list, [&](const cChara& c) {
+        if (c.m_nId == nExcludedId || !IsBlockCharaFor(c, obj)) return false;
+        return c.OverlapsRect(obj.m_dX, obj.m_dY, obj.m_dRight, obj.m_dBottom) != 0;
+    });
 }

@@ -5,6 +5,7 @@
 // - below the upper half, a flat overlap that the lower third meets is something to land on, a
 //   tall one pushes the side of the whole box it meets.
 // Nothing moves yet: the proposals are acted on afterwards (block_chara_settle.cpp).
+#include "game/stage/block_chara_index.h"
 #include "game/stage/block_chara_pass.h"
 #include "game/stage/play_stage.h"
 
@@ -65,9 +66,10 @@ WALKINGCONTACTS ScanWalkingContacts(cCharaBase& obj, cList<cChara>& list)
     const double dFall = 2 / g_PlayStage.m_dSubSteps;
     const double dSlant = 0.4 / g_PlayStage.m_dSubSteps;
 
-    for (cChara& c : list) {
+    ForBlockEntries(list, [&](cChara& c) {
+        if (!IsBlockCharaFor(c, obj)) return false;
         const DRECT rChara = BoxOf(c);
-        if (!IsDRectOverlap(rBox, rChara) || !IsBlockCharaFor(c, obj)) continue;
+        if (!IsDRectOverlap(rBox, rChara)) return false;
         w.bMet = true;
         const OVERLAPMEASURES upper = OverlapMeasures(w.rUpper, rChara);
         if (upper.dWidth != 0) {
@@ -80,7 +82,7 @@ WALKINGCONTACTS ScanWalkingContacts(cCharaBase& obj, cList<cChara>& list)
             } else {
                 ProposeSide(obj, c, w, obj.m_dY, obj.m_dY + nHalf, obj.m_dVx < 0);
             }
-            continue;
+            return false;
         }
         const OVERLAPMEASURES whole = OverlapMeasures(rBox, rChara);
         if (whole.dHeight <= whole.dWidth) {
@@ -88,6 +90,7 @@ WALKINGCONTACTS ScanWalkingContacts(cCharaBase& obj, cList<cChara>& list)
         } else {
             ProposeSide(obj, c, w, obj.m_dY, obj.m_dBottom, false);
         }
-    }
+        return false;
+    });
     return w;
 }

@@ -1,5 +1,6 @@
 #include "game/stage/chara_base.h"
 
+#include "game/stage/block_chara_index.h"
 #include "model/system/system.h"
 
 void ClearEffectState(CHARAEFFECTSTATE& effect)
@@ -21,7 +22,9 @@ cCharaBase::cCharaBase(const cCharaBase& other) : cObject()
 
 cCharaBase& cCharaBase::operator=(const cCharaBase& other)
 {
+    const int8_t nWasBlock = m_Entry.m_bBlock;
     Assign(other);
+    if (m_Entry.m_bBlock != nWasBlock) cBlockCharaIndex::EntryChanged();
     return *this;
 }
 

@@ -12,6 +12,7 @@
 #include "game/stage/flow_effects.h"
 #include "game/stage/geometry.h"
 #include "game/stage/object.h"
+#include "game/stage/sprite.h"
 #include "model/palette/chara.h"
 
 #include <cstdint>
@@ -127,6 +128,24 @@ public:
     void EndFlowEffects(int32_t nSerial);
     // Clears the ending mark of the animations of that serial.
     void ResumeFlowEffects(int32_t nSerial);
+
+    // ---- character drawing (chara_draw*.cpp, effect_drawers*.cpp, gauges.cpp) ----
+    // The cell to draw: the own animation's, or that of a flow animation (advanced first unless
+    // bNoAdvance).
+    int32_t SelectDrawCell(int32_t bNoAdvance);
+    // The graphic column offset of the entry's state (graphic offset, flying, block character,
+    // invincible); sets or clears src's blend for the invincibility colour.
+    int32_t BaseColumn(SPRITESOURCE& src) const;
+    // The picture with the running character effect and the mark, at the screen rectangle.
+    void DrawChara(DDSURFACEDATA* lpScreen, int32_t bNoAdvance);
+    // The death display; 1 when it has finished.
+    int32_t DrawDeath(DDSURFACEDATA* lpScreen, int32_t bNoAdvance);
+    // Runs the current effect's drawer without drawing; its end clears the effect number.
+    void RunEffectOnly(int32_t bNoAdvance);
+    // The HP and SP gauges over the picture (nothing when idle or dead).
+    void DrawHPGauge(DDSURFACEDATA* lpScreen);
+    void DrawSPGauge(DDSURFACEDATA* lpScreen);
+    // ---- end character drawing ----
 
     // ---- per-step operations (step_ops.cpp, block_pos.cpp, distance_condition.cpp) ----
     // The four block-contact flags 0 (at the start of every logic step).

@@ -1,4 +1,5 @@
 // The common set-up of characters and players from their palette entry.
+#include "game/stage/block_chara_index.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/int_clamp.h"
 #include "game/stage/stage_scene.h"
@@ -51,7 +52,9 @@ void cCharaBase::SetupObject(const cEdChara* lpEntry, double dPlaceX, double dPl
     m_vVars.assign(CHARA_VARIABLES, 0);
 
     if (lpEntry) {
+        const int8_t nWasBlock = m_Entry.m_bBlock;
         m_Entry = *lpEntry;
+        if (m_Entry.m_bBlock != nWasBlock) cBlockCharaIndex::EntryChanged();
         m_nHP = m_Entry.m_nHP;
         m_nSP = m_Entry.m_nSP;
     }

@@ -1,3 +1,4 @@
+#include "game/stage/block_chara_index.h"
 #include "game/stage/chara.h"
 #include "game/stage/chara_pass.h"
 #include "game/stage/shot.h"
@@ -8,6 +9,7 @@
 cList<cChara>::iterator EraseChara(cList<cChara>& list, cList<cChara>::iterator it)
 {
     cCharaPass::BeforeErase(list, it);
+    cBlockCharaIndex::BeforeErase(list, it);
     cChara& chara = *it;
     for (cCharaBase* lpOther : chara.m_vTargetedBy) lpOther->m_lpTarget = nullptr;
     for (cShot* lpShot : chara.m_vOwnedObjects) lpShot->m_lpTarget = nullptr;

@@ -7,6 +7,7 @@
 #include "base/platform.h"
 #include "game/flow/trigger.h"
 #include "game/shell/core/player_input.h"
+#include "game/stage/block_chara_index.h"
 #include "game/stage/chara.h"
 #include "game/stage/chara_pass.h"
 #include "game/stage/play_stage.h"
@@ -201,6 +202,8 @@ int32_t LogicStep(cStageScene& s, int32_t nStep)
     for (cChara& chara : s.m_lCharas) chara.SavePrevPosition();
     s.m_ScrollX.Update();
     s.m_ScrollY.Update();
+    // The block-character pass of every object looks at the block characters alone.
+    cBlockCharaIndex blockCharas(s.m_lCharas);
     if (!player.m_bDead && RunCharaPass(s, true)) return 1;
     if (!player.m_bDead && StepPlayer(s)) return 1;
     if (!player.m_bDead && RunCharaPass(s, false)) return 1;
@@ -249,5 +252,5 @@ int32_t cStageScene::PlayFrameLogic()
 
 void cStageScene::StatePlay()
 {
-    if (PlayFrameLogic()) Draw(DRAW_PLAY);
+    if (PlayFrameLogic()) Draw(1, 0, 1, 1);
 }

@@ -103,10 +103,14 @@ public:
     // Forgets every touch of the item.
     void ForgetTouch(int32_t nItemId);
 
-    // ---- drawing (player_hitboxes.cpp) ----
-    // The hit boxes that are shown, in hitBoxes order, filled or outlined, the colour cycling
-    // through four neighbouring palette colours outside 8-bit screens.
+    // ---- drawing (player_hitboxes.cpp, player_sight.cpp) ----
+    // The player's picture, then the hit boxes that are shown, in hitBoxes order, filled or
+    // outlined, the colour cycling through four neighbouring palette colours outside 8-bit screens.
     void DrawHitBoxes(DDSURFACEDATA* lpScreen, int32_t bNoAdvance);
+    // The sight mask over the screen: its 640 x 480 part that keeps the hole over the player (or
+    // ahead of it for the forward sights). Nothing without a sight or a screen.
+    void DrawSightMask(DDSURFACEDATA* lpScreen);
+    // ---- end drawing ----
 
     cPlayerInput* m_lpInput = nullptr;  // the input record of the entry's player number
     int32_t m_nHoldSteps = 0;           // steps the jump key has been held in this jump

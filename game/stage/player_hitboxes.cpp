@@ -5,7 +5,7 @@
 
 void cPlayer::DrawHitBoxes(DDSURFACEDATA* lpScreen, int32_t bNoAdvance)
 {
-    (void)bNoAdvance;  // The player's own picture (DrawChara with bNoAdvance) goes first once characters are drawn.
+    DrawChara(lpScreen, bNoAdvance);
     for (int32_t i = 0; i < m_vHitBoxes.Count(); i++) {
         HITBOX& box = m_vHitBoxes[i];
         if (box.nMode == HITBOX_HIDDEN) continue;

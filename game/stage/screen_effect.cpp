@@ -234,11 +234,10 @@ const HANDLER kHandlers[SCREFFECT_KIND_COUNT] = {
     None, Move, ShakeX, ShakeY, SplitX, SplitY, WaveX, WaveY, Blink, Rotate, Circle, Zoom, Lens, Mosaic,
 };
 
-// The stage's background layers for the blink. Until the stage drawing draws its layers, the
-// background is the empty colour that the frame starts with.
+// The stage's background layers for the blink.
 void DrawStageBackgrounds(int32_t bFront)
 {
-    if (!bFront) DDFillSurface(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, EMPTY_COLOR);
+    if (cStageScene* lpScene = StageScene()) lpScene->DrawBackgrounds(bFront);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/media/surface_ops.h"
 #include "game/shell/core/std_bitmaps.h"
+#include "game/stage/stage_graphics.h"
 #include "game/stage/stage_surfaces.h"
 
 const int g_anStageSurfaces[STAGE_SURFACE_COUNT] = {
@@ -22,6 +23,7 @@ cStageScene::~cStageScene()
 {
     if (g_lpStageScene == this) g_lpStageScene = nullptr;
     for (int n : g_anStageSurfaces) DDReleaseSurface(&g_StdSurfaces[n]);
+    ReleaseStageBitmaps();
     m_vShotGroups.clear();
     m_lShots.clear();
 }

@@ -32,10 +32,6 @@ enum {
     STAGE_LEAVE = 7,
 };
 
-// How a frame of the stage is drawn: frozen (the animations hold; the start displays, menus and
-// fades) or in play.
-enum { DRAW_FROZEN = 0, DRAW_PLAY = 1 };
-
 class cPlayDataBase;
 
 enum {
@@ -79,8 +75,6 @@ public:
     // Uses one life: 1 when the play goes on (test plays and unlimited lives lose none), 0 when
     // no life was left.
     static int32_t TakeLife(cPlayDataBase& data);
-    // Draws the stage frame into the back buffer (DRAW_...).
-    void Draw(int32_t nFlags);
     // ---- screen effect and screen colour (screen_effect.cpp, screen_color.cpp) ----
     // The running screen effect over the frame, stepped unless frozen; at its end the effect
     // number goes back to 0 and Direct3D draws into the back buffer itself again.
@@ -224,6 +218,10 @@ public:
     // ---- end group hits ----
 
     // ---- block characters (block_chara_*.cpp, follow_ride.cpp) ----
+    // Each walk below meets the block characters of the list in list order: those of the list's
+    // live cBlockCharaIndex (block_chara_index.h; the play frame keeps one for each logic step),
+    // else every character of the list whose entry is a block character. FollowRide and the ride's
+    // bookkeeping find the ridden character by its id in the whole list.
     // The block characters of the list against one object (the player, or an acting character
     // that is no block character itself): 0, or 2 when the object is squeezed or dies.
     int32_t BlockCharaCollisions(cCharaBase& obj, cList<cChara>& list);
@@ -272,6 +270,67 @@ public:
     // the game uses the ranking and the result has a place.
     void RegisterRanking();
     // ---- end end of play ----
+
+    // ---- stage graphics (stage_graphics.cpp, shot_sheets.cpp, sight_mask.cpp; stage_graphics.h) ----
+    // The 32-dot shot cell sheets (standard surfaces 63 and 64): every 16-dot picture of the shot
+    // sheet (20) and of its mirrored copy (21) centred in a 32 x 32 cell with a transparent border
+    // of 8 dots; 30 rows of 8 cells.
+    void BuildShotCellSheets();
+    // The surfaces of the database character bitmaps from bitmap 1 on (g_vCharaBmpSurfaces), of
+    // every sword type (g_vSwordSurfaces) and of the effects from effect 1 on (g_vEffectSurfaces),
+    // each container released and loaded anew. A bitmap that cannot be loaded leaves its surface
+    // blank with a line in the error log; the loading goes on.
+    void LoadCharaBitmaps();
+    void LoadSwordBitmaps();
+    void LoadEffectBitmaps();
+    // Player 1's sight mask into lpMask (standard surface 65), (1280 + 2r) x (960 + 2r) dots dark
+    // (palette colour 16) but for the transparent square or disc of sight range r in its middle;
+    // lpHole (66) holds the disc of a round sight. When a surface cannot be made the Game closes
+    // (out of memory, WM_CLOSE).
+    void CreateSightMask(DDSURFACEDATA* lpMask, DDSURFACEDATA* lpHole);
+    // ---- end stage graphics ----
+
+    // ---- character drawing (chara_find.cpp) ----
+    // The live object with that id: the players in vector order, then the character list from its
+    // head; null when none has it.
+    cCharaBase* FindObjectById(int32_t nId);
+    // ---- end character drawing ----
+
+    // ---- stage drawing (stage_draw.cpp, background_draw.cpp, block_layer_draw.cpp,
+    // chara_list_draw.cpp, player_draw.cpp, status_bar.cpp; entry_list_draw.h, stage_text.h) ----
+    // One frame of the stage into the back buffer: backgrounds, blocks, the objects, the screen
+    // effect, the status bar, the time limit, the caption and the screen colour. bObjects 0 lets the pause state hide the stage (with the system's
+    // setting); bFrozen holds the animations and timed displays; bWarning lets the time limit's
+    // warning sound; bCaption draws the bottom caption line. A draw of a nested frame loop
+    // (m_bNestedDraw) erases nothing: what has ended is only marked and left to the game thread's
+    // next draw, since the game thread stands inside a walk of those lists.
+    void Draw(int32_t bObjects, int32_t bFrozen, int32_t bWarning, int32_t bCaption);
+    // Every layer's auto-scroll offsets move by its factors, wrapped into [0, bitmap size).
+    void AdvanceBackgrounds();
+    // The background layers of one side (bFront 0 behind the objects, 1 in front); behind, with no
+    // layer in use, the whole frame in palette colour 16.
+    void DrawBackgrounds(int32_t bFront);
+    // The visible 21 x 16 cells of the block map whose front setting equals bFront.
+    void DrawBlocks(int32_t bFront);
+    // Player 1 and its gauges, or its death display; when that has finished, the next attempt,
+    // the retry menu or the game over (the state changes).
+    void DrawPlayer(int32_t bFrozen);
+    // One character (or its death display): 1 when its death display has finished.
+    int32_t DrawStageChara(cChara& chara, int32_t bFrozen);
+    // The characters of Z layer nZ (-1: every layer) in list order; one whose death display has
+    // finished leaves the stage (a nested loop's draw marks it in m_vEndedCharaIds instead).
+    void DrawCharas(int32_t nZ, int32_t bFrozen);
+    // The status bar of the stage's status window setting with the enabled items of the system.
+    void DrawStatusBar();
+    // The remaining time of a stage with a time limit, with its warning sound once per counted
+    // second when bWarning.
+    void DrawTimeLimit(int32_t bWarning);
+    // Set by a nested frame loop while it draws.
+    int32_t m_bNestedDraw = 0;
+    // Characters whose death display ended in a nested loop's draw (ids), erased by the game
+    // thread's next draw.
+    cVector<int32_t> m_vEndedCharaIds;
+    // ---- end stage drawing ----
 
     int32_t m_nSavedState = 0;      // what the pause menu returns to
     int32_t m_nSavedSubstate = 0;

@@ -27,7 +27,11 @@
 #include "game/stage/stage_scene.h"
 #include "game/stage/stage_start.h"
 #include "game/stage/stage_surfaces.h"
+#include "game/stage/stage_text.h"
 #include "model/system/system.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -139,6 +143,10 @@ void cStageScene::Init()
             CloseMainWindow(CLOSE_POST);
             return;
         }
+        BuildShotCellSheets();
+        LoadCharaBitmaps();
+        LoadSwordBitmaps();
+        LoadEffectBitmaps();
         ResetPlay();
         TakeLife(g_PlayData);
     } else if (!DDLoadSurfaces(g_StdSurfaces, kBackSurfaces, STAGE_BACK_COUNT)) {
@@ -181,17 +189,6 @@ int32_t cStageScene::TakeLife(cPlayDataBase& data)
     return 1;
 }
 
-void cStageScene::Draw(int32_t nFlags)
-{
-    const int32_t bFrozen = nFlags == DRAW_FROZEN ? 1 : 0;
-    // A running screen effect transforms the drawn frame: Direct3D draws it into a texture.
-    if (m_ScrEffect.nId != 0) DDSetRenderTargetMode(1);
-    // The stage itself is drawn by the stage drawing; until then the frame is the empty colour.
-    DDClearSurface(&BackBuffer, 16);
-    DrawScreenEffect(bFrozen);
-    DrawScreenColor(bFrozen);
-}
-
 int32_t cStageScene::CheckPauseKey()
 {
     if (!StageKeyHeld(VKEY_SPACE)) return 0;
@@ -205,13 +202,13 @@ int32_t cStageScene::CheckPauseKey()
 
 void cStageScene::Enter()
 {
-    Draw(DRAW_FROZEN);
+    Draw(0, 1, 0, 1);
     if (DDFadeIn(g_PaletteWork, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_Palette, 0)) m_nState = STAGE_READY;
 }
 
 void cStageScene::StateReady()
 {
-    Draw(DRAW_FROZEN);
+    Draw(0, 1, 0, 1);
     DDSURFACEDATA* lpWords = &g_StdSurfaces[SURFACE_WORDS];
     const bool bSkip = g_bFromEditor && g_bTestPlay;
     if (!bSkip) {
@@ -303,7 +300,7 @@ void cStageScene::StatePause()
         m_nSubState = nItems == 3 ? m_nSavedSubstate : 0;
         return;
     }
-    Draw(DRAW_FROZEN);
+    Draw(0, 1, 0, 1);
     DrawMenu(s_PauseMenuPos, TEXT_PAUSE_MENU, nItems);
 }
 
@@ -338,7 +335,15 @@ void cStageScene::StateResult()
         m_nState = STAGE_LEAVE;
         return;
     }
-    Draw(DRAW_PLAY);
+    // While the result may still be entered by F3, its hint takes the place of the caption.
+    const bool bRankable = std::any_of(m_vResultRanks.begin(), m_vResultRanks.end(), [](int32_t n) { return n != -1; });
+    if (!g_PlayStage.m_bNoClearWait && !m_bRankingDone && bRankable && !bRegisterOnDecide) {
+        Draw(0, 1, 0, 0);
+        const char* lpHint = SystemTexts(g_EdSystem, TEXT_REGISTER_CAPTION, 1)[0];
+        DrawStageText(STAGE_FONT_STANDARD, 320 - 8 * static_cast<int32_t>(std::strlen(lpHint)), 456, lpHint);
+    } else {
+        Draw(0, 1, 0, 1);
+    }
     if (g_PlayStage.m_bShowClear) {
         m_nReadyCounter += 4;
         DDSURFACEDATA* lpWords = &g_StdSurfaces[SURFACE_WORDS];
@@ -374,7 +379,7 @@ void cStageScene::StateRetryMenu()
         }
         return;
     }
-    Draw(DRAW_FROZEN);
+    Draw(0, 1, 0, 1);
     DrawMenu(s_RetryMenuPos, TEXT_RETRY_MENU, 2);
 }
 
@@ -392,14 +397,14 @@ void cStageScene::StateWaitKey()
         g_SceneManager.m_nNextScene = SCENE_TITLE;
         return;
     }
-    Draw(DRAW_PLAY);
+    Draw(0, 1, 0, 1);
     if (g_PlayStage.m_bShowGameOver)
         DDBltFast(&BackBuffer, 248, 224, 144, 32, &g_StdSurfaces[SURFACE_WORDS], 0, 96, 1);
 }
 
 void cStageScene::Leave()
 {
-    Draw(DRAW_FROZEN);
+    Draw(0, 1, 0, 1);
     if (!DDFadeOut(g_PaletteWork, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_Palette, 0)) return;
     DDClearSurface(&BackBuffer, 16);
     if (g_SceneManager.m_nStartType == START_FREE && !g_bChallengeCourse) {

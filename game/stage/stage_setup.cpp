@@ -16,11 +16,14 @@
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_flags.h"
+#include "game/shell/core/std_bitmaps.h"
 #include "game/shell/logic/menu_cursor.h"
+#include "game/stage/block_chara_index.h"
 #include "game/stage/block_map.h"
 #include "game/stage/kill_chara.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/sound_requests.h"
+#include "game/stage/stage_graphics.h"
 #include "game/stage/stage_load.h"
 #include "game/stage/stage_scene.h"
 #include "model/system/system.h"
@@ -48,6 +51,7 @@ void ClearObjects(cStageScene& s)
     s.m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
     s.m_lShots.clear();
     s.m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
+    cBlockCharaIndex::BeforeClear(s.m_lCharas);
     s.m_lCharas.clear();
     s.m_lItems.clear();
 }
@@ -367,7 +371,8 @@ void SetUpAttempt(cStageScene& s, int32_t bRestart, int32_t bFreshStart)
     BuildBlockMap(s);
     SetUpPlayer(s);
     PlaceCamera(s);
-    // Player 1's sight mask comes with the stage graphics.
+    if (s.m_vPlayers[0].m_Entry.m_nSight != 0)
+        s.CreateSightMask(&g_StdSurfaces[STD_SIGHT_MASK], &g_StdSurfaces[STD_SIGHT_HOLE]);
     s.m_vStageVars.assign(STAGE_VARIABLES, 0);
     ErrorLog("10");
     PlaceStageObjects(s);

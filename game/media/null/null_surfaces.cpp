@@ -105,6 +105,25 @@ bool DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* lpRows, int nCount)
     return true;
 }
 
+bool DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int /*bColorKey*/, int nMemType, int /*bShare*/,
+                     int /*bRecreate*/)
+{
+    return Make(lpSD, "OffScreen", nWidth, nHeight, DD_BLANK_FILE, nMemType, 0, 0);
+}
+
+int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* lpFile, int /*bColorKey*/, int /*nBpp*/, int nMemType,
+                            int /*bShare*/, int /*bIndexMap*/, int nMirrorW, int nMirrorH, int /*bRecreate*/)
+{
+    BMPIMAGE image;
+    if (BmpReadFile(lpFile, image) != BMPREAD_OK) {
+        ErrorLog(lpFile);
+        return DDLOAD_LOADIMAGE;
+    }
+    if (!Make(lpSD, "OffScreenFromFile", image.nWidth, image.nHeight, lpFile, nMemType, nMirrorW, nMirrorH))
+        return DDLOAD_CREATESURFACE;
+    return DDLOAD_OK;
+}
+
 bool DDAddSurface(cVector<DDSURFACEDATA>& vSurfaces, cVector<BMPLOADDATA>& vRows, int nWidth, int nHeight,
                   int bColorKey, int nMemType)
 {

@@ -212,9 +212,13 @@ TEST_F(BlockCharaHarness, AComputerCharacterSqueezedDies)
     PutAt(enemy, (BORDER + 8) * 32, (BORDER + 6) * 32);
     Surround(floor, left, right, enemy);
     h.requests.clear();
+    const int32_t nEnemyId = enemy.m_nId;
     h.Step();
-    EXPECT_EQ(enemy.m_bDead, 1);
+    // It died, and without a death effect its death display ended in the frame's own drawing,
+    // which took it off the stage.
     EXPECT_EQ(SoundRequests(SE_ENEMY_DEATH), 1);
+    EXPECT_EQ(lpScene->FindObjectById(nEnemyId), nullptr);
+    EXPECT_EQ(lpScene->m_lCharas.size(), 3u);
     EXPECT_EQ(lpScene->m_vPlayers[0].m_bDead, 0);
 }
 

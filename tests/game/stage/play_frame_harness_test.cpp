@@ -288,7 +288,9 @@ TEST_F(PlayFrameHarness, TheTimeLimitRunsOut)
     EXPECT_EQ(nFrames, 180);
     EXPECT_EQ(lpScene->m_nTimeLimit, 0);
     EXPECT_TRUE(h.Draws().empty());
-    EXPECT_EQ(Sounds(), (std::vector<int32_t>{SE_PLAYER_DEATH}));
+    // Under the stage's warning threshold (20 seconds) the counted seconds 2 and 1 sounded the
+    // warning as they were drawn; the frame that reached 0 was not drawn.
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{SE_WARNING, SE_WARNING, SE_PLAYER_DEATH}));
 }
 
 // A character that has no HP after "ステージ開始前" dies before the first frame: its death trigger,

@@ -39,7 +39,8 @@ std::vector<int32_t> Kinds(const cPlayer& p)
     return v;
 }
 
-void ExpectFlyingAtScaleTwo(const cPlayer& p)
+// nCounter: the frames drawn since the set-up (each draw steps every shown box's colour counter).
+void ExpectFlyingAtScaleTwo(const cPlayer& p, int32_t nCounter)
 {
     EXPECT_EQ(p.m_bNoGravity, 1);
     EXPECT_EQ(p.m_nBaseWidth, 24);
@@ -58,7 +59,7 @@ void ExpectFlyingAtScaleTwo(const cPlayer& p)
     EXPECT_EQ(Kinds(p), (std::vector<int32_t>{HITBOX_ITEM, HITBOX_BLOCK, HITBOX_BODY, HITBOX_SHOT}));
     for (const HITBOX& b : p.m_vHitBoxes) {
         EXPECT_EQ(b.nMode, HITBOX_OUTLINE);
-        EXPECT_EQ(b.nCounter, 0);
+        EXPECT_EQ(b.nCounter, nCounter % 32);
     }
 }
 
@@ -68,10 +69,16 @@ TEST(PlayerHarness, EveryAttemptSetsThePlayerUpFromTheStage)
     ASSERT_TRUE(h.Ready()) << h.Failure();
     ASSERT_EQ(h.SaveStage(PlayerStage(), kStage), 1);
     ASSERT_EQ(h.Start(kStage), 1);
-    ASSERT_TRUE(h.RunToPlay());
+    // Every frame before play (the fade-in, the start displays) draws the stage once.
+    int32_t nFrames = 0;
+    while (h.Scene() == nullptr || h.Scene()->m_nState != STAGE_PLAY) {
+        ASSERT_LT(nFrames, 600);
+        h.Step();
+        nFrames++;
+    }
     cStageScene& scene = *h.Scene();
     ASSERT_EQ(scene.m_vPlayers.Count(), 1);
-    ExpectFlyingAtScaleTwo(scene.m_vPlayers[0]);
+    ExpectFlyingAtScaleTwo(scene.m_vPlayers[0], nFrames);
 
     // The last attempt landed the player, shrank it and left jump and block state behind.
     cPlayer& p = scene.m_vPlayers[0];
@@ -87,7 +94,7 @@ TEST(PlayerHarness, EveryAttemptSetsThePlayerUpFromTheStage)
     scene.SetStage(1, 0);
     ASSERT_EQ(scene.m_vPlayers.Count(), 1);
     const cPlayer& q = scene.m_vPlayers[0];
-    ExpectFlyingAtScaleTwo(q);
+    ExpectFlyingAtScaleTwo(q, 0);
     EXPECT_EQ(q.m_nBlockAction, BLOCK_ACTION_NONE);
     EXPECT_EQ(q.m_nBlockActionSteps, 0);
     EXPECT_TRUE(q.m_lTouchedItems.empty());

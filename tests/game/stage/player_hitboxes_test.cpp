@@ -57,13 +57,24 @@ protected:
         return p;
     }
 
+    static bool IsBox(const DDNULLCALL& c) { return c.function == "DDFillSurface" || c.function == "DDFrameRect"; }
+
+    // The boxes drawn since the last look, after the player's own picture (which comes first).
     static std::vector<DRAW> Drawn()
     {
         std::vector<DRAW> v;
-        for (const DDNULLCALL& c : DDNullCalls()) {
+        const std::vector<DDNULLCALL> calls = DDNullCalls();
+        bool bPicture = false;
+        for (const DDNULLCALL& c : calls) {
             EXPECT_EQ(c.lpDest, &BackBuffer);
+            if (!IsBox(c)) {
+                EXPECT_TRUE(v.empty()) << "the picture before the boxes";
+                bPicture = true;
+                continue;
+            }
             v.push_back({c.function, c.x, c.y, c.w, c.h, c.dwValue, c.nParam});
         }
+        EXPECT_TRUE(bPicture) << "the player's picture is drawn";
         DDNullClearCalls();
         return v;
     }
@@ -71,7 +82,7 @@ protected:
 private:
 };
 
-TEST_F(PlayerHitBoxes, NothingIsDrawnWhenEveryRowIsHidden)
+TEST_F(PlayerHitBoxes, OnlyThePlayerIsDrawnWhenEveryRowIsHidden)
 {
     cPlayer& p = OnScreen();
     p.DrawHitBoxes(&BackBuffer, 0);

@@ -6,6 +6,7 @@
 #include "game/media/palette.h"
 #include "game/media/surface_ops.h"
 #include "game/shell/core/std_bitmaps.h"
+#include "game/stage/play_stage.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/stage_scene.h"
 
@@ -33,6 +34,8 @@ protected:
         ASSERT_TRUE(DDLoadSurfaces(g_StdSurfaces, rows, 1));
         DDNullSetScreenMode(1, 32);
         g_lpStageScene = &scene;
+        scene.m_bTimeLimitOff = 1;  // nothing is drawn over the effect but the screen colour
+        g_PlayStage.m_bStatusWindow = 0;
         scene.m_vPlayers.resize(1);
         PlaceCentre(100, 300);
         m_savedA = g_vScrEffectTableA;
@@ -423,13 +426,13 @@ TEST_F(ScreenDraw, AFrozenFrameStepsNothing)
 TEST_F(ScreenDraw, KindZeroNeverEndsAndKeepsTheRenderTargetMode)
 {
     DDNullClearCalls();
-    scene.Draw(DRAW_PLAY);
+    scene.Draw(1, 0, 1, 1);
     for (const DDNULLCALL& c : DDNullCalls()) EXPECT_NE(c.function, "DDSetRenderTargetMode") << "no effect";
 
     Start(0, {5, 1, 2, 3, 4});
     for (int k = 0; k < 600; k++) {
         DDNullClearCalls();
-        scene.Draw(k % 2 ? DRAW_PLAY : DRAW_FROZEN);
+        scene.Draw(1, k % 2 ? 0 : 1, 1, 1);
         const CALLS calls = DDNullCalls();
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls[0].function, "DDSetRenderTargetMode");
@@ -443,7 +446,7 @@ TEST_F(ScreenDraw, KindZeroNeverEndsAndKeepsTheRenderTargetMode)
     int nFrames = 0;
     while (scene.m_ScrEffect.nId != 0 && nFrames < 100) {
         DDNullClearCalls();
-        scene.Draw(DRAW_PLAY);
+        scene.Draw(1, 0, 1, 1);
         nFrames++;
     }
     EXPECT_EQ(nFrames, 7);
@@ -453,7 +456,7 @@ TEST_F(ScreenDraw, KindZeroNeverEndsAndKeepsTheRenderTargetMode)
     EXPECT_EQ(last.back().function, "DDSetRenderTargetMode");
     EXPECT_EQ(last.back().nParam, 0);
     DDNullClearCalls();
-    scene.Draw(DRAW_PLAY);
+    scene.Draw(1, 0, 1, 1);
     for (const DDNULLCALL& c : DDNullCalls()) EXPECT_NE(c.function, "DDSetRenderTargetMode");
 }
 
@@ -555,9 +558,9 @@ TEST_F(ScreenDraw, TheVeilIsTheLastThingDrawn)
 {
     Start(9, {1, 0, 60});
     scene.SetScreenColor(ColorCommand(1, 2, 3, 100, 0, 0));
-    for (int32_t nFlags : {DRAW_PLAY, DRAW_FROZEN}) {
+    for (int32_t bFrozen : {0, 1}) {
         DDNullClearCalls();
-        scene.Draw(nFlags);
+        scene.Draw(1, bFrozen, 1, 1);
         const CALLS calls = DDNullCalls();
         ASSERT_GE(calls.size(), 5u);
         EXPECT_EQ(calls.front().function, "DDSetRenderTargetMode");
