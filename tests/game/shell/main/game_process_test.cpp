@@ -159,7 +159,11 @@ protected:
                                "bmp\\Window.bmp", "bmp\\Symbol.bmp"})
             WriteBmp8(lp, 64, 64, colors, [](int, int) { return static_cast<uint8_t>(16); });
         // The sheets a stage needs; the word sheet has "STAGE" in colour 201 and "READY" in 200.
-        for (const char* lp : {"bmp\\Block.bmp", "bmp\\Character1.bmp", "bmp\\Shot.bmp", "bmp\\Item.bmp",
+        // Every block cell in colour 202.
+        WriteBmp8("bmp\\Block.bmp", 480, 480, colors, [](int, int) { return static_cast<uint8_t>(202); });
+        // Every character cell in colour 203.
+        WriteBmp8("bmp\\Character1.bmp", 480, 480, colors, [](int, int) { return static_cast<uint8_t>(203); });
+        for (const char* lp : { "bmp\\Shot.bmp", "bmp\\Item.bmp",
                                "bmp\\Item_Mini.bmp", "bmp\\Mark.bmp", "bmp\\StatusWindow.bmp"})
             WriteBmp8(lp, 64, 64, colors, [](int, int) { return static_cast<uint8_t>(16); });
         WriteBmp8("bmp\\Word.bmp", 320, 160, colors, [](int x, int y) {
@@ -172,8 +176,9 @@ protected:
 
     void SetIni(const std::string& text) { WriteFileBytes(m_dir / "System.ini", text); }
 
-    // A playable stage written as the Game reads it: the player on the ground of a 20 x 15 stage,
-    // the start display "READY" without "STAGE".
+    // A playable stage written as the Game reads it: the player on a floor on row 12 of a 20 x 15
+    // stage without background layers or status bar, the start display "READY" without "STAGE".
+    enum { FLOOR_ROW = 12 };
     void WriteStage(const std::string& path)
     {
         const int32_t nSide = g_nModelSide;
@@ -181,14 +186,23 @@ protected:
         cEdStage stage;
         stage.m_bShowStageNo = 0;
         stage.m_bShowReady = 1;
+        stage.m_bStatusWindow = 0;
+        stage.m_vBack.clear();
         ClearEntries(stage.m_vBlock);
         ClearEntries(stage.m_vChara);
         ClearEntries(stage.m_vItem);
+        for (int16_t x = 0; x < stage.m_nWidth; x++) {
+            cEdBlock floor;
+            floor.m_nGraphic = 1;
+            floor.m_nX = x;
+            floor.m_nY = FLOOR_ROW;
+            stage.m_vBlock.push_back(floor);
+        }
         cEdChara player;
         player.m_nGraphic = 1;
         player.m_nControl = 0;
         player.m_nX = 2;
-        player.m_nY = 13;
+        player.m_nY = FLOOR_ROW - 1;
         stage.m_vChara.push_back(player);
         EXPECT_EQ(stage.Save((m_dir / path).c_str()), 1);
         g_nModelSide = nSide;
@@ -334,7 +348,8 @@ TEST_F(GameProcess, FirstFramesShowTheTitleSceneAndTheFrameRate)
 }
 
 // A stage on the command line is played in the stage scene: after the fade-in its start display
-// shows "READY" from the word sheet on the stage's empty colour; in both screen back ends.
+// shows "READY" from the word sheet over the stage, here its floor of blocks on the empty colour;
+// in both screen back ends.
 TEST_F(GameProcess, StageStartShowsReady)
 {
     WriteStage("data\\stg4\\Plain.stg4_420");
@@ -351,10 +366,17 @@ TEST_F(GameProcess, StageStartShowsReady)
         ASSERT_EQ(d.h, 480);
         const uint32_t nBack = d.At(5, 5);  // the empty colour (16) as the screen shows it
         const uint32_t nReady = 0xC86428;   // colour 200 of the word sheet
+        const uint32_t nBlock = 0xCA6528;   // colour 202 of the block sheet
         EXPECT_NE(nBack, nReady);
         EXPECT_EQ(CountOther(d, 280, 224, 360, 256, nReady), 0) << "READY";
         EXPECT_EQ(CountOther(d, 0, 0, 640, 224, nBack), 0) << "above it, the empty colour";
-        EXPECT_EQ(CountOther(d, 0, 256, 640, 480, nBack), 0) << "below it";
+        const uint32_t nPlayer = 0xCB6528;  // colour 203 of the character sheet
+        EXPECT_EQ(CountOther(d, 0, 256, 640, 352, nBack), 0) << "below it, down to the player";
+        EXPECT_EQ(CountOther(d, 64, 352, 96, 384, nPlayer), 0) << "the player standing on the floor in cell (2, 11)";
+        EXPECT_EQ(CountOther(d, 0, 352, 64, 384, nBack) + CountOther(d, 96, 352, 640, 384, nBack), 0)
+            << "beside the player";
+        EXPECT_EQ(CountOther(d, 0, 384, 640, 416, nBlock), 0) << "the floor, block by block";
+        EXPECT_EQ(CountOther(d, 0, 416, 640, 448, nBack), 0) << "under the floor";
         EXPECT_EQ(CountOther(d, 0, 224, 280, 256, nBack) + CountOther(d, 360, 224, 640, 256, nBack), 0)
             << "beside it (no STAGE)";
     }
