@@ -265,6 +265,29 @@ void cFont::MeasureText(const char* lpText, int* lpnWidth, int* lpnHeight)
     *lpnHeight = s.nHeight;
 }
 
+void cFont::MeasureGdi(HDC hDC, const char* lpText, int* lpnWidth, int* lpnHeight)
+{
+    DDTEXTSIZE s = {0, 0};
+    if (!g_lpD3DData && hDC && lpText) {
+        HGDIOBJ hOld = m_hFont ? SelectObject(hDC, m_hFont) : nullptr;
+        s = DDMeasureProportionalText(lpText, m_nLineH, [&](const char* lpLine, int nBytes) {
+            SIZE size = {0, 0};
+            GetTextExtentPoint32A(hDC, lpLine, nBytes, &size);
+            return static_cast<int>(size.cx);
+        });
+        if (hOld) SelectObject(hDC, hOld);
+    }
+    *lpnWidth = s.nWidth;
+    *lpnHeight = s.nHeight;
+}
+
+void cFont::MeasureCells(const char* lpText, int* lpnWidth, int* lpnHeight)
+{
+    const DDTEXTSIZE s = DDMeasureCellText(lpText ? lpText : "", m_nCellW, m_nLineH);
+    *lpnWidth = s.nWidth;
+    *lpnHeight = s.nHeight;
+}
+
 void cFont::DrawTextInBox(DDSURFACEDATA* lpDest, int x, int y, int w, int h, const char* lpText, int nIndent)
 {
     if (!lpText) lpText = "";

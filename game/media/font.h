@@ -76,6 +76,12 @@ public:
 
     // Size of the box that DrawTextInBox measures for a text (without the indent).
     void MeasureText(const char* lpText, int* lpnWidth, int* lpnHeight);
+    // The two measurements of a message window's text. MeasureGdi: with the font selected into the
+    // device context, each line's extent (an empty line adds 20 dots); (0, 0) with Direct3D.
+    // MeasureCells: each line's characters (a double-byte character is one cell, at most 511 bytes
+    // a line) times the cell width, and the line height per line.
+    void MeasureGdi(HDC hDC, const char* lpText, int* lpnWidth, int* lpnHeight);
+    void MeasureCells(const char* lpText, int* lpnWidth, int* lpnHeight);
     // True when the symbol image has a surface to draw from.
     bool HasSymbolImage() const;
 };

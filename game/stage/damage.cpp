@@ -23,13 +23,12 @@ int32_t DamageOf(int32_t nPower, int32_t nDefence)
 }
 
 // The hit effect between the damaged area and the attacker's at the attacker's scale, into the
-// stage's effect list. The list holds the effect number until the effect objects place and
-// animate their pictures between the two areas.
+// stage's effect list.
 void AddHitEffect(int32_t nEffect, const DRECT& own, const DRECT& attacker, int32_t nScale)
 {
-    EFFECTENTRY effect;
-    effect.nEffect = nEffect;
-    StageScene()->m_lEffects.push_back(effect);
+    cList<cEffect>& list = StageScene()->m_lEffects;
+    list.emplace_back();
+    list.back().SpawnHitEffect(nEffect, own, attacker, nScale);
 }
 
 }  // namespace

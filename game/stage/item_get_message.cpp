@@ -6,25 +6,15 @@
 
 namespace {
 
-enum {
-    MESSAGE_ICON = 2,           // a graphic icon
-    ABOVE_PLAYER = 4,           // "主人公の上に表示"
-    SHOWN_FOR_FRAMES = 2,       // "時間で指定"
-    ITEM_GET_FRAMES = 30,
-};
+enum { ITEM_GET_FRAMES = 30 };
 
 }  // namespace
 
 void ShowItemGetMessage(cPlayer& player, int32_t nIconKind, int32_t nCell, int32_t nFrame)
 {
-    MESSAGEENTRY message{MESSAGE_ICON};
-    message.nIconSource = nIconKind;
-    message.nIconCell = nCell;
-    message.nIconFrame = nFrame;
-    message.nPositionMode = ABOVE_PLAYER;
-    message.nDisplayMode = SHOWN_FOR_FRAMES;
-    message.nObjectId = player.m_nId;
-    message.nFramesLeft = ITEM_GET_FRAMES;
-    message.bPauses = 0;  // it holds while the game waits for something else
-    StageScene()->m_lMessages.push_back(message);
+    // It holds while the game waits for something else (it does not pause the game itself).
+    cList<cMessage>& messages = StageScene()->m_lMessages;
+    messages.emplace_back();
+    messages.back().Create(MESSAGE_ICON, nullptr, nIconKind, nCell, nFrame, MESSAGE_ABOVE_PLAYER, 0, 0, 0, 0, 0,
+                           MESSAGE_FOR_FRAMES, ITEM_GET_FRAMES, 0, player.m_nId, 0, 0);
 }

@@ -67,24 +67,3 @@ struct SCREENCOLOR {
     int32_t nPrevAlpha;
 };
 
-// The message, effect and picture lists hold these small records until the on-screen messages,
-// effects and pictures are built; each list then takes its own class.
-struct MESSAGEENTRY {
-    int32_t nId;  // the kind: 0 timer only, 1 text window, 2 graphic icon, 3 extra-life icon
-    // A graphic icon's picture (DrawGraphicIcon's source kind, cell and frame), where it is shown
-    // (4 "主人公の上に表示"), at which object, and for how long (display mode 2: framesLeft).
-    int32_t nIconSource = 0;
-    int32_t nIconCell = 0;
-    int32_t nIconFrame = 0;
-    int32_t nPositionMode = 0;
-    int32_t nDisplayMode = 0;
-    int32_t nObjectId = 0;
-    int32_t nFramesLeft = 0;
-    int32_t bPauses = 0;  // also counts down while a nested frame loop draws
-};
-struct EFFECTENTRY {
-    int32_t nEffect;
-};
-struct PICTUREENTRY {
-    int32_t nPicture;
-};

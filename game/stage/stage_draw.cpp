@@ -1,6 +1,6 @@
-// One drawn frame of the stage, in its fixed order: the background layers and blocks behind, the
-// objects (by Z layer when the stage asks for it), the layers and blocks in front, the effects
-// and messages, the screen effect, the status bar, the time limit, the caption line, the colour
+// One drawn frame of the stage, in its fixed order: the background layers, pictures and blocks
+// behind, the objects (by Z layer when the stage asks for it), the layers, blocks and pictures in
+// front, the effects and messages, the screen effect, the status bar, the time limit, the caption line, the colour
 // cycling and the screen colour.
 #include "game/media/surface_ops.h"
 #include "game/media/screen_query.h"
@@ -61,6 +61,7 @@ void cStageScene::Draw(int32_t bObjects, int32_t bFrozen, int32_t bWarning, int3
         DrawScreenColor(bFrozen);
         return;
     }
+    DrawPictures(0, bFrozen);
     DrawBlocks(0);
     if (g_PlayStage.m_bUseZ) {
         for (int32_t nZ = 0; nZ < Z_LAYERS; nZ++) DrawObjectLayer(*this, nZ, bFrozen);
@@ -72,9 +73,10 @@ void cStageScene::Draw(int32_t bObjects, int32_t bFrozen, int32_t bWarning, int3
     DrawBackgrounds(1);
     DrawBlocks(1);
     if (!m_vPlayers.empty()) m_vPlayers[0].DrawSightMask(&BackBuffer);
-    // Still to come in their places: the pictures behind (before the blocks) and in front, the
-    // effects and the messages (DrawEntryList, entry_list_draw.h), and the shots after the
-    // characters, once each of them draws itself.
+    DrawPictures(1, bFrozen);
+    DrawEffects(bFrozen);
+    DrawMessages(bFrozen);
+    // Still to come in its place: the shots after the characters, once they draw themselves.
     DrawScreenEffect(bFrozen);
     DrawStatusBar();
     DrawTimeLimit(bWarning);

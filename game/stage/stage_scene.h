@@ -11,6 +11,13 @@
 #include "game/flow/flow_instance.h"
 #include "game/shell/logic/scene.h"
 #include "game/stage/chara.h"
+// ---- effects and pictures (anim_effect.h, picture.h) ----
+#include "game/stage/anim_effect.h"
+#include "game/stage/picture.h"
+// ---- end effects and pictures ----
+// ---- on-screen messages (message.h) ----
+#include "game/stage/message.h"
+// ---- end on-screen messages ----
 #include "game/stage/effect_state.h"
 #include "game/stage/item.h"
 #include "game/stage/player.h"
@@ -332,6 +339,35 @@ public:
     cVector<int32_t> m_vEndedCharaIds;
     // ---- end stage drawing ----
 
+    // ---- effects and pictures (presentation_draw.cpp) ----
+    // The effects in list order with the frozen flag as their paused flag; an ended one leaves the
+    // list (a nested loop's draw only marks it).
+    void DrawEffects(int32_t bFrozen);
+    // The pictures of one side (bFront 0 behind the blocks, 1 in front) in list order, each with
+    // the picture surface of its index; an ended one leaves the list with its surface and its row,
+    // and the later surfaces move down by one (a nested loop's draw only marks it).
+    void DrawPictures(int32_t bFront, int32_t bFrozen);
+    // Takes out exactly that effect (picture with its surface) when it is still in its list, once
+    // its owner's wait is over; 1 when it was found. Other entries stay whatever the list holds.
+    int32_t RemoveEffect(const cEffect* lpEffect);
+    int32_t RemovePicture(const cPicture* lpPicture);
+    // Empties the picture list and releases every picture surface.
+    void ClearPictures();
+    // ---- end effects and pictures ----
+
+    // ---- on-screen messages (message*.cpp) ----
+    // The messages in list order, with the frozen flag as their paused flag (timed ones count
+    // down then only when they pause the game themselves); an ended one leaves the list (a nested
+    // loop's draw only marks it).
+    void DrawMessages(int32_t bFrozen);
+    // Takes out exactly that message, with its text window's surface, when it is still in the
+    // list (a nested loop's draw may have ended it already), once the wait of the command that made
+    // it is over; 1 when it was found. The other messages stay.
+    int32_t RemoveMessage(const cMessage* lpMessage);
+    // Empties the message list and releases every message surface.
+    void ClearMessages();
+    // ---- end on-screen messages ----
+
     int32_t m_nSavedState = 0;      // what the pause menu returns to
     int32_t m_nSavedSubstate = 0;
     int32_t m_nEndRequest = 0;      // 0 none, 1 the stage ends now, 2 the player dies now
@@ -346,10 +382,10 @@ public:
     cVector<cList<cCharaBase*>> m_vCharaGroups;  // characters and players of each group
     cVector<cList<cShot*>> m_vShotGroups;        // shots of each group
 
-    // ---- presentation (the three lists hold placeholder records, scene_records.h) ----
-    cList<MESSAGEENTRY> m_lMessages;
-    cList<EFFECTENTRY> m_lEffects;
-    cList<PICTUREENTRY> m_lPictures;
+    // ---- presentation ----
+    cList<cMessage> m_lMessages;   // on-screen messages (message.h)
+    cList<cEffect> m_lEffects;     // effects and pictures (anim_effect.h, picture.h)
+    cList<cPicture> m_lPictures;
     cScrEffect m_ScrEffect;
     SCREENCOLOR m_ScreenColor{};
     cWaitRecord m_Wait;

@@ -176,7 +176,7 @@ void cStageScene::ResetPlay()
     m_bInputLatch = 0;
     m_nTimeLimit = 0;
     m_bRankingDone = 0;
-    m_lMessages.clear();
+    ClearMessages();
     if (g_bTestPlay) g_PlayData.m_nPart = 1;
 }
 

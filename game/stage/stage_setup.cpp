@@ -250,11 +250,9 @@ bool AnySide(const cEdDirSet& area)
 
 void ResetPresentation(cStageScene& s)
 {
-    // The message, effect and picture lists hold placeholder records until those objects exist;
-    // their surfaces go with them then.
-    s.m_lMessages.clear();
+    s.ClearMessages();
     s.m_lEffects.clear();
-    s.m_lPictures.clear();
+    s.ClearPictures();
     s.m_ScrEffect = cScrEffect();
     s.m_ScreenColor = SCREENCOLOR{};
     s.m_ScreenColor.nPrevAlpha = 255;

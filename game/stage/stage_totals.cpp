@@ -12,9 +12,6 @@ namespace {
 
 enum {
     MAX_LIVES = 99,
-    MESSAGE_EXTRA_LIFE = 3,   // the rising extra-life icon
-    ABOVE_PLAYER = 4,         // "主人公の上に表示"
-    SHOWN_FOR_FRAMES = 2,     // "時間で指定"
     WAIT_EXTRA_LIFE = 4,      // the wait record's kind of the extra-life display
     EXTRA_LIFE_FRAMES = 30,
 };
@@ -25,13 +22,11 @@ int32_t Add(int32_t a, int32_t b) { return ClampToInt32(static_cast<int64_t>(a) 
 // the nested loop, which counts the frames down; the icon goes again after the wait.
 void ShowExtraLife(cStageScene& scene)
 {
-    MESSAGEENTRY message{MESSAGE_EXTRA_LIFE};
-    message.nPositionMode = ABOVE_PLAYER;
-    message.nDisplayMode = SHOWN_FOR_FRAMES;
-    message.nObjectId = scene.m_vPlayers[0].m_nId;
-    message.nFramesLeft = EXTRA_LIFE_FRAMES;
-    message.bPauses = 1;  // it counts down while the game waits for it
-    scene.m_lMessages.push_back(message);
+    scene.m_lMessages.emplace_back();
+    cMessage& message = scene.m_lMessages.back();
+    // It counts down while the game waits for it.
+    message.Create(MESSAGE_EXTRA_LIFE, nullptr, 0, 0, 0, MESSAGE_ABOVE_PLAYER, 0, 0, 0, 0, 0, MESSAGE_FOR_FRAMES,
+                   EXTRA_LIFE_FRAMES, 1, scene.m_vPlayers[0].m_nId, 0, 0);
     cWaitRecord& wait = scene.m_Wait;
     wait.m_nKind = WAIT_EXTRA_LIFE;
     wait.m_bKeyMode = 0;
@@ -39,7 +34,7 @@ void ShowExtraLife(cStageScene& scene)
     wait.m_nDelay = 0;
     wait.m_nSpare = 0;
     if (g_EndPlayHooks.pfnPauseLoop) g_EndPlayHooks.pfnPauseLoop(&scene);
-    if (!scene.m_lMessages.empty()) scene.m_lMessages.pop_back();
+    scene.RemoveMessage(&message);
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ DDTEXTSIZE DDMeasureFixedText(const char* lpText, int nCellW, int nLineH)
     return s;
 }
 
+DDTEXTSIZE DDMeasureCellText(const char* lpText, int nCellW, int nLineH)
+{
+    DDTEXTSIZE s = {0, 0};
+    DDForEachLine(lpText, [&](const char* lpLine, int nBytes) {
+        const int w = DDCountChars(lpLine, nBytes < DDCELL_LINE_MAX ? nBytes : DDCELL_LINE_MAX) * nCellW;
+        if (w > s.nWidth) s.nWidth = w;
+        s.nHeight += nLineH;
+    });
+    return s;
+}
+
 int DDCentreBoxPos(int nPos, int nImageSize, int nSize)
 {
     return nPos == DDPOS_CENTRE ? nImageSize / 2 - nSize / 2 : nPos;

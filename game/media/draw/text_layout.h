@@ -98,6 +98,10 @@ struct DDTEXTSIZE {
 // Fixed layout: the widest line is (characters x cell width) wide, and every line adds the line
 // height.
 DDTEXTSIZE DDMeasureFixedText(const char* lpText, int nCellW, int nLineH);
+// The fixed layout of a message window: as DDMeasureFixedText, but each line counts at most its
+// first DDCELL_LINE_MAX bytes.
+enum { DDCELL_LINE_MAX = 511 };
+DDTEXTSIZE DDMeasureCellText(const char* lpText, int nCellW, int nLineH);
 // Proportional layout: each line is as wide as the platform measures it (measure(line, bytes))
 // and adds the line height; an empty line adds 20.
 template <class M>

@@ -3,6 +3,7 @@
 // knock-back that come with the hit.
 #include "game/stage/chara_base.h"
 #include "game/stage/shot.h"
+#include "model/database/database.h"
 #include "tests/game/stage/damage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,9 @@ TEST_F(Damage, AnEntryMarkedInvincibleLosesNothingButTheTriggersFire)
 
 TEST_F(Damage, TheHitEffectOfTheAttackerOrTheShot)
 {
+    const cVector<cEdEffect> saved = g_EdDatabase.m_vEffect;
+    g_EdDatabase.m_vEffect.assign(10, cEdEffect());
+    g_EdDatabase.m_vEffect[9].m_bAllowGiant = 1;
     cCharaBase target, attacker;
     MakeChara(target, 100);
     attacker.m_Entry.m_nBodyPower = 1;
@@ -104,18 +108,22 @@ TEST_F(Damage, TheHitEffectOfTheAttackerOrTheShot)
     attacker.m_Entry.m_nBodyEffect = 4;
     target.TakeDamage(attacker);
     ASSERT_EQ(scene.m_lEffects.size(), 1u);
-    EXPECT_EQ(scene.m_lEffects.back().nEffect, 4);
+    EXPECT_EQ(scene.m_lEffects.back().m_nEffect, 4);
 
     cShot shot;
     shot.m_Params.m_nPower = 1;
     target.TakeShotDamage(shot);
     EXPECT_EQ(scene.m_lEffects.size(), 1u) << "no hit effect of the shot";
     shot.m_Params.m_nEffect = 9;
-    // A killing shot shows its effect too.
+    shot.m_Params.m_nScale = 3;
+    // A killing shot shows its effect too, grown to the shot's scale.
     shot.m_Params.m_nPower = 1000;
     EXPECT_EQ(target.TakeShotDamage(shot), 1);
     ASSERT_EQ(scene.m_lEffects.size(), 2u);
-    EXPECT_EQ(scene.m_lEffects.back().nEffect, 9);
+    EXPECT_EQ(scene.m_lEffects.back().m_nEffect, 9);
+    EXPECT_EQ(scene.m_lEffects.back().m_nWidth, 96);
+    EXPECT_EQ(scene.m_lEffects.back().m_bStretched, 1);
+    g_EdDatabase.m_vEffect = saved;
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ void PauseLoop(cStageScene* lpScene)
                        " frames=" + std::to_string(w.m_nFrames) + " delay=" + std::to_string(w.m_nDelay) +
                        " messages=" + std::to_string(lpScene->m_lMessages.Count());
     if (!lpScene->m_lMessages.empty()) {
-        const MESSAGEENTRY& m = lpScene->m_lMessages.back();
-        text += " last=" + std::to_string(m.nId) + " at=" + std::to_string(m.nPositionMode) + "/" +
-                std::to_string(m.nObjectId) + " shown=" + std::to_string(m.nDisplayMode) + "/" +
-                std::to_string(m.nFramesLeft) + " pauses=" + std::to_string(m.bPauses);
+        const cMessage& m = lpScene->m_lMessages.back();
+        text += " last=" + std::to_string(m.m_nKind) + " at=" + std::to_string(m.m_nPositionMode) + "/" +
+                std::to_string(m.m_nObjectId) + " shown=" + std::to_string(m.m_nDisplayMode) + "/" +
+                std::to_string(m.m_nFramesLeft) + " pauses=" + std::to_string(m.m_bPauses);
     }
     Log(text);
 }
@@ -221,13 +221,13 @@ TEST_F(EndPlayTest, ExtraLivesForEveryMultiplePassed)
         {"no interval", 19500, 600, 0, 1, 3, 3, 0},
     };
     // A message of the play that stays.
-    MESSAGEENTRY before{1};
-    before.nFramesLeft = 90;
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
         s_events.clear();
         scene.m_lMessages.clear();
-        scene.m_lMessages.push_back(before);
+        scene.m_lMessages.emplace_back();
+        scene.m_lMessages.back().Create(MESSAGE_TIMER, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, MESSAGE_FOR_FRAMES, 90, 1,
+                                        0, 0, 0);
         scene.m_Wait = cWaitRecord();
         scene.m_Wait.m_nSpare = 9;
         g_PlayData.m_nWorldScore = c.nWorld;
@@ -244,8 +244,8 @@ TEST_F(EndPlayTest, ExtraLivesForEveryMultiplePassed)
         }
         EXPECT_EQ(s_events, expected);
         ASSERT_EQ(scene.m_lMessages.Count(), 1);
-        EXPECT_EQ(scene.m_lMessages.front().nId, 1);
-        EXPECT_EQ(scene.m_lMessages.front().nFramesLeft, 90);
+        EXPECT_EQ(scene.m_lMessages.front().m_nKind, MESSAGE_TIMER);
+        EXPECT_EQ(scene.m_lMessages.front().m_nFramesLeft, 90);
         if (c.nDisplays) EXPECT_EQ(scene.m_Wait.m_nSpare, 0) << "setting the wait clears its spare word";
     }
 }

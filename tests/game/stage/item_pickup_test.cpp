@@ -249,16 +249,16 @@ TEST_F(ItemPickUp, TheItemGetIconAbovePlayer1)
             continue;
         }
         ASSERT_EQ(scene.m_lMessages.Count(), 1);
-        const MESSAGEENTRY& m = scene.m_lMessages.front();
-        EXPECT_EQ(m.nId, 2) << "a graphic icon";
-        EXPECT_EQ(m.nIconSource, 1);
-        EXPECT_EQ(m.nIconCell, 37);
-        EXPECT_EQ(m.nIconFrame, 4);
-        EXPECT_EQ(m.nPositionMode, 4) << "above player 1";
-        EXPECT_EQ(m.nObjectId, 5);
-        EXPECT_EQ(m.nDisplayMode, 2) << "for a time";
-        EXPECT_EQ(m.nFramesLeft, 30);
-        EXPECT_EQ(m.bPauses, 0);
+        const cMessage& m = scene.m_lMessages.front();
+        EXPECT_EQ(m.m_nKind, 2) << "a graphic icon";
+        EXPECT_EQ(m.m_nIconSource, 1);
+        EXPECT_EQ(m.m_nIconCell, 37);
+        EXPECT_EQ(m.m_nIconFrame, 4);
+        EXPECT_EQ(m.m_nPositionMode, 4) << "above player 1";
+        EXPECT_EQ(m.m_nObjectId, 5);
+        EXPECT_EQ(m.m_nDisplayMode, 2) << "for a time";
+        EXPECT_EQ(m.m_nFramesLeft, 30);
+        EXPECT_EQ(m.m_bPauses, 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_load.h"
 #include "game/stage/stage_scene.h"
+#include "tests/support/stage_build.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,22 +26,9 @@ void MakeStage(int32_t nCharas)
     stage.m_nHeightDots = HEIGHT * 32;
     stage.m_nHitLevel = STEPS;
     stage.m_dGravity = 0.6;
-    ClearEntries(stage.m_vBlock);
-    ClearEntries(stage.m_vChara);
-    ClearEntries(stage.m_vItem);
-    for (int16_t x = 0; x < WIDTH; x++) {
-        cEdBlock floor;
-        floor.m_nGraphic = 1;
-        floor.m_nX = x;
-        floor.m_nY = FLOOR;
-        stage.m_vBlock.push_back(floor);
-    }
-    cEdChara player;
-    player.m_nGraphic = 1;
-    player.m_nControl = 0;
-    player.m_nX = 1;
-    player.m_nY = FLOOR - 1;
-    stage.m_vChara.push_back(player);
+    ClearPlaced(stage);
+    AddBlockRow(stage, FLOOR);
+    AddPlayer(stage, 1, FLOOR - 1);
     // The characters stand in rows over the floor from column 10 on and drop onto it.
     const int32_t nColumns = WIDTH - 12;
     for (int32_t i = 0; i < nCharas; i++) {

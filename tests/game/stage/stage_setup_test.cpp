@@ -765,6 +765,7 @@ std::string AttemptText(const cStageScene& scene)
     for (const cList<cShot*>& group : scene.m_vShotGroups) add("shots", group.Count());
     add("messages", scene.m_lMessages.Count());
     add("effects", scene.m_lEffects.Count());
+    add("pictures", scene.m_lPictures.Count());
     add("erase", scene.m_bEraseCharas * 4 + scene.m_bEraseBlockCharas * 2 + scene.m_bEraseItems);
     add("timeOff", scene.m_bTimeLimitOff);
     add("next", scene.m_nNextStage);
@@ -849,8 +850,9 @@ TEST_F(SetStageTest, ARetryRebuildsEverythingFromTheStage)
     scene.m_nSubStepIndex = 2;
     scene.m_nNextStage = 3;
     scene.m_nReadyCounter = scene.m_nReadyCounter2 = 40;
-    scene.m_lMessages.push_back(MESSAGEENTRY{1});
-    scene.m_lEffects.push_back(EFFECTENTRY{1});
+    scene.m_lMessages.emplace_back();
+    scene.m_lEffects.emplace_back();
+    scene.m_lPictures.emplace_back();
     scene.m_ScreenColor.nPrevAlpha = 0;
     scene.m_ScrollX.m_dPos += 300;
     scene.m_ScrollY.SetAutoScroll(1, 5);

@@ -250,6 +250,35 @@ TEST_P(cFontTest, ProportionalLines)
     font.Release();
 }
 
+// The two measures of a message window: GDI on a device context (each line's extent, an empty line
+// 20 dots; 0 x 0 with Direct3D) and the cells (a double-byte character is one cell).
+TEST_P(cFontTest, MessageMeasures)
+{
+    m_row.nCellW = 0;
+    cFont font;
+    CreateFonts(&font, &m_row, 1);
+    HDC hDC = CreateCompatibleDC(nullptr);
+    ASSERT_NE(hDC, nullptr);
+    int w1 = -1, h1 = -1, w2 = -1, h2 = -1;
+    font.MeasureGdi(hDC, "WW", &w1, &h1);
+    font.MeasureGdi(hDC, "WW\n", &w2, &h2);
+    DeleteDC(hDC);
+    font.Release();
+    if (Direct3D()) {
+        EXPECT_EQ(w1, 0);
+        EXPECT_EQ(h2, 0);
+    } else {
+        EXPECT_GT(w1, 0);
+        EXPECT_EQ(h1, 16);
+        EXPECT_EQ(w2, w1);
+        EXPECT_EQ(h2, h1 + 20) << "an empty second line";
+    }
+    int w = 0, h = 0;
+    m_font.MeasureCells("\x82\xa0\x82\xa2x\nab", &w, &h);
+    EXPECT_EQ(w, 3 * 16);
+    EXPECT_EQ(h, 2 * 16);
+}
+
 // Digit surfaces: ten cells with one digit each, drawn again after a Direct3D device reset.
 TEST_P(cFontTest, DigitSurfacesSurviveADeviceReset)
 {

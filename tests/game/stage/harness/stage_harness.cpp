@@ -19,6 +19,7 @@
 #include "model/palette/prj_option.h"
 #include "model/record/version.h"
 #include "model/system/system.h"
+#include "tests/support/stage_build.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/game/shell/startup_globals.h"
 #include "tools/factory/factory.h"
@@ -144,23 +145,9 @@ cEdStage cStageHarness::SmallStage(const std::string& name)
     stage.m_bShowReady = 1;
     stage.m_dGravity = 0.6;
     stage.m_nHitLevel = 1;
-    ClearEntries(stage.m_vBlock);
-    ClearEntries(stage.m_vChara);
-    ClearEntries(stage.m_vItem);
-    for (int16_t x = 0; x < stage.m_nWidth; x++) {
-        cEdBlock floor;
-        floor.m_nGraphic = 1;
-        floor.m_nX = x;
-        floor.m_nY = static_cast<int16_t>(stage.m_nHeight - 1);
-        stage.m_vBlock.push_back(floor);
-    }
-    cEdChara player;
-    player.m_strName = "player";
-    player.m_nGraphic = 1;
-    player.m_nControl = 0;
-    player.m_nX = 2;
-    player.m_nY = 12;
-    stage.m_vChara.push_back(player);
+    ClearPlaced(stage);
+    AddBlockRow(stage, static_cast<int16_t>(stage.m_nHeight - 1));
+    AddPlayer(stage, 2, 12).m_strName = "player";
     return stage;
 }
 

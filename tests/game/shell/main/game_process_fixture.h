@@ -1,0 +1,326 @@
+// The Game program as a process for the tests: a small project (database, system data, world
+// map, the bitmaps of the first scene, System.ini) in a temporary folder, Game.exe started in it
+// and waited for with bounded waits, and the back-buffer dump of its test mode read back.
+#pragma once
+#include "model/database/database.h"
+#include "model/palette/palette.h"
+#include "model/stage/stage.h"
+#include "model/record/version.h"
+#include "model/system/system.h"
+#include "model/worldmap/worldmap.h"
+#include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/stage_build.h"
+#include "tests/support/test_support.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <memory>
+#include <vector>
+
+constexpr DWORD kTimeoutMs = 60000;
+
+inline std::string GamePath()
+{
+    char sz[MAX_PATH];
+    GetModuleFileNameA(nullptr, sz, sizeof(sz));
+    std::string path = sz;
+    return path.substr(0, path.find_last_of('\\') + 1) + "Game.exe";
+}
+
+// Pumps this thread's messages while waiting for the handle; false on timeout.
+inline bool WaitPumping(HANDLE h, DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    for (;;) {
+        const DWORD nLeft = nMs - (GetTickCount() - nStart);
+        if (GetTickCount() - nStart >= nMs) return false;
+        const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, nLeft, QS_ALLINPUT);
+        if (r == WAIT_OBJECT_0) return true;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+inline void PumpFor(DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < nMs) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(5);
+    }
+}
+
+struct GAMEPROC {
+    PROCESS_INFORMATION pi = {};
+    bool bRunning = false;
+};
+
+// The window of a class (and title, when given) that belongs to the process.
+inline HWND FindProcessWindow(DWORD nPid, const char* lpClass, const char* lpTitle)
+{
+    struct FIND {
+        DWORD nPid;
+        const char* lpClass;
+        const char* lpTitle;
+        HWND hFound;
+    } find = {nPid, lpClass, lpTitle, nullptr};
+    EnumWindows(
+        [](HWND h, LPARAM l) -> BOOL {
+            FIND* f = reinterpret_cast<FIND*>(l);
+            DWORD nPid = 0;
+            GetWindowThreadProcessId(h, &nPid);
+            if (nPid != f->nPid) return TRUE;
+            char szClass[64] = "", szTitle[256] = "";
+            GetClassNameA(h, szClass, sizeof(szClass));
+            GetWindowTextA(h, szTitle, sizeof(szTitle));
+            if (f->lpClass && strcmp(szClass, f->lpClass) != 0) return TRUE;
+            if (f->lpTitle && strcmp(szTitle, f->lpTitle) != 0) return TRUE;
+            f->hFound = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.hFound;
+}
+
+inline HWND WaitForWindow(DWORD nPid, const char* lpClass, const char* lpTitle, bool bVisible)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < kTimeoutMs) {
+        HWND h = FindProcessWindow(nPid, lpClass, lpTitle);
+        if (h && (!bVisible || IsWindowVisible(h))) return h;
+        PumpFor(20);
+    }
+    return nullptr;
+}
+
+inline void RemoveDirectoryTree(const std::string& path)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((path + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = fd.cFileName;
+            if (name == "." || name == "..") continue;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveDirectoryTree(path + "\\" + name);
+            } else {
+                DeleteFileA((path + "\\" + name).c_str());
+            }
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+class GameProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GetCurrentDirectoryA(sizeof(m_szOldDir), m_szOldDir);
+        ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
+        MakeProject();
+        SetCurrentDirectoryA(m_szOldDir);
+    }
+    void TearDown() override
+    {
+        for (GAMEPROC* lp : m_vStarted) End(*lp);
+        for (const char* lpVar : {"TS_GAME_TEST_FRAMES", "TS_GAME_TEST_DUMP", "TS_GAME_TEST_AFTER",
+                                  "TS_GAME_TEST_ERRORLOG"})
+            SetEnvironmentVariableA(lpVar, nullptr);
+    }
+
+    void MakeProject()
+    {
+        g_nDataVersion = DATA_VERSION_CURRENT;
+        for (const char* lp : {"data", "data\\database", "data\\stg4", "bmp", "bmp\\plt"}) CreateDirectoryA(lp, nullptr);
+        cEdDatabase db;
+        db.SetDefault();
+        ASSERT_EQ(db.SaveAll(), 1);
+        cEdSystem sys;
+        ASSERT_EQ(sys.Save("data\\System.dat"), 1);
+        cEdWorldMap map;
+        ASSERT_EQ(map.Save("data\\WorldMap.dat"), 1);
+        cEdPalette palette;
+        ASSERT_EQ(palette.Save("data\\CommonPalette.cplt4"), 1);
+        const std::vector<TESTRGB> colors = Colors();
+        WriteBmp8("bmp\\plt\\Palette.bmp", 16, 16, colors, [](int x, int y) { return static_cast<uint8_t>(16 * y + x); });
+        for (const char* lp : {"bmp\\Debug.bmp", "bmp\\Title.bmp", "bmp\\GameMode.bmp", "bmp\\Accessory.bmp",
+                               "bmp\\Window.bmp", "bmp\\Symbol.bmp"})
+            WriteBmp8(lp, 64, 64, colors, [](int, int) { return static_cast<uint8_t>(16); });
+        // The sheets a stage needs; the word sheet has "STAGE" in colour 201 and "READY" in 200.
+        // Every block cell in colour 202.
+        WriteBmp8("bmp\\Block.bmp", 480, 480, colors, [](int, int) { return static_cast<uint8_t>(202); });
+        // Every character cell in colour 203.
+        WriteBmp8("bmp\\Character1.bmp", 480, 480, colors, [](int, int) { return static_cast<uint8_t>(203); });
+        for (const char* lp : { "bmp\\Shot.bmp", "bmp\\Item.bmp",
+                               "bmp\\Item_Mini.bmp", "bmp\\Mark.bmp", "bmp\\StatusWindow.bmp"})
+            WriteBmp8(lp, 64, 64, colors, [](int, int) { return static_cast<uint8_t>(16); });
+        WriteBmp8("bmp\\Word.bmp", 320, 160, colors, [](int x, int y) {
+            if (y < 32 && x < 128) return static_cast<uint8_t>(201);
+            if (y < 32 && x >= 160 && x < 240) return static_cast<uint8_t>(200);
+            return static_cast<uint8_t>(16);
+        });
+        SetIni("Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=1\nExit\n");
+    }
+
+    // The colour table of every bitmap of the project: colour i is (i, i / 2, 40) but for the
+    // scenes' background 16, the text colour 241 and the box frame colour 240.
+    static std::vector<TESTRGB> Colors()
+    {
+        std::vector<TESTRGB> colors(256);
+        for (int i = 0; i < 256; i++) colors[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i / 2), 40};
+        colors[16] = {0, 0, 64};
+        colors[241] = {255, 255, 255};
+        colors[240] = {255, 0, 0};
+        return colors;
+    }
+    // Colour i of that table as the 24-bit dump shows it.
+    static uint32_t Rgb(int i)
+    {
+        const TESTRGB c = Colors()[static_cast<size_t>(i)];
+        return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+    }
+
+    void SetIni(const std::string& text) { WriteFileBytes(m_dir / "System.ini", text); }
+
+    // A playable stage written as the Game reads it: the player on a floor on row 12 of a 20 x 15
+    // stage without background layers or status bar, the start display "READY" without "STAGE".
+    enum { FLOOR_ROW = 12 };
+    void WriteStage(const std::string& path)
+    {
+        const int32_t nSide = g_nModelSide;
+        g_nModelSide = MODEL_GAME;
+        cEdStage stage;
+        stage.m_bShowStageNo = 0;
+        stage.m_bShowReady = 1;
+        stage.m_bStatusWindow = 0;
+        stage.m_vBack.clear();
+        ClearPlaced(stage);
+        AddBlockRow(stage, FLOOR_ROW);
+        AddPlayer(stage, 2, FLOOR_ROW - 1);
+        EXPECT_EQ(stage.Save((m_dir / path).c_str()), 1);
+        g_nModelSide = nSide;
+    }
+
+    // Starts the Game in the project with the command line and show command.
+    GAMEPROC& Start(const std::string& args, WORD nShow, const std::map<std::string, std::string>& env = {})
+    {
+        for (const auto& kv : env) SetEnvironmentVariableA(kv.first.c_str(), kv.second.c_str());
+        std::string cmd = "\"" + GamePath() + "\"";
+        if (!args.empty()) cmd += " " + args;
+        std::vector<char> buf(cmd.begin(), cmd.end());
+        buf.push_back(0);
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = nShow;
+        GAMEPROC* lp = new GAMEPROC;
+        m_vOwned.emplace_back(lp);
+        m_vStarted.push_back(lp);
+        lp->bRunning = CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, m_dir.Path().c_str(),
+                                      &si, &lp->pi) != 0;
+        for (const auto& kv : env) SetEnvironmentVariableA(kv.first.c_str(), nullptr);
+        EXPECT_TRUE(lp->bRunning) << cmd;
+        return *lp;
+    }
+
+    // Waits for the end (pumping messages); the exit code, or -1 after ending it by force.
+    int WaitExit(GAMEPROC& g)
+    {
+        if (!g.bRunning) return -1;
+        int nCode = -1;
+        if (WaitPumping(g.pi.hProcess, kTimeoutMs)) {
+            DWORD n = 0;
+            GetExitCodeProcess(g.pi.hProcess, &n);
+            nCode = static_cast<int>(n);
+        } else {
+            ADD_FAILURE() << "the Game did not end in time";
+            TerminateProcess(g.pi.hProcess, 99);
+            WaitForSingleObject(g.pi.hProcess, 5000);
+        }
+        End(g);
+        return nCode;
+    }
+
+    void End(GAMEPROC& g)
+    {
+        if (!g.bRunning) return;
+        if (WaitForSingleObject(g.pi.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(g.pi.hProcess, 99);
+            WaitForSingleObject(g.pi.hProcess, 5000);
+        }
+        CloseHandle(g.pi.hProcess);
+        CloseHandle(g.pi.hThread);
+        g.bRunning = false;
+    }
+
+    std::string File(const char* lpName) { return ReadFileBytes(m_dir / lpName); }
+
+    // The state file of the test mode as key -> value.
+    std::map<std::string, std::string> State()
+    {
+        std::map<std::string, std::string> state;
+        const std::string text = File("GameDump.bmp.txt");
+        size_t nPos = 0;
+        while (nPos < text.size()) {
+            size_t nEnd = text.find('\n', nPos);
+            if (nEnd == std::string::npos) nEnd = text.size();
+            const std::string line = text.substr(nPos, nEnd - nPos);
+            const size_t nEq = line.find('=');
+            if (nEq != std::string::npos) state[line.substr(0, nEq)] = line.substr(nEq + 1);
+            nPos = nEnd + 1;
+        }
+        return state;
+    }
+
+    cTempDir m_dir;
+    char m_szOldDir[MAX_PATH] = "";
+    std::vector<std::unique_ptr<GAMEPROC>> m_vOwned;
+    std::vector<GAMEPROC*> m_vStarted;
+};
+
+// A 24-bit BMP as rows of 0xRRGGBB from the top.
+struct DUMP {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+inline DUMP ReadDump(const std::string& bytes)
+{
+    DUMP d;
+    if (bytes.size() < 54 || bytes[0] != 'B') return d;
+    auto u32 = [&](size_t o) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[o]) | static_cast<uint8_t>(bytes[o + 1]) << 8 |
+                                     static_cast<uint8_t>(bytes[o + 2]) << 16 | static_cast<uint8_t>(bytes[o + 3]) << 24);
+    };
+    d.w = static_cast<int>(u32(18));
+    d.h = static_cast<int>(u32(22));
+    const size_t nRow = static_cast<size_t>((d.w * 3 + 3) & ~3);
+    if (bytes.size() < 54 + nRow * d.h) return DUMP();
+    d.px.resize(static_cast<size_t>(d.w) * d.h);
+    for (int y = 0; y < d.h; y++) {
+        const size_t o = 54 + nRow * (d.h - 1 - y);
+        for (int x = 0; x < d.w; x++) {
+            const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes.data()) + o + x * 3;
+            d.px[static_cast<size_t>(y) * d.w + x] = p[2] << 16 | p[1] << 8 | p[0];
+        }
+    }
+    return d;
+}
+
+// Pixels in the rectangle that differ from the colour.
+inline int CountOther(const DUMP& d, int x0, int y0, int x1, int y1, uint32_t color)
+{
+    int n = 0;
+    for (int y = y0; y < y1 && y < d.h; y++)
+        for (int x = x0; x < x1 && x < d.w; x++) n += d.At(x, y) != color;
+    return n;
+}
