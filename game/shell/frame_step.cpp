@@ -84,9 +84,10 @@ bool RestoreLostSurfaces()
     return true;
 }
 
-void PollInput()
+void PollInput() { PollInput(g_vPlayerInput[0]); }
+
+void PollInput(cPlayerInput& input)
 {
-    cPlayerInput& input = g_vPlayerInput[0];
     if (g_KeyConfig.bUse) {
         input.PollConfigured(g_InputDevice, g_KeyConfig, 1, 60);
     } else {

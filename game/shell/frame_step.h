@@ -13,6 +13,9 @@ void PresentFrame();
 bool RestoreLostSurfaces();
 // Polls player 0's input for this frame.
 void PollInput();
+// Polls player 0's input for this frame into the given record (a nested frame loop's own copy).
+class cPlayerInput;
+void PollInput(cPlayerInput& input);
 // 8-bit DirectDraw: the screen palette and blend table of palette variant 0 to 23.
 bool LoadHbtPalette(int32_t nVariant);
 // One drawn frame of the colour cycling.

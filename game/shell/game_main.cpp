@@ -29,6 +29,7 @@
 #include "game/shell/game_wnd.h"
 #include "game/shell/input_device_win.h"
 #include "game/shell/logic/screen_mode.h"
+#include "game/shell/nested_loop_win.h"
 #include "game/shell/scenes.h"
 #include "game/shell/stage_load_win.h"
 #include "game/shell/stage_requests_win.h"
@@ -281,6 +282,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow
     g_pfnCheckDataFolder = CheckGameDataFolder;
     BindStageLoaderWin();
     BindStageRequestsWin();
+    BindNestedLoopsWin();
     g_StageHooks.lpLiveKeys = &g_InputDevice;
     g_StageHooks.pfnDrawMenuTexts = DrawMenuTexts;
     g_pfnCycleStageColors = CycleMenuColors;

@@ -1,6 +1,8 @@
 // Records that the stage scene keeps beside its object lists: the two scroll axes, the wait of the
 // nested frame loops and the screen colour. Plain records, zero until the stage set-up fills them.
 #pragma once
+#include "game/stage/wait_record.h"
+
 #include <cstdint>
 
 // One scroll axis of the stage.
@@ -34,16 +36,6 @@ public:
     // The limits from the stage's scroll-limit cells: each flag set takes its cell (the last
     // limit never below the first), a flag clear the stage's own edge.
     void SetLimits(int32_t nFirst, int32_t nLast, int32_t bFirst, int32_t bLast);
-};
-
-// The wait that a nested frame loop counts down.
-class cWaitRecord {
-public:
-    int32_t m_nKind = 0;     // 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life display
-    int32_t m_nDelay = 0;    // frames drawn before the wait counts or a key is taken
-    int32_t m_bKeyMode = 0;  // ends on a new press of the decide button
-    int32_t m_nFrames = 0;   // frames left without the key mode
-    int32_t m_nSpare = 0;
 };
 
 // The coloured veil over the whole frame.

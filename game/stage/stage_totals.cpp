@@ -12,7 +12,6 @@ namespace {
 
 enum {
     MAX_LIVES = 99,
-    WAIT_EXTRA_LIFE = 4,      // the wait record's kind of the extra-life display
     EXTRA_LIFE_FRAMES = 30,
 };
 
@@ -27,12 +26,7 @@ void ShowExtraLife(cStageScene& scene)
     // It counts down while the game waits for it.
     message.Create(MESSAGE_EXTRA_LIFE, nullptr, 0, 0, 0, MESSAGE_ABOVE_PLAYER, 0, 0, 0, 0, 0, MESSAGE_FOR_FRAMES,
                    EXTRA_LIFE_FRAMES, 1, scene.m_vPlayers[0].m_nId, 0, 0);
-    cWaitRecord& wait = scene.m_Wait;
-    wait.m_nKind = WAIT_EXTRA_LIFE;
-    wait.m_bKeyMode = 0;
-    wait.m_nFrames = EXTRA_LIFE_FRAMES;
-    wait.m_nDelay = 0;
-    wait.m_nSpare = 0;
+    scene.m_Wait.Set(WAIT_EXTRA_LIFE, 0, EXTRA_LIFE_FRAMES, 0);
     if (g_EndPlayHooks.pfnPauseLoop) g_EndPlayHooks.pfnPauseLoop(&scene);
     scene.RemoveMessage(&message);
 }
