@@ -78,6 +78,23 @@ void LoadFromRows(cVector<DDSURFACEDATA>& vSurfaces, const cVector<BMPLOADDATA>&
     }
 }
 
+// Two pictures (a, b) appended as four surfaces, the plain ones and their companions for stretched
+// blits, loaded (a failure is logged with lpFailure and the rest go on), the companions drawing
+// with the plain ones' textures.
+void LoadPair(cVector<DDSURFACEDATA>& vSurfaces, cVector<BMPLOADDATA>& vRows, const std::string& a, int32_t nMirrorA,
+              const std::string& b, int32_t nMirrorB, const char* lpFailure)
+{
+    const int32_t nFirst = vSurfaces.Count();
+    Append(vSurfaces, vRows, PlainRow(a, nMirrorA));
+    Append(vSurfaces, vRows, PlainRow(b, nMirrorB));
+    Append(vSurfaces, vRows, CompanionRow(a, nMirrorA));
+    Append(vSurfaces, vRows, CompanionRow(b, nMirrorB));
+    const char* const lpNames[4] = {a.c_str(), b.c_str(), a.c_str(), b.c_str()};
+    LoadFromRows(vSurfaces, vRows, nFirst, 4, lpFailure, lpNames);
+    vSurfaces[nFirst + 2].lpShareSD = &vSurfaces[nFirst];
+    vSurfaces[nFirst + 3].lpShareSD = &vSurfaces[nFirst + 1];
+}
+
 // The mirror cell width of a character bitmap: 32 dots, or the giant cell size x 32 (the size held
 // to 1 .. 16 as the sprite lookup holds it).
 int32_t MirrorWidth(const cEdBmp_CharaExc& bmp)
@@ -103,17 +120,8 @@ void cStageScene::LoadCharaBitmaps()
     Reserve(g_vCharaBmpSurfaces, g_vCharaBmpRows, 4 * (list.Count() - 1));
     for (int32_t i = 1; i < list.Count(); i++) {
         const cEdBmp_CharaExc& bmp = list[i];
-        const int32_t nMirrorW = MirrorWidth(bmp);
-        const int32_t nFirst = g_vCharaBmpSurfaces.Count();
-        Append(g_vCharaBmpSurfaces, g_vCharaBmpRows, PlainRow(bmp.m_strPath, 0));
-        Append(g_vCharaBmpSurfaces, g_vCharaBmpRows, PlainRow(bmp.m_strPath, nMirrorW));
-        Append(g_vCharaBmpSurfaces, g_vCharaBmpRows, CompanionRow(bmp.m_strPath, 0));
-        Append(g_vCharaBmpSurfaces, g_vCharaBmpRows, CompanionRow(bmp.m_strPath, nMirrorW));
-        const char* const lpNames[4] = {bmp.m_strPath.c_str(), bmp.m_strPath.c_str(), bmp.m_strPath.c_str(),
-                                        bmp.m_strPath.c_str()};
-        LoadFromRows(g_vCharaBmpSurfaces, g_vCharaBmpRows, nFirst, 4, "専用bmp %s 読み込み失敗！", lpNames);
-        g_vCharaBmpSurfaces[nFirst + 2].lpShareSD = &g_vCharaBmpSurfaces[nFirst];
-        g_vCharaBmpSurfaces[nFirst + 3].lpShareSD = &g_vCharaBmpSurfaces[nFirst + 1];
+        LoadPair(g_vCharaBmpSurfaces, g_vCharaBmpRows, bmp.m_strPath, 0, bmp.m_strPath, MirrorWidth(bmp),
+                 "専用bmp %s 読み込み失敗！");
     }
 }
 
@@ -124,16 +132,7 @@ void cStageScene::LoadSwordBitmaps()
     Reserve(g_vSwordSurfaces, g_vSwordRows, 4 * list.Count());
     for (int32_t i = 0; i < list.Count(); i++) {
         const cEdSwordType& sword = list[i];
-        const int32_t nFirst = g_vSwordSurfaces.Count();
-        Append(g_vSwordSurfaces, g_vSwordRows, PlainRow(sword.m_strPathL, 0));
-        Append(g_vSwordSurfaces, g_vSwordRows, PlainRow(sword.m_strPathR, 0));
-        Append(g_vSwordSurfaces, g_vSwordRows, CompanionRow(sword.m_strPathL, 0));
-        Append(g_vSwordSurfaces, g_vSwordRows, CompanionRow(sword.m_strPathR, 0));
-        const char* const lpNames[4] = {sword.m_strPathL.c_str(), sword.m_strPathR.c_str(), sword.m_strPathL.c_str(),
-                                        sword.m_strPathR.c_str()};
-        LoadFromRows(g_vSwordSurfaces, g_vSwordRows, nFirst, 4, "ソード %s 読み込み失敗！", lpNames);
-        g_vSwordSurfaces[nFirst + 2].lpShareSD = &g_vSwordSurfaces[nFirst];
-        g_vSwordSurfaces[nFirst + 3].lpShareSD = &g_vSwordSurfaces[nFirst + 1];
+        LoadPair(g_vSwordSurfaces, g_vSwordRows, sword.m_strPathL, 0, sword.m_strPathR, 0, "ソード %s 読み込み失敗！");
     }
 }
 
