@@ -11,7 +11,7 @@ cBlockCharaIndex* s_lpInnermost = nullptr;
 }  // namespace
 
 cBlockCharaIndex::cBlockCharaIndex(cList<cChara>& list)
-    : m_list(list), m_itLast(list.end()), m_lpOuter(s_lpInnermost)
+    : m_lList(list), m_itLast(list.end()), m_lpOuter(s_lpInnermost)
 {
     s_lpInnermost = this;
 }
@@ -21,7 +21,7 @@ cBlockCharaIndex::~cBlockCharaIndex() { s_lpInnermost = m_lpOuter; }
 cBlockCharaIndex* cBlockCharaIndex::Of(const cList<cChara>& list)
 {
     for (cBlockCharaIndex* p = s_lpInnermost; p; p = p->m_lpOuter)
-        if (&p->m_list == &list) return p;
+        if (&p->m_lList == &list) return p;
     return nullptr;
 }
 
@@ -38,14 +38,14 @@ const cVector<cChara*>& cBlockCharaIndex::Charas()
 void cBlockCharaIndex::Forget()
 {
     m_vCharas.clear();
-    m_itLast = m_list.end();
+    m_itLast = m_lList.end();
     m_bNoneLooked = true;
 }
 
 void cBlockCharaIndex::LookAtNewNodes()
 {
-    cList<cChara>::iterator it = m_bNoneLooked ? m_list.begin() : std::next(m_itLast);
-    for (; it != m_list.end(); ++it) {
+    cList<cChara>::iterator it = m_bNoneLooked ? m_lList.begin() : std::next(m_itLast);
+    for (; it != m_lList.end(); ++it) {
         if (it->m_Entry.m_bBlock != 0) m_vCharas.push_back(&*it);
         m_itLast = it;
         m_bNoneLooked = false;
@@ -55,7 +55,7 @@ void cBlockCharaIndex::LookAtNewNodes()
 void cBlockCharaIndex::BeforeErase(const cList<cChara>& list, cList<cChara>::const_iterator it)
 {
     for (cBlockCharaIndex* p = s_lpInnermost; p; p = p->m_lpOuter) {
-        if (&p->m_list != &list || p->m_bStale || p->m_bNoneLooked) continue;
+        if (&p->m_lList != &list || p->m_bStale || p->m_bNoneLooked) continue;
         // A node after the last one looked at is in no index yet.
         const auto found = std::find(p->m_vCharas.begin(), p->m_vCharas.end(), &*it);
         if (found != p->m_vCharas.end()) p->m_vCharas.erase(found);
@@ -70,7 +70,7 @@ void cBlockCharaIndex::BeforeErase(const cList<cChara>& list, cList<cChara>::con
 void cBlockCharaIndex::BeforeClear(const cList<cChara>& list)
 {
     for (cBlockCharaIndex* p = s_lpInnermost; p; p = p->m_lpOuter)
-        if (&p->m_list == &list) p->Forget();
+        if (&p->m_lList == &list) p->Forget();
 }
 
 void cBlockCharaIndex::EntryChanged()

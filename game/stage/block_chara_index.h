@@ -45,7 +45,7 @@ private:
     void Forget();
     void LookAtNewNodes();
 
-    cList<cChara>& m_list;
+    cList<cChara>& m_lList;
     cVector<cChara*> m_vCharas;
     cList<cChara>::iterator m_itLast;      // the last node looked at
     bool m_bNoneLooked = true;             // no node looked at yet: the next is the list's first

@@ -11,7 +11,7 @@ cCharaPass* s_lpInnermost = nullptr;
 
 }  // namespace
 
-cCharaPass::cCharaPass(cList<cChara>& list) : m_list(list), m_itAt(list.end()), m_lpOuter(s_lpInnermost)
+cCharaPass::cCharaPass(cList<cChara>& list) : m_lList(list), m_itAt(list.end()), m_lpOuter(s_lpInnermost)
 {
     s_lpInnermost = this;
 }
@@ -21,8 +21,8 @@ cCharaPass::~cCharaPass() { s_lpInnermost = m_lpOuter; }
 cChara* cCharaPass::Next()
 {
     if (m_bDone) return nullptr;
-    const cList<cChara>::iterator it = m_bAtStart ? m_list.begin() : std::next(m_itAt);
-    if (it == m_list.end()) {
+    const cList<cChara>::iterator it = m_bAtStart ? m_lList.begin() : std::next(m_itAt);
+    if (it == m_lList.end()) {
         m_bDone = true;
         m_lpCurrent = nullptr;
         return nullptr;
@@ -36,7 +36,7 @@ cChara* cCharaPass::Next()
 void cCharaPass::BeforeErase(const cList<cChara>& list, cList<cChara>::const_iterator it)
 {
     for (cCharaPass* p = s_lpInnermost; p; p = p->m_lpOuter) {
-        if (&p->m_list != &list || p->m_bDone || p->m_bAtStart) continue;
+        if (&p->m_lList != &list || p->m_bDone || p->m_bAtStart) continue;
         if (cList<cChara>::const_iterator(p->m_itAt) != it) continue;
         if (&*it == p->m_lpCurrent) p->m_lpCurrent = nullptr;
         // The walk now resumes after the node before the erased one.

@@ -23,7 +23,7 @@ public:
     static void BeforeErase(const cList<cChara>& list, cList<cChara>::const_iterator it);
 
 private:
-    cList<cChara>& m_list;
+    cList<cChara>& m_lList;
     cList<cChara>::iterator m_itAt;  // the walk resumes after this node
     bool m_bAtStart = true;          // the walk resumes at the list's beginning
     bool m_bDone = false;

@@ -63,6 +63,14 @@ protected:
         Player1().m_Entry.m_nHP = 10;
         Player1().m_nHP = 10;
     }
+    // The stage's characters and shots and their group lists emptied.
+    void ClearObjects()
+    {
+        scene.m_lCharas.clear();
+        scene.m_lShots.clear();
+        scene.m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
+        scene.m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
+    }
     ~GroupHits() override
     {
         s_onTrigger = nullptr;
@@ -381,10 +389,7 @@ TEST_F(GroupHits, AShotWithoutPowerImpactOrItemIsOnlyFelt)
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpWhat);
-        scene.m_lCharas.clear();
-        scene.m_lShots.clear();
-        scene.m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
-        scene.m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
+        ClearObjects();
         s_events.clear();
         cChara& e = Chara(1, 0, 0);
         cShot& s = Shot(0, 0, 0, c.nPower);
@@ -428,10 +433,7 @@ TEST_F(GroupHits, PiercingShotsAndSwordsHitEachCharacterOnce)
     g_PlayStage.m_nEnemyGuardSame = 0;
     for (int32_t bSword = 0; bSword < 2; bSword++) {
         SCOPED_TRACE(bSword ? "a sword" : "a piercing shot");
-        scene.m_lCharas.clear();
-        scene.m_lShots.clear();
-        scene.m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
-        scene.m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
+        ClearObjects();
         cChara& a = Chara(1, 0, 0);
         cShot& s = Shot(0, 2, 2, 4);
         if (bSword)
@@ -514,10 +516,7 @@ TEST_F(GroupHits, ShotsOffScreen)
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpWhat);
-        scene.m_lCharas.clear();
-        scene.m_lShots.clear();
-        scene.m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
-        scene.m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
+        ClearObjects();
         s_events.clear();
         g_PlayStage.m_bNoDamageOffScreen = c.bOption;
         cChara& e = Chara(1, 0, 0);
@@ -663,10 +662,7 @@ TEST_F(GroupHits, WhatIsSummonedDuringAPassIsMet)
 
     // A body contact that summons a character of the higher group touching the first one.
     s_onTrigger = nullptr;
-    scene.m_lCharas.clear();
-    scene.m_lShots.clear();
-    scene.m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
-    scene.m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
+    ClearObjects();
     cChara& b = Chara(2, 0, 0, 1);
     cChara& c = Chara(3, 0, 0, 1);
     bool bDone = false;
