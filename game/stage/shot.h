@@ -4,6 +4,7 @@
 #include "base/containers.h"
 #include "game/stage/geometry.h"
 #include "game/stage/object.h"
+#include "game/stage/spawn_params.h"
 #include "model/flow/shot.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ public:
     cShot& operator=(const cShot& other) = default;
     // Takes this shot out of its target's list of shots aimed at it.
     ~cShot() override;
+
+    // Sets a new shot (nCode 11) or sword (nCode 12) up from the command's parameters (a scale
+    // of 0 in the source becomes 1 there first) and the spawn record of its formation.
+    void Init(int32_t nId, cCharaBase& owner, int32_t nCode, cEdShot& source, const SPAWNPARAMS& spawn);
 
     // The hit box at the new scale: offset and size = the values at scale 1 x nNew.
     void OnScaleChanged(int32_t nNew) override;

@@ -3,11 +3,10 @@
 #include "game/stage/waves.h"
 
 #include "base/trig.h"
+#include "game/stage/angles.h"
 #include "game/stage/play_stage.h"
 
 namespace {
-
-const double RADIANS_PER_DEGREE = 0.017453292519943295;
 
 void AdvancePhase(double& dPhase, double dIncrement)
 {
