@@ -27,6 +27,7 @@ struct D3DTEXTUREDATA {
 struct DDRAWSURFACE {
     IDirectDrawSurface7* lpSurface;
     uint8_t* lpIndexMap;  // 16-bit screens: one palette index per pixel, pitch / 2 bytes per row
+    int bRestored;        // a blank surface restored after a loss: its owner draws its picture again
 };
 
 // DDCreateSurface and DDCreateSurfaceFromFile: surface_ops.h.
@@ -43,6 +44,10 @@ bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* lpDesc, void** lplpBits, int nB
 // DirectDraw: restores lost surfaces of the screen and the standard table (every frame).
 bool DDRestore();
 bool DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp);
+// DirectDraw: one record of a run-time list after a loss. A lost surface is restored; one made
+// from a bitmap is reloaded from it, a blank one is marked bRestored for its owner to draw again.
+// False when the restore or the reload failed.
+bool DDRestoreRecord(DDSURFACEDATA* lpSD);
 // Direct3D: releases and re-creates every texture after a lost device (main thread).
 int DDRestoreSurface();
 

@@ -42,6 +42,21 @@ bool DDRestore()
     return bOk;
 }
 
+bool DDRestoreRecord(DDSURFACEDATA* lpSD)
+{
+    IDirectDrawSurface7* lpSurface = SurfaceOf(*lpSD);
+    if (!lpSurface || lpSurface->IsLost() != DDERR_SURFACELOST) return true;
+    if (FAILED(lpSurface->Restore())) {
+        ErrorLogF("Restore Err %s", lpSD->szFileName);
+        return false;
+    }
+    if (DDIsNoFile(lpSD->szFileName)) {
+        lpSD->lpDDSD->bRestored = 1;
+        return true;
+    }
+    return DDReloadSurface(lpSD, g_nBpp);
+}
+
 bool DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp)
 {
     if (g_lpD3DData) return true;

@@ -17,10 +17,23 @@
 #include "game/shell/logic/frame_stats.h"
 #include "game/shell/logic/scene.h"
 #include "game/shell/test_mode.h"
+#include "game/stage/message.h"
+#include "game/stage/picture.h"
+#include "game/stage/sprite.h"
+#include "game/stage/stage_graphics.h"
 
 #include <cstdio>
 
 namespace {
+
+// Every record of a run-time surface list after a loss; false at the first failure.
+template <class LIST>
+bool RestoreRecords(LIST& list)
+{
+    for (DDSURFACEDATA& sd : list)
+        if (!DDRestoreRecord(&sd)) return false;
+    return true;
+}
 
 // The 8-bit blend table of the current palette variant.
 uint8_t s_abyBlendTable[256 * 256];
@@ -78,8 +91,10 @@ bool RestoreLostSurfaces()
     if (g_lpD3DData || !PrimarySD.lpDDSD || !PrimarySD.lpDDSD->lpSurface) return true;
     if (PrimarySD.lpDDSD->lpSurface->IsLost() != DDERR_SURFACELOST) return true;
     if (!DDRestore()) return false;
-    // The stage's surface lists (characters, effects, swords, pictures) and the scene and message
-    // surfaces join here with their owners.
+    // The stage's lists; the message windows draw their texts again when they are next shown.
+    if (!RestoreRecords(g_vCharaBmpSurfaces) || !RestoreRecords(g_vEffectSurfaces) ||
+        !RestoreRecords(g_vSwordSurfaces) || !RestoreRecords(g_vPictureSurfaces) || !RestoreRecords(g_lMessageSurfaces))
+        return false;
     RestoreDigitSurfaces(g_DigitSurfaces, DIGIT_SURFACE_COUNT, g_Fonts);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "base/thread.h"
 #include "game/shell/frame_step.h"
 #include "game/shell/game_wnd.h"
+#include "game/shell/test_mode.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/nested_loop.h"
 #include "game/stage/stage_scene.h"
@@ -23,6 +24,12 @@ int32_t GameIsActive() { return g_bActive.load() ? 1 : 0; }
 int32_t RestoreSurfaces() { return RestoreLostSurfaces() ? 1 : 0; }
 
 void PollInto(cPlayerInput& input) { PollInput(input); }
+
+void PresentNestedFrame()
+{
+    TestModeBeforeNestedPresent();
+    PresentFrame();
+}
 
 unsigned __stdcall PauseLoopProc(void* lpParam)
 {
@@ -68,7 +75,7 @@ void BindNestedLoopsWin()
     h.pfnWaitFrame = WaitFrame;
     h.pfnRestoreLostSurfaces = RestoreSurfaces;
     h.pfnPollInput = PollInto;
-    h.pfnPresentFrame = PresentFrame;
+    h.pfnPresentFrame = PresentNestedFrame;
     // The replay save by F1 and F2 and the ranking list are bound by their own parts.
     g_EndPlayHooks.pfnPauseLoop = RunPauseLoop;
     g_EndPlayHooks.pfnWaitKeyLoop = RunWaitKeyLoop;

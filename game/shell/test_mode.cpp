@@ -7,8 +7,13 @@
 #include "game/shell/game_globals.h"
 #include "game/shell/game_wnd.h"
 #include "game/shell/logic/scene.h"
+#include "game/shell/core/chara_stock.h"
+#include "game/shell/core/play_data.h"
+#include "game/stage/end_play_hooks.h"
+#include "game/stage/message.h"
 #include "game/stage/stage_scene.h"
 #include "game/stage/state_dump.h"
+#include "model/system/system.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,12 @@ std::string s_strAfter = "close";
 bool s_bErrorLog = false;
 bool s_bDone = false;
 std::string s_strDump = "GameDump.bmp";
+std::string s_strWait;        // the nested wait to start, or empty
+std::string s_strWaitText;
+bool s_bWaitStarted = false;
+bool s_bCloseSent = false;    // the chosen frame of a nested loop asked for the close already
+
+enum { TEST_MESSAGE_FRAMES = 60 };
 
 void Put16(std::vector<uint8_t>& v, uint32_t n)
 {
@@ -74,6 +85,7 @@ void WriteState()
     if (FILE* fp = FileOpen((s_strDump + ".txt").c_str(), "wb")) {
         fprintf(fp, "scene=%d\ntestplay=%d\nstage=%s\nframes=%d\n", g_SceneManager.m_nScene, g_bTestPlay,
                 g_SystemIni.FreeStage, s_nCount);
+        if (!s_strWait.empty() && g_lpStageScene) fprintf(fp, "waitkind=%d\n", StageScene()->m_Wait.m_nKind);
         fclose(fp);
     }
     // In a stage, its state as the headless tests dump it.
@@ -86,6 +98,49 @@ void WriteState()
     }
 }
 
+// The chosen frame: its dump, the state, and the close unless the Game is to run on.
+void DumpFrame(bool bCloseNow)
+{
+    s_bDone = true;
+    DumpBackBuffer();
+    WriteState();
+    if (bCloseNow && s_strAfter == "close") {
+        s_bCloseSent = true;
+        PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
+    }
+}
+
+// The message window of the wait variants, shown while the game waits as the message command
+// does it, and taken out again after the wait.
+void ShowTestMessage(cStageScene& scene, bool bUntilKey)
+{
+    scene.m_lMessages.emplace_back();
+    cMessage& message = scene.m_lMessages.back();
+    message.Create(MESSAGE_TEXT, s_strWaitText.c_str(), 0, 0, 0, MESSAGE_AT_SCREEN_CENTRE, 0, 0, 0, 0, 0,
+                   bUntilKey ? MESSAGE_UNTIL_KEY : MESSAGE_FOR_FRAMES, TEST_MESSAGE_FRAMES, 1, 0, 0, 0);
+    scene.m_Wait.Set(WAIT_MESSAGE, bUntilKey ? 1 : 0, TEST_MESSAGE_FRAMES, 0);
+    if (g_EndPlayHooks.pfnPauseLoop) g_EndPlayHooks.pfnPauseLoop(&scene);
+    scene.RemoveMessage(&message);
+}
+
+// Starts the wait variant once the stage plays (game thread, between two frames).
+void StartTestWait()
+{
+    if (s_strWait.empty() || s_bWaitStarted) return;
+    if (g_SceneManager.m_nScene != SCENE_STAGE || !g_lpStageScene) return;
+    cStageScene& scene = *StageScene();
+    if (scene.m_nState != STAGE_PLAY) return;
+    s_bWaitStarted = true;
+    if (s_strWait == "extralife") {
+        cPlayData& data = g_PlayData;
+        if (data.m_nLives == UNLIMITED_VALUE) data.m_nLives = 1;
+        data.m_nPartScore = g_EdSystem.m_n1UpScore;
+        scene.m_nEndRequest = 1;
+    } else {
+        ShowTestMessage(scene, s_strWait == "keymessage");
+    }
+}
+
 }  // namespace
 
 void InitTestMode()
@@ -94,27 +149,37 @@ void InitTestMode()
     if (const char* lp = getenv("TS_GAME_TEST_DUMP")) s_strDump = lp;
     if (const char* lp = getenv("TS_GAME_TEST_AFTER")) s_strAfter = lp;
     if (const char* lp = getenv("TS_GAME_TEST_ERRORLOG")) s_bErrorLog = atoi(lp) != 0;
+    if (const char* lp = getenv("TS_GAME_TEST_WAIT")) s_strWait = lp;
+    if (const char* lp = getenv("TS_GAME_TEST_TEXT")) s_strWaitText = lp;
 }
 
 bool TestModeErrorLog() { return s_bErrorLog; }
 
 void TestModeBeforePresent()
 {
-    if (s_nFrames <= 0 || s_bDone) return;
+    // The wait variants count the nested loop's frames only.
+    if (s_nFrames <= 0 || s_bDone || !s_strWait.empty()) return;
     if (++s_nCount < s_nFrames) return;
-    s_bDone = true;
-    DumpBackBuffer();
-    WriteState();
+    DumpFrame(false);
+}
+
+void TestModeBeforeNestedPresent()
+{
+    if (s_nFrames <= 0 || s_bDone || s_strWait.empty()) return;
+    if (++s_nCount < s_nFrames) return;
+    // The game thread waits for this loop: the close goes to the main window from here.
+    DumpFrame(true);
 }
 
 void TestModeAfterFrame()
 {
     static bool s_bAsked = false;
+    if (s_nFrames > 0) StartTestWait();
     if (s_bDone && s_strAfter == "sounds") {
         for (int i = 0; i < 20; i++) RequestMainThread(WMU_PLAYSE, 0, 0, nullptr);
         return;
     }
-    if (!s_bDone || s_bAsked) return;
+    if (!s_bDone || s_bAsked || s_bCloseSent) return;
     s_bAsked = true;
     if (s_strAfter == "openstage") {
         RequestMainThread(WMU_OPENSTAGE, 0, 0, &g_bMsgDone);

@@ -11,6 +11,15 @@
 //   TS_GAME_TEST_AFTER=sounds  the game thread runs on and requests sound effect 0 after every
 //                           frame (so that a close finds it waiting in a request);
 //   TS_GAME_TEST_ERRORLOG=1 the error log "EC_Game.txt" is written (it shows the shut-down order).
+//   TS_GAME_TEST_WAIT=kind  once the stage plays, the game thread starts one nested wait and
+//                           TS_GAME_TEST_FRAMES counts the frames that the nested loop presents
+//                           (the state file then also holds the wait's kind): "message" a message
+//                           window with the text TS_GAME_TEST_TEXT at the screen's centre for 60
+//                           frames that pause the game, "keymessage" the same window until the
+//                           decide button (which no test presses: it waits without end),
+//                           "extralife" the play is cleared with one extra life's worth of score
+//                           (lives of their own given when they were unlimited), so that the end
+//                           of the play shows the extra-life display.
 // Without TS_GAME_TEST_FRAMES nothing of this runs.
 #pragma once
 
@@ -22,3 +31,5 @@ bool TestModeErrorLog();
 void TestModeBeforePresent();
 // The game loop calls it after each frame.
 void TestModeAfterFrame();
+// A nested frame loop calls it before it presents: counts the frame and dumps the chosen one.
+void TestModeBeforeNestedPresent();

@@ -1,6 +1,7 @@
 // The Windows build's message font: the Game's standard font measures, draws the texts into the
 // message surfaces and draws the zoom box; a Direct3D texture re-created blank by a device reset
-// carries the mark that its picture must be drawn again.
+// and a DirectDraw surface restored blank after a loss carry the mark that its picture must be
+// drawn again.
 #include "base/platform.h"
 #include "game/media/surface.h"
 #include "game/shell/game_globals.h"
@@ -42,12 +43,15 @@ void DrawMessageBox(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int3
 
 int32_t MessageSurfaceLost(const DDSURFACEDATA* lpSurface)
 {
-    return (lpSurface && lpSurface->lpDT && lpSurface->lpDT->bContentsLost) ? 1 : 0;
+    if (!lpSurface) return 0;
+    if (lpSurface->lpDT && lpSurface->lpDT->bContentsLost) return 1;
+    return lpSurface->lpDDSD && lpSurface->lpDDSD->bRestored ? 1 : 0;
 }
 
 void ClearMessageSurfaceLost(DDSURFACEDATA* lpSurface)
 {
     if (lpSurface && lpSurface->lpDT) lpSurface->lpDT->bContentsLost = 0;
+    if (lpSurface && lpSurface->lpDDSD) lpSurface->lpDDSD->bRestored = 0;
 }
 
 // Nothing is recorded in the Windows build.

@@ -24,6 +24,9 @@ cStageScene::~cStageScene()
     if (g_lpStageScene == this) g_lpStageScene = nullptr;
     for (int n : g_anStageSurfaces) DDReleaseSurface(&g_StdSurfaces[n]);
     ReleaseStageBitmaps();
+    // The message windows' and the pictures' surfaces go with the scene.
+    ClearMessages();
+    ClearPictures();
     m_vShotGroups.clear();
     m_lShots.clear();
 }

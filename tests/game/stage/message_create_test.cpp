@@ -3,8 +3,10 @@
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/play_data.h"
 #include "game/media/null/null_media.h"
+#include "game/media/surface_ops.h"
 #include "game/stage/message.h"
 #include "game/stage/message_font.h"
+#include "game/stage/picture.h"
 #include "game/stage/stage_scene.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,28 @@ TEST_F(MessageCreate, KindsAndZoom)
     scene.ClearMessages();
     EXPECT_TRUE(g_lMessageSurfaces.empty());
     EXPECT_TRUE(g_lMessageRows.empty());
+    EXPECT_EQ(DDNullLiveSurfaces(), nSurfacesBefore);
+}
+
+// A stage scene that ends (the Game leaves the stage, or closes during a message) releases its
+// message windows' and its pictures' surfaces.
+TEST_F(MessageCreate, TheSurfacesGoWithTheScene)
+{
+    const int32_t nSurfacesBefore = DDNullLiveSurfaces();
+    {
+        cStageScene other;
+        g_lpStageScene = &other;
+        other.m_lMessages.emplace_back();
+        other.m_lMessages.back().Create(MESSAGE_TEXT, "abc", 0, 0, 0, 0, 0, 0, 0, 0, 0, MESSAGE_UNTIL_KEY, 0, 0, 0,
+                                        0, 0);
+        other.m_lPictures.emplace_back();
+        ASSERT_TRUE(DDAddSurface(g_vPictureSurfaces, g_vPictureRows, 8, 8, 1, DDMEM_SYSTEM));
+        EXPECT_GT(DDNullLiveSurfaces(), nSurfacesBefore);
+    }
+    g_lpStageScene = &scene;
+    EXPECT_TRUE(g_lMessageSurfaces.empty());
+    EXPECT_TRUE(g_vPictureSurfaces.empty());
+    EXPECT_TRUE(g_vPictureRows.empty());
     EXPECT_EQ(DDNullLiveSurfaces(), nSurfacesBefore);
 }
 

@@ -188,6 +188,14 @@ protected:
         return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
     }
 
+    // The palette bitmap as the Game reads it on true-colour screens: colour n at the dot
+    // (n % 16, 8 + n / 16), and the transparent colour (colour 0) at the top left.
+    void WriteTrueColourPalette()
+    {
+        WriteBmp8(m_dir / "bmp\\plt\\Palette.bmp", 16, 24, Colors(),
+                  [](int x, int y) { return static_cast<uint8_t>(y < 8 ? 0 : 16 * (y - 8) + x); });
+    }
+
     void SetIni(const std::string& text) { WriteFileBytes(m_dir / "System.ini", text); }
 
     // A playable stage written as the Game reads it: the player on a floor on row 12 of a 20 x 15

@@ -87,10 +87,7 @@ protected:
     {
         GameProcess::SetUp();
         const std::vector<TESTRGB> colors = Colors();
-        // The palette bitmap as the Game reads it on true-colour screens: colour n at the dot
-        // (n % 16, 8 + n / 16), and the transparent colour (colour 0) at the top left.
-        WriteBmp8(m_dir / "bmp\\plt\\Palette.bmp", 16, 24, colors,
-                  [](int x, int y) { return static_cast<uint8_t>(y < 8 ? 0 : 16 * (y - 8) + x); });
+        WriteTrueColourPalette();
         WriteBmp8(m_dir / "bmp\\Back.bmp", BACK_SIZE, BACK_SIZE, colors, BackPixel);
         WriteBmp8(m_dir / "bmp\\Block.bmp", 480, 480, colors, BlockPixel);
         WriteBmp8(m_dir / "bmp\\Character1.bmp", 480, 480, colors, CharaPixel);
