@@ -159,3 +159,6 @@ public:
 protected:
     cObject& operator=(const cObject& other) = default;
 };
+
+// A velocity held to plus or minus the stage's speed limit per step.
+void LimitSpeed(double& v);

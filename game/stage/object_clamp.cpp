@@ -55,16 +55,6 @@ int32_t HoldOnAxis(double& dPos, int32_t nSize, const cScroll& a, int32_t nMode,
     }
 }
 
-// The velocity held to plus or minus the speed limit per step.
-void LimitSpeed(double& v)
-{
-    const double dMax = g_PlayStage.m_dSpeedLimitStep;
-    if (v > dMax)
-        v = dMax;
-    else if (v < -dMax)
-        v = -dMax;
-}
-
 // The start speed that covers d hbl while it decays by 1/N per step.
 double ImpactSpeed(double d)
 {
@@ -75,6 +65,15 @@ double ImpactSpeed(double d)
 }
 
 }  // namespace
+
+void LimitSpeed(double& v)
+{
+    const double dMax = g_PlayStage.m_dSpeedLimitStep;
+    if (v > dMax)
+        v = dMax;
+    else if (v < -dMax)
+        v = -dMax;
+}
 
 int32_t cObject::ClampX(int32_t nMode)
 {

@@ -207,7 +207,8 @@ int32_t LogicStep(cStageScene& s, int32_t nStep)
     if (!player.m_bDead && RunCharaPass(s, true)) return 1;
     if (!player.m_bDead && StepPlayer(s)) return 1;
     if (!player.m_bDead && RunCharaPass(s, false)) return 1;
-    // The shots move and leave here once they can be fired.
+    // The shots move on while the player is dead too.
+    StepShots();
     if (nStep == 1 && !player.m_bDead) EraseOutsideAreas(s);
     if (!player.m_bDead) {
         if (s.StopsFrame(s.CheckItemBlock(player))) return 1;

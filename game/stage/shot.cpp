@@ -41,3 +41,11 @@ cShot* AddShot(cShot shot)
     scene.m_vShotGroups[lpCopy->m_nGroup].push_back(lpCopy);
     return lpCopy;
 }
+
+int32_t cShot::AdjustForScale(int32_t nNew, int32_t nOld)
+{
+    if (nNew == nOld) return 0;
+    m_dY -= static_cast<double>(nNew - nOld) * (m_nBaseHeight / 2);
+    ClampY(2);
+    return 0;
+}

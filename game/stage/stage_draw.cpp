@@ -22,7 +22,8 @@ enum {
     CAPTION_Y = 456,
 };
 
-// Player 1 when nZ is -1 or its layer, then the items and the characters of that layer.
+// Player 1 when nZ is -1 or its layer, then the items, the characters and the shots and swords
+// of that layer (those in view).
 void DrawObjectLayer(cStageScene& scene, int32_t nZ, int32_t bFrozen)
 {
     if (!scene.m_vPlayers.empty() && (nZ < 0 || scene.m_vPlayers[0].m_Entry.m_nZ == nZ)) scene.DrawPlayer(bFrozen);
@@ -33,6 +34,12 @@ void DrawObjectLayer(cStageScene& scene, int32_t nZ, int32_t bFrozen)
         item.Draw(&BackBuffer, bFrozen);
     }
     scene.DrawCharas(nZ, bFrozen);
+    for (cShot& shot : scene.m_lShots) {
+        if (nZ >= 0 && shot.m_Params.m_nZ != nZ) continue;
+        if (!shot.IsOnScreen()) continue;
+        shot.CalcScreenRect();
+        shot.Draw(&BackBuffer, bFrozen);
+    }
 }
 
 void DrawCaption()
@@ -76,7 +83,6 @@ void cStageScene::Draw(int32_t bObjects, int32_t bFrozen, int32_t bWarning, int3
     DrawPictures(1, bFrozen);
     DrawEffects(bFrozen);
     DrawMessages(bFrozen);
-    // Still to come in its place: the shots after the characters, once they draw themselves.
     DrawScreenEffect(bFrozen);
     DrawStatusBar();
     DrawTimeLimit(bWarning);

@@ -70,6 +70,36 @@ cCharaBase* FindNearest(int32_t x, int32_t y, const cList<cCharaBase*>& list)
     return FindTarget(x, y, list, nRange, 0, 0, 0, 0, 1, 0, 0);
 }
 
+void cNearestSnapshot::Take(const cList<cCharaBase*>& list)
+{
+    m_nRange = g_PlayStage.m_bNoDamageOffScreen ? TARGET_RANGE_ON_SCREEN : TARGET_RANGE_ON_SCREEN_FIRST;
+    m_vCandidates.clear();
+    for (cCharaBase* c : list) {
+        if (!c || !c->m_bActive || c->m_bDead) continue;
+        if (!Matches(*c, 0, 0, 0, 0, 1, 0, 0)) continue;
+        m_vCandidates.push_back({CentreX(*c), CentreY(*c), c, c->m_bOnScreen});
+    }
+}
+
+cCharaBase* cNearestSnapshot::Find(int32_t x, int32_t y) const
+{
+    NEAREST onScreen, offScreen;
+    for (const CANDIDATE& c : m_vCandidates) {
+        const int64_t d = std::llabs(c.nX - x) + std::llabs(c.nY - y);
+        if (c.bOnScreen)
+            onScreen.Offer(c.lpChara, d);
+        else
+            offScreen.Offer(c.lpChara, d);
+    }
+    if (m_nRange == TARGET_RANGE_ON_SCREEN_FIRST && !onScreen.lpChara) return offScreen.lpChara;
+    return onScreen.lpChara;
+}
+
+cCharaBase* cNearestSnapshot::FindFrom(const cObject& from) const
+{
+    return Find(ClampToInt32(CentreX(from)), ClampToInt32(CentreY(from)));
+}
+
 cCharaBase* FindCharaByGroup(const cList<cCharaBase*>& list, int32_t bIdFilter, int32_t nCid, int32_t bExcludeSelf,
                              int32_t bExcludeInvHit, int32_t bExcludeInvPass, int32_t bExcludeBlock,
                              int32_t nSelfId)

@@ -5,8 +5,10 @@
 #include "base/containers.h"
 
 #include <cstdint>
+#include <vector>
 
 class cCharaBase;
+class cObject;
 
 // Which candidates FindTarget weighs.
 enum {
@@ -26,6 +28,28 @@ cCharaBase* FindTarget(int32_t x, int32_t y, const cList<cCharaBase*>& list, int
 // The nearest character that shots do not pass through: only on screen when the stage spares
 // off-screen characters from damage, else on screen first.
 cCharaBase* FindNearest(int32_t x, int32_t y, const cList<cCharaBase*>& list);
+// FindNearest over one group list as it stands when taken: the candidates' picture centres and
+// screen flags in list order, for many searches while none of them changes (the shots' step, where
+// every homing shot looks for the nearest character in each logic step). Find gives what
+// FindNearest gives on the list at the time it was taken.
+class cNearestSnapshot {
+public:
+    void Take(const cList<cCharaBase*>& list);
+    cCharaBase* Find(int32_t x, int32_t y) const;
+    // From the object's picture centre, as cObject::FindNearestChara looks.
+    cCharaBase* FindFrom(const cObject& from) const;
+
+private:
+    struct CANDIDATE {
+        int64_t nX;
+        int64_t nY;
+        cCharaBase* lpChara;
+        int32_t bOnScreen;
+    };
+    std::vector<CANDIDATE> m_vCandidates;
+    int32_t m_nRange = 0;
+};
+
 // The first character of the list, in order, that is not dead and matches as FindTarget's
 // candidates do (active or not).
 cCharaBase* FindCharaByGroup(const cList<cCharaBase*>& list, int32_t bIdFilter, int32_t nCid, int32_t bExcludeSelf,

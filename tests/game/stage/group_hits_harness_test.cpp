@@ -53,6 +53,14 @@ TEST(GroupHitsHarness, ShotsMeetCharactersInTheStepsThePrecisionPicks)
     shot.m_bIsShot = 1;
     shot.m_nLifeSteps = LIFE_FOREVER;
     shot.m_HitRect.Rect = enemy.m_ShotHit.Rect;
+    // Standing still on the enemy, inside the map and through blocks: the shots move in the
+    // play frame.
+    shot.m_nWidth = shot.m_nHeight = 16;
+    shot.m_dX = enemy.m_dX;
+    shot.m_dY = enemy.m_dY;
+    shot.m_dRight = shot.m_dX + 15;
+    shot.m_dBottom = shot.m_dY + 15;
+    shot.m_Params.m_bPassBlocks = 1;
     AddShot(shot);
 
     for (int32_t nFrame = 0; nFrame < 2; nFrame++) {

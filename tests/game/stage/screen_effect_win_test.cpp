@@ -11,6 +11,7 @@
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/stage_scene.h"
+#include "tests/game/stage/hidden_screen.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +28,6 @@ const int kW = 640, kH = 480;
 const uint32_t kGrey = 0x404040, kRed = 0xE02010, kLight = 0xC0C0C0;
 // Palette colour 16, the empty colour: no palette is loaded, so black.
 const uint32_t kEmpty = 0x000000;
-
-LRESULT CALLBACK TestWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(hWnd, nMsg, wParam, lParam);
-}
-
-void Pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
 
 // The bounding box of the pixels of one colour.
 struct BOX {
@@ -72,32 +62,17 @@ protected:
     static void SetUpTestSuite()
     {
         s_lpHooks.reset(new cHookRecorder());
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = TestWndProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "TsScreenEffectTest";
-        RegisterClassA(&wc);
-        s_hWnd = CreateWindowA("TsScreenEffectTest", "", WS_POPUP, 0, 0, kW, kH, nullptr, nullptr, wc.hInstance,
-                               nullptr);
-        g_hMainWnd = s_hWnd;
-        Pump();
-        s_bOpen = s_hWnd && DDInit(kDirect3D, s_hWnd, kW, kH, 32, 0, 1, 1, 60, 0, g_StdSurfaces, g_StdBitmapTable,
-                                   STD_SURFACE_COUNT);
+        s_Screen.Open("TsScreenEffectTest", kDirect3D);
     }
     static void TearDownTestSuite()
     {
-        if (s_bOpen) DDUnInit();
-        s_bOpen = false;
+        s_Screen.Close();
         EXPECT_TRUE(s_lpHooks->boxes.empty()) << s_lpHooks->boxes[0].text;
-        if (s_hWnd) DestroyWindow(s_hWnd);
-        s_hWnd = nullptr;
-        g_hMainWnd = nullptr;
-        Pump();
         s_lpHooks.reset();
     }
     void SetUp() override
     {
-        ASSERT_TRUE(s_bOpen);
+        ASSERT_TRUE(s_Screen.IsOpen());
         ASSERT_EQ(DDIsDirect3D(), kDirect3D);
         // The work surface of the effects; the scene releases it with the stage's surfaces.
         const int rows[] = {SCREFFECT_WORK_SURFACE};
@@ -108,7 +83,7 @@ protected:
     void TearDown() override
     {
         m_lpScene.reset();
-        if (s_bOpen) DDSetRenderTargetMode(0);
+        if (s_Screen.IsOpen()) DDSetRenderTargetMode(0);
     }
 
     // Starts a screen effect of one record (run type normal, no loop).
@@ -151,14 +126,11 @@ protected:
     std::unique_ptr<cStageScene> m_lpScene;
     cVector<cEdScrEffect> m_vList;
 
-    static HWND s_hWnd;
-    static bool s_bOpen;
+    static cHiddenScreen s_Screen;
     static std::unique_ptr<cHookRecorder> s_lpHooks;
 };
 template <class BACKEND>
-HWND ScreenEffectPixels<BACKEND>::s_hWnd = nullptr;
-template <class BACKEND>
-bool ScreenEffectPixels<BACKEND>::s_bOpen = false;
+cHiddenScreen ScreenEffectPixels<BACKEND>::s_Screen;
 template <class BACKEND>
 std::unique_ptr<cHookRecorder> ScreenEffectPixels<BACKEND>::s_lpHooks;
 

@@ -161,6 +161,52 @@ TEST_F(Targets, FindNearestSkipsWhatShotsPassThroughAndHonoursTheOffScreenSettin
     EXPECT_EQ(shot.FindNearestChara(list), &hitInvincible);
 }
 
+// A snapshot of a list answers every search as FindNearest on the list does: many lists of
+// characters in every state (inactive, dead, invincible both ways, on and off screen, ties on
+// purpose through a coarse grid), searched from many points and objects, in both off-screen
+// settings.
+TEST_F(Targets, ASnapshotFindsWhatFindNearestFinds)
+{
+    uint32_t nSeed = 12345;
+    auto Next = [&nSeed](uint32_t n) {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return (nSeed >> 16) % n;
+    };
+    int nFound = 0, nNone = 0;
+    for (int nList = 0; nList < 60; nList++) {
+        list.clear();
+        const uint32_t nCount = Next(12);
+        for (uint32_t i = 0; i < nCount; i++) {
+            cChara& c = Add(static_cast<int32_t>(Next(9)) * 20 - 80, static_cast<int32_t>(Next(9)) * 20 - 80,
+                            static_cast<int32_t>(Next(2)));
+            c.m_bActive = Next(6) != 0;
+            c.m_bDead = Next(6) == 0;
+            c.m_Entry.m_nInvincible = static_cast<int8_t>(Next(4) == 0 ? 1 + Next(2) : 0);
+        }
+        for (int32_t bNoDamageOffScreen : {0, 1}) {
+            g_PlayStage.m_bNoDamageOffScreen = bNoDamageOffScreen;
+            cNearestSnapshot snapshot;
+            snapshot.Take(list);
+            for (int nPoint = 0; nPoint < 20; nPoint++) {
+                const int32_t x = static_cast<int32_t>(Next(400)) - 200, y = static_cast<int32_t>(Next(400)) - 200;
+                cCharaBase* lpExpected = FindNearest(x, y, list);
+                EXPECT_EQ(snapshot.Find(x, y), lpExpected) << nList << " " << x << "," << y;
+                lpExpected ? nFound++ : nNone++;
+                cObject from;
+                from.m_nScreenLeft = x;
+                from.m_nScreenTop = y;
+                from.m_nDrawWidth = static_cast<int32_t>(Next(40));
+                from.m_nDrawHeight = static_cast<int32_t>(Next(40));
+                EXPECT_EQ(snapshot.FindFrom(from), from.FindNearestChara(list));
+            }
+        }
+    }
+    // Both answers came up many times.
+    EXPECT_GT(nFound, 500);
+    EXPECT_GT(nNone, 50);
+    g_PlayStage.m_bNoDamageOffScreen = 0;
+}
+
 TEST_F(Targets, FindCharaByGroupTakesTheFirstLivingMatchWhereverItIs)
 {
     cChara& dead = Add(0, 0, 1);
