@@ -10,6 +10,8 @@ void cCommandInstance::Restart()
     m_bStarted = 0;
     m_dPhaseX = 0;
     m_dPhaseY = 0;
+    m_nKind = m_lpDef ? m_lpDef->m_nKind : 0;
+    m_bParallel = m_lpDef ? m_lpDef->m_bParallel : 0;
 }
 
 namespace {

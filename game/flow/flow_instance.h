@@ -33,15 +33,21 @@ struct CMDWORK {
 class cCommandInstance {
 public:
     // Starts again: remaining = total time; done, step counter, started flag and the two phase
-    // accumulators 0.
+    // accumulators 0; the record's kind and parallel flag taken anew.
     void Restart();
-    // One step of the command; 1 when it has finished.
+    // One step of the command: the stage's current command becomes this one and the executor of
+    // its kind runs for the current character. 1 when it has finished: a command of total time
+    // T >= 1 runs on T steps, one of time 0 on one step.
     int32_t Step();
 
     cEdCommand* m_lpDef = nullptr;  // the command record (in the owner's entry)
     int32_t m_bDone = 0;            // finished in this run of the flow
     int32_t m_nTotalTime = 0;       // logic steps the command runs
     int32_t m_nRemaining = 0;       // logic steps left; 0 = not started
+    // The record's kind and parallel flag as the stepping reads them, taken by Restart (beside
+    // the times, so that a step reads one place of memory per command).
+    int8_t m_nKind = 0;
+    int8_t m_bParallel = 0;
     int8_t m_nTurn = 0;             // direction or rotation sense of the movement
     double m_dSpeed = 0;            // dots per logic step
 
@@ -68,9 +74,15 @@ public:
 // The running state of one flow of one character.
 class cFlowInstance {
 public:
-    // Starts the flow (called by the triggers and by the flow operation "開始").
+    // Starts the flow (called by the triggers and by the flow operation "開始") for the stage's
+    // current character: from command 0 with every command not done; an always-flow with a group
+    // marks the group running and started. A stage-start flow (trigger 18) with commands runs at
+    // once: each of its parallel commands of kind 16 and above takes one step, then it ends.
     void Start();
-    // One logic step; 1 when the flow has reached its end (the caller then ends it).
+    // One logic step; 1 when the flow has reached its end (the caller then ends it). Commands
+    // before the current one that are parallel and not done run beside it; a run of parallel
+    // commands starts in one step; a command that is not parallel starts in the step after the
+    // one that finished the command before it. An executor's abort ends the step at once.
     int32_t Step();
     // Ends the flow: inactive, every command's remaining time 0 (done flags stay); a flow with a
     // group marks that group ended in the character. Nothing when the flow is not active.
@@ -101,10 +113,14 @@ public:
     int32_t m_bStarted = 0;       // started in this drawn frame
     int32_t m_bMessageHold = 0;   // a message that keeps its window open has finished
     int32_t m_bAbort = 0;         // an executor ends the current step of the flow
+    int32_t m_bRunningAtOnce = 0; // a stage-start flow's immediate run is under way (a Start
+                                  // from one of its own commands does not run it again)
 };
 
 // The movement set-up of the commands with a distance: the distance in dots (the value plus the
 // clone value times its factor; half blocks x 16 unless the unit is dots), then by the setting
-// type: 1 (time and distance) speed = distance / total time; 2 (speed and distance) total time =
-// distance / speed, truncated and held to int32; 0 changes nothing. Needs the command's movement.
+// type: 1 (time and distance) speed = distance / total time (a time of 0: the distance, covered in
+// its one step); 2 (speed and distance) total time = distance / speed, truncated and held to int32
+// (a speed of 0 or one that is not finite keeps the time); 0 changes nothing. Needs the command's
+// movement.
 void TimeToSpeed(cCommandInstance& cmd, int32_t nClone);

@@ -1,5 +1,7 @@
 #include "game/flow/item_commands.h"
 
+#include "game/flow/code_cmd.h"
+#include "game/flow/status_command.h"
 #include "game/stage/player.h"
 
 // The flow interpreter fills this in; until then the flows stay as they are and the result is 0.
@@ -18,7 +20,11 @@ int32_t ItemGameWait(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemMessage(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemWarp(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemTarget(cCharaBase*, cEdCommand&) { return 0; }
-int32_t ItemStatus(cCharaBase*, cEdCommand&) { return 0; }
+int32_t ItemStatus(cCharaBase* lpOwner, cEdCommand& cmd)
+{
+    RunStatusOperation(lpOwner, cmd);
+    return 0;
+}
 int32_t ItemStatus2(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemGetItem(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemGraphic(cCharaBase*, cEdCommand&) { return 0; }
@@ -32,7 +38,12 @@ int32_t ItemScreenColour(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemBackground(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemSound(cCharaBase*, cEdCommand&) { return 0; }
 int32_t ItemBgm(cCharaBase*, cEdCommand&) { return 0; }
-int32_t ItemCode(cCharaBase*, cEdCommand&) { return 0; }
+// The statement runs; an error in it does not end the item's list.
+int32_t ItemCode(cCharaBase* lpOwner, cEdCommand& cmd)
+{
+    CmdCode(lpOwner, cmd);
+    return 0;
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "game/stage/int_clamp.h"
 
+#include <cmath>
+
 void TimeToSpeed(cCommandInstance& cmd, int32_t nClone)
 {
     if (!cmd.m_lpDef || !cmd.m_lpDef->m_spMove) return;
@@ -10,8 +12,14 @@ void TimeToSpeed(cCommandInstance& cmd, int32_t nClone)
     if (move.m_nDistancePerClone != 0) dDistance += static_cast<double>(nClone) * move.m_nDistancePerClone;
     if (move.m_nDistanceUnit != 1) dDistance *= 16.0;
     switch (move.m_nTimeMode) {
-    case 1: cmd.m_dSpeed = dDistance / cmd.m_nTotalTime; break;
-    case 2: cmd.m_nTotalTime = TruncToInt32(dDistance / cmd.m_dSpeed); break;
+    case 1:
+        // No time: the one step the command runs covers the whole distance.
+        cmd.m_dSpeed = cmd.m_nTotalTime != 0 ? dDistance / cmd.m_nTotalTime : dDistance;
+        break;
+    case 2:
+        // No speed (or no usable one): the time stays as given.
+        if (cmd.m_dSpeed != 0 && std::isfinite(cmd.m_dSpeed)) cmd.m_nTotalTime = TruncToInt32(dDistance / cmd.m_dSpeed);
+        break;
     default: break;
     }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -152,8 +153,12 @@ TEST(CommandInstance, TimeToSpeedBySettingType)
         {1, 0, 2, -1, 3, 16, 1.0, 16, -1.0},      // (2 - 3) hbl: the speed turns negative
         {2, 0, 4, 0, 0, 99, 3.0, 21, 3.0},        // 64 dots at 3: 21 steps (truncated)
         {2, 1, 10, 0, 0, 99, -4.0, -2, -4.0},     // truncation toward zero
-        {2, 0, 4, 0, 0, 99, 0.0, INT_MAX, 0.0},   // no speed: the time is held to int32
-        {2, 0, 0, 0, 0, 99, 0.0, 0, 0.0},         // nothing over nothing counts as 0
+        {2, 0, 4, 0, 0, 99, 0.0, 99, 0.0},        // no speed: the time stays as given
+        {2, 0, 0, 0, 0, 99, 0.0, 99, 0.0},        // nothing over nothing: the time stays too
+        {2, 1, 30000, 0, 0, 99, 1e-9, INT_MAX, 1e-9},  // a tiny speed: the time is held to int32
+        {2, 0, 4, 0, 0, 99, HUGE_VAL, 99, HUGE_VAL},   // a speed of no steps (N = 0): the time stays
+        {1, 0, 4, 0, 0, 0, 1.0, 0, 64.0},         // no time: one step covers the distance
+        {1, 1, 0, 0, 0, 0, 1.0, 0, 0.0},          // no time and no distance: no speed
         {0, 0, 4, 0, 0, 30, 1.5, 30, 1.5},        // time and speed given: nothing changes
     };
     for (const CASE& c : cases) {
@@ -184,12 +189,8 @@ TEST(FlowInterpreterEntries, RunNothingYet)
     player.m_vFlows.push_back(flow);
 
     EXPECT_EQ(FireTrigger(&player, TRIGGER_ALWAYS), 0);
+    // An idle flow starts no animation cue (starting and stepping: test_game_flow_step).
     EXPECT_EQ(RunFlowAnimCues(&player), 0);
-    EXPECT_EQ(player.m_vFlows[0].Step(), 0);
-    EXPECT_EQ(player.m_vFlows[0].m_vCommands[1].Step(), 0);
-    player.m_vFlows[0].Start();
-    EXPECT_EQ(player.m_vFlows[0].m_bActive, 0);
-    EXPECT_EQ(player.m_vFlows[0].m_vCommands[1].m_nRemaining, 5);
     EXPECT_TRUE(player.m_lFlowEffects.empty());
 
     EXPECT_EQ(CmdFlowChange(&player, cmdDef, 1), 0);
@@ -201,8 +202,8 @@ TEST(FlowInterpreterEntries, RunNothingYet)
     EXPECT_EQ(TestStatusCondition(cond, &player), 0);
     cond.m_nKind = 5;
     EXPECT_EQ(TestStatusCondition2(&player, cond), 0);
-    cond.m_nKind = 6;
-    EXPECT_EQ(TestStatusCondition3(&player, cond), 0);
+    cond.m_nKind = 6;  // state 0 "左向き": a new character faces left
+    EXPECT_EQ(TestStatusCondition3(&player, cond), 1);
 }
 
 }  // namespace

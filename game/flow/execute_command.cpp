@@ -1,0 +1,57 @@
+#include "game/flow/execute_command.h"
+
+#include "game/flow/code_cmd.h"
+#include "game/flow/flow_instance.h"
+#include "game/flow/status_command.h"
+
+COMMANDPROC g_CommandTable[COMMAND_KIND_COUNT] = {
+    nullptr,  // 0  (empty)
+    nullptr,  // 1  ウエイト: the command only takes time
+    nullptr,  // 2  直線移動
+    nullptr,  // 3  地上折り返し移動
+    nullptr,  // 4  円移動
+    nullptr,  // 5  突撃移動
+    nullptr,  // 6  誘導移動
+    nullptr,  // 7  画面外回避移動
+    nullptr,  // 8  移動の無効化
+    nullptr,  // 9  向き変更
+    nullptr,  // 10 ジャンプ
+    nullptr,  // 11 ショット
+    nullptr,  // 12 ソード
+    nullptr,  // 13 ブロック召喚
+    nullptr,  // 14 キャラ召喚
+    nullptr,  // 15 アイテム召喚
+    nullptr,  // 16 フローの操作
+    nullptr,  // 17 ステージクリア
+    nullptr,  // 18 ゲームウエイト
+    nullptr,  // 19 メッセージ
+    nullptr,  // 20 ワープ
+    nullptr,  // 21 ターゲットの設定
+    CmdStatus,  // 22 ステータスの操作
+    nullptr,  // 23 ステータスの操作2
+    nullptr,  // 24 アイテムの取得
+    nullptr,  // 25 グラフィックの変更
+    nullptr,  // 26 基本アニメセットの変更
+    nullptr,  // 27 アニメの実行
+    nullptr,  // 28 エフェクトの実行
+    nullptr,  // 29 キャラエフェクトの実行
+    nullptr,  // 30 画面エフェクトの実行
+    nullptr,  // 31 ピクチャーの表示
+    nullptr,  // 32 画面の色を変更
+    nullptr,  // 33 背景の変更
+    nullptr,  // 34 効果音の再生
+    nullptr,  // 35 BGMの再生
+    static_cast<COMMANDPROC>(&CmdCode),  // 36 コードの実行 (the flow's form)
+};
+
+void ExecuteKind(cCharaBase* lpChara, int32_t nKind, cCommandInstance& cmd)
+{
+    if (!lpChara || !cmd.m_lpDef) return;
+    if (nKind < 0 || nKind >= COMMAND_KIND_COUNT) return;
+    if (COMMANDPROC proc = g_CommandTable[nKind]) proc(lpChara, cmd);
+}
+
+void ExecuteCommand(cCharaBase* lpChara, cCommandInstance& cmd)
+{
+    if (cmd.m_lpDef) ExecuteKind(lpChara, cmd.m_lpDef->m_nKind, cmd);
+}
