@@ -2,20 +2,21 @@
 
 #include "game/flow/code_cmd.h"
 #include "game/flow/flow_instance.h"
+#include "game/flow/move_commands.h"
 #include "game/flow/status_command.h"
 
 COMMANDPROC g_CommandTable[COMMAND_KIND_COUNT] = {
     nullptr,  // 0  (empty)
     nullptr,  // 1  ウエイト: the command only takes time
-    nullptr,  // 2  直線移動
-    nullptr,  // 3  地上折り返し移動
-    nullptr,  // 4  円移動
-    nullptr,  // 5  突撃移動
-    nullptr,  // 6  誘導移動
-    nullptr,  // 7  画面外回避移動
-    nullptr,  // 8  移動の無効化
-    nullptr,  // 9  向き変更
-    nullptr,  // 10 ジャンプ
+    CmdStraightMove,  // 2  直線移動
+    CmdGroundTurnMove,  // 3  地上折り返し移動
+    CmdCircleMove,  // 4  円移動
+    CmdChargeMove,  // 5  突撃移動
+    CmdHomingMove,  // 6  誘導移動
+    CmdAvoidOffscreenMove,  // 7  画面外回避移動
+    CmdDisableMove,  // 8  移動の無効化
+    CmdDirection,  // 9  向き変更
+    CmdJump,  // 10 ジャンプ
     nullptr,  // 11 ショット
     nullptr,  // 12 ソード
     nullptr,  // 13 ブロック召喚

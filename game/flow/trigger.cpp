@@ -1,17 +1,79 @@
 #include "game/flow/trigger.h"
 
+#include "game/flow/key_match.h"
+#include "game/shell/core/player_input.h"
 #include "game/shell/core/start_tables.h"
 #include "game/stage/chara_base.h"
+#include "game/stage/conditions.h"
+#include "game/stage/key_conditions.h"
+#include "game/stage/player.h"
+#include "game/stage/stage_scene.h"
 
 #include <climits>
 
 void (*g_pfnTriggerFired)(const cCharaBase* lpObject, int32_t nTrigger) = nullptr;
 
-// The flow interpreter fills this in; until then no flow starts and the result is 0.
+namespace {
+
+bool GroupMarked(const cVector<uint8_t>& marks, int32_t nGroup)
+{
+    return nGroup > 0 && nGroup < marks.Count() && marks[nGroup] != 0;
+}
+
+// The run-state gate, and for always-flows the group gate: a flow of a group waits while the
+// group runs or after one of its flows started in this drawn frame.
+bool MayStart(const cCharaBase& chara, const cFlowInstance& flow, int32_t nTrigger)
+{
+    if (!flow.m_lpDef || flow.m_lpDef->m_nTrigger != nTrigger) return false;
+    if (flow.m_bActive || flow.m_bPaused || flow.m_bStopped || flow.m_bStarted) return false;
+    if (nTrigger != TRIGGER_ALWAYS) return true;
+    const int32_t nGroup = flow.m_lpDef->m_nGroup;
+    return nGroup == 0 || (!GroupMarked(chara.m_vRunningIds, nGroup) && !GroupMarked(chara.m_vStartedIds, nGroup));
+}
+
+// The direction held when the flow starts: player 1's keys for a stage character, the player's own
+// input record for a player (that of its entry's player number until it is bound; 0 when the
+// record does not exist).
+int32_t PressedKeySnapshot(const cCharaBase& chara)
+{
+    const cPlayerInput* lpInput = nullptr;
+    int32_t nRecord = 0;
+    if (const cPlayer* lpPlayer = dynamic_cast<const cPlayer*>(&chara)) {
+        lpInput = lpPlayer->m_lpInput;
+        nRecord = lpPlayer->m_Entry.m_nPlayerNo;
+    }
+    if (!lpInput && nRecord >= 0 && nRecord < g_vPlayerInput.Count()) lpInput = &g_vPlayerInput[nRecord];
+    return lpInput ? GetPressedKeyIndex(*lpInput) : 0;
+}
+
+}  // namespace
+
 int32_t FireTrigger(cCharaBase* lpObject, int32_t nTrigger)
 {
     if (g_pfnTriggerFired) g_pfnTriggerFired(lpObject, nTrigger);
-    return 0;
+    // "なし" flows start only through the flow operation.
+    if (!lpObject || nTrigger == TRIGGER_NEVER) return 0;
+    cStageScene* lpScene = StageScene();
+    if (lpScene) lpScene->m_lpRunningObject = lpObject;
+    int32_t nStarted = 0;
+    int32_t nSnapshot = -1;  // read when the first flow starts
+    // By index: a stage-start flow runs at once and its commands may add flows to the vector.
+    for (int32_t i = 0; i < lpObject->m_vFlows.Count(); i++) {
+        cFlowInstance& flow = lpObject->m_vFlows[i];
+        if (!MayStart(*lpObject, flow, nTrigger)) continue;
+        if (!TestFlowConditions(flow, lpObject)) continue;
+        if (!KeyConditionGate(lpObject, flow)) continue;
+        if (nSnapshot < 0) nSnapshot = PressedKeySnapshot(*lpObject);
+        flow.m_nKeySnapshot = nSnapshot;
+        flow.Start();
+        nStarted++;
+    }
+    if (lpScene) {
+        lpScene->m_lpRunningObject = nullptr;
+        lpScene->m_lpFlowContext = nullptr;
+        lpScene->m_lpRunningCommand = nullptr;
+    }
+    return nStarted;
 }
 
 namespace {

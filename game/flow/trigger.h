@@ -31,8 +31,12 @@ enum {
     TRIGGER_NEVER = 19,       // started only by the flow operation "開始"
 };
 
-// Starts every flow of the object whose trigger is nTrigger and whose gates pass. The callers
-// ignore the result.
+// Starts every flow of the object whose trigger is nTrigger, in vector order, when it passes the
+// gates: not active, paused, stopped or started this frame; for trigger 0 its group (if any) not
+// running and not started this frame; its conditions; its key sequence. A starting flow keeps the
+// direction held (the pressed-key snapshot). The object is the stage's current one meanwhile;
+// afterwards no object, flow or command is current. Trigger 19 starts nothing. Returns the number
+// of flows started (the stage runtime ignores it).
 int32_t FireTrigger(cCharaBase* lpObject, int32_t nTrigger);
 // Starts the animation cues whose step has come in the object's active, not paused flows.
 int32_t RunFlowAnimCues(cCharaBase* lpObject);

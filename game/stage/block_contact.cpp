@@ -54,6 +54,7 @@ int32_t cStageScene::CheckBlockLeft(cCharaBase& obj)
         obj.m_dInertiaX = 0;
         obj.OnMovedX();
         obj.m_nMoveState1 = 0;
+        obj.m_nMoveState18 = 1;  // a walk that turns turns back here
         FireTrigger(&obj, TRIGGER_BLOCK_HIT);
         FireTrigger(&obj, TRIGGER_BLOCK_LEFT_OR_RIGHT);
         FireTrigger(&obj, TRIGGER_BLOCK_LEFT);
@@ -72,6 +73,7 @@ int32_t cStageScene::CheckBlockRight(cCharaBase& obj)
         obj.m_dInertiaX = 0;
         obj.OnMovedX();
         obj.m_nMoveState1 = 1;
+        obj.m_nMoveState18 = 1;  // a walk that turns turns back here
         FireTrigger(&obj, TRIGGER_BLOCK_HIT);
         FireTrigger(&obj, TRIGGER_BLOCK_LEFT_OR_RIGHT);
         FireTrigger(&obj, TRIGGER_BLOCK_RIGHT);

@@ -287,7 +287,7 @@ public:
     int32_t m_bContactRight = 0;
     int32_t m_bContactUp = 0;
     int32_t m_bContactDown = 0;
-    int32_t m_nMoveState18 = 0;          // pushed sideways by a block character
+    int32_t m_nMoveState18 = 0;          // turn request: pushed sideways by a block character or a wall
     int32_t m_bOnBlockChara = 0;
     int32_t m_nMoveState20 = 0;          // id of the block character ridden
     DRECT m_ContactRect{};

@@ -97,9 +97,11 @@ void cCharaBase::SetAnimSet(int16_t nAnimSet, int32_t bForce)
     const cEdAnimeSet& set = g_EdDatabase.m_vAnimeSet[nAnimSet];
     for (const cEdAnime& anime : set.m_vAnime) {
         cAnimation frames;
+        // Every frame may be interrupted: the movement and the standing animation switch the base
+        // animation without force, which a frame that refuses it would stop for good.
         for (const cEdAnimeFrame& f : anime.m_vFrame)
-            frames.push_back(ANIMFRAME{f.m_nFrame, ClampToInt32(static_cast<int64_t>(f.m_nTime) * 6), 1});
-        frames.push_back(ANIMFRAME{ANIM_CODE_RESTART, 0, 1});
+            frames.push_back(ANIMFRAME{f.m_nFrame, ClampToInt32(static_cast<int64_t>(f.m_nTime) * 6), 0});
+        frames.push_back(ANIMFRAME{ANIM_CODE_RESTART, 0, 0});
         m_Anim.m_vAnimation.push_back(frames);
     }
     m_Anim.m_nFrame = 0;

@@ -5,6 +5,8 @@
 #include "game/stage/int_clamp.h"
 #include "game/stage/play_stage.h"
 
+#include <cmath>
+
 namespace {
 
 const cEdMove* MoveOf(const cCommandInstance& cmd)
@@ -78,10 +80,13 @@ void SetupCircleMove(cCommandInstance& cmd, cCharaBase& chara, int32_t nFacing)
                          ? static_cast<double>(cmd.m_nEndAngle) - cmd.m_nStartAngle
                          : static_cast<double>(cmd.m_nStartAngle) - cmd.m_nEndAngle;
     const double nd = g_PlayStage.m_dSubSteps;
+    // No time, no angular speed or no sub-steps: the circle does not turn (speed 0, the time kept).
     if (lpMove->m_nTimeMode == 0)
-        cmd.m_dSpeed = d / cmd.m_nTotalTime / nd;
-    else if (lpMove->m_nTimeMode == 1)
+        cmd.m_dSpeed = cmd.m_nTotalTime != 0 && nd != 0 ? d / cmd.m_nTotalTime / nd : 0;
+    else if (lpMove->m_nTimeMode == 1 && cmd.m_dSpeed != 0 && nd != 0 && std::isfinite(cmd.m_dSpeed))
         cmd.m_nTotalTime = TruncToInt32(d / cmd.m_dSpeed / nd);
+    else if (lpMove->m_nTimeMode == 1)
+        cmd.m_dSpeed = 0;
 }
 
 void SetupChargeMove(cCommandInstance& cmd, cCharaBase& chara, int32_t nFacing)

@@ -1,5 +1,6 @@
 // Small stages built in tests and timing programs: the placed layers emptied, a row of blocks
-// across the stage, the player character at a cell.
+// across the stage, a solid block or a computer character at a cell, the player character at a
+// cell.
 #pragma once
 #include "model/stage/stage.h"
 
@@ -43,4 +44,28 @@ inline cEdChara& AddPlayer(cEdStage& stage, int16_t nColumn, int16_t nRow)
     player.m_nY = nRow;
     stage.m_vChara.push_back(player);
     return stage.m_vChara.back();
+}
+
+// A solid block of graphic 1 at the cell.
+inline cEdBlock SolidBlock(int16_t x, int16_t y)
+{
+    cEdBlock b;
+    b.m_nGraphic = 1;
+    b.m_nBlockType = 1;
+    b.m_nX = x;
+    b.m_nY = y;
+    return b;
+}
+
+// A computer character "enemy" (graphic 2, carrying nothing) at the cell; the caller sets the rest.
+inline cEdChara ComputerChara(int16_t x, int16_t y)
+{
+    cEdChara c;
+    c.m_strName = "enemy";
+    c.m_nGraphic = 2;
+    c.m_nControl = 1;
+    c.m_nHeldItem = -1;
+    c.m_nX = x;
+    c.m_nY = y;
+    return c;
 }

@@ -188,7 +188,9 @@ TEST(FlowInterpreterEntries, RunNothingYet)
     player.m_vStartedIds.assign(FLOW_GROUP_SLOTS, 0);
     player.m_vFlows.push_back(flow);
 
-    EXPECT_EQ(FireTrigger(&player, TRIGGER_ALWAYS), 0);
+    // A trigger other than the flow's starts nothing (the gates: test_game_flow_trigger).
+    EXPECT_EQ(FireTrigger(&player, TRIGGER_DAMAGE), 0);
+    EXPECT_EQ(player.m_vFlows[0].m_bActive, 0);
     // An idle flow starts no animation cue (starting and stepping: test_game_flow_step).
     EXPECT_EQ(RunFlowAnimCues(&player), 0);
     EXPECT_TRUE(player.m_lFlowEffects.empty());

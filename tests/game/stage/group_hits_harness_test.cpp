@@ -4,6 +4,7 @@
 #include "game/flow/trigger.h"
 #include "game/stage/shot.h"
 #include "tests/game/stage/harness/stage_harness.h"
+#include "tests/support/stage_build.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,9 @@ const char kStage[] = "data\\stg4\\GroupHits.stg4_420";
 // A computer character of group 3 on a cell, flying and carrying nothing.
 cEdChara Enemy(int16_t x, int16_t y)
 {
-    cEdChara c;
-    c.m_strName = "enemy";
-    c.m_nGraphic = 2;
-    c.m_nControl = 1;
+    cEdChara c = ComputerChara(x, y);
     c.m_nFlight = 2;
     c.m_nForce = 3;
-    c.m_nHeldItem = -1;
-    c.m_nX = x;
-    c.m_nY = y;
     return c;
 }
 

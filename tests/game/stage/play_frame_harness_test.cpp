@@ -11,6 +11,7 @@
 #include "game/stage/requests.h"
 #include "game/stage/sound_requests.h"
 #include "tests/game/stage/harness/stage_harness.h"
+#include "tests/support/stage_build.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +26,10 @@ const char kStage[] = "data\\stg4\\Play.stg4_420";
 
 enum { WIDTH = 20, HEIGHT = 15, FLOOR = 10, BORDER = 10 };
 
-cEdBlock StageBlock(int16_t x, int16_t y)
-{
-    cEdBlock b;
-    b.m_nGraphic = 1;
-    b.m_nBlockType = 1;
-    b.m_nX = x;
-    b.m_nY = y;
-    return b;
-}
-
 cEdChara Enemy(int16_t x, int16_t y)
 {
-    cEdChara e;
-    e.m_strName = "enemy";
-    e.m_nGraphic = 2;
-    e.m_nControl = 1;
-    e.m_nHeldItem = -1;
+    cEdChara e = ComputerChara(x, y);
     e.m_nHP = 10;
-    e.m_nX = x;
-    e.m_nY = y;
     return e;
 }
 
@@ -62,7 +47,7 @@ protected:
         stage.m_nHitLevel = nHitLevel;
         ClearEntries(stage.m_vBlock);
         for (int16_t x = 0; x < WIDTH; x++)
-            if (std::find(vPits.begin(), vPits.end(), x) == vPits.end()) stage.m_vBlock.push_back(StageBlock(x, FLOOR));
+            if (std::find(vPits.begin(), vPits.end(), x) == vPits.end()) stage.m_vBlock.push_back(SolidBlock(x, FLOOR));
         stage.m_vChara[0].m_nX = 2;
         stage.m_vChara[0].m_nY = 5;
         stage.m_vChara[0].m_nHP = 10;
@@ -236,7 +221,7 @@ TEST_F(PlayFrameHarness, ThePlayerSqueezedBetweenBlocks)
         cEdStage stage = Stage(1);
         stage.m_vChara[0].m_nGiant = 2;
         stage.m_vChara[0].m_nY = FLOOR - 1;
-        for (int16_t x = 1; x <= 4; x++) stage.m_vBlock.push_back(StageBlock(x, FLOOR - 2));
+        for (int16_t x = 1; x <= 4; x++) stage.m_vBlock.push_back(SolidBlock(x, FLOOR - 2));
         cStageScene* lpScene = Play(stage);
         ASSERT_NE(lpScene, nullptr);
         cPlayer& p = lpScene->m_vPlayers[0];

@@ -115,7 +115,6 @@ TEST_F(SetupFixture, SetAnimSetBuildsFramesAndKeepsARunningSet)
     ASSERT_EQ(a.Count(), 3);
     EXPECT_EQ(a[0].nCell, 3);
     EXPECT_EQ(a[0].nDuration, 12);
-    EXPECT_EQ(a[0].nNoInterrupt, 1);
     EXPECT_EQ(a[1].nCell, 4);
     EXPECT_EQ(a[1].nDuration, 18);
     EXPECT_EQ(a[2].nCell, ANIM_CODE_RESTART);
@@ -137,6 +136,14 @@ TEST_F(SetupFixture, SetAnimSetBuildsFramesAndKeepsARunningSet)
     c.SetAnimSet(nSet, 1);
     EXPECT_EQ(c.m_Anim.m_nTick, 0);
     EXPECT_EQ(c.m_Anim.m_vAnimation[0][0].nDuration, 12);
+
+    // The base animation switches without force on any frame of the set (walking to standing).
+    for (int32_t nFrame : {0, 1, 2}) {
+        c.m_Anim.m_nAnimation = 0;
+        c.m_Anim.m_nFrame = nFrame;
+        EXPECT_EQ(c.m_Anim.Change(1, 0), 1) << nFrame;
+        EXPECT_EQ(c.m_Anim.m_nAnimation, 1);
+    }
 }
 
 TEST_F(SetupFixture, EraseCharaClearsEveryLinkToIt)
