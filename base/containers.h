@@ -13,6 +13,14 @@
 // Writes the failure line (format filled with position, count, element size) to the error log
 // and the report log, unchanged, and closes the main window by the given action.
 void CheckedAccessFailed(const char* lpFormat, int32_t nPos, int32_t nCount, int32_t nSize, int nCloseAction);
+// Whether nPos indexes a list of nCount elements of nSize bytes; otherwise it is reported as a
+// failed checked access is (the log line, the close) and the caller leaves the element alone.
+inline bool IndexChecked(int32_t nPos, int32_t nCount, int32_t nSize, int nCloseAction = CLOSE_POST)
+{
+    if (nPos >= 0 && nPos < nCount) return true;
+    CheckedAccessFailed("err V[%d] ( %d , %d )", nPos, nCount, nSize, nCloseAction);
+    return false;
+}
 
 // Close actions of the two variants: the shared library and the Game post WM_CLOSE; the Editor's
 // own application code destroys the main window at once (only on the thread that owns it).

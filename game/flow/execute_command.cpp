@@ -1,6 +1,9 @@
 #include "game/flow/execute_command.h"
 
+#include "game/flow/cmd_fire.h"
+#include "game/flow/cmd_show.h"
 #include "game/flow/code_cmd.h"
+#include "game/flow/cmd_stage.h"
 #include "game/flow/flow_instance.h"
 #include "game/flow/move_commands.h"
 #include "game/flow/status_command.h"
@@ -17,31 +20,31 @@ COMMANDPROC g_CommandTable[COMMAND_KIND_COUNT] = {
     CmdDisableMove,  // 8  移動の無効化
     CmdDirection,  // 9  向き変更
     CmdJump,  // 10 ジャンプ
-    nullptr,  // 11 ショット
-    nullptr,  // 12 ソード
-    nullptr,  // 13 ブロック召喚
-    nullptr,  // 14 キャラ召喚
-    nullptr,  // 15 アイテム召喚
-    nullptr,  // 16 フローの操作
-    nullptr,  // 17 ステージクリア
-    nullptr,  // 18 ゲームウエイト
-    nullptr,  // 19 メッセージ
-    nullptr,  // 20 ワープ
-    nullptr,  // 21 ターゲットの設定
+    CmdShot,  // 11 ショット
+    CmdSword,  // 12 ソード
+    CmdSummonBlock,  // 13 ブロック召喚
+    CmdSummonChara,  // 14 キャラ召喚
+    CmdSummonItem,  // 15 アイテム召喚
+    CmdFlowOperation,  // 16 フローの操作
+    FlowStageClear,  // 17 ステージクリア
+    FlowGameWait,  // 18 ゲームウエイト
+    FlowMessage,  // 19 メッセージ
+    FlowWarp,  // 20 ワープ
+    FlowTarget,  // 21 ターゲットの設定
     CmdStatus,  // 22 ステータスの操作
-    nullptr,  // 23 ステータスの操作2
-    nullptr,  // 24 アイテムの取得
-    nullptr,  // 25 グラフィックの変更
-    nullptr,  // 26 基本アニメセットの変更
-    nullptr,  // 27 アニメの実行
-    nullptr,  // 28 エフェクトの実行
-    nullptr,  // 29 キャラエフェクトの実行
-    nullptr,  // 30 画面エフェクトの実行
-    nullptr,  // 31 ピクチャーの表示
-    nullptr,  // 32 画面の色を変更
-    nullptr,  // 33 背景の変更
-    nullptr,  // 34 効果音の再生
-    nullptr,  // 35 BGMの再生
+    FlowStatus2,  // 23 ステータスの操作2
+    FlowGetItem,  // 24 アイテムの取得
+    FlowGraphic,  // 25 グラフィックの変更
+    FlowBaseAnimSet,  // 26 基本アニメセットの変更
+    FlowAnime,  // 27 アニメの実行
+    FlowEffect,  // 28 エフェクトの実行
+    FlowCharaEffect,  // 29 キャラエフェクトの実行
+    FlowScreenEffect,  // 30 画面エフェクトの実行
+    FlowPicture,  // 31 ピクチャーの表示
+    FlowScreenColor,  // 32 画面の色を変更
+    FlowBackground,  // 33 背景の変更
+    FlowSound,  // 34 効果音の再生
+    FlowBgm,  // 35 BGMの再生
     static_cast<COMMANDPROC>(&CmdCode),  // 36 コードの実行 (the flow's form)
 };
 

@@ -82,7 +82,9 @@ public:
     // One logic step; 1 when the flow has reached its end (the caller then ends it). Commands
     // before the current one that are parallel and not done run beside it; a run of parallel
     // commands starts in one step; a command that is not parallel starts in the step after the
-    // one that finished the command before it. An executor's abort ends the step at once.
+    // one that finished the command before it. An executor's abort ends the step at once; a
+    // command that starts its own flow again ends it before anything of the step is recorded, so
+    // that the flow begins at command 0 on the next step.
     int32_t Step();
     // Ends the flow: inactive, every command's remaining time 0 (done flags stay); a flow with a
     // group marks that group ended in the character. Nothing when the flow is not active.
@@ -115,6 +117,9 @@ public:
     int32_t m_bAbort = 0;         // an executor ends the current step of the flow
     int32_t m_bRunningAtOnce = 0; // a stage-start flow's immediate run is under way (a Start
                                   // from one of its own commands does not run it again)
+    int32_t m_bRestarted = 0;     // Start ran since this flow's step began: a command of the step
+                                  // started the flow again, and the step ends at once, leaving
+                                  // the fresh start as it is
 };
 
 // The movement set-up of the commands with a distance: the distance in dots (the value plus the

@@ -90,6 +90,7 @@ void cFlowInstance::Start()
     m_bMessageHold = 0;
     for (cCommandInstance& cmd : m_vCommands) cmd.m_bDone = 0;
     m_bStarted = 1;
+    m_bRestarted = 1;
     if (!m_lpDef) return;
 
     cCharaBase* lpChara = CurrentChara();
@@ -106,6 +107,7 @@ int32_t cFlowInstance::Step()
 {
     SetCurrentFlow(this);
     m_bAbort = 0;
+    m_bRestarted = 0;
     const int32_t nLast = m_vCommands.Count() - 1;
     if (nLast < 0) return 1;
 
@@ -118,7 +120,10 @@ int32_t cFlowInstance::Step()
             if (!IsHoldingMessage(cmd) && !cmd.m_bParallel) m_bMessageHold = 0;
         }
         if (cmd.m_bParallel) {
-            if (cmd.Step()) {
+            const int32_t bFinished = cmd.Step();
+            // Started again by the command: nothing of this step is recorded over the new start.
+            if (m_bRestarted) return 0;
+            if (bFinished) {
                 cmd.m_bDone = 1;
                 if (i == nLast) return 1;
             }
@@ -127,7 +132,9 @@ int32_t cFlowInstance::Step()
             if (m_bAbort) return 0;
             continue;
         }
-        if (!cmd.Step()) {
+        const int32_t bFinished = cmd.Step();
+        if (m_bRestarted) return 0;
+        if (!bFinished) {
             if (m_bAbort) return 0;
             continue;
         }

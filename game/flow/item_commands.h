@@ -14,9 +14,16 @@ enum { ITEM_COMMAND_COUNT = 22 };
 // item's command list (1 when the command ended the stage).
 typedef int32_t (*ITEMCOMMANDPROC)(cCharaBase* lpOwner, cEdCommand& cmd);
 
-// Indexed by the item kind.
-extern const ITEMCOMMANDPROC g_ItemCommandTable[ITEM_COMMAND_COUNT];
+// Indexed by the item kind (0..21; RunItemCommands never reads outside it). Writable so that a
+// test can put recording executors in it (and must put the old ones back).
+extern ITEMCOMMANDPROC g_ItemCommandTable[ITEM_COMMAND_COUNT];
 
-// "フローの変更" on a player: while the player's own flows run (bApplyNow 0) the command is kept
-// for the end of that run; with bApplyNow 1 the flows are changed at once.
+// The operations of "フローの変更" (its parameter 0).
+enum { FLOW_CHANGE_ADD = 0, FLOW_CHANGE_REPLACE = 1, FLOW_CHANGE_DELETE = 2 };
+
+// "フローの変更" on a player: while player 1's flows are fired or run (bApplyNow 0) a copy of the
+// command is kept for the end of that run; otherwise the flows change at once: "追加" appends the
+// command's flows, "変更" puts them where the first flow of the ID was (the front for ID 0, the
+// end when none had it) after removing the flows of that ID (every flow for ID 0), "削除" only
+// removes. Another operation changes nothing. 0.
 int32_t CmdFlowChange(cPlayer* lpPlayer, cEdCommand& cmd, int32_t bApplyNow);

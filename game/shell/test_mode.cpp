@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ std::string s_strWait;        // the nested wait to start, or empty
 std::string s_strWaitText;
 bool s_bWaitStarted = false;
 bool s_bCloseSent = false;    // the chosen frame of a nested loop asked for the close already
+bool s_bCountNested = false;  // TS_GAME_TEST_FRAMES counts nested frames
+int s_nNestedFrames = 0;      // frames presented by nested loops
 
 enum { TEST_MESSAGE_FRAMES = 60 };
 
@@ -86,6 +89,7 @@ void WriteState()
         fprintf(fp, "scene=%d\ntestplay=%d\nstage=%s\nframes=%d\n", g_SceneManager.m_nScene, g_bTestPlay,
                 g_SystemIni.FreeStage, s_nCount);
         if (!s_strWait.empty() && g_lpStageScene) fprintf(fp, "waitkind=%d\n", StageScene()->m_Wait.m_nKind);
+        fprintf(fp, "nested=%d\n", s_nNestedFrames);
         fclose(fp);
     }
     // In a stage, its state as the headless tests dump it.
@@ -151,6 +155,8 @@ void InitTestMode()
     if (const char* lp = getenv("TS_GAME_TEST_ERRORLOG")) s_bErrorLog = atoi(lp) != 0;
     if (const char* lp = getenv("TS_GAME_TEST_WAIT")) s_strWait = lp;
     if (const char* lp = getenv("TS_GAME_TEST_TEXT")) s_strWaitText = lp;
+    if (const char* lp = getenv("TS_GAME_TEST_COUNT")) s_bCountNested = strcmp(lp, "nested") == 0;
+    if (!s_strWait.empty()) s_bCountNested = true;
 }
 
 bool TestModeErrorLog() { return s_bErrorLog; }
@@ -158,14 +164,15 @@ bool TestModeErrorLog() { return s_bErrorLog; }
 void TestModeBeforePresent()
 {
     // The wait variants count the nested loop's frames only.
-    if (s_nFrames <= 0 || s_bDone || !s_strWait.empty()) return;
+    if (s_nFrames <= 0 || s_bDone || s_bCountNested) return;
     if (++s_nCount < s_nFrames) return;
     DumpFrame(false);
 }
 
 void TestModeBeforeNestedPresent()
 {
-    if (s_nFrames <= 0 || s_bDone || s_strWait.empty()) return;
+    s_nNestedFrames++;
+    if (s_nFrames <= 0 || s_bDone || !s_bCountNested) return;
     if (++s_nCount < s_nFrames) return;
     // The game thread waits for this loop: the close goes to the main window from here.
     DumpFrame(true);

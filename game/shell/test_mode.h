@@ -20,6 +20,10 @@
 //                           "extralife" the play is cleared with one extra life's worth of score
 //                           (lives of their own given when they were unlimited), so that the end
 //                           of the play shows the extra-life display.
+//   TS_GAME_TEST_COUNT=nested  TS_GAME_TEST_FRAMES counts the frames that nested loops present
+//                           (waits that the stage's own flows start), and the state file holds
+//                           the nested frames presented so far ("nested="); the chosen frame
+//                           closes the Game from the loop as the wait variants do.
 // Without TS_GAME_TEST_FRAMES nothing of this runs.
 #pragma once
 

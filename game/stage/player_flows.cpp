@@ -50,11 +50,14 @@ int32_t cPlayer::RunFlows(int32_t bDying)
         if (!bDying && nTrigger != TRIGGER_DEATH && m_nHP <= 0) return 1;
     }
 
-    // "フローの変更" of items taken while the flows ran.
-    for (int32_t i = 0; i < m_vPendingFlowChanges.Count(); i++) CmdFlowChange(this, m_vPendingFlowChanges[i], 1);
-    m_vPendingFlowChanges.clear();
-
     EndFlowRun();
+
+    // "フローの変更" of items taken while the flows were fired or ran, in the order they came, on the
+    // flows as the clean-up left them. The list is taken first: a change never adds to it again.
+    cVector<cEdCommand> vPending;
+    vPending.swap(m_vPendingFlowChanges);
+    for (int32_t i = 0; i < vPending.Count(); i++) CmdFlowChange(this, vPending[i], 1);
+
     m_nFlowRunCount++;
 
     // Standing still: the standing animation (walking 0, flying 2).

@@ -195,8 +195,12 @@ TEST(FlowInterpreterEntries, RunNothingYet)
     EXPECT_EQ(RunFlowAnimCues(&player), 0);
     EXPECT_TRUE(player.m_lFlowEffects.empty());
 
+    // A flow change of no known operation and the empty item kind leave the flows (the item
+    // commands: test_game_flow_item_cmds).
+    cmdDef.m_ParamList.assign(2, 0);
+    cmdDef.m_ParamList[0] = 3;
     EXPECT_EQ(CmdFlowChange(&player, cmdDef, 1), 0);
-    for (int32_t k = 0; k < ITEM_COMMAND_COUNT; k++) EXPECT_EQ(g_ItemCommandTable[k](&player, cmdDef), 0) << k;
+    EXPECT_EQ(g_ItemCommandTable[0](&player, cmdDef), 0);
     EXPECT_EQ(player.m_vFlows.Count(), 1);
 
     cEdCondition cond;

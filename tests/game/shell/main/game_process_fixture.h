@@ -132,7 +132,8 @@ protected:
     {
         for (GAMEPROC* lp : m_vStarted) End(*lp);
         for (const char* lpVar : {"TS_GAME_TEST_FRAMES", "TS_GAME_TEST_DUMP", "TS_GAME_TEST_AFTER",
-                                  "TS_GAME_TEST_ERRORLOG"})
+                                  "TS_GAME_TEST_ERRORLOG", "TS_GAME_TEST_WAIT", "TS_GAME_TEST_TEXT",
+                                  "TS_GAME_TEST_COUNT"})
             SetEnvironmentVariableA(lpVar, nullptr);
     }
 
@@ -200,8 +201,11 @@ protected:
 
     // A playable stage written as the Game reads it: the player on a floor on row 12 of a 20 x 15
     // stage without background layers or status bar, the start display "READY" without "STAGE".
+    // fnPlayer may change the placed player (its flows, say) before the stage is saved.
     enum { FLOOR_ROW = 12 };
-    void WriteStage(const std::string& path)
+    void WriteStage(const std::string& path) { WriteStage(path, [](cEdChara&) {}); }
+    template <class FN>
+    void WriteStage(const std::string& path, FN fnPlayer)
     {
         const int32_t nSide = g_nModelSide;
         g_nModelSide = MODEL_GAME;
@@ -212,7 +216,7 @@ protected:
         stage.m_vBack.clear();
         ClearPlaced(stage);
         AddBlockRow(stage, FLOOR_ROW);
-        AddPlayer(stage, 2, FLOOR_ROW - 1);
+        fnPlayer(AddPlayer(stage, 2, FLOOR_ROW - 1));
         EXPECT_EQ(stage.Save((m_dir / path).c_str()), 1);
         g_nModelSide = nSide;
     }

@@ -1,13 +1,18 @@
 // The Game's nested frame loops as a program under Wine: a message window that holds the play
 // opens with its growing box and then shows its picture, read back by pixels in both screen back
 // ends; a close while a wait holds the play (a message waiting for the decide button without
-// end, the extra-life display at the end of a play) ends the Game promptly, with no process left.
+// end, the extra-life display at the end of a play) ends the Game promptly, with no process left;
+// a game wait that the stage's own flow runs holds the play while the pause thread presents its
+// frames.
+#include "model/flow/command_kinds.h"
+#include "model/flow/condition.h"
 #include "tests/game/shell/main/game_process_fixture.h"
 
 #include <tlhelp32.h>
 #include <windows.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -190,6 +195,65 @@ TEST_F(NestedWait, CloseDuringTheExtraLifeDisplayClosesTheGame)
     EXPECT_EQ(CountOther(d, 72, 336, 88, 352, Rgb(ICON_COLOUR)), 0) << "the icon";
     EXPECT_EQ(CountOther(d, 72, 320, 88, 336, d.At(5, 5)), 0) << "nothing above the icon yet";
     EXPECT_EQ(CountGameProcesses(), 0);
+}
+
+// The play's frames as the stage's state gives them ("frames=" of its first line).
+int PlayFrames(const std::string& stage)
+{
+    const size_t nAt = stage.find(" frames=");
+    return nAt == std::string::npos ? -1 : std::atoi(stage.c_str() + nAt + 8);
+}
+
+// The player's flow runs once (while stage variable 1 is 0): it sets the variable, then waits
+// 10 tenths of a second (60 frames). While the pause thread presents those frames, the play's
+// frame count stands still; afterwards play goes on, and no other wait comes. A close during the
+// wait ends the Game.
+TEST_F(NestedWait, AGameWaitOfTheStageHoldsThePlay)
+{
+    WriteStage("data\\stg4\\Wait.stg4_420", [](cEdChara& player) {
+        cEdFlow flow;
+        flow.m_nTrigger = 0;
+        cEdCondition once;
+        once.m_nKind = COND_STAGE_VAR;
+        once.m_nVar = 1;
+        once.m_nValue = 0;
+        once.m_nCompare = 0;
+        flow.m_CondList.push_back(once);
+        cEdCommand mark;
+        mark.m_nKind = CMD_CODE;
+        mark.m_strText = "S1 = 1";
+        flow.m_CmdList.push_back(mark);
+        cEdCommand wait;
+        wait.m_nKind = CMD_GAME_WAIT;
+        wait.m_ParamList.clear();
+        wait.m_ParamList.push_back(10);
+        flow.m_CmdList.push_back(wait);
+        player.m_FlowList.push_back(flow);
+    });
+    SetBackEnd(0);
+    // The first and the last frame of the wait (the test mode closes the Game from the loop).
+    int anFrames[2] = {-1, -2};
+    const char* const lpNested[2] = {"1", "60"};
+    for (int i = 0; i < 2; i++) {
+        GAMEPROC& g = Start("data\\stg4\\Wait.stg4_420", SW_SHOWNORMAL,
+                            {{"TS_GAME_TEST_COUNT", "nested"}, {"TS_GAME_TEST_FRAMES", lpNested[i]}});
+        EXPECT_EQ(WaitExit(g), 0) << "closed during the wait";
+        EXPECT_EQ(State()["nested"], lpNested[i]);
+        const std::string stage = File("GameDump.bmp.stage.txt");
+        EXPECT_EQ(stage.rfind("state=2 ", 0), 0u) << "playing";
+        anFrames[i] = PlayFrames(stage);
+        DeleteFileA((m_dir / "GameDump.bmp.txt").c_str());
+    }
+    EXPECT_GT(anFrames[0], 0);
+    EXPECT_EQ(anFrames[1], anFrames[0]) << "the play's frames stand still during the wait";
+
+    // Well after the wait: play went on, and the loop presented exactly the wait's 60 frames.
+    GAMEPROC& g = Start("data\\stg4\\Wait.stg4_420", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "400"}});
+    EXPECT_EQ(WaitExit(g), 0);
+    EXPECT_EQ(State()["nested"], "60");
+    const std::string stage = File("GameDump.bmp.stage.txt");
+    EXPECT_EQ(stage.rfind("state=2 ", 0), 0u) << "playing";
+    EXPECT_GT(PlayFrames(stage), anFrames[0] + 100);
 }
 
 }  // namespace
