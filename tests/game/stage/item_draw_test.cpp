@@ -7,6 +7,7 @@
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/item.h"
 #include "game/stage/sprite.h"
+#include "tests/game/stage/back_buffer_blits.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +17,6 @@
 #include <vector>
 
 namespace {
-
-// One recorded blit.
-struct BLIT {
-    std::string function;
-    int32_t x, y, w, h;
-    const DDSURFACEDATA* lpSrc;
-    int32_t sx, sy, sw, sh, nFlags;
-    bool operator==(const BLIT& o) const
-    {
-        return function == o.function && x == o.x && y == o.y && w == o.w && h == o.h && lpSrc == o.lpSrc &&
-               sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && nFlags == o.nFlags;
-    }
-};
-
-void PrintTo(const BLIT& b, std::ostream* os)
-{
-    *os << b.function << " (" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ") from " << b.lpSrc << " ("
-        << b.sx << ", " << b.sy << ", " << b.sw << " x " << b.sh << ") flags " << b.nFlags;
-}
 
 DDSURFACEDATA* Std(int32_t n) { return &g_StdSurfaces[n]; }
 
@@ -86,12 +68,7 @@ protected:
     {
         DDNullClearCalls();
         item.Draw(&BackBuffer, bNoAdvance);
-        std::vector<BLIT> v;
-        for (const DDNULLCALL& c : DDNullCalls()) {
-            EXPECT_EQ(c.lpDest, &BackBuffer) << c.function;
-            v.push_back({c.function, c.x, c.y, c.w, c.h, c.lpSrc, c.sx, c.sy, c.sw, c.sh, c.nFlags});
-        }
-        return v;
+        return BackBufferBlits();
     }
     // The column of the picture drawn (0 or 1 of the item's two cells), -1 when none was drawn.
     static int32_t DrawnCell(cItem& item, int32_t bNoAdvance = 0)

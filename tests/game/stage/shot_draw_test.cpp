@@ -15,6 +15,7 @@
 #include "game/stage/stage_graphics.h"
 #include "model/database/database.h"
 #include "tests/game/media/pixels/pixel_surface.h"
+#include "tests/game/stage/back_buffer_blits.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -29,25 +30,6 @@
 namespace {
 
 DDSURFACEDATA* Std(int32_t n) { return &g_StdSurfaces[n]; }
-
-// One recorded blit.
-struct BLIT {
-    std::string function;
-    int32_t x, y, w, h;
-    const DDSURFACEDATA* lpSrc;
-    int32_t sx, sy, sw, sh, nFlags;
-    bool operator==(const BLIT& o) const
-    {
-        return function == o.function && x == o.x && y == o.y && w == o.w && h == o.h && lpSrc == o.lpSrc &&
-               sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && nFlags == o.nFlags;
-    }
-};
-
-void PrintTo(const BLIT& b, std::ostream* os)
-{
-    *os << b.function << " (" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ") from " << b.lpSrc << " ("
-        << b.sx << ", " << b.sy << ", " << b.sw << " x " << b.sh << ") flags " << b.nFlags;
-}
 
 BLIT Fast(int32_t x, int32_t y, int32_t w, int32_t h, const DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy)
 {
@@ -119,12 +101,7 @@ protected:
     {
         DDNullClearCalls();
         shot.Draw(&BackBuffer, bPaused);
-        std::vector<BLIT> v;
-        for (const DDNULLCALL& c : DDNullCalls()) {
-            EXPECT_EQ(c.lpDest, &BackBuffer) << c.function;
-            v.push_back({c.function, c.x, c.y, c.w, c.h, c.lpSrc, c.sx, c.sy, c.sw, c.sh, c.nFlags});
-        }
-        return v;
+        return BackBufferBlits();
     }
     // The animation cell a drawn shot showed (the column within its graphic), -1 when none.
     static int32_t DrawnCell(cShot& shot, int32_t bPaused = 0)
