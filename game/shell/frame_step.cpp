@@ -104,9 +104,9 @@ void PollInput() { PollInput(g_vPlayerInput[0]); }
 void PollInput(cPlayerInput& input)
 {
     if (g_KeyConfig.bUse) {
-        input.PollConfigured(g_InputDevice, g_KeyConfig, 1, 60);
+        input.PollConfigured(*g_lpInputDevice, g_KeyConfig, 1, 60);
     } else {
-        input.PollDefault(g_InputDevice, g_KeyConfig, 0, INPUT_FROM_PAD | INPUT_FROM_KEYBOARD, 60);
+        input.PollDefault(*g_lpInputDevice, g_KeyConfig, 0, INPUT_FROM_PAD | INPUT_FROM_KEYBOARD, 60);
     }
 }
 

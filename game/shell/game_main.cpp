@@ -283,7 +283,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow
     BindStageLoaderWin();
     BindStageRequestsWin();
     BindNestedLoopsWin();
-    g_StageHooks.lpLiveKeys = &g_InputDevice;
+    g_StageHooks.lpLiveKeys = g_lpInputDevice;
     g_StageHooks.pfnDrawMenuTexts = DrawMenuTexts;
     g_pfnCycleStageColors = CycleMenuColors;
     InitTestMode();

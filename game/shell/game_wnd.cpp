@@ -6,12 +6,12 @@
 #include "game/media/screen.h"
 #include "game/media/surface.h"
 #include "game/shell/game_globals.h"
+#include "game/shell/file_choosers_win.h"
 #include "game/shell/logic/scene.h"
+#include "game/shell/replay_requests_win.h"
 #include "game/stage/stage_start.h"
 #include "model/database/database.h"
 #include "model/system/system.h"
-
-#include <commdlg.h>
 
 std::atomic<int32_t> g_bMsgDone{0}, g_bMsgResult{0}, g_bNameEntered{0};
 std::atomic<int32_t> g_bActive{0};
@@ -30,23 +30,6 @@ void NotifyEditor(ULONG_PTR nKind, int32_t nValue, HWND hFrom)
     cds.cbData = sizeof(nPayload);
     cds.lpData = &nPayload;
     SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hFrom), reinterpret_cast<LPARAM>(&cds));
-}
-
-// The file chooser of the stage and replay requests; false when cancelled.
-bool ChooseFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
-                const char* lpDefExt)
-{
-    OPENFILENAMEA ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hOwner;
-    ofn.lpstrFilter = lpFilter;
-    ofn.lpstrFile = lpPath;
-    ofn.nMaxFile = PATH_BUF;
-    ofn.lpstrInitialDir = lpFolder;
-    ofn.lpstrTitle = lpTitle;
-    ofn.lpstrDefExt = lpDefExt;
-    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    return GetOpenFileNameA(&ofn) != 0;
 }
 
 }  // namespace
@@ -151,10 +134,10 @@ void cGameWnd::OnOpenFile(HWND hWnd, bool bReplay)
     char szPath[PATH_BUF] = "";
     BeginNested();
     const bool bChosen =
-        bReplay ? ChooseFile(hWnd, szPath, "user_data\\rpl4", "リプレイファイルの選択",
-                             "ReplayFile ( *.rpl4_* )\0*.rpl4_*\0", "rpl4_*")
-                : ChooseFile(hWnd, szPath, "data\\stg4\\", "ステージファイルの選択",
-                             "StageFile ( *.stg4_*;*.rpl4_* )\0*.stg4_*;*.rpl4_*\0", "stg4_*;rpl4_*");
+        bReplay ? ChooseOpenFile(hWnd, szPath, "user_data\\rpl4", "リプレイファイルの選択",
+                                 "ReplayFile ( *.rpl4_* )\0*.rpl4_*\0", "rpl4_*")
+                : ChooseOpenFile(hWnd, szPath, "data\\stg4\\", "ステージファイルの選択",
+                                 "StageFile ( *.stg4_*;*.rpl4_* )\0*.stg4_*;*.rpl4_*\0", "stg4_*;rpl4_*");
     EndNested(hWnd);
     if (!bChosen || m_bCloseKept || m_bClosing) {
         g_bMsgResult = 0;
@@ -163,14 +146,22 @@ void cGameWnd::OnOpenFile(HWND hWnd, bool bReplay)
     }
     int32_t nResult = 0;
     if (bReplay) {
-        // Loading a replay belongs to the replay files, which are not part of the Game yet: the
-        // request fails as a failed load does.
-        ReportLog("「%s」の読み込みに失敗しました！", szPath);
+        // A replay that cannot be read has been reported; the player stays where he was.
+        nResult = LoadChosenReplay(szPath);
     } else {
         nResult = StartGameFromFile(szPath, 0);
+        // A failed start closes the Game; the caller must not enter a stage that was not loaded.
+        if (!nResult) PostMessageA(hWnd, WM_CLOSE, 0, 0);
     }
-    // A failed start closes the Game; the caller must not enter a stage that was not loaded.
-    if (!nResult) PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    g_bMsgResult = nResult;
+    g_bMsgDone = 1;
+}
+
+void cGameWnd::OnSaveReplay(HWND hWnd, WPARAM wParam)
+{
+    BeginNested();
+    const int32_t nResult = SaveReplayBuffer(hWnd, static_cast<int32_t>(wParam));
+    EndNested(hWnd);
     g_bMsgResult = nResult;
     g_bMsgDone = 1;
 }
@@ -283,9 +274,12 @@ LRESULT cGameWnd::GameWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam
         OnOpenFile(hWnd, nMsg == WMU_OPENREPLAY);
         return 0;
     case WMU_SAVEREPLAY:
-        // Replay files are not part of the Game yet: the request is answered as cancelled.
-        g_bMsgResult = 0;
-        g_bMsgDone = 1;
+        if (m_bClosing) {
+            g_bMsgResult = 0;
+            g_bMsgDone = 1;
+            return 0;
+        }
+        OnSaveReplay(hWnd, wParam);
         return 0;
     case WMU_PLAYSE: {
         if (m_bClosing || g_SoundTable.empty()) return 0;

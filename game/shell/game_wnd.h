@@ -47,6 +47,7 @@ private:
     void BeginNested() { m_nNested++; }
     void EndNested(HWND hWnd);
     void OnOpenFile(HWND hWnd, bool bReplay);
+    void OnSaveReplay(HWND hWnd, WPARAM wParam);
     void OnBgm(WPARAM wParam, LPARAM lParam);
 };
 

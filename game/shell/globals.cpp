@@ -8,6 +8,7 @@
 #include "game/shell/core/key_config.h"
 #include "game/shell/core/option_data.h"
 #include "game/shell/core/play_data.h"
+#include "game/shell/core/ranking.h"
 #include "game/shell/core/start_flags.h"
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/start_tables.h"
@@ -15,6 +16,7 @@
 #include "game/shell/logic/menu_cursor.h"
 #include "game/stage/effect_state.h"
 #include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
 
 #ifdef _WIN32
 #include "game/shell/game_globals.h"
@@ -157,6 +159,10 @@ cEdStage g_KeepStage;
 // player's options and the story slot list.
 PLAYRULES g_PlayRules = {};
 cPlayData g_PlayData;
+// The rankings of the stage last loaded, in the reset shape until then.
+cRankingSet g_RankingSet;
+// The replay buffers, each with the play data as its stage started.
+REPLAYBUFFER g_aReplay[REPLAY_BUFFERS];
 cOptionData g_OptionData;
 cVector<STORYSLOT> g_vStorySlot(STORY_SLOTS, STORYSLOT{0, {}});
 

@@ -4,6 +4,7 @@
 #include <mmsystem.h>
 
 cWinInputDevice g_InputDevice;
+cInputDevice* g_lpInputDevice = &g_InputDevice;
 
 bool cWinInputDevice::KeyHeld(int32_t nVirtualKey)
 {

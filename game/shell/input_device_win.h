@@ -11,5 +11,7 @@ public:
     bool ReadPad(int32_t nPad, PADSTATE& state) override;
 };
 
-// The device the Game polls.
+// The platform's device, and the device the Game polls and the stage reads its keys from: the
+// platform's, or the test mode's script.
 extern cWinInputDevice g_InputDevice;
+extern cInputDevice* g_lpInputDevice;

@@ -76,7 +76,7 @@ void BindNestedLoopsWin()
     h.pfnRestoreLostSurfaces = RestoreSurfaces;
     h.pfnPollInput = PollInto;
     h.pfnPresentFrame = PresentNestedFrame;
-    // The replay save by F1 and F2 and the ranking list are bound by their own parts.
+    // The replay save by F1 and F2 and the ranking list keep the stage's own bindings.
     g_EndPlayHooks.pfnPauseLoop = RunPauseLoop;
     g_EndPlayHooks.pfnWaitKeyLoop = RunWaitKeyLoop;
 }

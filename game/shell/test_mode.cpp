@@ -1,16 +1,20 @@
 #include "game/shell/test_mode.h"
 
 #include "base/fs.h"
+#include "base/log/log.h"
 #include "base/ui/win_platform.h"
 #include "game/media/lock.h"
 #include "game/media/screen.h"
 #include "game/shell/game_globals.h"
 #include "game/shell/game_wnd.h"
+#include "game/shell/input_device_win.h"
 #include "game/shell/logic/scene.h"
 #include "game/shell/core/chara_stock.h"
+#include "game/shell/core/input_script.h"
 #include "game/shell/core/play_data.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/message.h"
+#include "game/stage/replay.h"
 #include "game/stage/stage_scene.h"
 #include "game/stage/state_dump.h"
 #include "model/system/system.h"
@@ -18,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,7 @@ bool s_bWaitStarted = false;
 bool s_bCloseSent = false;    // the chosen frame of a nested loop asked for the close already
 bool s_bCountNested = false;  // TS_GAME_TEST_FRAMES counts nested frames
 int s_nNestedFrames = 0;      // frames presented by nested loops
+std::unique_ptr<cScriptInputDevice> s_lpScript;  // TS_GAME_TEST_INPUT
 
 enum { TEST_MESSAGE_FRAMES = 60 };
 
@@ -90,6 +96,10 @@ void WriteState()
                 g_SystemIni.FreeStage, s_nCount);
         if (!s_strWait.empty() && g_lpStageScene) fprintf(fp, "waitkind=%d\n", StageScene()->m_Wait.m_nKind);
         fprintf(fp, "nested=%d\n", s_nNestedFrames);
+        fprintf(fp, "starttype=%d\ngamemode=%d\n", g_SceneManager.m_nStartType, g_SceneManager.m_nGameMode);
+        fprintf(fp, "replay0=%lld\nreplay1=%lld\n", static_cast<long long>(g_aReplay[0].replay.FrameCount()),
+                static_cast<long long>(g_aReplay[1].replay.FrameCount()));
+        if (s_lpScript) fprintf(fp, "inputframe=%d\n", s_lpScript->Frame());
         fclose(fp);
     }
     // In a stage, its state as the headless tests dump it.
@@ -145,6 +155,22 @@ void StartTestWait()
     }
 }
 
+// The replay chooser as the title's replay entry opens it: a replay that loaded is played back from
+// the title (the frames are counted again for a second dump).
+bool OpenReplay()
+{
+    if (!RequestMainThread(WMU_OPENREPLAY, 0, 0, &g_bMsgDone)) return false;
+    WriteState();
+    g_SceneManager.m_nStartType = START_REPLAY;
+    g_SceneManager.m_nGameMode = GAMEMODE_REPLAY;
+    g_SceneManager.m_bRanking = 0;
+    g_SceneManager.m_nScene = SCENE_STAGE;
+    s_strAfter = "close";
+    s_nCount = 0;
+    s_bDone = false;
+    return true;
+}
+
 }  // namespace
 
 void InitTestMode()
@@ -157,6 +183,17 @@ void InitTestMode()
     if (const char* lp = getenv("TS_GAME_TEST_TEXT")) s_strWaitText = lp;
     if (const char* lp = getenv("TS_GAME_TEST_COUNT")) s_bCountNested = strcmp(lp, "nested") == 0;
     if (!s_strWait.empty()) s_bCountNested = true;
+    if (const char* lp = getenv("TS_GAME_TEST_INPUT")) {
+        std::vector<INPUTSCRIPTRANGE> ranges;
+        std::string error;
+        if (ParseInputScript(lp, ranges, &error)) {
+            s_lpScript.reset(new cScriptInputDevice(std::move(ranges)));
+            g_lpInputDevice = s_lpScript.get();
+            g_StageHooks.lpLiveKeys = s_lpScript.get();
+        } else {
+            ReportLog("TS_GAME_TEST_INPUT: %s", error.c_str());
+        }
+    }
 }
 
 bool TestModeErrorLog() { return s_bErrorLog; }
@@ -181,6 +218,7 @@ void TestModeBeforeNestedPresent()
 void TestModeAfterFrame()
 {
     static bool s_bAsked = false;
+    if (s_lpScript) s_lpScript->NextFrame();
     if (s_nFrames > 0) StartTestWait();
     if (s_bDone && s_strAfter == "sounds") {
         for (int i = 0; i < 20; i++) RequestMainThread(WMU_PLAYSE, 0, 0, nullptr);
@@ -190,6 +228,8 @@ void TestModeAfterFrame()
     s_bAsked = true;
     if (s_strAfter == "openstage") {
         RequestMainThread(WMU_OPENSTAGE, 0, 0, &g_bMsgDone);
+    } else if (s_strAfter == "openreplay") {
+        if (OpenReplay()) s_bAsked = false;
     } else if (s_strAfter != "run") {
         PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
     }

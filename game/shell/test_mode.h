@@ -8,6 +8,11 @@
 //   TS_GAME_TEST_AFTER=run  the Game runs on after the dump (the test closes it), or
 //   TS_GAME_TEST_AFTER=openstage  the game thread requests the stage file chooser after the dump
 //                           (a modal loop on the main thread that the test closes the Game in), or
+//   TS_GAME_TEST_AFTER=openreplay  the game thread requests the replay chooser after the dump, as
+//                           the title's replay entry does; a replay that loaded writes the state
+//                           file again and is played back (game mode and start type of replay
+//                           playback, ranking off) until TS_GAME_TEST_FRAMES frames later a second
+//                           dump is written and the Game asked to close, or
 //   TS_GAME_TEST_AFTER=sounds  the game thread runs on and requests sound effect 0 after every
 //                           frame (so that a close finds it waiting in a request);
 //   TS_GAME_TEST_ERRORLOG=1 the error log "EC_Game.txt" is written (it shows the shut-down order).
@@ -24,7 +29,12 @@
 //                           (waits that the stage's own flows start), and the state file holds
 //                           the nested frames presented so far ("nested="); the chosen frame
 //                           closes the Game from the loop as the wait variants do.
-// Without TS_GAME_TEST_FRAMES nothing of this runs.
+//   TS_GAME_TEST_INPUT=script  the keyboard plays the script (game/shell/core/input_script.h) in
+//                           place of the platform's keys, one script frame per game frame (also
+//                           Space and F1 to F3, which the stage reads).
+// The state file also holds the start type, the game mode and the frames in both replay buffers
+// ("replay0=", "replay1="), and with a script the script's frame.
+// Without TS_GAME_TEST_FRAMES nothing of this runs but the input script.
 #pragma once
 
 // Reads the variables (once, at start-up).

@@ -3,10 +3,12 @@
 // display and the ranking display), the replay buffers and the game-clear choice of the world-map
 // event being played.
 //
-// Each is a function pointer that the part of the Game owning it binds at start-up; a pointer left
-// null means that part is not there: no list ranks a result (nothing is inserted or saved), a
-// nested loop returns at once, there is no replay to clear and the world event asks for nothing
-// (the play goes back to the world map). Tests bind recorders.
+// Each is a function pointer. The ranking entries start bound to the Game's ranking set and its file
+// (a file that cannot be written is reported with a message box) and the replay entry to the
+// replay buffers; the nested loops and the world event are bound by the parts of the Game owning
+// them at start-up. A pointer left null means that part is not there: no list ranks a result
+// (nothing is inserted or saved), a nested loop returns at once, there is no replay to clear and
+// the world event asks for nothing (the play goes back to the world map). Tests bind recorders.
 #pragma once
 #include <cstdint>
 

@@ -3,17 +3,32 @@
 #include "base/platform.h"
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/play_data.h"
+#include "game/shell/core/ranking.h"
 #include "game/shell/logic/menu_texts.h"
 #include "game/shell/logic/scene.h"
+#include "game/stage/replay_keys.h"
 #include "game/stage/sound_requests.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_scene.h"
+#include "game/stage/text_panel.h"
 #include "model/system/system.h"
 
 #include <climits>
 
-NESTEDLOOPHOOKS g_NestedLoopHooks = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr};
+namespace {
+
+int32_t SaveReplayWhileWaiting(cStageScene&) { return SaveReplayByKey(); }
+
+void DrawRankingOfSet(int32_t nKind, int32_t x, int32_t y, int32_t nMarked)
+{
+    DrawRanking(g_RankingSet, x, y, nKind, nMarked);
+}
+
+}  // namespace
+
+// The replay keys and the ranking list are the stage's own; the frame services are the Game's.
+NESTEDLOOPHOOKS g_NestedLoopHooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     SaveReplayWhileWaiting, DrawRankingOfSet};
 
 namespace {
 

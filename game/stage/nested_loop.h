@@ -41,9 +41,10 @@ struct NESTEDLOOPHOOKS {
     void (*pfnPollInput)(cPlayerInput& input);  // player 1's input of this frame into the record
     void (*pfnPresentFrame)();
     // F1 and F2 save the replay while the play waits: 1 when one of them was handled (the pass
-    // then starts again). Null: no replay is saved.
+    // then starts again). Null: no replay is saved. Bound to SaveReplayByKey from the start.
     int32_t (*pfnSaveReplayByKey)(cStageScene& scene);
     // The ranking list nKind at (x, y) with place nMarked (-1: none) marked. Null: not drawn.
+    // Bound to the Game's ranking set from the start.
     void (*pfnDrawRanking)(int32_t nKind, int32_t x, int32_t y, int32_t nMarked);
 };
 

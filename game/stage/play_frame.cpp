@@ -6,14 +6,20 @@
 #include "base/log/log.h"
 #include "base/platform.h"
 #include "game/flow/trigger.h"
+#include "game/shell/core/chara_stock.h"
 #include "game/shell/core/player_input.h"
+#include "game/shell/core/start_flags.h"
+#include "game/shell/logic/scene.h"
 #include "game/stage/block_chara_index.h"
 #include "game/stage/chara.h"
 #include "game/stage/chara_pass.h"
 #include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
+#include "game/stage/replay_keys.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_scene.h"
 #include "model/stage/stage_tables.h"
+#include "model/system/system.h"
 
 namespace {
 
@@ -24,17 +30,29 @@ bool Squeezed(const cCharaBase& obj)
 
 bool TakesPart(const cChara& chara) { return !chara.m_bDead && chara.m_bActive && chara.m_bActing; }
 
-// The latch after the pause menu, then the frame's key history and key events.
-void ReadInput(cStageScene& s)
+// Player 1's input of the frame. Replay playback takes the recorded words (false when the
+// recording has ended); live play applies the latch after the pause menu and records the frame
+// when the project records replays. Then the frame's key history and key events.
+bool ReadInput(cStageScene& s)
 {
     cPlayerInput& input = g_vPlayerInput[0];
+    if (g_SceneManager.m_nStartType == START_REPLAY) {
+        input.m_nDir = 0;
+        input.m_nButton = 0;
+        if (g_aReplay[0].replay.PlayFrame(input.m_nDir, input.m_nButton) == 1) return false;
+        input.m_nDirNum = DirectionNumber(input.m_nDir);
+        input.RecordHistory();
+        input.RecordKeyEvents();
+        return true;
+    }
     if (input.m_nButton == 0)
         s.m_bInputLatch = 0;
     else if (s.m_bInputLatch)
         input.m_nButton = 0;
     input.RecordHistory();
     input.RecordKeyEvents();
-    // Recording the frame into a replay comes with the replays.
+    if (g_EdSystem.m_bReplaySave) g_aReplay[0].replay.RecordFrame(input.m_nDir, input.m_nButton);
+    return true;
 }
 
 // Characters and items whose life runs out leave without a death.
@@ -235,8 +253,14 @@ int32_t cStageScene::PlayFrameLogic()
         m_nState = STAGE_PAUSE;
         return 0;
     }
-    // F1 and F2 save the replay, and a replay plays back here, once the replays are in.
-    ReadInput(*this);
+    if (SaveReplayByKey()) return 0;
+    if (!ReadInput(*this)) {
+        // The replay has ended: it plays again from its start.
+        g_PlayData.RestoreStageStart(1, g_SceneManager.m_nGameMode, g_bTestPlay);
+        SetStage(1, 1);
+        m_nState = STAGE_READY;
+        return 0;
+    }
     CountPlayTime();
     cPlayer& player = m_vPlayers[0];
     if (CountTimeLimit(-1) == 1 && !player.m_bDead) {

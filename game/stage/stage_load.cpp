@@ -54,7 +54,8 @@ uint32_t LittleEndian32(const uint8_t* p)
            (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// The keep stage holds the settings and no entries of its own.
+}  // namespace
+
 void KeepSettings(cEdStage& keep, const cEdStage& stage)
 {
     CopyStageSettings(keep, stage);
@@ -65,8 +66,6 @@ void KeepSettings(cEdStage& keep, const cEdStage& stage)
     ClearEntries(keep.m_vChara);
     ClearEntries(keep.m_vItem);
 }
-
-}  // namespace
 
 void CopyStageSettings(cEdStage& to, const cEdStage& from)
 {

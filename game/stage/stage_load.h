@@ -30,6 +30,9 @@ int LoadStage(const char* lpFileName, int32_t bNewest, cEdStage* lpKeep);
 // work stage into the keep stage): the settings and strings, the ranking items, the auto-vanish
 // sets, the background layers and the variable names; the entries stay.
 void CopyStageSettings(cEdStage& to, const cEdStage& from);
+// The keep stage of a loaded stage: its settings (CopyStageSettings) and no entries of its own
+// (stage palette and placed layers empty).
+void KeepSettings(cEdStage& keep, const cEdStage& stage);
 
 // Checks that a stage file of version 174 or later ends with the end marker; 0 after the box
 // "ステージファイル %s が破損しています！" and a close request, else 1 (also for a file that

@@ -16,11 +16,15 @@
 #include "game/shell/core/option_data.h"
 #include "game/shell/core/play_data.h"
 #include "game/shell/core/player_input.h"
+#include "game/shell/core/ranking.h"
 #include "game/shell/core/start_flags.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/shell/logic/menu_cursor.h"
 #include "game/shell/logic/menu_texts.h"
 #include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
+#include "game/stage/replay_keys.h"
+#include "game/stage/result_panel.h"
 #include "game/stage/sound_requests.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_load.h"
@@ -54,6 +58,8 @@ int32_t s_RetryMenuPos[4] = {320, 272, 0, 0};
 
 enum { BUTTON_DECIDE = 1, BUTTON_CANCEL = 2, MENU_BUTTONS = 3 };
 enum { READY_FRAMES = 80, RESULT_FRAMES = 200 };
+// Where the result panel is drawn.
+enum { RESULT_PANEL_X = 336, RESULT_PANEL_Y = 224 };
 
 // The menus take the buttons as one-shot triggers and repeat the held direction.
 uint16_t MenuInput(uint16_t& nDir)
@@ -177,7 +183,12 @@ void cStageScene::ResetPlay()
     m_nTimeLimit = 0;
     m_bRankingDone = 0;
     ClearMessages();
+    // A new game records anew; replay playback keeps the replay it plays.
+    if (g_SceneManager.m_nStartType != START_REPLAY) ClearReplays();
+    ResetReplayKeys();
     if (g_bTestPlay) g_PlayData.m_nPart = 1;
+    if (g_SceneManager.m_bRanking)
+        LoadRanking(g_RankingSet, g_SceneManager.m_nGameMode, g_PlayData.m_strStageKey.c_str());
 }
 
 int32_t cStageScene::TakeLife(cPlayDataBase& data)
@@ -258,6 +269,7 @@ int32_t cStageScene::PauseMenuItems() const
 
 void cStageScene::StatePause()
 {
+    if (SaveReplayByKey()) return;
     const int32_t nItems = PauseMenuItems();
     if (m_nSubState == 0) {
         PlaceMenuCursor(1, 0, s_PauseMenuPos[1], nItems);
@@ -313,7 +325,10 @@ void cStageScene::StateResult()
     }
     // With the options' registration on the F3 key, F3 enters the result in the ranking.
     const bool bRegisterOnDecide = g_OptionData.m_nRankingMode >= 2;
-    if (!g_PlayStage.m_bNoClearWait && !bRegisterOnDecide && StageKeyHeld(VKEY_F3)) RegisterRanking();
+    if (!g_PlayStage.m_bNoClearWait) {
+        SaveReplayByKey();
+        if (!bRegisterOnDecide && StageKeyHeld(VKEY_F3)) RegisterRanking();
+    }
     if (m_nSubState == 0) {
         m_nReadyCounter = 0;
         m_nSubState = 1;
@@ -354,10 +369,13 @@ void cStageScene::StateResult()
     } else {
         m_nReadyCounter = RESULT_FRAMES;
     }
+    if (m_nReadyCounter >= RESULT_FRAMES && g_SceneManager.m_bRanking && !g_PlayStage.m_bNoClearWait)
+        DrawResult(RESULT_PANEL_X, RESULT_PANEL_Y, m_vResultRanks);
 }
 
 void cStageScene::StateRetryMenu()
 {
+    if (SaveReplayByKey()) return;
     if (m_nSubState == 0) {
         PlaceMenuCursor(0, 0, s_RetryMenuPos[1], 2);
         m_nSubState = 1;
@@ -390,6 +408,7 @@ void cStageScene::StateWaitKey()
         m_nState = STAGE_PAUSE;
         return;
     }
+    SaveReplayByKey();
     uint16_t nDir = 0;
     if (MenuInput(nDir) & BUTTON_DECIDE) {
         PlaySystemSE(SE_DECIDE);

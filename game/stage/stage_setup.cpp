@@ -22,6 +22,7 @@
 #include "game/stage/block_map.h"
 #include "game/stage/kill_chara.h"
 #include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
 #include "game/stage/sound_requests.h"
 #include "game/stage/stage_graphics.h"
 #include "game/stage/stage_load.h"
@@ -61,14 +62,37 @@ void ClearObjects(cStageScene& s)
 void SeedAttempt(cStageScene& s)
 {
     if (g_SceneManager.m_nStartType == START_REPLAY) {
-        // Replay playback keeps the seed it has; the replay's own seed and playback positions come
-        // with the replay records.
+        // Playback from the first frame, with the seed the replay was recorded with.
+        cReplay& replay = g_aReplay[0].replay;
+        replay.Rewind();
+        s.m_nRandomSeed = replay.m_nSeed;
     } else if (g_EdSystem.m_bReplaySave) {
-        // A new recording starts with the clock as its seed (the recording buffers move on with
-        // the replay records).
+        // A new recording: the last one becomes the one before, and the new one starts from the
+        // play data as it is now, with the clock as its seed.
+        REPLAYBUFFER& last = g_aReplay[0];
+        REPLAYBUFFER& before = g_aReplay[1];
+        before.start = last.start;
+        last.start = g_PlayData;
+        before.replay.Assign(last.replay);
+        before.replay.Rewind();
+        last.replay.Clear();
         if (g_Platform.pfnGetTime) s.m_nRandomSeed = static_cast<int32_t>(g_Platform.pfnGetTime());
+        last.replay.m_nSeed = s.m_nRandomSeed;
     }
     SeedRandom(static_cast<uint32_t>(s.m_nRandomSeed));
+}
+
+// Replay playback starts every attempt from the replay file again: its stage, its recording and
+// the play data it started with. A file that cannot be read any more closes the Game; the attempt
+// goes on with what is in memory.
+void ReloadReplay()
+{
+    const std::string path = g_PlayStage.m_strLoadPath;
+    const int32_t bRelative = g_PlayStage.m_bRelativePath;
+    if (!g_aReplay[0].replay.LoadFile(path.c_str(), g_PlayStage, g_KeepStage, g_PlayData))
+        CloseMainWindow(CLOSE_POST);
+    g_PlayStage.m_strLoadPath = path;
+    g_PlayStage.m_bRelativePath = bRelative;
 }
 
 void ApplyStock()
@@ -356,7 +380,8 @@ void SetUpAttempt(cStageScene& s, int32_t bRestart, int32_t bFreshStart)
     ErrorLog("In SetStage");
     ClearObjects(s);
     // A restart takes the settings back from the keep stage (in replay playback the replay file
-    // is read again first; that comes with the replay records).
+    // is read again first).
+    if (bRestart && g_SceneManager.m_nStartType == START_REPLAY) ReloadReplay();
     if (bRestart) CopyStageSettings(g_PlayStage, g_KeepStage);
     SeedAttempt(s);
     ApplyStock();

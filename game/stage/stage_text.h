@@ -1,8 +1,9 @@
 // The texts that the stage draws over its frame (the status bar, the caption line, the result's
-// registration hint) and the colour cycling of each drawn frame. The Windows build draws the texts
-// with the Game's fonts and cycles the colours through g_pfnCycleStageColors, which the Game binds
-// to its frame step's colour cycling (stage_text_win.cpp); the native builds keep a record of both
-// that tests read (stage_text_null.cpp).
+// registration hint, the result panel and the ranking lists with their window boxes) and the
+// colour cycling of each drawn frame. The Windows build draws the texts and boxes with the Game's
+// fonts and cycles the colours through g_pfnCycleStageColors, which the Game binds to its frame
+// step's colour cycling (stage_text_win.cpp); the native builds keep a record of all three that
+// tests read (stage_text_null.cpp).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,6 +14,8 @@ enum { STAGE_FONT_SMALL = 0, STAGE_FONT_STANDARD = 1 };
 
 // Draws the text with the font into the back buffer at (x, y).
 void DrawStageText(int32_t nFont, int32_t x, int32_t y, const char* lpText);
+// Draws the font's window box into the back buffer at (x, y), w x h dots.
+void DrawStageBox(int32_t nFont, int32_t x, int32_t y, int32_t w, int32_t h);
 // One drawn frame of the colour cycling of menus and character effects.
 void CycleStageColors();
 // The colour cycling that CycleStageColors runs in the Windows build (CycleMenuColors of the frame
@@ -26,7 +29,15 @@ struct STAGETEXT {
     int32_t y;
     std::string text;
 };
-// The texts drawn since the last clear, in order, and the colour cycles counted.
+struct STAGEBOX {
+    int32_t nFont;
+    int32_t x;
+    int32_t y;
+    int32_t w;
+    int32_t h;
+};
+// The texts and boxes drawn since the last clear, in order, and the colour cycles counted.
 std::vector<STAGETEXT> StageTextCalls();
+std::vector<STAGEBOX> StageBoxCalls();
 int32_t StageColorCycles();
 void ClearStageTextCalls();

@@ -12,6 +12,12 @@ void DrawStageText(int32_t nFont, int32_t x, int32_t y, const char* lpText)
     g_Fonts[nFont].DrawText(&BackBuffer, x, y, lpText);
 }
 
+void DrawStageBox(int32_t nFont, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (nFont < 0 || nFont >= GAME_FONT_COUNT) return;
+    g_Fonts[nFont].DrawBox(&BackBuffer, x, y, w, h);
+}
+
 void CycleStageColors()
 {
     if (g_pfnCycleStageColors) g_pfnCycleStageColors();
@@ -19,5 +25,6 @@ void CycleStageColors()
 
 // Nothing is recorded in the Windows build.
 std::vector<STAGETEXT> StageTextCalls() { return {}; }
+std::vector<STAGEBOX> StageBoxCalls() { return {}; }
 int32_t StageColorCycles() { return 0; }
 void ClearStageTextCalls() {}

@@ -70,3 +70,16 @@ std::string StageStateText(const cStageScene& scene)
     }
     return text;
 }
+
+uint64_t StateHash(const std::string& text)
+{
+    // FNV-1a, 64 bits: the same value for the same text in every build.
+    uint64_t nHash = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) {
+        nHash ^= c;
+        nHash *= 0x100000001b3ull;
+    }
+    return nHash;
+}
+
+uint64_t StageStateHash(const cStageScene& scene) { return StateHash(StageStateText(scene)); }

@@ -4,8 +4,13 @@
 // HP, SP, flags and group. Doubles are written as the hexadecimal of their 64 bits, so that two
 // dumps are equal exactly when the plays are equal bit for bit.
 #pragma once
+#include <cstdint>
 #include <string>
 
 class cStageScene;
 
 std::string StageStateText(const cStageScene& scene);
+// A 64-bit hash of a state text (FNV-1a over its bytes), and of the scene's state text: two plays
+// that are equal bit for bit have equal hashes in every build.
+uint64_t StateHash(const std::string& text);
+uint64_t StageStateHash(const cStageScene& scene);

@@ -3,16 +3,21 @@
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/play_data.h"
 #include "game/shell/core/play_rules.h"
+#include "game/shell/core/player_input.h"
+#include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
 #include "model/system/system.h"
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
 
 const char kStage[] = "data\\stg4\\death_000.stg4_420";
+const char kReplay[] = "user_data\\rpl4\\death_00.rpl4_420";
 
 TEST(StageDrawHarness, TheEndOfThePlayersDeathDisplay)
 {
@@ -42,7 +47,18 @@ TEST(StageDrawHarness, TheEndOfThePlayersDeathDisplay)
         HARNESSSTART how;
         how.nStartType = c.nStartType;
         how.nGameMode = c.nGameMode;
-        ASSERT_EQ(h.Start(kStage, how), 1);
+        if (c.nStartType == START_REPLAY) {
+            // Playback of a recorded play longer than the display.
+            ASSERT_EQ(h.Start(kStage), 1);
+            ASSERT_TRUE(h.RunToPlay());
+            for (int32_t i = 0; i < 200; i++) h.Step(DIRKEY_RIGHT, 0);
+            ASSERT_EQ(g_aReplay[0].replay.FrameCount(), 200);
+            std::filesystem::create_directories("user_data/rpl4");
+            ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+            ASSERT_EQ(h.StartReplay(kReplay), 1);
+        } else {
+            ASSERT_EQ(h.Start(kStage, how), 1);
+        }
         ASSERT_TRUE(h.RunToPlay());
         cStageScene& scene = *h.Scene();
         const int32_t nStartLives = g_PlayData.m_nLives;

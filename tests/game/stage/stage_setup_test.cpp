@@ -9,6 +9,7 @@
 #include "game/shell/core/start_flags.h"
 #include "game/shell/logic/scene.h"
 #include "game/stage/block_map.h"
+#include "game/stage/replay.h"
 #include "game/stage/requests.h"
 #include "game/stage/stage_load.h"
 #include "game/stage/state_dump.h"
@@ -397,8 +398,8 @@ TEST_F(SetStageTest, CollisionStepsSpreadOverTheFrame)
     EXPECT_EQ(g_PlayStage.m_nSubSteps8, 80);
 }
 
-// With replay recording on, every attempt is seeded from the clock; without it the seed stays;
-// replay playback keeps its seed too.
+// With replay recording on, every attempt is seeded from the clock, which the new recording keeps;
+// without it the seed stays; replay playback takes the replay's seed and plays it from its start.
 TEST_F(SetStageTest, TheRandomSeed)
 {
     auto After = [](uint32_t nSeed) {
@@ -412,7 +413,7 @@ TEST_F(SetStageTest, TheRandomSeed)
     } cases[] = {
         {"recording", 1, START_FREE, 12345},
         {"not recording", 0, START_FREE, 77},
-        {"replay playback", 1, START_REPLAY, 77},
+        {"replay playback", 1, START_REPLAY, 4321},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
@@ -420,10 +421,22 @@ TEST_F(SetStageTest, TheRandomSeed)
         g_SceneManager.m_nStartType = c.nStartType;
         hooks.nTime = 12345;
         scene.m_nRandomSeed = 77;
+        cReplay& replay = g_aReplay[0].replay;
+        replay.Clear();
+        replay.RecordFrame(1, 2);
+        replay.m_nSeed = 4321;
+        replay.m_nDirPos = 1;
         SeedRandom(999);
         scene.SetStage(0, 1);
         EXPECT_EQ(scene.m_nRandomSeed, c.nSeed);
         EXPECT_EQ(NextRandom(), After(static_cast<uint32_t>(c.nSeed)));
+        if (c.nStartType == START_REPLAY) {
+            EXPECT_EQ(replay.m_nDirPos, 0);
+        } else if (c.bRecording) {
+            EXPECT_EQ(replay.m_nSeed, c.nSeed) << "the new recording";
+            EXPECT_TRUE(replay.Empty());
+            EXPECT_EQ(g_aReplay[1].replay.FrameCount(), 1) << "the recording before it";
+        }
     }
 }
 

@@ -133,7 +133,7 @@ protected:
         for (GAMEPROC* lp : m_vStarted) End(*lp);
         for (const char* lpVar : {"TS_GAME_TEST_FRAMES", "TS_GAME_TEST_DUMP", "TS_GAME_TEST_AFTER",
                                   "TS_GAME_TEST_ERRORLOG", "TS_GAME_TEST_WAIT", "TS_GAME_TEST_TEXT",
-                                  "TS_GAME_TEST_COUNT"})
+                                  "TS_GAME_TEST_COUNT", "TS_GAME_TEST_INPUT"})
             SetEnvironmentVariableA(lpVar, nullptr);
     }
 

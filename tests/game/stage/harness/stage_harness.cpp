@@ -1,5 +1,7 @@
 #include "tests/game/stage/harness/stage_harness.h"
 
+#include "game/stage/replay.h"
+
 #include "base/log/log.h"
 #include "base/random.h"
 #include "game/flow/trigger.h"
@@ -13,6 +15,7 @@
 #include "game/shell/core/start_tables.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
 #include "game/stage/stage_start.h"
 #include "game/stage/state_dump.h"
 #include "model/database/database.h"
@@ -173,6 +176,23 @@ int cStageHarness::Start(const std::string& stagePath, const HARNESSSTART& how)
     g_SceneManager.m_nGameMode = how.nGameMode;
     g_SceneManager.m_nStartType = how.nStartType;
     g_SceneManager.m_bRanking = 1;
+    g_SceneManager.m_nScene = SCENE_STAGE;
+    g_SceneManager.m_nPrevScene = SCENE_TITLE;
+    return 1;
+}
+
+int cStageHarness::StartReplay(const std::string& replayPath)
+{
+    ResetSceneManager();
+    g_bTestPlay = 0;
+    g_bFromEditor = 0;
+    g_bChallengeCourse = 0;
+    if (!g_aReplay[0].replay.LoadFile(replayPath.c_str(), g_PlayStage, g_KeepStage, g_PlayData)) return 0;
+    g_PlayStage.m_strLoadPath = replayPath;
+    g_PlayStage.m_bRelativePath = 1;
+    g_SceneManager.m_nGameMode = GAMEMODE_REPLAY;
+    g_SceneManager.m_nStartType = START_REPLAY;
+    g_SceneManager.m_bRanking = 0;
     g_SceneManager.m_nScene = SCENE_STAGE;
     g_SceneManager.m_nPrevScene = SCENE_TITLE;
     return 1;

@@ -80,6 +80,11 @@ public:
     // and game mode, and the flags are set. No frame runs. 1 when the stage loaded.
     int Start(const std::string& stagePath, const HARNESSSTART& how = HARNESSSTART());
 
+    // Starts the playback of a replay file as the title's replay entry does: the file is loaded
+    // into replay buffer 0 with its stage and play data, and the stage scene plays it (start type
+    // and game mode of replay playback, no ranking). 1 when the file loaded.
+    int StartReplay(const std::string& replayPath);
+
     // One drawn frame: player 1's direction word (DIRKEY_...) and button word (bit i: button
     // i + 1) as polling leaves them, and the keys held now (VKEY_...). The scene manager switches
     // scenes as in the Game; after the stage scene is left no scene runs (Scene() is null).

@@ -1,0 +1,48 @@
+#include "game/shell/file_choosers_win.h"
+
+#include "base/fs.h"
+#include "game/media/msgbox_fullscreen.h"
+
+#include <commdlg.h>
+
+namespace {
+
+OPENFILENAMEA Chooser(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
+                      const char* lpDefExt)
+{
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.lpstrFilter = lpFilter;
+    ofn.lpstrFile = lpPath;
+    ofn.nMaxFile = PATH_BUF;
+    ofn.lpstrInitialDir = lpFolder;
+    ofn.lpstrTitle = lpTitle;
+    ofn.lpstrDefExt = lpDefExt;
+    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    return ofn;
+}
+
+}  // namespace
+
+bool ChooseOpenFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
+                    const char* lpDefExt)
+{
+    OPENFILENAMEA ofn = Chooser(hOwner, lpPath, lpFolder, lpTitle, lpFilter, lpDefExt);
+    ofn.Flags |= OFN_FILEMUSTEXIST;
+    PrepareDialogMode(1);
+    const bool bChosen = GetOpenFileNameA(&ofn) != 0;
+    PrepareDialogMode(0);
+    return bChosen;
+}
+
+bool ChooseSaveFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
+                    const char* lpDefExt)
+{
+    OPENFILENAMEA ofn = Chooser(hOwner, lpPath, lpFolder, lpTitle, lpFilter, lpDefExt);
+    ofn.Flags |= OFN_OVERWRITEPROMPT;
+    PrepareDialogMode(1);
+    const bool bChosen = GetSaveFileNameA(&ofn) != 0;
+    PrepareDialogMode(0);
+    return bChosen;
+}

@@ -1,0 +1,13 @@
+// The file choosers of the game window's requests: the common open and save dialogs over the
+// full-screen display (the dialog mode around them), owned by the window.
+#pragma once
+#include <windows.h>
+
+// The open dialog for an existing file; lpPath (PATH_BUF bytes) receives the full path. false
+// when cancelled.
+bool ChooseOpenFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
+                    const char* lpDefExt);
+// The save dialog, proposing the file name in lpPath (PATH_BUF bytes, "" for none), which
+// receives the chosen full path; false when cancelled.
+bool ChooseSaveFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
+                    const char* lpDefExt);

@@ -1,0 +1,142 @@
+// Replays in the Game program under Wine: F1 during a stage played from a script of held keys
+// opens the save chooser on user_data\rpl4 with the proposed name, the file written holds as many
+// frames as were played, and the title's replay chooser loads it for playback.
+#include "model/record/data_file.h"
+#include "tests/game/shell/main/game_process_fixture.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const char kStage[] = "data\\stg4\\Rec.stg4_420";
+const char kReplay[] = "user_data\\rpl4\\Rec_00.rpl4_420";
+
+// What the test reads of a replay file on its own: the stage part through the stage record in the
+// Game's form, then the replay's record stream and its two run-length streams.
+struct REPLAYFILE {
+    bool bRead = false;
+    std::string stageName;
+    int32_t nSeed = 0;
+    int64_t nDirFrames = 0;
+    int64_t nButtonFrames = 0;
+};
+
+bool ReadU16List(cByteSource& file, std::vector<uint16_t>& v)
+{
+    int32_t n = 0;
+    if (!file.ReadCount(n, 2)) return false;
+    v.resize(static_cast<size_t>(n));
+    return n == 0 || file.ReadElements(v.data(), n, 2);
+}
+
+bool RunTotal(cByteSource& file, int64_t& nTotal)
+{
+    int32_t n = 0;
+    if (!file.ReadCount(n, 4)) return false;
+    std::vector<uint32_t> runs(static_cast<size_t>(n));
+    if (n > 0 && !file.ReadElements(runs.data(), n, 4)) return false;
+    nTotal = 0;
+    for (uint32_t r : runs) nTotal += r;
+    return true;
+}
+
+REPLAYFILE ReadReplayFile(const std::string& path)
+{
+    REPLAYFILE r;
+    const int32_t nSide = g_nModelSide;
+    g_nModelSide = MODEL_GAME;
+    std::unique_ptr<cFileSource> file = OpenLoadFile(path.c_str());
+    if (file) {
+        cEdStage stage;
+        stage.Load(*file);
+        r.stageName = stage.m_strName;
+        int32_t nMembers = 0, nStrings = 0;
+        std::vector<uint16_t> dirs, buttons;
+        r.bRead = file->IsGood() && file->ReadI32(nMembers) && nMembers == 1 && file->ReadI32(r.nSeed) &&
+                  file->ReadI32(nStrings) && nStrings == 0 && ReadU16List(*file, dirs) && ReadU16List(*file, buttons) &&
+                  RunTotal(*file, r.nDirFrames) && RunTotal(*file, r.nButtonFrames);
+    }
+    g_nModelSide = nSide;
+    return r;
+}
+
+// The number after "key=" in a text ("" lines ignored), -1 without one.
+long long ValueIn(const std::string& text, const std::string& key)
+{
+    const size_t n = text.find(key + "=");
+    if (n == std::string::npos) return -1;
+    return std::atoll(text.c_str() + n + key.size() + 1);
+}
+
+// The file name shown in a file chooser.
+std::string ChooserFileName(HWND hChooser)
+{
+    char sz[MAX_PATH] = "";
+    for (int nId : {0x47c, 0x480}) {
+        if (GetDlgItemTextA(hChooser, nId, sz, sizeof(sz)) > 0) return sz;
+    }
+    return "";
+}
+
+bool WaitForFile(const std::string& path)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < kTimeoutMs) {
+        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+        PumpFor(20);
+    }
+    return false;
+}
+
+using ReplayProcess = GameProcess;
+
+TEST_F(ReplayProcess, F1SavesThePlayAndTheReplayChooserLoadsIt)
+{
+    WriteStage(kStage);
+    // The player walks right, then F1 is held in the frame of the dump.
+    GAMEPROC& g = Start(kStage, SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_FRAMES", "151"}, {"TS_GAME_TEST_AFTER", "run"},
+                         {"TS_GAME_TEST_INPUT", "0-120:RIGHT;150:F1"}});
+    HWND hChooser = WaitForWindow(g.pi.dwProcessId, nullptr, "保存先のファイル選択", true);
+    ASSERT_NE(hChooser, nullptr);
+    EXPECT_EQ(ChooserFileName(hChooser), "Rec_00.rpl4_420");
+    PostMessageA(hChooser, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitForFile((m_dir / kReplay)));
+    // The state of the F1 frame: play frames counted before it.
+    ASSERT_TRUE(WaitForFile((m_dir / "GameDump.bmp.stage.txt")));
+    PumpFor(500);
+    const long long nPlayed = ValueIn(File("GameDump.bmp.stage.txt"), "frames");
+    HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitExit(g), 0);
+
+    const REPLAYFILE saved = ReadReplayFile(m_dir / kReplay);
+    ASSERT_TRUE(saved.bRead);
+    EXPECT_GT(nPlayed, 0);
+    EXPECT_EQ(saved.nDirFrames, nPlayed);
+    EXPECT_EQ(saved.nButtonFrames, nPlayed);
+    EXPECT_EQ(State()["replay0"], std::to_string(nPlayed));
+
+    // The title's replay chooser: the saved file is chosen and loaded into buffer 0, then played.
+    DeleteFileA((m_dir / "GameDump.bmp.txt").c_str());
+    DeleteFileA((m_dir / "GameDump.bmp.stage.txt").c_str());
+    GAMEPROC& p = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "5"}, {"TS_GAME_TEST_AFTER", "openreplay"}});
+    HWND hOpen = WaitForWindow(p.pi.dwProcessId, nullptr, "リプレイファイルの選択", true);
+    ASSERT_NE(hOpen, nullptr);
+    SetDlgItemTextA(hOpen, 0x47c, "Rec_00.rpl4_420");
+    SetDlgItemTextA(hOpen, 0x480, "Rec_00.rpl4_420");
+    PostMessageA(hOpen, WM_COMMAND, IDOK, 0);
+    // Five frames of playback later the Game dumps and closes.
+    EXPECT_EQ(WaitExit(p), 0);
+    std::map<std::string, std::string> state = State();
+    EXPECT_EQ(state["scene"], "4");
+    EXPECT_EQ(state["starttype"], "4");
+    EXPECT_EQ(state["gamemode"], "3");
+    EXPECT_EQ(state["replay0"], std::to_string(nPlayed));
+}
+
+}  // namespace

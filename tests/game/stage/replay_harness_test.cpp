@@ -1,0 +1,273 @@
+// Replays on the stage harness: a play recorded, saved, loaded and played back repeats the play
+// bit for bit on every frame, and again after the replay's end restarts it; the keys F1 and F2 in
+// play, in the pause menu and in playback.
+#include "tests/game/stage/harness/stage_harness.h"
+
+#include "base/platform.h"
+#include "base/random.h"
+#include "game/shell/core/chara_stock.h"
+#include "game/shell/core/player_input.h"
+#include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
+#include "game/stage/sound_requests.h"
+#include "game/stage/state_dump.h"
+#include "model/flow/command_kinds.h"
+#include "model/system/system.h"
+#include "tests/support/stage_build.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kStage[] = "data\\stg4\\Replay.stg4_420";
+const char kReplay[] = "user_data\\rpl4\\Replay_00.rpl4_420";
+
+uint32_t s_nClock = 1000;
+uint32_t Clock() { return s_nClock += 7919; }
+
+// A flow that always runs one shot command: nCount shots spread at random by up to nSpread
+// degrees, every nTime tenths of a second, with a hit effect that lands at a random offset.
+cEdFlow ShootingFlow(int8_t nFaction, int8_t nDir, int16_t nSpread, int16_t nTime)
+{
+    cEdCommand cmd;
+    cmd.m_nKind = CMD_SHOT;
+    cmd.m_nTime = nTime;
+    cmd.NewShot();
+    cEdShot& shot = *cmd.m_spShot;
+    shot.m_nCount = 3;
+    shot.m_nDir = nDir;
+    shot.m_nSpread = nSpread;
+    shot.m_nSpeed = 6;
+    shot.m_nScale = 1;
+    shot.m_nGraphic = 1;
+    shot.m_bUserFaction = 1;
+    shot.m_nFaction = nFaction;
+    shot.m_nPower = 1;
+    shot.m_nEffect = 1;
+    shot.m_bMirrorRotation = 0;
+    shot.m_bMirrorX = 0;
+    cEdFlow flow;
+    flow.m_nTrigger = 0;
+    flow.m_CmdList.push_back(cmd);
+    return flow;
+}
+
+// The player and two enemies shooting at each other with random spread, on a floor, without
+// start displays (so that a recorded play and its playback show the same counters).
+cEdStage ShootingStage()
+{
+    cEdStage stage = cStageHarness::SmallStage("replay");
+    stage.m_bShowStageNo = 0;
+    stage.m_bShowReady = 0;
+    cEdChara& player = stage.m_vChara[0];
+    player.m_nHP = 100000;
+    player.m_FlowList.push_back(ShootingFlow(0, 0, 30, 3));
+    for (int16_t x : {12, 16}) {
+        cEdChara enemy = ComputerChara(x, 12);
+        enemy.m_nHP = 100000;
+        enemy.m_FlowList.push_back(ShootingFlow(1, 0, 45, 4));
+        stage.m_vChara.push_back(enemy);
+    }
+    return stage;
+}
+
+// A fixed pseudo-random script of input: runs of directions and buttons that change every few
+// frames.
+struct INPUTFRAME {
+    uint16_t nDir;
+    uint16_t nButtons;
+};
+std::vector<INPUTFRAME> Script(int32_t nFrames)
+{
+    std::vector<INPUTFRAME> frames;
+    uint32_t n = 12345;
+    INPUTFRAME cur{0, 0};
+    for (int32_t i = 0; i < nFrames; i++) {
+        n = n * 1103515245u + 12345u;
+        if ((n >> 16) % 5 == 0) {
+            const uint16_t dirs[] = {0, DIRKEY_LEFT, DIRKEY_RIGHT, DIRKEY_RIGHT | DIRKEY_UP, DIRKEY_LEFT | DIRKEY_UP};
+            cur.nDir = dirs[(n >> 8) % 5];
+            cur.nButtons = static_cast<uint16_t>((n >> 20) % 4);
+        }
+        frames.push_back(cur);
+    }
+    return frames;
+}
+
+std::vector<int32_t> RequestFrames(const cStageHarness& h, int32_t nRequest, int32_t nParam1)
+{
+    std::vector<int32_t> frames;
+    for (const HARNESSREQUEST& r : h.requests)
+        if (r.request.nRequest == nRequest && r.request.nParam1 == nParam1) frames.push_back(r.nFrame);
+    return frames;
+}
+
+int32_t CountRequests(const cStageHarness& h, int32_t nRequest, int32_t nParam1)
+{
+    return static_cast<int32_t>(RequestFrames(h, nRequest, nParam1).size());
+}
+
+// The buzzer's frames are at least 60 apart.
+void ExpectBuzzesSpaced(const std::vector<int32_t>& frames)
+{
+    for (size_t i = 1; i < frames.size(); i++) EXPECT_GE(frames[i] - frames[i - 1], 60) << i;
+}
+
+class ReplayHarness : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(h.Ready()) << h.Failure();
+        m_pfnSavedClock = g_Platform.pfnGetTime;
+        g_Platform.pfnGetTime = Clock;
+        m_bSavedReplaySave = g_EdSystem.m_bReplaySave;
+        g_EdSystem.m_bReplaySave = 1;
+        std::filesystem::create_directories("user_data/rpl4");
+        ASSERT_EQ(h.SaveStage(ShootingStage(), kStage), 1);
+    }
+    void TearDown() override
+    {
+        g_Platform.pfnGetTime = m_pfnSavedClock;
+        g_EdSystem.m_bReplaySave = m_bSavedReplaySave;
+    }
+
+    cStageHarness h;
+    uint32_t (*m_pfnSavedClock)() = nullptr;
+    uint8_t m_bSavedReplaySave = 0;
+};
+
+TEST_F(ReplayHarness, PlaybackRepeatsThePlayOnEveryFrameAndAgainAfterItsEnd)
+{
+    enum { FRAMES = 600 };
+    const std::vector<INPUTFRAME> script = Script(FRAMES);
+    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_TRUE(h.RunToPlay());
+    std::vector<uint64_t> hashes;
+    std::vector<uint32_t> randomStates;
+    int32_t nMostShots = 0;
+    for (const INPUTFRAME& f : script) {
+        h.Step(f.nDir, f.nButtons);
+        ASSERT_EQ(h.Scene()->m_nState, STAGE_PLAY) << "frame " << hashes.size();
+        hashes.push_back(StageStateHash(*h.Scene()));
+        randomStates.push_back(GetRandomState());
+        nMostShots = std::max(nMostShots, static_cast<int32_t>(h.Scene()->m_lShots.size()));
+    }
+    // The fixture does draw random numbers and fire shots throughout.
+    EXPECT_GT(nMostShots, 3);
+    EXPECT_NE(randomStates.front(), randomStates.back());
+    EXPECT_NE(randomStates[FRAMES / 2], randomStates.back());
+    cReplay& recorded = g_aReplay[0].replay;
+    ASSERT_EQ(recorded.FrameCount(), FRAMES);
+    const int32_t nSeed = recorded.m_nSeed;
+    ASSERT_EQ(recorded.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+
+    ASSERT_EQ(h.StartReplay(kReplay), 1);
+    for (int32_t nRound = 0; nRound < 2; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_TRUE(h.RunToPlay());
+        EXPECT_EQ(h.Scene()->m_nRandomSeed, nSeed);
+        for (int32_t i = 0; i < FRAMES; i++) {
+            // The input given to the harness is ignored: playback takes the recorded frames.
+            h.Step(DIRKEY_DOWN, 0);
+            ASSERT_EQ(h.Scene()->m_nState, STAGE_PLAY) << "frame " << i;
+            ASSERT_EQ(StageStateHash(*h.Scene()), hashes[static_cast<size_t>(i)]) << "frame " << i;
+        }
+        // The frame after the last recorded one restarts the stage in the ready state, undrawn.
+        h.Step();
+        EXPECT_EQ(h.Scene()->m_nState, STAGE_READY);
+    }
+    EXPECT_TRUE(h.hooks.closes.empty());
+}
+
+TEST_F(ReplayHarness, EmptyBuffersBuzzAtMostOnceInSixtyFramesAndSaveNothing)
+{
+    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_TRUE(h.RunToPlay());
+    // Space in the first play frame: nothing is recorded yet, and F1 in the pause menu finds
+    // buffer 0 empty.
+    h.Step(0, 0, {VKEY_SPACE});
+    ASSERT_EQ(h.Scene()->m_nState, STAGE_PAUSE);
+    ASSERT_TRUE(g_aReplay[0].replay.Empty());
+    h.requests.clear();
+    for (int32_t i = 0; i < 130; i++) h.Step(0, 0, {VKEY_F1});
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_PLAYSE, SE_ERROR), 3);
+    ExpectBuzzesSpaced(RequestFrames(h, MAINREQUEST_PLAYSE, SE_ERROR));
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_SAVEREPLAY, 0), 0);
+    EXPECT_EQ(h.Scene()->m_nState, STAGE_PAUSE);
+
+    // Back in play, F2 finds no attempt before this one; play goes on and records.
+    h.Step(0, 2);  // cancel
+    ASSERT_EQ(h.Scene()->m_nState, STAGE_PLAY);
+    h.requests.clear();
+    for (int32_t i = 0; i < 130; i++) h.Step(0, 0, {VKEY_F2});
+    const std::vector<int32_t> buzzes = RequestFrames(h, MAINREQUEST_PLAYSE, SE_ERROR);
+    EXPECT_GE(buzzes.size(), 2u);
+    ExpectBuzzesSpaced(buzzes);
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_SAVEREPLAY, 1), 0);
+    EXPECT_EQ(g_aReplay[0].replay.FrameCount(), 130);
+}
+
+TEST_F(ReplayHarness, AfterARestartF2SavesTheAttemptBeforeWithItsOwnSeedAndStart)
+{
+    HARNESSSTART how;
+    how.nStartType = START_FREE;
+    how.nGameMode = GAMEMODE_FREE;
+    ASSERT_EQ(h.Start(kStage, how), 1);
+    ASSERT_TRUE(h.RunToPlay());
+    for (int32_t i = 0; i < 30; i++) h.Step(DIRKEY_RIGHT, 0);
+    const int32_t nFirstSeed = g_aReplay[0].replay.m_nSeed;
+    const int32_t nFirstLap = g_PlayData.m_nLap;
+    g_PlayData.m_nLap = nFirstLap + 5;  // not restored by a retry: tells the two starts apart
+
+    // Retry from the pause menu (free play: quit, resume, retry).
+    h.Step(0, 0, {VKEY_SPACE});
+    ASSERT_EQ(h.Scene()->m_nState, STAGE_PAUSE);
+    h.Step(DIRKEY_DOWN, 0);
+    h.Step(0, 1);
+    ASSERT_EQ(h.Scene()->m_nState, STAGE_READY);
+    ASSERT_TRUE(h.RunToPlay());
+    for (int32_t i = 0; i < 10; i++) h.Step(DIRKEY_LEFT, 0);
+
+    const REPLAYBUFFER& before = g_aReplay[1];
+    const REPLAYBUFFER& last = g_aReplay[0];
+    EXPECT_EQ(before.replay.FrameCount(), 30);
+    EXPECT_EQ(before.replay.m_nSeed, nFirstSeed);
+    EXPECT_EQ(before.start.m_nLap, nFirstLap);
+    EXPECT_EQ(last.replay.FrameCount(), 10);
+    EXPECT_NE(last.replay.m_nSeed, nFirstSeed);
+    EXPECT_EQ(last.replay.m_nSeed, h.Scene()->m_nRandomSeed);
+    EXPECT_EQ(last.start.m_nLap, nFirstLap + 5);
+
+    // F2 hands buffer 1 to the main window, with the decide sound; the frame ends there.
+    h.requests.clear();
+    const int32_t nFrames = h.Scene()->m_nPlayFrames;
+    h.Step(0, 0, {VKEY_F2});
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_SAVEREPLAY, 1), 1);
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_PLAYSE, SE_DECIDE), 1);
+    EXPECT_EQ(h.Scene()->m_nPlayFrames, nFrames);
+    EXPECT_EQ(g_aReplay[0].replay.FrameCount(), 10);
+    h.Step(0, 0, {VKEY_F1});
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_SAVEREPLAY, 0), 1);
+}
+
+TEST_F(ReplayHarness, F1DoesNothingInPlayback)
+{
+    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_TRUE(h.RunToPlay());
+    for (int32_t i = 0; i < 20; i++) h.Step(DIRKEY_RIGHT, 0);
+    ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+    ASSERT_EQ(h.StartReplay(kReplay), 1);
+    ASSERT_TRUE(h.RunToPlay());
+    h.requests.clear();
+    for (int32_t i = 0; i < 10; i++) h.Step(0, 0, {VKEY_F1});
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_SAVEREPLAY, 0), 0);
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_PLAYSE, SE_ERROR), 0);
+    EXPECT_EQ(CountRequests(h, MAINREQUEST_PLAYSE, SE_DECIDE), 0);
+    EXPECT_EQ(h.Scene()->m_nPlayFrames, 10);
+    EXPECT_EQ(g_aReplay[0].replay.FrameCount(), 20) << "playback records nothing";
+}
+
+}  // namespace
