@@ -139,4 +139,33 @@ TEST_F(ReplayProcess, F1SavesThePlayAndTheReplayChooserLoadsIt)
     EXPECT_EQ(state["replay0"], std::to_string(nPlayed));
 }
 
+// A replay file that cannot be read: the chooser's request is answered with an error box naming
+// the file, and the Game stays where it was instead of closing.
+TEST_F(ReplayProcess, AnUnreadableReplayIsReportedAndTheGameRunsOn)
+{
+    CreateDirectoryA((m_dir / "user_data").c_str(), nullptr);
+    CreateDirectoryA((m_dir / "user_data\\rpl4").c_str(), nullptr);
+    // The data version of this program, then bytes that are no stage.
+    WriteFileBytes(m_dir / "user_data\\rpl4\\Bad_00.rpl4_420", std::string("\xa4\x01\x00\x00garbage", 11));
+    GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "5"}, {"TS_GAME_TEST_AFTER", "openreplay"}});
+    HWND hOpen = WaitForWindow(g.pi.dwProcessId, nullptr, "リプレイファイルの選択", true);
+    ASSERT_NE(hOpen, nullptr);
+    SetDlgItemTextA(hOpen, 0x47c, "Bad_00.rpl4_420");
+    SetDlgItemTextA(hOpen, 0x480, "Bad_00.rpl4_420");
+    PostMessageA(hOpen, WM_COMMAND, IDOK, 0);
+    HWND hBox = WaitForWindow(g.pi.dwProcessId, nullptr, "エラー", true);
+    ASSERT_NE(hBox, nullptr);
+    char szText[512] = "";
+    GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+    EXPECT_NE(std::string(szText).find("Bad_00.rpl4_420"), std::string::npos) << szText;
+    PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+    PumpFor(1000);
+    EXPECT_EQ(WaitForSingleObject(g.pi.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the Game runs on";
+    HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitExit(g), 0);
+    EXPECT_EQ(State()["scene"], "0") << "still on the title";
+}
+
 }  // namespace
