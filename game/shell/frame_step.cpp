@@ -12,6 +12,7 @@
 #include "game/shell/core/player_input.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/shell/game_globals.h"
+#include "game/shell/scene_surfaces.h"
 #include "game/shell/game_wnd.h"
 #include "game/shell/input_device_win.h"
 #include "game/shell/logic/frame_stats.h"
@@ -91,9 +92,11 @@ bool RestoreLostSurfaces()
     if (g_lpD3DData || !PrimarySD.lpDDSD || !PrimarySD.lpDDSD->lpSurface) return true;
     if (PrimarySD.lpDDSD->lpSurface->IsLost() != DDERR_SURFACELOST) return true;
     if (!DDRestore()) return false;
-    // The stage's lists; the message windows draw their texts again when they are next shown.
+    // The stage's lists and the scenes' work surfaces; the message windows draw their texts again
+    // when they are next shown.
     if (!RestoreRecords(g_vCharaBmpSurfaces) || !RestoreRecords(g_vEffectSurfaces) ||
-        !RestoreRecords(g_vSwordSurfaces) || !RestoreRecords(g_vPictureSurfaces) || !RestoreRecords(g_lMessageSurfaces))
+        !RestoreRecords(g_vSwordSurfaces) || !RestoreRecords(g_vPictureSurfaces) || !RestoreRecords(g_vSceneSurfaces) ||
+        !RestoreRecords(g_lMessageSurfaces))
         return false;
     RestoreDigitSurfaces(g_DigitSurfaces, DIGIT_SURFACE_COUNT, g_Fonts);
     return true;

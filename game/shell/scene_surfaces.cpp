@@ -1,0 +1,3 @@
+#include "game/shell/scene_surfaces.h"
+
+cVector<DDSURFACEDATA> g_vSceneSurfaces;
