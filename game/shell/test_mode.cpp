@@ -8,6 +8,7 @@
 #include "game/shell/game_globals.h"
 #include "game/shell/game_wnd.h"
 #include "game/shell/input_device_win.h"
+#include "game/shell/logic/menu_cursor.h"
 #include "game/shell/logic/scene.h"
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/input_script.h"
@@ -55,7 +56,7 @@ void Put32(std::vector<uint8_t>& v, uint32_t n)
     Put16(v, n >> 16);
 }
 
-void DumpBackBuffer()
+void DumpBackBuffer(const std::string& path)
 {
     DDLOCKDATA lock;
     if (!DDLockSurface(&lock, &BackBuffer, g_nBpp) || lock.m_nBitCount != 32) return;
@@ -83,28 +84,37 @@ void DumpBackBuffer()
         for (uint32_t i = static_cast<uint32_t>(w * 3); i < nRow; i++) file.push_back(0);
     }
     DDUnlockSurface(&lock);
-    if (FILE* fp = FileOpen(s_strDump.c_str(), "wb")) {
+    if (FILE* fp = FileOpen(path.c_str(), "wb")) {
         fwrite(file.data(), 1, file.size(), fp);
         fclose(fp);
     }
 }
 
-void WriteState()
+void WriteState(const std::string& path)
 {
-    if (FILE* fp = FileOpen((s_strDump + ".txt").c_str(), "wb")) {
+    if (FILE* fp = FileOpen((path + ".txt").c_str(), "wb")) {
         fprintf(fp, "scene=%d\ntestplay=%d\nstage=%s\nframes=%d\n", g_SceneManager.m_nScene, g_bTestPlay,
                 g_SystemIni.FreeStage, s_nCount);
         if (!s_strWait.empty() && g_lpStageScene) fprintf(fp, "waitkind=%d\n", StageScene()->m_Wait.m_nKind);
         fprintf(fp, "nested=%d\n", s_nNestedFrames);
         fprintf(fp, "starttype=%d\ngamemode=%d\n", g_SceneManager.m_nStartType, g_SceneManager.m_nGameMode);
+        if (cScene* lpScene = g_SceneManager.Current())
+            fprintf(fp, "state=%d\nsubstate=%d\n", lpScene->m_nState, lpScene->m_nSubState);
+        if (const HISTORYENTRY* lpTop = g_MenuCursor.m_lpCurrent)
+            fprintf(fp, "cursor=%d,%d\n", lpTop->nValue[CURSOR_COLUMN], lpTop->nValue[CURSOR_ROW]);
+        const cPlayData& data = g_PlayData;
+        fprintf(fp, "lives=%d\nmapx=%d\nmapy=%d\nstagekey=%s\nslot=%d\n", data.m_nLives, data.m_nMapX, data.m_nMapY,
+                data.m_strStageKey.c_str(), data.m_nSlot);
         fprintf(fp, "replay0=%lld\nreplay1=%lld\n", static_cast<long long>(g_aReplay[0].replay.FrameCount()),
                 static_cast<long long>(g_aReplay[1].replay.FrameCount()));
-        if (s_lpScript) fprintf(fp, "inputframe=%d\n", s_lpScript->Frame());
+        if (s_lpScript)
+            fprintf(fp, "inputsection=%d\ninputframe=%d\ninputwaiting=%d\n", s_lpScript->Section(), s_lpScript->Frame(),
+                    s_lpScript->Waiting() ? 1 : 0);
         fclose(fp);
     }
     // In a stage, its state as the headless tests dump it.
     if (g_SceneManager.m_nScene == SCENE_STAGE && g_lpStageScene) {
-        if (FILE* fp = FileOpen((s_strDump + ".stage.txt").c_str(), "wb")) {
+        if (FILE* fp = FileOpen((path + ".stage.txt").c_str(), "wb")) {
             const std::string text = StageStateText(*StageScene());
             fwrite(text.data(), 1, text.size(), fp);
             fclose(fp);
@@ -116,8 +126,8 @@ void WriteState()
 void DumpFrame(bool bCloseNow)
 {
     s_bDone = true;
-    DumpBackBuffer();
-    WriteState();
+    DumpBackBuffer(s_strDump);
+    WriteState(s_strDump);
     if (bCloseNow && s_strAfter == "close") {
         s_bCloseSent = true;
         PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
@@ -160,7 +170,7 @@ void StartTestWait()
 bool OpenReplay()
 {
     if (!RequestMainThread(WMU_OPENREPLAY, 0, 0, &g_bMsgDone)) return false;
-    WriteState();
+    WriteState(s_strDump);
     g_SceneManager.m_nStartType = START_REPLAY;
     g_SceneManager.m_nGameMode = GAMEMODE_REPLAY;
     g_SceneManager.m_bRanking = 0;
@@ -169,6 +179,21 @@ bool OpenReplay()
     s_nCount = 0;
     s_bDone = false;
     return true;
+}
+
+// The script's k-th dump: "GameDump_k.bmp" beside the single dump (k from 1).
+void ScriptDump()
+{
+    static int s_nScriptDumps = 0;
+    std::string path = s_strDump;
+    const size_t nDot = path.rfind('.');
+    const std::string suffix = "_" + std::to_string(++s_nScriptDumps);
+    if (nDot == std::string::npos)
+        path += suffix;
+    else
+        path.insert(nDot, suffix);
+    DumpBackBuffer(path);
+    WriteState(path);
 }
 
 }  // namespace
@@ -184,10 +209,10 @@ void InitTestMode()
     if (const char* lp = getenv("TS_GAME_TEST_COUNT")) s_bCountNested = strcmp(lp, "nested") == 0;
     if (!s_strWait.empty()) s_bCountNested = true;
     if (const char* lp = getenv("TS_GAME_TEST_INPUT")) {
-        std::vector<INPUTSCRIPTRANGE> ranges;
+        std::vector<INPUTSCRIPTSECTION> sections;
         std::string error;
-        if (ParseInputScript(lp, ranges, &error)) {
-            s_lpScript.reset(new cScriptInputDevice(std::move(ranges)));
+        if (ParseInputScript(lp, sections, &error)) {
+            s_lpScript.reset(new cScriptInputDevice(std::move(sections)));
             g_lpInputDevice = s_lpScript.get();
             g_StageHooks.lpLiveKeys = s_lpScript.get();
         } else {
@@ -200,6 +225,7 @@ bool TestModeErrorLog() { return s_bErrorLog; }
 
 void TestModeBeforePresent()
 {
+    if (s_lpScript && s_lpScript->KeyHeld(INPUTKEY_DUMP)) ScriptDump();
     // The wait variants count the nested loop's frames only.
     if (s_nFrames <= 0 || s_bDone || s_bCountNested) return;
     if (++s_nCount < s_nFrames) return;
@@ -218,7 +244,11 @@ void TestModeBeforeNestedPresent()
 void TestModeAfterFrame()
 {
     static bool s_bAsked = false;
-    if (s_lpScript) s_lpScript->NextFrame();
+    if (s_lpScript) {
+        if (s_lpScript->KeyHeld(INPUTKEY_CLOSE)) PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
+        const cScene* lpScene = g_SceneManager.Current();
+        s_lpScript->NextFrame(g_SceneManager.m_nScene, lpScene ? lpScene->m_nState : -1);
+    }
     if (s_nFrames > 0) StartTestWait();
     if (s_bDone && s_strAfter == "sounds") {
         for (int i = 0; i < 20; i++) RequestMainThread(WMU_PLAYSE, 0, 0, nullptr);

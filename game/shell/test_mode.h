@@ -31,10 +31,16 @@
 //                           closes the Game from the loop as the wait variants do.
 //   TS_GAME_TEST_INPUT=script  the keyboard plays the script (game/shell/core/input_script.h) in
 //                           place of the platform's keys, one script frame per game frame (also
-//                           Space and F1 to F3, which the stage reads).
-// The state file also holds the start type, the game mode and the frames in both replay buffers
-// ("replay0=", "replay1="), and with a script the script's frame.
-// Without TS_GAME_TEST_FRAMES nothing of this runs but the input script.
+//                           Space and F1 to F3, which the stage reads); its waits watch the scene
+//                           manager's scene and that scene's state after each frame; its action
+//                           DUMP writes the frame's dump to "GameDump_k.bmp" (k = 1, 2, ... in
+//                           order, beside TS_GAME_TEST_DUMP) with its state files, and CLOSE asks
+//                           the Game to close.
+// The state file also holds the start type, the game mode, the current scene's state and
+// substate, the top menu cursor entry ("cursor=column,row"), the play data's lives, map cursor,
+// stage key and slot, the frames in both replay buffers ("replay0=", "replay1="), and with a
+// script its section, frame and whether it waits.
+// Without TS_GAME_TEST_FRAMES nothing of this runs but the input script and its actions.
 #pragma once
 
 // Reads the variables (once, at start-up).

@@ -13,7 +13,8 @@ struct KEYNAME {
 
 const KEYNAME kKeyNames[] = {
     {"LEFT", VKEY_LEFT}, {"RIGHT", VKEY_RIGHT}, {"UP", VKEY_UP},       {"DOWN", VKEY_DOWN},
-    {"SPACE", 0x20},     {"RETURN", 0x0D},      {"ESCAPE", 0x1B},
+    {"SPACE", 0x20},     {"RETURN", 0x0D},      {"ESCAPE", 0x1B},      {"DUMP", INPUTKEY_DUMP},
+    {"CLOSE", INPUTKEY_CLOSE},
 };
 
 enum { VKEY_F1_CODE = 0x70, FUNCTION_KEYS = 12 };
@@ -89,32 +90,91 @@ bool ParseRange(const std::string& part, INPUTSCRIPTRANGE& range)
     return true;
 }
 
+// "wait:S.T" with S and T frame-like numbers.
+bool ParseWait(const std::string& part, INPUTSCRIPTSECTION& section)
+{
+    const std::string body = part.substr(5);
+    const size_t nDot = body.find('.');
+    return nDot != std::string::npos && ParseFrame(body.substr(0, nDot), section.nWaitScene) &&
+           ParseFrame(body.substr(nDot + 1), section.nWaitState);
+}
+
 }  // namespace
 
-bool ParseInputScript(const std::string& script, std::vector<INPUTSCRIPTRANGE>& out, std::string* lpError)
+bool ParseInputScript(const std::string& script, std::vector<INPUTSCRIPTSECTION>& out, std::string* lpError)
 {
-    out.clear();
-    if (script.empty()) return true;
+    out.assign(1, INPUTSCRIPTSECTION());
     for (const std::string& part : Split(script, ';')) {
         if (part.empty()) continue;
-        INPUTSCRIPTRANGE range{0, 0, {}};
-        if (!ParseRange(part, range)) {
+        bool bGood;
+        if (part.compare(0, 5, "wait:") == 0) {
+            out.emplace_back();
+            bGood = ParseWait(part, out.back());
+        } else {
+            INPUTSCRIPTRANGE range{0, 0, {}};
+            bGood = ParseRange(part, range);
+            if (bGood) out.back().ranges.push_back(range);
+        }
+        if (!bGood) {
             out.clear();
             if (lpError) *lpError = part;
             return false;
         }
-        out.push_back(range);
     }
     return true;
 }
 
+namespace {
+
+// The last frame of a section's ranges (-1 without ranges).
+int32_t LastFrame(const INPUTSCRIPTSECTION& section)
+{
+    int32_t n = -1;
+    for (const INPUTSCRIPTRANGE& r : section.ranges)
+        if (r.nTo > n) n = r.nTo;
+    return n;
+}
+
+}  // namespace
+
+cScriptInputDevice::cScriptInputDevice(std::vector<INPUTSCRIPTSECTION> sections) : m_vSections(std::move(sections))
+{
+    if (m_vSections.empty()) m_vSections.emplace_back();
+}
+
 bool cScriptInputDevice::KeyHeld(int32_t nVirtualKey)
 {
+    if (m_bWaiting) return false;
+    const int32_t nSection = m_nSection.load();
     const int32_t nFrame = m_nFrame.load();
-    for (const INPUTSCRIPTRANGE& r : m_vRanges) {
+    for (const INPUTSCRIPTRANGE& r : m_vSections[static_cast<size_t>(nSection)].ranges) {
         if (nFrame < r.nFrom || nFrame > r.nTo) continue;
         for (int32_t nKey : r.keys)
             if (nKey == nVirtualKey) return true;
     }
     return false;
+}
+
+bool cScriptInputDevice::WaitMet(int32_t nScene, int32_t nState) const
+{
+    const INPUTSCRIPTSECTION& s = m_vSections[static_cast<size_t>(m_nSection.load())];
+    return s.nWaitScene == nScene && s.nWaitState == nState;
+}
+
+void cScriptInputDevice::NextFrame(int32_t nScene, int32_t nState)
+{
+    if (!m_bWaiting) {
+        const int32_t nFrame = m_nFrame + 1;
+        const size_t nSection = static_cast<size_t>(m_nSection.load());
+        if (nFrame <= LastFrame(m_vSections[nSection]) || nSection + 1 >= m_vSections.size()) {
+            m_nFrame = nFrame;
+            return;
+        }
+        m_nSection = static_cast<int32_t>(nSection + 1);
+        m_bWaiting = true;
+    }
+    if (WaitMet(nScene, nState)) {
+        m_bWaiting = false;
+        m_nFrame = 0;
+    }
 }

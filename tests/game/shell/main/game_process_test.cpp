@@ -310,3 +310,37 @@ TEST_F(GameProcess, CloseDuringAModalLoopIsKept)
     ExpectInOrder(log);
     EXPECT_EQ(log.find("WM_CLOSE 成功！"), log.rfind("WM_CLOSE 成功！")) << "one shut-down";
 }
+
+// The test mode's script: a section that waits until the stage plays, dumps at frames counted from
+// there, and the close it asks for.
+TEST_F(GameProcess, ScriptWaitsForAStateDumpsAndCloses)
+{
+    WriteStage("data\\stg4\\Script.stg4_420");
+    GAMEPROC& g = Start("data\\stg4\\Script.stg4_420", SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_INPUT", "wait:4.2;3:DUMP;10-12:RIGHT;12:DUMP;20:CLOSE"}});
+    EXPECT_EQ(WaitExit(g), 0);
+    std::map<std::string, std::map<std::string, std::string>> dumps;
+    for (const char* lpName : {"GameDump_1.bmp.txt", "GameDump_2.bmp.txt"}) {
+        const std::string text = File(lpName);
+        ASSERT_FALSE(text.empty()) << lpName;
+        std::map<std::string, std::string>& state = dumps[lpName];
+        size_t nPos = 0;
+        while (nPos < text.size()) {
+            size_t nEnd = text.find('\n', nPos);
+            if (nEnd == std::string::npos) nEnd = text.size();
+            const std::string line = text.substr(nPos, nEnd - nPos);
+            const size_t nEq = line.find('=');
+            if (nEq != std::string::npos) state[line.substr(0, nEq)] = line.substr(nEq + 1);
+            nPos = nEnd + 1;
+        }
+        EXPECT_EQ(state["scene"], "4") << lpName;
+        EXPECT_EQ(state["state"], "2") << lpName;
+        EXPECT_EQ(state["inputsection"], "1") << lpName;
+    }
+    EXPECT_EQ(dumps["GameDump_1.bmp.txt"]["inputframe"], "3");
+    EXPECT_EQ(dumps["GameDump_2.bmp.txt"]["inputframe"], "12");
+    EXPECT_FALSE(File("GameDump_1.bmp").empty());
+    EXPECT_FALSE(File("GameDump_1.bmp.stage.txt").empty());
+    // The player walked right between the two dumps.
+    EXPECT_NE(File("GameDump_1.bmp.stage.txt"), File("GameDump_2.bmp.stage.txt"));
+}
