@@ -149,9 +149,9 @@ void cGameWnd::OnOpenFile(HWND hWnd, bool bReplay)
         // A replay that cannot be read has been reported; the player stays where he was.
         nResult = LoadChosenReplay(szPath);
     } else {
-        nResult = StartGameFromFile(szPath, 0);
-        // A failed start closes the Game; the caller must not enter a stage that was not loaded.
-        if (!nResult) PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        // A file the player chose that cannot be played has been reported; the caller does not
+        // enter a stage that was not loaded, and the player stays where he was.
+        nResult = StartGameFromFile(szPath, 0, 1);
     }
     g_bMsgResult = nResult;
     g_bMsgDone = 1;

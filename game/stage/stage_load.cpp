@@ -105,7 +105,7 @@ void StageLoaderProc()
     if (StopRequested()) s_bLoaderStopped = 1;
 }
 
-int CheckStageFile(const char* lpPath)
+int CheckStageFile(const char* lpPath, int32_t bChosen)
 {
     FILE* fp = FileOpen(lpPath, "rb");
     if (!fp) return 1;
@@ -120,11 +120,11 @@ int CheckStageFile(const char* lpPath)
     std::fclose(fp);
     if (bTail && LittleEndian32(tail) == static_cast<uint32_t>(STAGE_END_MARKER)) return 1;
     ErrorBoxF(kDamaged, lpPath);
-    CloseMainWindow(CLOSE_POST);
+    if (!bChosen) CloseMainWindow(CLOSE_POST);
     return 0;
 }
 
-int LoadStage(const char* lpFileName, int32_t bNewest, cEdStage* lpKeep)
+int LoadStage(const char* lpFileName, int32_t bNewest, cEdStage* lpKeep, int32_t bChosen)
 {
     cEdStage& stage = g_PlayStage;
     stage.m_bRelativePath = bNewest;
@@ -144,7 +144,7 @@ int LoadStage(const char* lpFileName, int32_t bNewest, cEdStage* lpKeep)
     MakeRelativePathStr(path);
     stage.m_strLoadPath = path;
 
-    if (!CheckStageFile(path.c_str())) return 0;
+    if (!CheckStageFile(path.c_str(), bChosen)) return 0;
 
     stage.m_bLoaded = 0;
     s_bLoaderStopped = 0;
@@ -159,7 +159,7 @@ int LoadStage(const char* lpFileName, int32_t bNewest, cEdStage* lpKeep)
     }
     if (!stage.HasPlayer()) {
         ErrorBox(kNoPlayer);
-        CloseMainWindow(CLOSE_POST);
+        if (!bChosen) CloseMainWindow(CLOSE_POST);
         return 0;
     }
     if (lpKeep) KeepSettings(*lpKeep, stage);

@@ -23,8 +23,10 @@
 // that cannot be read ("ステージファイル %s の読み込みに失敗しました！"); no player placed
 // ("主人公が配置されていないのでプレイできません！" and a close request); a load that was
 // stopped or given up by the loader hook (nothing shown). A name longer than a path can be is
-// never cut to another name: it is treated as a file that does not exist.
-int LoadStage(const char* lpFileName, int32_t bNewest, cEdStage* lpKeep);
+// never cut to another name: it is treated as a file that does not exist. bChosen: the player
+// chose the file (the free-play chooser); a damaged file or one without a player is then only
+// reported, without the close request, and the Game stays where it was.
+int LoadStage(const char* lpFileName, int32_t bNewest, cEdStage* lpKeep, int32_t bChosen = 0);
 
 // What every restart of a stage copies from the keep stage into the work stage (and a load from the
 // work stage into the keep stage): the settings and strings, the ranking items, the auto-vanish
@@ -35,9 +37,9 @@ void CopyStageSettings(cEdStage& to, const cEdStage& from);
 void KeepSettings(cEdStage& keep, const cEdStage& stage);
 
 // Checks that a stage file of version 174 or later ends with the end marker; 0 after the box
-// "ステージファイル %s が破損しています！" and a close request, else 1 (also for a file that
-// cannot be opened or read: the loader reports that).
-int CheckStageFile(const char* lpPath);
+// "ステージファイル %s が破損しています！" and a close request (none when the player chose the file,
+// bChosen), else 1 (also for a file that cannot be opened or read: the loader reports that).
+int CheckStageFile(const char* lpPath, int32_t bChosen = 0);
 
 // The loader procedure: reads g_PlayStage from its m_strLoadPath and sets its m_bLoaded when
 // all of it was read.

@@ -12,14 +12,14 @@
 
 #include <cstring>
 
-int32_t StartGameFromFile(const char* lpPath, int32_t bNewest)
+int32_t StartGameFromFile(const char* lpPath, int32_t bNewest, int32_t bChosen)
 {
     // A path that does not fit is refused rather than cut to the name of another file.
     if (!lpPath || std::strlen(lpPath) >= PATH_BUF) return 0;
     char szPath[PATH_BUF];
     CopyInto(szPath, sizeof(szPath), lpPath);
     g_PlayData.ResetPlayData();
-    if (!LoadStage(szPath, bNewest, &g_KeepStage)) return 0;
+    if (!LoadStage(szPath, bNewest, &g_KeepStage, bChosen)) return 0;
     g_PlayData.m_nStage = 1;
     g_PlayData.m_nPart = 1;
     if (g_bTestPlay || g_PlayRules.abInfiniteLives[GAMEMODE_FREE]) {

@@ -8,4 +8,6 @@
 // part are 1, the lives are those of free play (unlimited in a test play) and the stage path,
 // relative to the project folder, becomes the play data's stage file. 1 when ready; 0 when the
 // path does not fit a path buffer, the stage cannot be loaded or the current folder cannot be read.
-int32_t StartGameFromFile(const char* lpPath, int32_t bNewest);
+// bChosen: the player chose the file; a damaged file or one without a player does not close the
+// Game then (see LoadStage).
+int32_t StartGameFromFile(const char* lpPath, int32_t bNewest, int32_t bChosen = 0);

@@ -191,6 +191,36 @@ TEST_F(StageLoadTest, AStageWithoutAPlayerIsRefusedAndTheGameCloses)
     EXPECT_EQ(g_KeepStage.m_strName, "keep");
 }
 
+// A file the player chose in the free-play chooser that cannot be played is reported, and the Game
+// stays where it was: no close request.
+TEST_F(StageLoadTest, AChosenFileThatCannotBePlayedIsOnlyReported)
+{
+    struct CASE {
+        const char* lpWhat;
+        bool bPlayer;
+        bool bDamaged;
+        const char* lpBox;
+    };
+    const CASE cases[] = {
+        {"no player", false, false, "主人公が配置されていないのでプレイできません！"},
+        {"no end marker", true, true, "ステージファイル data\\stg4\\A.stg4_420 が破損しています！"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        cEdStage stage = PlayableStage("A", c.bPlayer);
+        std::string bytes = FileAtVersion(stage, DATA_VERSION_CURRENT);
+        if (c.bDamaged) bytes.back() = static_cast<char>(bytes.back() + 1);
+        WriteFileBytes(kFile, bytes);
+        hooks.boxes.clear();
+        hooks.closes.clear();
+        g_KeepStage.m_strName = "keep";
+        EXPECT_EQ(LoadStage(kFile, 0, &g_KeepStage, 1), 0);
+        ExpectOneBox(c.lpBox);
+        EXPECT_TRUE(hooks.closes.empty());
+        EXPECT_EQ(g_KeepStage.m_strName, "keep");
+    }
+}
+
 TEST_F(StageLoadTest, TheNewestFlagTakesTheHighestVersionOfTheName)
 {
     SaveStage(PlayableStage("eleven"), "data\\stg4\\A.stg4_011");
