@@ -13,6 +13,7 @@
 #include "game/shell/core/std_bitmaps.h"
 #include "game/shell/game_globals.h"
 #include "game/shell/scene_surfaces.h"
+#include "game/stage/play_stage.h"
 #include "game/shell/game_wnd.h"
 #include "game/shell/input_device_win.h"
 #include "game/shell/logic/frame_stats.h"
@@ -72,9 +73,8 @@ void PresentFrame()
     if (!g_lpDD || !PrimarySD.lpDDSD || !PrimarySD.lpDDSD->lpSurface || !BackBuffer.lpDDSD ||
         !BackBuffer.lpDDSD->lpSurface)
         return;
-    // The stage's own frame rate above 60 presents without waiting; the stage runtime that sets
-    // it is not part of the Game yet.
-    const bool bFastStage = false;
+    // A stage set to more than 60 frames per second presents without waiting for the screen.
+    const bool bFastStage = g_SceneManager.m_lpStage && g_PlayStage.m_nFrameRate > 60;
     IDirectDrawSurface7* lpPrimary = PrimarySD.lpDDSD->lpSurface;
     IDirectDrawSurface7* lpBack = BackBuffer.lpDDSD->lpSurface;
     if (g_bWindowed) {
