@@ -1,11 +1,23 @@
 #include "game/shell/file_choosers_win.h"
 
 #include "base/fs.h"
+#include "base/strings.h"
 #include "game/media/msgbox_fullscreen.h"
 
 #include <commdlg.h>
 
+std::string g_strChooserAnswer;
+
 namespace {
+
+// The test's answer, when there is one.
+bool TakeAnswer(char* lpPath)
+{
+    if (g_strChooserAnswer.empty()) return false;
+    CopyInto(lpPath, PATH_BUF, g_strChooserAnswer.c_str());
+    g_strChooserAnswer.clear();
+    return true;
+}
 
 OPENFILENAMEA Chooser(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
                       const char* lpDefExt)
@@ -28,6 +40,7 @@ OPENFILENAMEA Chooser(HWND hOwner, char* lpPath, const char* lpFolder, const cha
 bool ChooseOpenFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
                     const char* lpDefExt)
 {
+    if (TakeAnswer(lpPath)) return true;
     OPENFILENAMEA ofn = Chooser(hOwner, lpPath, lpFolder, lpTitle, lpFilter, lpDefExt);
     ofn.Flags |= OFN_FILEMUSTEXIST;
     PrepareDialogMode(1);
@@ -39,6 +52,7 @@ bool ChooseOpenFile(HWND hOwner, char* lpPath, const char* lpFolder, const char*
 bool ChooseSaveFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
                     const char* lpDefExt)
 {
+    if (TakeAnswer(lpPath)) return true;
     OPENFILENAMEA ofn = Chooser(hOwner, lpPath, lpFolder, lpTitle, lpFilter, lpDefExt);
     ofn.Flags |= OFN_OVERWRITEPROMPT;
     PrepareDialogMode(1);

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 // The open dialog for an existing file; lpPath (PATH_BUF bytes) receives the full path. false
 // when cancelled.
 bool ChooseOpenFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
@@ -11,3 +13,7 @@ bool ChooseOpenFile(HWND hOwner, char* lpPath, const char* lpFolder, const char*
 // receives the chosen full path; false when cancelled.
 bool ChooseSaveFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
                     const char* lpDefExt);
+
+// A test's answer to the next file chooser: its path, taken instead of showing the dialog (then
+// emptied); empty: the dialogs are shown.
+extern std::string g_strChooserAnswer;

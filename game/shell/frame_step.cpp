@@ -51,8 +51,11 @@ bool LoadBlendTable(const char* lpPath)
 
 }  // namespace
 
+int32_t g_bUnpaced = 0;
+
 void WaitFrame()
 {
+    if (g_bUnpaced) return;
     const uint32_t nFps = static_cast<uint32_t>(g_SceneManager.m_nFps < 0 ? 0 : g_SceneManager.m_nFps);
     if (g_lpD3DData) {
         if (g_bVSync) return;
@@ -73,8 +76,9 @@ void PresentFrame()
     if (!g_lpDD || !PrimarySD.lpDDSD || !PrimarySD.lpDDSD->lpSurface || !BackBuffer.lpDDSD ||
         !BackBuffer.lpDDSD->lpSurface)
         return;
-    // A stage set to more than 60 frames per second presents without waiting for the screen.
-    const bool bFastStage = g_SceneManager.m_lpStage && g_PlayStage.m_nFrameRate > 60;
+    // A stage set to more than 60 frames per second presents without waiting for the screen, and so
+    // does an unpaced run.
+    const bool bFastStage = (g_SceneManager.m_lpStage && g_PlayStage.m_nFrameRate > 60) || g_bUnpaced;
     IDirectDrawSurface7* lpPrimary = PrimarySD.lpDDSD->lpSurface;
     IDirectDrawSurface7* lpBack = BackBuffer.lpDDSD->lpSurface;
     if (g_bWindowed) {

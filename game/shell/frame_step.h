@@ -22,3 +22,7 @@ bool LoadHbtPalette(int32_t nVariant);
 void CycleMenuColors();
 // Draws the frame-rate text into the back buffer when the setting asks for it.
 void DrawFrameRate(int nFps, uint32_t nWorkMs);
+
+// Set by the test mode: frames follow each other without waiting for the frame timer or the
+// vertical blank (the tests and the timedemo count frames, not time).
+extern int32_t g_bUnpaced;

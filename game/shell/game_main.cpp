@@ -257,6 +257,7 @@ bool InitGame(const char* lpCmdLine, int nCmdShow)
     ErrorLog("4");
 
     if (g_SystemIni.FreeStage[0]) StartDirectStage();
+    TestModeAfterStartUp();
     return true;
 }
 

@@ -7,7 +7,10 @@
 #include "game/media/screen.h"
 #include "game/shell/game_globals.h"
 #include "game/shell/game_wnd.h"
+#include "game/shell/file_choosers_win.h"
+#include "game/shell/frame_step.h"
 #include "game/shell/input_device_win.h"
+#include "game/shell/replay_requests_win.h"
 #include "game/shell/logic/menu_cursor.h"
 #include "game/shell/logic/scene.h"
 #include "game/shell/core/chara_stock.h"
@@ -16,10 +19,13 @@
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/message.h"
 #include "game/stage/replay.h"
+#include "game/stage/replay_keys.h"
+#include "game/stage/timedemo.h"
 #include "game/stage/stage_scene.h"
 #include "game/stage/state_dump.h"
 #include "model/system/system.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +48,11 @@ bool s_bCloseSent = false;    // the chosen frame of a nested loop asked for the
 bool s_bCountNested = false;  // TS_GAME_TEST_FRAMES counts nested frames
 int s_nNestedFrames = 0;      // frames presented by nested loops
 std::unique_ptr<cScriptInputDevice> s_lpScript;  // TS_GAME_TEST_INPUT
+FILE* s_fpHashes = nullptr;   // TS_GAME_TEST_HASHES
+int32_t s_nHashedFrame = -1;  // the play frame last hashed
+std::string s_strTimedemo;    // TS_GAME_TIMEDEMO
+cTimedemo s_Timedemo;
+std::chrono::steady_clock::time_point s_TimedemoStart;
 
 enum { TEST_MESSAGE_FRAMES = 60 };
 
@@ -196,6 +207,27 @@ void ScriptDump()
     WriteState(path);
 }
 
+// One line per play frame of the stage: the play frame's number and the state's hash.
+void WriteFrameHash()
+{
+    if (!s_fpHashes || g_SceneManager.m_nScene != SCENE_STAGE || !g_lpStageScene) return;
+    const cStageScene& scene = *StageScene();
+    if (scene.m_nState != STAGE_PLAY || scene.m_nPlayFrames == s_nHashedFrame) return;
+    s_nHashedFrame = scene.m_nPlayFrames;
+    fprintf(s_fpHashes, "%d %016llx\n", scene.m_nPlayFrames, static_cast<unsigned long long>(StageStateHash(scene)));
+    fflush(s_fpHashes);
+}
+
+// The end of the timedemo's recording: its line in the report log, and the close.
+void EndTimedemo()
+{
+    const double dWall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - s_TimedemoStart).count();
+    ReportLog("%s", s_Timedemo.Summary(dWall).c_str());
+    g_lpTimedemo = nullptr;
+    PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
+}
+
 }  // namespace
 
 void InitTestMode()
@@ -208,6 +240,17 @@ void InitTestMode()
     if (const char* lp = getenv("TS_GAME_TEST_TEXT")) s_strWaitText = lp;
     if (const char* lp = getenv("TS_GAME_TEST_COUNT")) s_bCountNested = strcmp(lp, "nested") == 0;
     if (!s_strWait.empty()) s_bCountNested = true;
+    if (const char* lp = getenv("TS_GAME_TEST_SEED")) {
+        g_bFixedRecordingSeed = 1;
+        g_nFixedRecordingSeed = atoi(lp);
+    }
+    if (const char* lp = getenv("TS_GAME_TEST_HASHES")) s_fpHashes = FileOpen(lp, "wb");
+    if (const char* lp = getenv("TS_GAME_TEST_CHOOSE")) g_strChooserAnswer = lp;
+    if (const char* lp = getenv("TS_GAME_TEST_UNPACED")) g_bUnpaced = atoi(lp) != 0;
+    if (const char* lp = getenv("TS_GAME_TIMEDEMO")) {
+        s_strTimedemo = lp;
+        g_bUnpaced = 1;
+    }
     if (const char* lp = getenv("TS_GAME_TEST_INPUT")) {
         std::vector<INPUTSCRIPTSECTION> sections;
         std::string error;
@@ -241,8 +284,27 @@ void TestModeBeforeNestedPresent()
     DumpFrame(true);
 }
 
+void TestModeAfterStartUp()
+{
+    if (s_strTimedemo.empty()) return;
+    // Straight into the playback of the replay, measured.
+    if (!LoadChosenReplay(s_strTimedemo.c_str())) {
+        PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
+        return;
+    }
+    g_SceneManager.m_nStartType = START_REPLAY;
+    g_SceneManager.m_nGameMode = GAMEMODE_REPLAY;
+    g_SceneManager.m_bRanking = 0;
+    g_SceneManager.m_nScene = SCENE_STAGE;
+    g_SceneManager.m_nPrevScene = SCENE_TITLE;
+    g_lpTimedemo = &s_Timedemo;
+    g_pfnTimedemoEnd = EndTimedemo;
+    s_TimedemoStart = std::chrono::steady_clock::now();
+}
+
 void TestModeAfterFrame()
 {
+    WriteFrameHash();
     static bool s_bAsked = false;
     if (s_lpScript) {
         if (s_lpScript->KeyHeld(INPUTKEY_CLOSE)) PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);

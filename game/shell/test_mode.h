@@ -40,7 +40,17 @@
 // substate, the top menu cursor entry ("cursor=column,row"), the play data's lives, map cursor,
 // stage key and slot, the frames in both replay buffers ("replay0=", "replay1="), and with a
 // script its section, frame and whether it waits.
-// Without TS_GAME_TEST_FRAMES nothing of this runs but the input script and its actions.
+//   TS_GAME_TEST_SEED=n     every new replay recording is seeded with n instead of the clock.
+//   TS_GAME_TEST_HASHES=path  one line per play frame of a stage: the frame's number and the
+//                           64-bit hash of the stage's state (as the headless tests compute it).
+//   TS_GAME_TEST_CHOOSE=path  the next file chooser takes the path without showing its dialog.
+//   TS_GAME_TEST_UNPACED=1  frames follow each other without waiting for the timer or the screen.
+//   TS_GAME_TIMEDEMO=replay the Game starts straight into the playback of the replay file, unpaced;
+//                           at the end of the recording one report-log line gives the frames
+//                           played and drawn, the wall time, the drawn frames per second, the logic
+//                           ms per frame (min, median, 95th percentile, max) and the drawing ms per
+//                           drawn frame, and the Game closes.
+// Without TS_GAME_TEST_FRAMES nothing of this runs but the variables above and the input script.
 #pragma once
 
 // Reads the variables (once, at start-up).
@@ -49,6 +59,8 @@ void InitTestMode();
 bool TestModeErrorLog();
 // The frame step calls it before it presents: counts the frame and dumps the chosen one.
 void TestModeBeforePresent();
+// Start-up calls it once the Game is ready to run its first frame (the timedemo starts there).
+void TestModeAfterStartUp();
 // The game loop calls it after each frame.
 void TestModeAfterFrame();
 // A nested frame loop calls it before it presents: counts the frame and dumps the chosen one.

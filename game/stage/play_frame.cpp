@@ -18,8 +18,11 @@
 #include "game/stage/replay_keys.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_scene.h"
+#include "game/stage/timedemo.h"
 #include "model/stage/stage_tables.h"
 #include "model/system/system.h"
+
+#include <chrono>
 
 namespace {
 
@@ -255,7 +258,11 @@ int32_t cStageScene::PlayFrameLogic()
     }
     if (SaveReplayByKey()) return 0;
     if (!ReadInput(*this)) {
-        // The replay has ended: it plays again from its start.
+        // The replay has ended: it plays again from its start (a timedemo ends instead).
+        if (g_lpTimedemo && g_pfnTimedemoEnd) {
+            g_pfnTimedemoEnd();
+            return 0;
+        }
         g_PlayData.RestoreStageStart(1, g_SceneManager.m_nGameMode, g_bTestPlay);
         SetStage(1, 1);
         m_nState = STAGE_READY;
@@ -277,5 +284,20 @@ int32_t cStageScene::PlayFrameLogic()
 
 void cStageScene::StatePlay()
 {
-    if (PlayFrameLogic()) Draw(1, 0, 1, 1);
+    if (!g_lpTimedemo) {
+        if (PlayFrameLogic()) Draw(1, 0, 1, 1);
+        return;
+    }
+    // The timedemo measures the frames that play its recording.
+    using clock = std::chrono::steady_clock;
+    const clock::time_point t0 = clock::now();
+    const int32_t nFrames = m_nPlayFrames;
+    const bool bDrawn = PlayFrameLogic() != 0;
+    const clock::time_point t1 = clock::now();
+    if (bDrawn) Draw(1, 0, 1, 1);
+    const clock::time_point t2 = clock::now();
+    if (m_nPlayFrames == nFrames) return;  // no input was played (a pause, the end)
+    const double dLogic = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    const double dDraw = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    g_lpTimedemo->AddFrame(dLogic, bDrawn, dDraw);
 }

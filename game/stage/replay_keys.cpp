@@ -37,3 +37,6 @@ int32_t SaveReplayByKey()
 }
 
 void ResetReplayKeys() { s_nRefusalWait = 0; }
+
+int32_t g_bFixedRecordingSeed = 0;
+int32_t g_nFixedRecordingSeed = 0;

@@ -13,3 +13,7 @@ enum { REPLAY_REFUSAL_FRAMES = 60 };  // frames between two buzzers for an empty
 int32_t SaveReplayByKey();
 // The buzzer's wait back to 0 (a new game).
 void ResetReplayKeys();
+
+// A new recording is seeded with the clock's milliseconds, unless a test fixes the seed.
+extern int32_t g_bFixedRecordingSeed;
+extern int32_t g_nFixedRecordingSeed;

@@ -23,6 +23,7 @@
 #include "game/stage/kill_chara.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/replay.h"
+#include "game/stage/replay_keys.h"
 #include "game/stage/sound_requests.h"
 #include "game/stage/stage_graphics.h"
 #include "game/stage/stage_load.h"
@@ -76,7 +77,10 @@ void SeedAttempt(cStageScene& s)
         before.replay.Assign(last.replay);
         before.replay.Rewind();
         last.replay.Clear();
-        if (g_Platform.pfnGetTime) s.m_nRandomSeed = static_cast<int32_t>(g_Platform.pfnGetTime());
+        if (g_bFixedRecordingSeed)
+            s.m_nRandomSeed = g_nFixedRecordingSeed;
+        else if (g_Platform.pfnGetTime)
+            s.m_nRandomSeed = static_cast<int32_t>(g_Platform.pfnGetTime());
         last.replay.m_nSeed = s.m_nRandomSeed;
     }
     SeedRandom(static_cast<uint32_t>(s.m_nRandomSeed));

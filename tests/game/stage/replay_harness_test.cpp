@@ -11,6 +11,7 @@
 #include "game/stage/replay.h"
 #include "game/stage/sound_requests.h"
 #include "game/stage/state_dump.h"
+#include "game/stage/timedemo.h"
 #include "model/flow/command_kinds.h"
 #include "model/system/system.h"
 #include "tests/support/stage_build.h"
@@ -251,6 +252,55 @@ TEST_F(ReplayHarness, AfterARestartF2SavesTheAttemptBeforeWithItsOwnSeedAndStart
     EXPECT_EQ(g_aReplay[0].replay.FrameCount(), 10);
     h.Step(0, 0, {VKEY_F1});
     EXPECT_EQ(CountRequests(h, MAINREQUEST_SAVEREPLAY, 0), 1);
+}
+
+// The timedemo measures every frame that plays the recording and ends with it instead of
+// restarting the stage.
+int32_t s_nTimedemoEnds = 0;
+void CountTimedemoEnd() { s_nTimedemoEnds++; }
+
+TEST_F(ReplayHarness, TheTimedemoMeasuresEveryRecordedFrameAndEndsWithTheRecording)
+{
+    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_TRUE(h.RunToPlay());
+    for (const INPUTFRAME& f : Script(120)) h.Step(f.nDir, f.nButtons);
+    ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+    ASSERT_EQ(h.StartReplay(kReplay), 1);
+    cTimedemo demo;
+    g_lpTimedemo = &demo;
+    g_pfnTimedemoEnd = CountTimedemoEnd;
+    s_nTimedemoEnds = 0;
+    ASSERT_TRUE(h.RunToPlay());
+    for (int32_t i = 0; i < 125 && s_nTimedemoEnds == 0; i++) h.Step();
+    g_lpTimedemo = nullptr;
+    g_pfnTimedemoEnd = nullptr;
+    EXPECT_EQ(s_nTimedemoEnds, 1);
+    EXPECT_EQ(demo.Frames(), 120);
+    EXPECT_EQ(demo.DrawnFrames(), 120);
+    EXPECT_EQ(h.Scene()->m_nState, STAGE_PLAY) << "no restart";
+    EXPECT_EQ(h.Scene()->m_nPlayFrames, 120);
+    EXPECT_NE(demo.Summary(2.0).find("120 frames, 120 drawn, 2.000 s, 60.0 drawn frames/s"), std::string::npos)
+        << demo.Summary(2.0);
+}
+
+TEST(Timedemo, PercentilesTakeTheNearestRank)
+{
+    const std::vector<double> v = {5, 1, 4, 2, 3, 10, 6, 7, 9, 8};
+    struct CASE {
+        double q;
+        double dValue;
+    };
+    for (const CASE& c : {CASE{0, 1}, CASE{0.5, 5}, CASE{0.95, 10}, CASE{0.9, 9}, CASE{1, 10}}) {
+        EXPECT_EQ(cTimedemo::Percentile(v, c.q), c.dValue) << c.q;
+    }
+    EXPECT_EQ(cTimedemo::Percentile({}, 0.5), 0);
+    cTimedemo demo;
+    demo.AddFrame(2, true, 4);
+    demo.AddFrame(1, false, 100);  // an undrawn frame: its drawing does not count
+    demo.AddFrame(3, true, 6);
+    EXPECT_EQ(demo.Summary(0.5),
+              "timedemo: 3 frames, 2 drawn, 0.500 s, 4.0 drawn frames/s; logic ms per frame min 1.000 median 2.000 "
+              "p95 3.000 max 3.000; drawing ms per frame 5.000");
 }
 
 TEST_F(ReplayHarness, F1DoesNothingInPlayback)

@@ -10,6 +10,7 @@
 #include "game/shell/logic/scene.h"
 #include "game/stage/block_map.h"
 #include "game/stage/replay.h"
+#include "game/stage/replay_keys.h"
 #include "game/stage/requests.h"
 #include "game/stage/stage_load.h"
 #include "game/stage/state_dump.h"
@@ -408,12 +409,13 @@ TEST_F(SetStageTest, TheRandomSeed)
     };
     struct CASE {
         const char* lpName;
-        int32_t bRecording, nStartType;
+        int32_t bRecording, nStartType, bFixed;
         int32_t nSeed;
     } cases[] = {
-        {"recording", 1, START_FREE, 12345},
-        {"not recording", 0, START_FREE, 77},
-        {"replay playback", 1, START_REPLAY, 4321},
+        {"recording", 1, START_FREE, 0, 12345},
+        {"recording with the seed fixed by a test", 1, START_FREE, 1, 999},
+        {"not recording", 0, START_FREE, 1, 77},
+        {"replay playback", 1, START_REPLAY, 1, 4321},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
@@ -421,6 +423,8 @@ TEST_F(SetStageTest, TheRandomSeed)
         g_SceneManager.m_nStartType = c.nStartType;
         hooks.nTime = 12345;
         scene.m_nRandomSeed = 77;
+        g_bFixedRecordingSeed = c.bFixed;
+        g_nFixedRecordingSeed = 999;
         cReplay& replay = g_aReplay[0].replay;
         replay.Clear();
         replay.RecordFrame(1, 2);
@@ -437,6 +441,7 @@ TEST_F(SetStageTest, TheRandomSeed)
             EXPECT_TRUE(replay.Empty());
             EXPECT_EQ(g_aReplay[1].replay.FrameCount(), 1) << "the recording before it";
         }
+        g_bFixedRecordingSeed = 0;
     }
 }
 

@@ -2,10 +2,12 @@
 // opens the save chooser on user_data\rpl4 with the proposed name, the file written holds as many
 // frames as were played, and the title's replay chooser loads it for playback.
 #include "model/record/data_file.h"
+#include "tests/support/stage_build.h"
 #include "tests/game/shell/main/game_process_fixture.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -166,6 +168,57 @@ TEST_F(ReplayProcess, AnUnreadableReplayIsReportedAndTheGameRunsOn)
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitExit(g), 0);
     EXPECT_EQ(State()["scene"], "0") << "still on the title";
+}
+
+// A play recorded with a fixed seed and saved through F1, then its timedemo: the playback passes
+// through the same state on every frame as the recording did, and the report log gets the
+// timedemo's line with as many frames as the replay holds.
+TEST_F(ReplayProcess, TheTimedemoRepeatsTheRecordedPlayFrameByFrame)
+{
+    // Without start displays, so that the recording and the playback enter play alike (they show
+    // different displays before it).
+    const int32_t nSide = g_nModelSide;
+    g_nModelSide = MODEL_GAME;
+    cEdStage stage;
+    stage.m_bShowStageNo = 0;
+    stage.m_bShowReady = 0;
+    stage.m_bStatusWindow = 0;
+    stage.m_vBack.clear();
+    ClearPlaced(stage);
+    AddBlockRow(stage, FLOOR_ROW);
+    AddPlayer(stage, 2, FLOOR_ROW - 1);
+    ASSERT_EQ(stage.Save((m_dir / kStage).c_str()), 1);
+    g_nModelSide = nSide;
+    GAMEPROC& g = Start(kStage, SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_INPUT", "wait:4.2;0-90:RIGHT;60-70:Z;91-140:LEFT+X;160:F1;170:CLOSE"},
+                         {"TS_GAME_TEST_SEED", "1234"},
+                         {"TS_GAME_TEST_HASHES", "rec_hashes.txt"},
+                         {"TS_GAME_TEST_CHOOSE", "user_data\\rpl4\\Demo.rpl4_420"},
+                         {"TS_GAME_TEST_UNPACED", "1"}});
+    EXPECT_EQ(WaitExit(g), 0);
+    const REPLAYFILE saved = ReadReplayFile(m_dir / "user_data\\rpl4\\Demo.rpl4_420");
+    ASSERT_TRUE(saved.bRead);
+    EXPECT_EQ(saved.nSeed, 1234);
+    const long long nFrames = saved.nDirFrames;
+    EXPECT_EQ(nFrames, 160);
+    // One line per play frame, "n hash", from the entry into play (frame 0) on; the recording ran
+    // on after the save, the playback ends with the replay.
+    std::string recorded = File("rec_hashes.txt");
+    const size_t nEnd = recorded.find("\n" + std::to_string(nFrames + 1) + " ");
+    ASSERT_NE(nEnd, std::string::npos) << recorded.substr(0, 200);
+    recorded.resize(nEnd + 1);
+
+    GAMEPROC& demo = Start("", SW_SHOWNORMAL,
+                           {{"TS_GAME_TIMEDEMO", "user_data\\rpl4\\Demo.rpl4_420"},
+                            {"TS_GAME_TEST_HASHES", "demo_hashes.txt"}});
+    EXPECT_EQ(WaitExit(demo), 0);
+    const std::string played = File("demo_hashes.txt");
+    EXPECT_EQ(std::count(played.begin(), played.end(), '\n'), nFrames + 1);
+    EXPECT_EQ(played, recorded);
+    const std::string log = File("Report_Game.txt");
+    EXPECT_NE(log.find("timedemo: " + std::to_string(nFrames) + " frames, " + std::to_string(nFrames) + " drawn"),
+              std::string::npos)
+        << log;
 }
 
 }  // namespace
