@@ -7,6 +7,7 @@
 #include "game/media/surface.h"
 #include "game/shell/game_globals.h"
 #include "game/shell/file_choosers_win.h"
+#include "game/shell/name_entry_dlg.h"
 #include "game/shell/logic/scene.h"
 #include "game/shell/replay_requests_win.h"
 #include "game/stage/stage_start.h"
@@ -260,9 +261,22 @@ LRESULT cGameWnd::GameWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam
     case WM_RBUTTONDOWN:
         return 0;
     case WMU_NAMEENTRY:
-        // The ranking name-entry dialog belongs to the ranking, which is not part of the Game yet;
-        // the request is answered at once.
+        // The dialog edits the name the worker waits for; during a close it is answered at once.
+        if (!m_bClosing) {
+            BeginNested();
+            RunNameEntry(this);
+            EndNested(hWnd);
+        }
         g_bNameEntered = 1;
+        return 0;
+    case WMU_BGMSWITCH:
+        if (m_bClosing) return 0;
+        g_Bgm.Stop();
+        if (!wParam) {
+            g_Bgm.Release();
+        } else if (!g_Bgm.m_bEnabled) {
+            g_Bgm.Init(1, g_szBgmOggNames, g_szBgmMidiNames, BGM_GAME_SLOTS);
+        }
         return 0;
     case WMU_OPENSTAGE:
     case WMU_OPENREPLAY:

@@ -24,6 +24,10 @@ enum {
     WMU_BGM = WM_USER + 6,          // 1030 music: 0..3 system music, 4 database music lParam
     WMU_RESETDEVICE = WM_USER + 100,  // 1124 Direct3D device recovery
 };
+// 1031 the music switch of the options: wParam 0 stops and releases the music player (later music
+// requests then do nothing, as after a start with music off); 1 stops the music and initialises the
+// player when it is not.
+enum { WMU_BGMSWITCH = WM_USER + 7 };
 
 class cGameWnd : public cFrameWnd {
 public:

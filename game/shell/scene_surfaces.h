@@ -7,3 +7,15 @@
 #include "game/media/surface.h"
 
 extern cVector<DDSURFACEDATA> g_vSceneSurfaces;
+
+// The surface must be rendered again: its contents were lost (Direct3D) or it was restored after a
+// loss (DirectDraw).
+bool SceneSurfaceLost(const DDSURFACEDATA& sd);
+// Clears both marks once the surface has been rendered again.
+void ClearSceneSurfaceLost(DDSURFACEDATA& sd);
+// Releases every work surface and empties the vector.
+void ReleaseSceneSurfaces();
+// The full-screen work surface of a scene that renders its whole picture once: made in place of
+// every work surface before it (null when it cannot be created), and the one made (null before).
+DDSURFACEDATA* CreateScreenSceneSurface();
+DDSURFACEDATA* ScreenSceneSurface();

@@ -1,14 +1,11 @@
-// The six scenes of the Game. The stage scene is cStageScene (game/stage); the title, world map,
-// map menu, challenge and option scenes come with their own parts of the Game; until then each is
-// an empty scene that loads its bitmap set, fades in and says on screen which scene it is.
+// The six scenes of the Game: the title, world map, map menu, challenge and option scenes
+// (game/shell/scene_*.h) and the stage scene (game/stage).
 #pragma once
 #include "game/shell/logic/scene.h"
 
-// The scene object of an id, bound to the scene manager at start-up.
+// The scene object of an id (null for an id outside the six, or without memory), bound to the
+// scene manager at start-up.
 cScene* CreateGameScene(int32_t nId);
-
-// The text an empty scene shows (also read by the tests through the screen).
-const char* EmptySceneText(int32_t nId);
 
 // Draws the system texts first .. first + count - 1 one per line (with a blank cursor column when
 // bCursor) in a box of the menu font at (x, y) on the back buffer; nothing for count 0.

@@ -1,5 +1,7 @@
 #include "game/shell/core/option_data.h"
 
+#include "base/log/msgbox.h"
+
 const char* const g_lpOptionPath = "user_data\\Option.dat";
 
 namespace {
@@ -46,3 +48,10 @@ void cOptionData::ClampValues()
 }
 
 int32_t SoundVolume(int32_t nStep) { return s_anVolume[Clamp(nStep, 0, OPTION_VOLUME_STEPS - 1)]; }
+
+int cOptionData::SaveOptionFile()
+{
+    if (Save(g_lpOptionPath)) return 1;
+    ErrorBoxF("%s のセーブに失敗！", g_lpOptionPath);
+    return 0;
+}

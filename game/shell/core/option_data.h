@@ -20,6 +20,9 @@ class cOptionData : public cSaveRecord {
     // that table (a file may hold any number).
     void Load(cByteSource& file) override;
     void ClampValues();
+    // Writes user_data\Option.dat; a failure is reported to the player ("%s のセーブに失敗！",
+    // as for the save slots). 1 when saved.
+    int SaveOptionFile();
 
     int32_t m_nPaletteVariant = 0;  // 0 .. 23
     int32_t m_bBgm = 1;             // 0 .. 1

@@ -119,6 +119,36 @@ inline void RemoveDirectoryTree(const std::string& path)
     RemoveDirectoryA(path.c_str());
 }
 
+// A 24-bit BMP as rows of 0xRRGGBB from the top.
+struct DUMP {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+inline DUMP ReadDump(const std::string& bytes)
+{
+    DUMP d;
+    if (bytes.size() < 54 || bytes[0] != 'B') return d;
+    auto u32 = [&](size_t o) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[o]) | static_cast<uint8_t>(bytes[o + 1]) << 8 |
+                                     static_cast<uint8_t>(bytes[o + 2]) << 16 | static_cast<uint8_t>(bytes[o + 3]) << 24);
+    };
+    d.w = static_cast<int>(u32(18));
+    d.h = static_cast<int>(u32(22));
+    const size_t nRow = static_cast<size_t>((d.w * 3 + 3) & ~3);
+    if (bytes.size() < 54 + nRow * d.h) return DUMP();
+    d.px.resize(static_cast<size_t>(d.w) * d.h);
+    for (int y = 0; y < d.h; y++) {
+        const size_t o = 54 + nRow * (d.h - 1 - y);
+        for (int x = 0; x < d.w; x++) {
+            const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes.data()) + o + x * 3;
+            d.px[static_cast<size_t>(y) * d.w + x] = p[2] << 16 | p[1] << 8 | p[0];
+        }
+    }
+    return d;
+}
+
 class GameProcess : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,9 +182,11 @@ protected:
         ASSERT_EQ(palette.Save("data\\CommonPalette.cplt4"), 1);
         const std::vector<TESTRGB> colors = Colors();
         WriteBmp8("bmp\\plt\\Palette.bmp", 16, 16, colors, [](int x, int y) { return static_cast<uint8_t>(16 * y + x); });
-        for (const char* lp : {"bmp\\Debug.bmp", "bmp\\Title.bmp", "bmp\\GameMode.bmp", "bmp\\Accessory.bmp",
-                               "bmp\\Window.bmp", "bmp\\Symbol.bmp"})
+        for (const char* lp : {"bmp\\Debug.bmp", "bmp\\Accessory.bmp", "bmp\\Window.bmp", "bmp\\Symbol.bmp"})
             WriteBmp8(lp, 64, 64, colors, [](int, int) { return static_cast<uint8_t>(16); });
+        // The title picture fills the screen; the menu picture has a strip for each of the seven entries.
+        WriteBmp8("bmp\\Title.bmp", 640, 480, colors, [](int, int) { return static_cast<uint8_t>(16); });
+        WriteBmp8("bmp\\GameMode.bmp", 64, 224, colors, [](int, int) { return static_cast<uint8_t>(16); });
         // The sheets a stage needs; the word sheet has "STAGE" in colour 201 and "READY" in 200.
         // Every block cell in colour 202.
         WriteBmp8("bmp\\Block.bmp", 480, 480, colors, [](int, int) { return static_cast<uint8_t>(202); });
@@ -275,11 +307,11 @@ protected:
 
     std::string File(const char* lpName) { return ReadFileBytes(m_dir / lpName); }
 
-    // The state file of the test mode as key -> value.
-    std::map<std::string, std::string> State()
+    // A state file of the test mode as key -> value.
+    std::map<std::string, std::string> StateFile(const std::string& name)
     {
         std::map<std::string, std::string> state;
-        const std::string text = File("GameDump.bmp.txt");
+        const std::string text = File(name.c_str());
         size_t nPos = 0;
         while (nPos < text.size()) {
             size_t nEnd = text.find('\n', nPos);
@@ -291,6 +323,10 @@ protected:
         }
         return state;
     }
+    // The state of the single dump, and the state and picture of a script's k-th dump.
+    std::map<std::string, std::string> State() { return StateFile("GameDump.bmp.txt"); }
+    std::map<std::string, std::string> ScriptState(int k) { return StateFile("GameDump_" + std::to_string(k) + ".bmp.txt"); }
+    DUMP ScriptDump(int k) { return ReadDump(File(("GameDump_" + std::to_string(k) + ".bmp").c_str())); }
 
     cTempDir m_dir;
     char m_szOldDir[MAX_PATH] = "";
@@ -298,41 +334,20 @@ protected:
     std::vector<GAMEPROC*> m_vStarted;
 };
 
-// A 24-bit BMP as rows of 0xRRGGBB from the top.
-struct DUMP {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-inline DUMP ReadDump(const std::string& bytes)
-{
-    DUMP d;
-    if (bytes.size() < 54 || bytes[0] != 'B') return d;
-    auto u32 = [&](size_t o) {
-        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[o]) | static_cast<uint8_t>(bytes[o + 1]) << 8 |
-                                     static_cast<uint8_t>(bytes[o + 2]) << 16 | static_cast<uint8_t>(bytes[o + 3]) << 24);
-    };
-    d.w = static_cast<int>(u32(18));
-    d.h = static_cast<int>(u32(22));
-    const size_t nRow = static_cast<size_t>((d.w * 3 + 3) & ~3);
-    if (bytes.size() < 54 + nRow * d.h) return DUMP();
-    d.px.resize(static_cast<size_t>(d.w) * d.h);
-    for (int y = 0; y < d.h; y++) {
-        const size_t o = 54 + nRow * (d.h - 1 - y);
-        for (int x = 0; x < d.w; x++) {
-            const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes.data()) + o + x * 3;
-            d.px[static_cast<size_t>(y) * d.w + x] = p[2] << 16 | p[1] << 8 | p[0];
-        }
-    }
-    return d;
-}
-
 // Pixels in the rectangle that differ from the colour.
 inline int CountOther(const DUMP& d, int x0, int y0, int x1, int y1, uint32_t color)
 {
     int n = 0;
     for (int y = y0; y < y1 && y < d.h; y++)
         for (int x = x0; x < x1 && x < d.w; x++) n += d.At(x, y) != color;
+    return n;
+}
+
+// Pixels in the rectangle that have the colour.
+inline int CountColor(const DUMP& d, int x0, int y0, int x1, int y1, uint32_t color)
+{
+    int n = 0;
+    for (int y = y0; y < y1 && y < d.h; y++)
+        for (int x = x0; x < x1 && x < d.w; x++) n += d.At(x, y) == color;
     return n;
 }

@@ -15,6 +15,7 @@
 // and, with ShowFps on, the frame-rate text at the bottom right; in both screen back ends.
 TEST_F(GameProcess, FirstFramesShowTheTitleSceneAndTheFrameRate)
 {
+    WriteTrueColourPalette();  // the menu's transparent column shows the title picture
     for (int bDirect3D : {0, 1}) {
         SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
         SetIni(std::string("Direct3D=") + (bDirect3D ? "1" : "0") + "\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=1\nExit\n");
@@ -26,7 +27,7 @@ TEST_F(GameProcess, FirstFramesShowTheTitleSceneAndTheFrameRate)
         ASSERT_EQ(d.h, 480);
         const uint32_t nBack = d.At(300, 300);
         EXPECT_EQ(CountOther(d, 0, 100, 640, 440, nBack), 0) << "the middle of the screen is the background";
-        EXPECT_GT(CountOther(d, 32, 32, 400, 48, nBack), 30) << "the scene's text";
+        EXPECT_EQ(State()["state"], "1") << "the title's menu";
         EXPECT_GT(CountOther(d, 495, 463, 640, 480, nBack), 30) << "the frame-rate text";
         EXPECT_EQ(CountOther(d, 300, 440, 490, 480, nBack), 0) << "nothing left of the frame-rate text";
     }
@@ -319,26 +320,14 @@ TEST_F(GameProcess, ScriptWaitsForAStateDumpsAndCloses)
     GAMEPROC& g = Start("data\\stg4\\Script.stg4_420", SW_SHOWNORMAL,
                         {{"TS_GAME_TEST_INPUT", "wait:4.2;3:DUMP;10-12:RIGHT;12:DUMP;20:CLOSE"}});
     EXPECT_EQ(WaitExit(g), 0);
-    std::map<std::string, std::map<std::string, std::string>> dumps;
-    for (const char* lpName : {"GameDump_1.bmp.txt", "GameDump_2.bmp.txt"}) {
-        const std::string text = File(lpName);
-        ASSERT_FALSE(text.empty()) << lpName;
-        std::map<std::string, std::string>& state = dumps[lpName];
-        size_t nPos = 0;
-        while (nPos < text.size()) {
-            size_t nEnd = text.find('\n', nPos);
-            if (nEnd == std::string::npos) nEnd = text.size();
-            const std::string line = text.substr(nPos, nEnd - nPos);
-            const size_t nEq = line.find('=');
-            if (nEq != std::string::npos) state[line.substr(0, nEq)] = line.substr(nEq + 1);
-            nPos = nEnd + 1;
-        }
-        EXPECT_EQ(state["scene"], "4") << lpName;
-        EXPECT_EQ(state["state"], "2") << lpName;
-        EXPECT_EQ(state["inputsection"], "1") << lpName;
+    std::map<std::string, std::string> dumps[2] = {ScriptState(1), ScriptState(2)};
+    for (std::map<std::string, std::string>& state : dumps) {
+        EXPECT_EQ(state["scene"], "4");
+        EXPECT_EQ(state["state"], "2");
+        EXPECT_EQ(state["inputsection"], "1");
     }
-    EXPECT_EQ(dumps["GameDump_1.bmp.txt"]["inputframe"], "3");
-    EXPECT_EQ(dumps["GameDump_2.bmp.txt"]["inputframe"], "12");
+    EXPECT_EQ(dumps[0]["inputframe"], "3");
+    EXPECT_EQ(dumps[1]["inputframe"], "12");
     EXPECT_FALSE(File("GameDump_1.bmp").empty());
     EXPECT_FALSE(File("GameDump_1.bmp.stage.txt").empty());
     // The player walked right between the two dumps.
