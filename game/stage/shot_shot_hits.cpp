@@ -1,9 +1,22 @@
 // Shots against shots, for every pair of shot groups j < k. Only a shot that vanishes on shot
 // contact ("ショットに当たると消滅") is cancelled: when both do, the one with the smaller "消滅値"
-// vanishes, both on equal values; two shots that do not vanish pass each other.
+// vanishes, both on equal values; two shots that do not vanish pass each other, so a shot that does
+// not vanish need not look at a group without one that does (the usual case: hundreds of shots
+// that never meet).
 #include "game/stage/group_hits.h"
 #include "game/stage/shot.h"
 #include "game/stage/stage_scene.h"
+
+#include <algorithm>
+
+namespace {
+
+bool AnyVanishesOnShot(const cList<cShot*>& group)
+{
+    return std::any_of(group.begin(), group.end(), [](const cShot* lp) { return lp->m_Params.m_bVanishOnShot != 0; });
+}
+
+}  // namespace
 
 void ShotsAgainstShots(cStageScene& scene)
 {
@@ -11,8 +24,14 @@ void ShotsAgainstShots(cStageScene& scene)
         cList<cShot*>& groupR = scene.m_vShotGroups[j];
         for (int32_t k = j + 1; k < STAGE_GROUPS; k++) {
             cList<cShot*>& groupU = scene.m_vShotGroups[k];
+            // Shots only leave group k here, so one without a vanishing shot now never has one.
+            const bool bUCanVanish = AnyVanishesOnShot(groupU);
             for (auto itR = groupR.begin(); itR != groupR.end();) {
                 const cShot& r = **itR;
+                if (!bUCanVanish && r.m_Params.m_bVanishOnShot == 0) {
+                    ++itR;
+                    continue;
+                }
                 // A cancelled R still meets the rest of group k; it leaves after them.
                 bool bRVanishes = false;
                 for (auto itU = groupU.begin(); itU != groupU.end();) {
