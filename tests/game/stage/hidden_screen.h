@@ -3,10 +3,14 @@
 // suite and closed again.
 #pragma once
 #include "base/platform.h"
+#include "game/media/lock.h"
 #include "game/media/screen.h"
 #include "game/shell/core/std_bitmaps.h"
 
 #include <windows.h>
+
+#include <cstdint>
+#include <vector>
 
 inline void PumpTestMessages()
 {
@@ -48,3 +52,20 @@ private:
     HWND m_hWnd = nullptr;
     bool m_bOpen = false;
 };
+
+// The back buffer as presented (Direct3D first copies its render-target texture back): its
+// 640 x 480 pixels as 0xRRGGBB, row by row from the top; empty when it cannot be read.
+inline std::vector<uint32_t> ShownPixels()
+{
+    enum { W = cHiddenScreen::WIDTH, H = cHiddenScreen::HEIGHT };
+    DDSetRenderTargetMode(0);
+    std::vector<uint32_t> v;
+    DDLOCKDATA lock;
+    if (!DDLockSurface(&lock, &BackBuffer, 32)) return v;
+    const DDPIXELVIEW view = DDLockView(lock);
+    if (view.m_nWidth >= W && view.m_nHeight >= H)
+        for (int y = 0; y < H; y++)
+            for (int x = 0; x < W; x++) v.push_back(PixelRow32(view, y)[x] & 0xFFFFFF);
+    DDUnlockSurface(&lock);
+    return v;
+}

@@ -90,20 +90,6 @@ protected:
         EXPECT_TRUE(m_hooks.boxes.empty()) << m_hooks.boxes[0].text;
         SetCurrentDirectoryA(m_szOldDir);
     }
-    // The back buffer as presented.
-    static std::vector<uint32_t> Shown()
-    {
-        DDSetRenderTargetMode(0);
-        std::vector<uint32_t> v;
-        DDLOCKDATA lock;
-        if (!DDLockSurface(&lock, &BackBuffer, 32)) return v;
-        const DDPIXELVIEW view = DDLockView(lock);
-        if (view.m_nWidth >= kW && view.m_nHeight >= kH)
-            for (int y = 0; y < kH; y++)
-                for (int x = 0; x < kW; x++) v.push_back(PixelRow32(view, y)[x] & 0xFFFFFF);
-        DDUnlockSurface(&lock);
-        return v;
-    }
     static uint32_t At(const std::vector<uint32_t>& v, int x, int y) { return v[static_cast<size_t>(y) * kW + x]; }
 
     cHookRecorder m_hooks;
@@ -123,7 +109,7 @@ TEST_P(RankingScreen, ResultPanelBoxTextAndMarker)
     TEXTPANEL panel;
     ResultPanelLayout(336, 224, lines, cVector<int32_t>{-1, -1, 0, -1, -1}, panel);
     DrawTextPanel(panel);
-    const std::vector<uint32_t> v = Shown();
+    const std::vector<uint32_t> v = ShownPixels();
     ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
     // The box image covers (336, 224) 256 x 16, its one-dot frame lies around it, nothing else is
     // drawn.
@@ -155,7 +141,7 @@ TEST_P(RankingScreen, ListBoxAndValuesEndOnOneColumn)
     TEXTPANEL panel;
     RankingListLayout(list, 20, 10, 0, "スコア", nullptr, 1, panel);
     DrawTextPanel(panel);
-    const std::vector<uint32_t> v = Shown();
+    const std::vector<uint32_t> v = ShownPixels();
     ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
     const BOUNDS all = InkBounds(v, kGrey, 0, 0, kW, kH);
     // The box at (21, 11) 270 x 350 with its frame around it; the title starts at (20, 10).

@@ -110,18 +110,6 @@ protected:
         }
     }
     // The back buffer as presented: Direct3D first copies its render-target texture back.
-    std::vector<uint32_t> Shown()
-    {
-        DDSetRenderTargetMode(0);
-        std::vector<uint32_t> v;
-        DDLOCKDATA lock;
-        if (!DDLockSurface(&lock, &BackBuffer, 32)) return v;
-        const DDPIXELVIEW view = DDLockView(lock);
-        if (view.m_nWidth < kW || view.m_nHeight < kH) return v;
-        for (int y = 0; y < kH; y++)
-            for (int x = 0; x < kW; x++) v.push_back(PixelRow32(view, y)[x] & 0xFFFFFF);
-        return v;
-    }
 
     std::unique_ptr<cStageScene> m_lpScene;
     cVector<cEdScrEffect> m_vList;
@@ -153,7 +141,7 @@ TYPED_TEST(ScreenEffectPixels, MoveShiftsTheFrameAlongItsLine)
         this->Fill(0, 0, kW, kH, kGrey);
         this->Fill(100, 100, 20, 20, kRed);
     });
-    const std::vector<uint32_t> v = this->Shown();
+    const std::vector<uint32_t> v = ShownPixels();
     ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
     EXPECT_EQ(BoxOf(v, kRed).Text(), "(130,115)-(150,135)");
     EXPECT_EQ(BoxOf(v, kGrey).Text(), "(30,15)-(640,480)") << "the frame from its new place";
@@ -170,7 +158,7 @@ TYPED_TEST(ScreenEffectPixels, RotationTurnsThePatternAboutTheCentre)
         this->Fill(0, 0, kW, kH, kGrey);
         this->Fill(400, 230, 40, 20, kRed);
     });
-    const std::vector<uint32_t> v = this->Shown();
+    const std::vector<uint32_t> v = ShownPixels();
     ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
     const BOX red = BoxOf(v, kRed);
     EXPECT_NEAR(red.l, 310, 2) << red.Text();
@@ -193,7 +181,7 @@ TYPED_TEST(ScreenEffectPixels, CircleLeavesADiscAroundPlayerOne)
     p.m_nDrawHeight = 32;
     this->Start(10, {1, 50, 50});
     this->Frames(1, [this] { this->Fill(0, 0, kW, kH, kLight); });
-    const std::vector<uint32_t> v = this->Shown();
+    const std::vector<uint32_t> v = ShownPixels();
     ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
     // Radius 50 around (200, 150): rows 101..199, the widest 98 dots.
     const BOX disc = BoxOf(v, kLight);

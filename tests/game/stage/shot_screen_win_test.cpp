@@ -145,20 +145,6 @@ protected:
         shot.m_nScreenTop = y;
         return shot;
     }
-    // The back buffer as presented: Direct3D first copies its render-target texture back.
-    static std::vector<uint32_t> Shown()
-    {
-        DDSetRenderTargetMode(0);
-        std::vector<uint32_t> v;
-        DDLOCKDATA lock;
-        if (!DDLockSurface(&lock, &BackBuffer, 32)) return v;
-        const DDPIXELVIEW view = DDLockView(lock);
-        if (view.m_nWidth >= kW && view.m_nHeight >= kH)
-            for (int y = 0; y < kH; y++)
-                for (int x = 0; x < kW; x++) v.push_back(PixelRow32(view, y)[x] & 0xFFFFFF);
-        DDUnlockSurface(&lock);
-        return v;
-    }
     static uint32_t At(const std::vector<uint32_t>& v, int x, int y) { return v[static_cast<size_t>(y) * kW + x]; }
 
     // The rows this test loads: both shot pairs, the cell sheets and the mark sheet.
@@ -214,7 +200,7 @@ TYPED_TEST(ShotScreen, AShotShowsItsTileAndTheCellSheetsPicture)
         ASSERT_TRUE(LocateSprite(src, SPRITE_DRAW_OBJECT, SPRITE_SHOT, k.g, 0, &shot, 0));
         ASSERT_EQ(DDBltFast(&BackBuffer, 300 - 8, 120 - 8, 32, 32, src.lpSurface, src.nSrcX + 32 * k.c, src.nSrcY, 1),
                   DD_OK);
-        const std::vector<uint32_t> v = this->Shown();
+        const std::vector<uint32_t> v = ShownPixels();
         ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
         int nWrong = 0, nUnlikeSheet = 0;
         for (int ly = 0; ly < 16; ly++)
@@ -241,7 +227,7 @@ TYPED_TEST(ShotScreen, ALargerShotIsStretchedFromItsSheet)
         this->Fill(kGrey);
         cShot shot = this->Shot(47, 1, nFacing, 2, 200, 100);
         shot.Draw(&BackBuffer, 1);
-        const std::vector<uint32_t> v = this->Shown();
+        const std::vector<uint32_t> v = ShownPixels();
         ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
         int nWrong = 0;
         for (int y = 0; y < 32; y++)
@@ -267,7 +253,7 @@ TYPED_TEST(ShotScreen, DirectDrawFallsBackOnTheSecondPair)
         this->Fill(kGrey);
         cShot shot = this->Shot(61, 0, nFacing, 1, 40, 300);
         shot.Draw(&BackBuffer, 1);
-        const std::vector<uint32_t> v = this->Shown();
+        const std::vector<uint32_t> v = ShownPixels();
         ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
         int nWrong = 0;
         for (int y = 0; y < 16; y++)
@@ -307,7 +293,7 @@ TYPED_TEST(ShotScreen, ShotsCoverTheCharactersUnlessALayerSaysOtherwise)
         SCOPED_TRACE(testing::Message() << "Z setting " << c.bUseZ);
         g_PlayStage.m_bUseZ = c.bUseZ;
         scene.Draw(1, 1, 0, 0);
-        const std::vector<uint32_t> v = this->Shown();
+        const std::vector<uint32_t> v = ShownPixels();
         ASSERT_EQ(v.size(), static_cast<size_t>(kW * kH));
         int nShot = 0, nMark = 0;
         for (int y = 0; y < 16; y++)
