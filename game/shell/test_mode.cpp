@@ -221,10 +221,13 @@ void WriteFrameHash()
 // The end of the timedemo's recording: its line in the report log, and the close.
 void EndTimedemo()
 {
+    // The frames until the close arrives end here again: the replay does not start over.
+    static bool s_bEnded = false;
+    if (s_bEnded) return;
+    s_bEnded = true;
     const double dWall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - s_TimedemoStart).count();
     ReportLog("%s", s_Timedemo.Summary(dWall).c_str());
-    g_lpTimedemo = nullptr;
     PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
 }
 

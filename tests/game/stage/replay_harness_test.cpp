@@ -68,6 +68,7 @@ cEdStage ShootingStage()
     player.m_FlowList.push_back(ShootingFlow(0, 0, 30, 3));
     for (int16_t x : {12, 16}) {
         cEdChara enemy = ComputerChara(x, 12);
+        enemy.m_nForce = 2;  // the player's shots hit them, theirs hit the player
         enemy.m_nHP = 100000;
         enemy.m_FlowList.push_back(ShootingFlow(1, 0, 45, 4));
         stage.m_vChara.push_back(enemy);

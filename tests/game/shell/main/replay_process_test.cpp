@@ -3,12 +3,14 @@
 // frames as were played, and the title's replay chooser loads it for playback.
 #include "model/record/data_file.h"
 #include "tests/support/stage_build.h"
+#include "tools/factory/factory.h"
 #include "tests/game/shell/main/game_process_fixture.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -219,6 +221,56 @@ TEST_F(ReplayProcess, TheTimedemoRepeatsTheRecordedPlayFrameByFrame)
     EXPECT_NE(log.find("timedemo: " + std::to_string(nFrames) + " frames, " + std::to_string(nFrames) + " drawn"),
               std::string::npos)
         << log;
+}
+
+// The stored replay of the builds' comparison (made by the native stage runtime on the factory
+// project) played in the real Game on the factory project: the same state hash on every play
+// frame as in the native build.
+TEST_F(ReplayProcess, TheStoredReplayPlaysAsInTheNativeBuild)
+{
+    ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
+    std::string failed;
+    const int bWritten = WriteFactoryProject(&failed);
+    // data\ from the factory copy, over the fixture's own files.
+    std::error_code ec;
+    std::string notCopied;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("default", ec)) {
+        const std::string to = "data\\" + std::filesystem::relative(entry.path(), "default").string();
+        if (entry.is_directory())
+            CreateDirectoryA(to.c_str(), nullptr);
+        else if (!CopyFileA(entry.path().string().c_str(), to.c_str(), FALSE))
+            notCopied += to + " ";
+    }
+    SetCurrentDirectoryA(m_szOldDir);
+    ASSERT_EQ(bWritten, 1) << failed;
+    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_EQ(notCopied, "");
+    // The fixture folder of the source tree, seen through Wine's drive of the whole file system.
+    std::string fixtures = "Z:" TS_REPLAY_FIXTURE_DIR "/";
+    for (char& c : fixtures)
+        if (c == '/') c = '\\';
+    const std::string stored = ReadFileBytes(fixtures + "Determinism.hashes");
+    ASSERT_FALSE(stored.empty()) << fixtures;
+    CreateDirectoryA((m_dir / "user_data").c_str(), nullptr);
+    CreateDirectoryA((m_dir / "user_data\\rpl4").c_str(), nullptr);
+    WriteFileBytes(m_dir / "user_data\\rpl4\\Determinism_00.rpl4_420", ReadFileBytes(fixtures + "Determinism_00.rpl4_420"));
+
+    GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                        {{"TS_GAME_TIMEDEMO", "user_data\\rpl4\\Determinism_00.rpl4_420"},
+                         {"TS_GAME_TEST_HASHES", "hashes.txt"}});
+    EXPECT_EQ(WaitExit(g), 0);
+    const std::string played = File("hashes.txt");
+    if (played != stored) {
+        // The first frame that differs, with both hashes (the native state of that frame:
+        // make_replay_fixtures' harness run, the Game's: TS_GAME_TEST_FRAMES at that frame).
+        size_t n = 0;
+        while (n < played.size() && n < stored.size() && played[n] == stored[n]) n++;
+        const size_t nLine = stored.rfind('\n', n == 0 ? 0 : n - 1);
+        const size_t nStart = nLine == std::string::npos || n == 0 ? 0 : nLine + 1;
+        ADD_FAILURE() << "first difference (native | Game): " << stored.substr(nStart, stored.find('\n', nStart) - nStart)
+                      << " | " << played.substr(nStart, played.find('\n', nStart) - nStart);
+    }
+    EXPECT_EQ(std::count(played.begin(), played.end(), '\n'), 601);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "tests/game/stage/determinism_replay.h"
+
+#include "game/stage/play_stage.h"
+#include "game/stage/replay.h"
+#include "game/stage/replay_keys.h"
+#include "game/stage/state_dump.h"
+#include "model/system/system.h"
+#include "tests/game/stage/determinism_fixture.h"
+#include "tests/game/stage/harness/stage_harness.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const char kStage[] = "data\\stg4\\Determinism.stg4_420";
+const char kReplay[] = "user_data\\rpl4\\Determinism_00.rpl4_420";
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Restores what the recording changes of the process's settings.
+struct SETTINGSGUARD {
+    uint8_t bReplaySave = g_EdSystem.m_bReplaySave;
+    int32_t bFixed = g_bFixedRecordingSeed;
+    int32_t nSeed = g_nFixedRecordingSeed;
+    ~SETTINGSGUARD()
+    {
+        g_EdSystem.m_bReplaySave = bReplaySave;
+        g_bFixedRecordingSeed = bFixed;
+        g_nFixedRecordingSeed = nSeed;
+    }
+};
+
+}  // namespace
+
+std::vector<REPLAYFIXTURE> DeterminismReplayFiles(std::string* lpFailure)
+{
+    auto Fail = [lpFailure](const std::string& why) {
+        if (lpFailure) *lpFailure = why;
+        return std::vector<REPLAYFIXTURE>();
+    };
+    cStageHarness h;
+    if (!h.Ready()) return Fail(h.Failure());
+    SETTINGSGUARD guard;
+    g_EdSystem.m_bReplaySave = 1;
+    g_bFixedRecordingSeed = 1;
+    g_nFixedRecordingSeed = determinism::SEED;
+    if (!h.SaveStage(determinism::Stage(), kStage) || !h.Start(kStage)) return Fail("the stage did not start");
+    if (!h.RunToPlay()) return Fail("the stage did not reach play");
+    int32_t nFrame = 0;
+    for (const determinism::INPUTFRAME& f : determinism::Script(determinism::FRAMES)) {
+        h.Step(f.nDir, f.nButtons);
+        if (!h.Scene() || h.Scene()->m_nState != STAGE_PLAY)
+            return Fail("frame " + std::to_string(nFrame) + ": the play left state 2 (" +
+                        std::to_string(h.Scene() ? h.Scene()->m_nState : -1) + ")");
+        nFrame++;
+    }
+    std::filesystem::create_directories("user_data/rpl4");
+    if (!g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start))
+        return Fail("the replay was not written");
+    std::vector<REPLAYFIXTURE> files;
+    files.push_back({"Determinism_00.rpl4_420", ReadAll("user_data/rpl4/Determinism_00.rpl4_420")});
+
+    // The playback, hashed as the Game's test mode hashes it: after every frame in play whose
+    // play frame is new, from the entry into play (frame 0) to the last recorded frame.
+    if (!h.StartReplay(kReplay)) return Fail("the replay did not load");
+    std::string hashes;
+    int32_t nLast = -1;
+    for (int32_t i = 0; i < determinism::FRAMES + 1000 && nLast < determinism::FRAMES; i++) {
+        h.Step();
+        const cStageScene* lpScene = h.Scene();
+        if (!lpScene || lpScene->m_nState != STAGE_PLAY || lpScene->m_nPlayFrames == nLast) continue;
+        nLast = lpScene->m_nPlayFrames;
+        char szLine[64];
+        std::snprintf(szLine, sizeof(szLine), "%d %016" PRIx64 "\n", nLast, StageStateHash(*lpScene));
+        hashes += szLine;
+    }
+    if (nLast != determinism::FRAMES) return Fail("the playback ended at frame " + std::to_string(nLast));
+    files.push_back({"Determinism.hashes", hashes});
+    return files;
+}
