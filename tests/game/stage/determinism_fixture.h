@@ -1,6 +1,7 @@
 // The stage on which the builds are compared: what draws random numbers or turns angles in one
-// play. The player and an enemy fire shots spread at random, one enemy fires homing shots, one
-// wave shots, and one draws `rand` in its code every frame for the impact and power of its body. Built with the data model only, so that the native stage harness
+// play. The player and an enemy fire shots spread at random with hit effects that land at random
+// offsets, one enemy fires homing shots, one wave shots, and one draws `rand` in its code every
+// frame for the impact and power of its body. Built with the data model only, so that the native stage harness
 // and the tests of the real Game make the same stage; the input script is fixed too.
 #pragma once
 #include "model/flow/command_kinds.h"
@@ -13,8 +14,9 @@
 namespace determinism {
 
 enum { SHOT_HOMING_PLAYER = 4, SHOT_WAVE = 8, TRIGGER_ALWAYS = 0, SEED = 4242, FRAMES = 600 };
+enum { DIR_FORWARD = 0, DIR_RIGHT = 3 };
 
-inline cEdCommand ShotCommand(int8_t nFaction, int16_t nSpread, int16_t nTime, int8_t nMove)
+inline cEdCommand ShotCommand(int8_t nFaction, int16_t nSpread, int16_t nTime, int8_t nMove, int8_t nDir = DIR_FORWARD)
 {
     cEdCommand cmd;
     cmd.m_nKind = CMD_SHOT;
@@ -22,8 +24,9 @@ inline cEdCommand ShotCommand(int8_t nFaction, int16_t nSpread, int16_t nTime, i
     cmd.NewShot();
     cEdShot& shot = *cmd.m_spShot;
     shot.m_nCount = 3;
+    shot.m_nDir = nDir;
     shot.m_nSpread = nSpread;
-    shot.m_nSpeed = 6;
+    shot.m_nSpeed = 40;  // 4 dots a frame
     shot.m_nScale = 1;
     shot.m_nGraphic = 1;
     shot.m_bUserFaction = 1;
@@ -87,7 +90,7 @@ inline cEdStage Stage()
     AddBlockRow(stage, static_cast<int16_t>(stage.m_nHeight - 1));
     cEdChara& player = AddPlayer(stage, 2, 12);
     player.m_nHP = 100000;
-    player.m_FlowList.push_back(AlwaysFlow({ShotCommand(0, 30, 3, 0)}));
+    player.m_FlowList.push_back(AlwaysFlow({ShotCommand(0, 30, 3, 0, DIR_RIGHT)}));
     const int16_t y = 12;
     stage.m_vChara.push_back(Enemy(6, y, AlwaysFlow({ShotCommand(1, 45, 4, 0)})));
     stage.m_vChara.push_back(Enemy(9, y, AlwaysFlow({ShotCommand(1, 10, 9, SHOT_HOMING_PLAYER)})));

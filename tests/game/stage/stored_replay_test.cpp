@@ -31,8 +31,8 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     }
 }
 
-// The stage does what the comparison needs: spread, homing and wave shots in the air, `rand` drawn
-// in the code (the character's v1 changes).
+// The stage does what the comparison needs: spread, homing and wave shots in the air, shots that hit
+// (with their hit effects), `rand` drawn in the code (the character's v1 changes).
 TEST(StoredReplay, TheStageDrawsRandomNumbersAndTurnsAngles)
 {
     cStageHarness h;
@@ -48,6 +48,10 @@ TEST(StoredReplay, TheStageDrawsRandomNumbersAndTurnsAngles)
             if (chara.m_vVars.Count() > 1) randoms.insert(chara.m_vVars[1]);
     }
     EXPECT_TRUE(moves.count(0) && moves.count(determinism::SHOT_HOMING_PLAYER) && moves.count(determinism::SHOT_WAVE));
+    // Shots hit both sides (each hit places its hit effect at a random offset).
+    EXPECT_LT(h.Scene()->m_vPlayers[0].m_nHP, 100000);
+    EXPECT_TRUE(std::any_of(h.Scene()->m_lCharas.begin(), h.Scene()->m_lCharas.end(),
+                            [](const cChara& c) { return c.m_nHP < 100000; }));
     EXPECT_GT(randoms.size(), 20u) << "rand in the code";
 }
 
