@@ -41,7 +41,7 @@ cEdFlow ShootingFlow(int8_t nFaction, int8_t nDir, int16_t nSpread, int16_t nTim
     shot.m_nCount = 3;
     shot.m_nDir = nDir;
     shot.m_nSpread = nSpread;
-    shot.m_nSpeed = 6;
+    shot.m_nSpeed = 40;  // 4 dots a frame
     shot.m_nScale = 1;
     shot.m_nGraphic = 1;
     shot.m_bUserFaction = 1;
@@ -65,7 +65,7 @@ cEdStage ShootingStage()
     stage.m_bShowReady = 0;
     cEdChara& player = stage.m_vChara[0];
     player.m_nHP = 100000;
-    player.m_FlowList.push_back(ShootingFlow(0, 0, 30, 3));
+    player.m_FlowList.push_back(ShootingFlow(0, 3, 30, 3));
     for (int16_t x : {12, 16}) {
         cEdChara enemy = ComputerChara(x, 12);
         enemy.m_nForce = 2;  // the player's shots hit them, theirs hit the player
@@ -157,8 +157,10 @@ TEST_F(ReplayHarness, PlaybackRepeatsThePlayOnEveryFrameAndAgainAfterItsEnd)
         randomStates.push_back(GetRandomState());
         nMostShots = std::max(nMostShots, static_cast<int32_t>(h.Scene()->m_lShots.size()));
     }
-    // The fixture does draw random numbers and fire shots throughout.
+    // The fixture does draw random numbers, fire shots throughout and land them.
     EXPECT_GT(nMostShots, 3);
+    EXPECT_TRUE(std::any_of(h.Scene()->m_lCharas.begin(), h.Scene()->m_lCharas.end(),
+                            [](const cChara& c) { return c.m_nHP < 100000; }));
     EXPECT_NE(randomStates.front(), randomStates.back());
     EXPECT_NE(randomStates[FRAMES / 2], randomStates.back());
     cReplay& recorded = g_aReplay[0].replay;
