@@ -14,6 +14,7 @@
 #include "game/stage/timedemo.h"
 #include "model/flow/command_kinds.h"
 #include "model/system/system.h"
+#include "tests/game/stage/determinism_fixture.h"
 #include "tests/support/stage_build.h"
 
 #include <algorithm>
@@ -29,33 +30,6 @@ const char kReplay[] = "user_data\\rpl4\\Replay_00.rpl4_420";
 uint32_t s_nClock = 1000;
 uint32_t Clock() { return s_nClock += 7919; }
 
-// A flow that always runs one shot command: nCount shots spread at random by up to nSpread
-// degrees, every nTime tenths of a second, with a hit effect that lands at a random offset.
-cEdFlow ShootingFlow(int8_t nFaction, int8_t nDir, int16_t nSpread, int16_t nTime)
-{
-    cEdCommand cmd;
-    cmd.m_nKind = CMD_SHOT;
-    cmd.m_nTime = nTime;
-    cmd.NewShot();
-    cEdShot& shot = *cmd.m_spShot;
-    shot.m_nCount = 3;
-    shot.m_nDir = nDir;
-    shot.m_nSpread = nSpread;
-    shot.m_nSpeed = 40;  // 4 dots a frame
-    shot.m_nScale = 1;
-    shot.m_nGraphic = 1;
-    shot.m_bUserFaction = 1;
-    shot.m_nFaction = nFaction;
-    shot.m_nPower = 1;
-    shot.m_nEffect = 1;
-    shot.m_bMirrorRotation = 0;
-    shot.m_bMirrorX = 0;
-    cEdFlow flow;
-    flow.m_nTrigger = 0;
-    flow.m_CmdList.push_back(cmd);
-    return flow;
-}
-
 // The player and two enemies shooting at each other with random spread, on a floor, without
 // start displays (so that a recorded play and its playback show the same counters).
 cEdStage ShootingStage()
@@ -65,39 +39,14 @@ cEdStage ShootingStage()
     stage.m_bShowReady = 0;
     cEdChara& player = stage.m_vChara[0];
     player.m_nHP = 100000;
-    player.m_FlowList.push_back(ShootingFlow(0, 3, 30, 3));
-    for (int16_t x : {12, 16}) {
-        cEdChara enemy = ComputerChara(x, 12);
-        enemy.m_nForce = 2;  // the player's shots hit them, theirs hit the player
-        enemy.m_nHP = 100000;
-        enemy.m_FlowList.push_back(ShootingFlow(1, 0, 45, 4));
-        stage.m_vChara.push_back(enemy);
-    }
+    player.m_FlowList.push_back(determinism::AlwaysFlow({determinism::ShotCommand(0, 30, 3, 0, determinism::DIR_RIGHT)}));
+    for (int16_t x : {12, 16})
+        stage.m_vChara.push_back(determinism::Enemy(x, 12, determinism::AlwaysFlow({determinism::ShotCommand(1, 45, 4, 0)})));
     return stage;
 }
 
-// A fixed pseudo-random script of input: runs of directions and buttons that change every few
-// frames.
-struct INPUTFRAME {
-    uint16_t nDir;
-    uint16_t nButtons;
-};
-std::vector<INPUTFRAME> Script(int32_t nFrames)
-{
-    std::vector<INPUTFRAME> frames;
-    uint32_t n = 12345;
-    INPUTFRAME cur{0, 0};
-    for (int32_t i = 0; i < nFrames; i++) {
-        n = n * 1103515245u + 12345u;
-        if ((n >> 16) % 5 == 0) {
-            const uint16_t dirs[] = {0, DIRKEY_LEFT, DIRKEY_RIGHT, DIRKEY_RIGHT | DIRKEY_UP, DIRKEY_LEFT | DIRKEY_UP};
-            cur.nDir = dirs[(n >> 8) % 5];
-            cur.nButtons = static_cast<uint16_t>((n >> 20) % 4);
-        }
-        frames.push_back(cur);
-    }
-    return frames;
-}
+using determinism::INPUTFRAME;
+using determinism::Script;
 
 std::vector<int32_t> RequestFrames(const cStageHarness& h, int32_t nRequest, int32_t nParam1)
 {
