@@ -87,16 +87,12 @@ void SeedAttempt(cStageScene& s)
 }
 
 // Replay playback starts every attempt from the replay file again: its stage, its recording and
-// the play data it started with. A file that cannot be read any more closes the Game; the attempt
-// goes on with what is in memory.
+// the play data it started with (the work stage keeps its path). A file that cannot be read any
+// more closes the Game; the attempt goes on with what is in memory.
 void ReloadReplay()
 {
     const std::string path = g_PlayStage.m_strLoadPath;
-    const int32_t bRelative = g_PlayStage.m_bRelativePath;
-    if (!g_aReplay[0].replay.LoadFile(path.c_str(), g_PlayStage, g_KeepStage, g_PlayData))
-        CloseMainWindow(CLOSE_POST);
-    g_PlayStage.m_strLoadPath = path;
-    g_PlayStage.m_bRelativePath = bRelative;
+    if (!g_aReplay[0].replay.LoadFile(path.c_str(), g_PlayStage, g_KeepStage, g_PlayData)) CloseMainWindow(CLOSE_POST);
 }
 
 void ApplyStock()

@@ -9,7 +9,11 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 inline void PumpTestMessages()
@@ -69,3 +73,14 @@ inline std::vector<uint32_t> ShownPixels()
     DDUnlockSurface(&lock);
     return v;
 }
+
+// The two screen back ends as a typed test's parameter (0 DirectDraw, 1 Direct3D) and their names.
+using SCREENBACKENDS = ::testing::Types<std::integral_constant<int, 0>, std::integral_constant<int, 1>>;
+class ScreenBackendNames {
+public:
+    template <class T>
+    static std::string GetName(int)
+    {
+        return T::value ? "Direct3D" : "DirectDraw";
+    }
+};

@@ -122,16 +122,7 @@ cHiddenScreen ScreenEffectPixels<BACKEND>::s_Screen;
 template <class BACKEND>
 std::unique_ptr<cHookRecorder> ScreenEffectPixels<BACKEND>::s_lpHooks;
 
-using BACKENDS = ::testing::Types<std::integral_constant<int, 0>, std::integral_constant<int, 1>>;
-class BackendNames {
-public:
-    template <class T>
-    static std::string GetName(int)
-    {
-        return T::value ? "Direct3D" : "DirectDraw";
-    }
-};
-TYPED_TEST_SUITE(ScreenEffectPixels, BACKENDS, BackendNames);
+TYPED_TEST_SUITE(ScreenEffectPixels, SCREENBACKENDS, ScreenBackendNames);
 
 TYPED_TEST(ScreenEffectPixels, MoveShiftsTheFrameAlongItsLine)
 {

@@ -171,16 +171,7 @@ std::unique_ptr<cHookRecorder> ShotScreen<BACKEND>::s_lpHooks;
 template <class BACKEND>
 std::unique_ptr<cTempDir> ShotScreen<BACKEND>::s_lpDir;
 
-using BACKENDS = ::testing::Types<std::integral_constant<int, 0>, std::integral_constant<int, 1>>;
-class BackendNames {
-public:
-    template <class T>
-    static std::string GetName(int)
-    {
-        return T::value ? "Direct3D" : "DirectDraw";
-    }
-};
-TYPED_TEST_SUITE(ShotScreen, BACKENDS, BackendNames);
+TYPED_TEST_SUITE(ShotScreen, SCREENBACKENDS, ScreenBackendNames);
 
 // Graphic g, cell c shows the tile at ((g div 30) x 32 + 16 c, (g mod 30) x 16) of the sheet,
 // turned over facing right, its transparent dot letting the background through; and it is the
