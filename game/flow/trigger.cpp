@@ -88,7 +88,7 @@ bool CueFrames(int32_t nAnime, cAnimation& frames)
 }
 
 // The cue's animation on the character: priority 1, the cue's length and command time, the
-// flow's serial; advanced by the skip; its hold frame (the first frame that runs the command)
+// flow's serial; advanced by the skip (none when the skip plays it out); its hold frame (the first frame that runs the command)
 // lengthened by the command time less one frame when that is 2 or more and the cue holds.
 void StartCue(cCharaBase& chara, const cFlowInstance& flow, const ANIMCUE& cue)
 {
@@ -101,8 +101,10 @@ void StartCue(cCharaBase& chara, const cFlowInstance& flow, const ANIMCUE& cue)
     anim.m_nHold = cue.nHold;
     anim.m_nFlowSerial = flow.m_nSerial;
     anim.m_Anim.Start(0, 1);
+    // A skip that reaches the end (an animation without a command frame in front of the flow's
+    // first command) leaves nothing to show: stepping it on would run past its last frame.
     for (int32_t k = 0; k < cue.nSkip; k++)
-        if (anim.m_Anim.Step() == RUNFRAME_END) break;
+        if (anim.m_Anim.Step() == RUNFRAME_END) return;
     if (cue.nHold >= 2 && cue.bLoop) {
         for (ANIMFRAME& f : anim.m_Anim.m_vAnimation[0]) {
             if (f.nCell < 0 || !f.nNoInterrupt) continue;

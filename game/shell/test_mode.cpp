@@ -50,6 +50,8 @@ int s_nNestedFrames = 0;      // frames presented by nested loops
 std::unique_ptr<cScriptInputDevice> s_lpScript;  // TS_GAME_TEST_INPUT
 FILE* s_fpHashes = nullptr;   // TS_GAME_TEST_HASHES
 int32_t s_nHashedFrame = -1;  // the play frame last hashed
+std::string s_strHashesPath;    // TS_GAME_TEST_HASHES, for the state file beside it
+int32_t s_nStateFrame = -1;     // TS_GAME_TEST_STATE_FRAME
 std::string s_strTimedemo;    // TS_GAME_TIMEDEMO
 cTimedemo s_Timedemo;
 std::chrono::steady_clock::time_point s_TimedemoStart;
@@ -116,6 +118,14 @@ void WriteState(const std::string& path)
         const cPlayData& data = g_PlayData;
         fprintf(fp, "lives=%d\nmapx=%d\nmapy=%d\nstagekey=%s\nslot=%d\n", data.m_nLives, data.m_nMapX, data.m_nMapY,
                 data.m_strStageKey.c_str(), data.m_nSlot);
+        fprintf(fp, "worldscore=%d\ntotalscore=%d\nclear=", data.m_nWorldScore, data.m_nTotalScore);
+        bool bFirst = true;
+        for (int32_t i = 0; i < data.m_vClear.Count(); i++) {
+            if (!data.m_vClear[i]) continue;
+            fprintf(fp, bFirst ? "%d" : ",%d", i);
+            bFirst = false;
+        }
+        fprintf(fp, "\n");
         fprintf(fp, "replay0=%lld\nreplay1=%lld\n", static_cast<long long>(g_aReplay[0].replay.FrameCount()),
                 static_cast<long long>(g_aReplay[1].replay.FrameCount()));
         if (s_lpScript)
@@ -214,8 +224,16 @@ void WriteFrameHash()
     const cStageScene& scene = *StageScene();
     if (scene.m_nState != STAGE_PLAY || scene.m_nPlayFrames == s_nHashedFrame) return;
     s_nHashedFrame = scene.m_nPlayFrames;
-    fprintf(s_fpHashes, "%d %016llx\n", scene.m_nPlayFrames, static_cast<unsigned long long>(StageStateHash(scene)));
+    const std::string text = StageStateText(scene);
+    fprintf(s_fpHashes, "%d %016llx\n", scene.m_nPlayFrames, static_cast<unsigned long long>(StateHash(text)));
     fflush(s_fpHashes);
+    if (scene.m_nPlayFrames == s_nStateFrame) {
+        // The whole state of the chosen play frame, as the headless tests dump it.
+        if (FILE* fp = FileOpen((s_strHashesPath + ".state").c_str(), "wb")) {
+            fwrite(text.data(), 1, text.size(), fp);
+            fclose(fp);
+        }
+    }
 }
 
 // The end of the timedemo's recording: its line in the report log, and the close.
@@ -247,7 +265,11 @@ void InitTestMode()
         g_bFixedRecordingSeed = 1;
         g_nFixedRecordingSeed = atoi(lp);
     }
-    if (const char* lp = getenv("TS_GAME_TEST_HASHES")) s_fpHashes = FileOpen(lp, "wb");
+    if (const char* lp = getenv("TS_GAME_TEST_HASHES")) {
+        s_fpHashes = FileOpen(lp, "wb");
+        s_strHashesPath = lp;
+    }
+    if (const char* lp = getenv("TS_GAME_TEST_STATE_FRAME")) s_nStateFrame = atoi(lp);
     if (const char* lp = getenv("TS_GAME_TEST_CHOOSE")) g_strChooserAnswer = lp;
     if (const char* lp = getenv("TS_GAME_TEST_UNPACED")) g_bUnpaced = atoi(lp) != 0;
     if (const char* lp = getenv("TS_GAME_TIMEDEMO")) {

@@ -38,11 +38,15 @@
 //                           the Game to close.
 // The state file also holds the start type, the game mode, the current scene's state and
 // substate, the top menu cursor entry ("cursor=column,row"), the play data's lives, map cursor,
-// stage key and slot, the frames in both replay buffers ("replay0=", "replay1="), and with a
-// script its section, frame and whether it waits.
+// stage key and slot, world and total score, the story clear flags that are set ("clear=0,1"),
+// the frames in both replay buffers ("replay0=", "replay1="), and with a script its section,
+// frame and whether it waits.
 //   TS_GAME_TEST_SEED=n     every new replay recording is seeded with n instead of the clock.
 //   TS_GAME_TEST_HASHES=path  one line per play frame of a stage: the frame's number and the
 //                           64-bit hash of the stage's state (as the headless tests compute it).
+//   TS_GAME_TEST_STATE_FRAME=n  with TS_GAME_TEST_HASHES: the stage's state of play frame n as
+//                           text (the headless tests' dump) to the hashes path with ".state"
+//                           appended.
 //   TS_GAME_TEST_CHOOSE=path  the next file chooser takes the path without showing its dialog.
 //   TS_GAME_TEST_UNPACED=1  frames follow each other without waiting for the timer or the screen.
 //   TS_GAME_TIMEDEMO=replay the Game starts straight into the playback of the replay file, unpaced;

@@ -88,7 +88,7 @@ TEST_F(MediaLoadTest, CharacterAndShotSheetsMirrorCellByCell) {
 
 TEST_F(MediaLoadTest, EverySoundIsPcmWave) {
     const auto files = FilesWithExtension(".wav");
-    ASSERT_EQ(files.size(), 17u);
+    ASSERT_EQ(files.size(), 17u + 3u);  // the system sounds and the default project's effects
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         WAVEDATA data;

@@ -209,9 +209,9 @@ class BlendTablesTest(unittest.TestCase):
 
 @unittest.skipUnless(MEDIA and os.path.isdir(MEDIA), "MEDIA_DIR not set")
 class SoundAndMusicTest(unittest.TestCase):
-    def test_system_sounds_are_pcm_wave(self):
+    def test_system_and_effect_sounds_are_pcm_wave(self):
         self.assertEqual(len(sounds.SYSTEM_SOUNDS), 17)
-        for name, _ in sounds.SYSTEM_SOUNDS:
+        for name, _ in sounds.SYSTEM_SOUNDS + sounds.EFFECT_SOUNDS:
             with self.subTest(name):
                 data = read("wave/" + name)
                 self.assertEqual((data[:4], data[8:12]), (b"RIFF", b"WAVE"))

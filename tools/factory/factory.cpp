@@ -52,8 +52,8 @@ int WriteFactoryProject(std::string* lpFailed)
     BuildFactoryWorldMap(g_EdWorldMap);
     Note(g_EdWorldMap.Save(FACTORY_WORLDMAP_PATH), FACTORY_WORLDMAP_PATH, bAll, lpFailed);
 
-    // After the palette and the project options: its placed entries inherit from the palette.
-    Note(SaveFactoryStage(), FactoryStagePath(), bAll, lpFailed);
+    // After the palette and the project options: their placed entries inherit from the palette.
+    if (!SaveFactoryStages(lpFailed)) bAll = 0;
 
     g_GValInfo.assign(GVALINFO_BUILT_IN_COUNT, cEdGValInfo());
     const std::string names = FactoryPath(g_lpGValInfoPath);

@@ -10,8 +10,10 @@ struct FRAMEDEF {
     int32_t nTime;  // 1/10 s
 };
 
+// bCommand: the first frame runs the command (an animation of a flow's command shows while the
+// command runs, with no lead-in before it).
 template <size_t N>
-cEdAnime MakeAnime(const char* lpName, const FRAMEDEF (&frames)[N])
+cEdAnime MakeAnime(const char* lpName, const FRAMEDEF (&frames)[N], int8_t bCommand = 0)
 {
     cEdAnime anime;
     anime.m_strName = lpName;
@@ -22,6 +24,7 @@ cEdAnime MakeAnime(const char* lpName, const FRAMEDEF (&frames)[N])
         cEdAnimeFrame frame;
         frame.m_nFrame = def.nFrame;
         frame.m_nTime = def.nTime;
+        frame.m_bCommand = anime.m_vFrame.empty() ? bCommand : 0;
         anime.m_vFrame.push_back(frame);
     }
     return anime;
@@ -64,17 +67,20 @@ void BuildFactoryDatabase(cEdDatabase& db)
     // After the built-in "なし" and "アクションA".
     const FRAMEDEF jump[] = {{CHARA_CELL_JUMP, 3}, {CHARA_CELL_FALL, 5}};
     const FRAMEDEF hurt[] = {{CHARA_CELL_HURT, 5}};
+    const FRAMEDEF shoot[] = {{CHARA_CELL_SHOOT, 2}};
     db.m_vAnime.resize(FACTORY_ANIME_JUMP);
-    db.m_vAnime.push_back(MakeAnime("ジャンプ", jump));
-    db.m_vAnime.push_back(MakeAnime("ダメージ", hurt));
+    db.m_vAnime.push_back(MakeAnime("ジャンプ", jump, 1));
+    db.m_vAnime.push_back(MakeAnime("ダメージ", hurt, 1));
+    db.m_vAnime.push_back(MakeAnime("ショット", shoot, 1));
 
     // Row 0 of the sound and music lists is "none"; the system sounds come from System.dat.
     db.m_vSound.resize(1);
-    db.m_vSound.push_back(MakeMedia<cEdSound>("ジャンプ", FactorySystemSounds[SE_ROW_BLOCK_JUMP]));
-    db.m_vSound.push_back(MakeMedia<cEdSound>("コイン", FactorySystemSounds[SE_ROW_DECIDE]));
+    db.m_vSound.push_back(MakeMedia<cEdSound>("ジャンプ", FACTORY_JUMP_SOUND));
+    db.m_vSound.push_back(MakeMedia<cEdSound>("コイン", FACTORY_COIN_SOUND));
     db.m_vSound.push_back(MakeMedia<cEdSound>("ダメージ", FactorySystemSounds[SE_ROW_DAMAGE]));
     db.m_vSound.push_back(MakeMedia<cEdSound>("敵の死亡", FactorySystemSounds[SE_ROW_ENEMY_DEATH]));
     db.m_vSound.push_back(MakeMedia<cEdSound>("ゴール", FactorySystemSounds[SE_ROW_STAGE_CLEAR]));
+    db.m_vSound.push_back(MakeMedia<cEdSound>("ショット", FACTORY_SHOT_SOUND));
 
     db.m_vBgm.resize(1);
     for (const FACTORYMUSIC& music : FactoryMusic) db.m_vBgm.push_back(MakeMedia<cEdBgm>(music.lpName, music.lpPath));

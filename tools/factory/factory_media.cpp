@@ -19,3 +19,8 @@ const FACTORYMUSIC FactoryMusic[FACTORY_MUSIC_COUNT] = {
 
 const char* const FACTORY_WORLD_BACK = "bmp\\WorldBack.bmp";
 const char* const FACTORY_STAGE_BACK = "bmp\\back\\Sky.bmp";
+const char* const FACTORY_CASTLE_BACK = "bmp\\back\\Dusk.bmp";
+
+const char* const FACTORY_JUMP_SOUND = "wave\\Jump.wav";
+const char* const FACTORY_COIN_SOUND = "wave\\Coin.wav";
+const char* const FACTORY_SHOT_SOUND = "wave\\Shot.wav";

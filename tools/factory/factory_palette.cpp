@@ -6,7 +6,7 @@
 namespace {
 
 // Rows of the key list of a key condition.
-enum { KEY_ROW_LEFT = 1, KEY_ROW_RIGHT = 2, KEY_ROW_Z = 11 };
+enum { KEY_ROW_LEFT = 1, KEY_ROW_RIGHT = 2, KEY_ROW_Z = 11, KEY_ROW_X = 12 };
 
 // Cells of the default sheets (graphic numbers; 0 would be no graphic).
 enum {
@@ -14,7 +14,9 @@ enum {
     BLOCK_CELL_EARTH = 1, BLOCK_CELL_BRICK = 8, BLOCK_CELL_STONE = 9, BLOCK_CELL_CRATE = 12,
     BLOCK_CELL_SPIKES = 28, BLOCK_CELL_ARROW_UP = 98, BLOCK_CELL_BUSH = 75, BLOCK_CELL_FLOWER = 77,
 };
-enum { CHARA_ROW_RED_HERO = 1, CHARA_ROW_SLIME = 2, CHARA_ROW_WALKER = 3 };
+enum { CHARA_ROW_RED_HERO = 1, CHARA_ROW_SLIME = 2, CHARA_ROW_WALKER = 3, CHARA_ROW_SPIKY = 5, CHARA_ROW_ROBOT = 7 };
+// Shots of the shot sheet: the column of the colour (30 graphics each), the row of the shape.
+enum { SHOT_YELLOW_BALL = 2 * 30 + 2, SHOT_RED_FIREBALL = 0 * 30 + 6 };
 enum { ITEM_CELL_HEART = 2, ITEM_CELL_STAR = 3, ITEM_CELL_BLUE_COIN = 27 };
 // Graphic kinds of an entry.
 enum { GRAPHIC_BLOCKS = 0, GRAPHIC_CHARAS = 1, GRAPHIC_ITEMS = 2 };
@@ -69,18 +71,43 @@ cEdCommand WalkCommand(int8_t nDir, int16_t nSpeed)
     return cmd;
 }
 
-cEdCommand JumpCommand()
+// A jump: the player's as high as the key is held (nLow to nHigh half blocks), a computer
+// character's always nHigh.
+cEdCommand JumpCommand(int32_t nType, int32_t nHigh, int32_t nLow)
 {
     cEdCommand cmd;
     cmd.m_nKind = CMD_JUMP;
     cmd.m_nSound = FACTORY_SOUND_JUMP;
     cmd.m_nAnime = FACTORY_ANIME_JUMP;
     cmd.CheckData();  // the kind's five parameters
-    cmd.m_ParamList[0] = JUMP_TYPE_KEY;
+    cmd.m_ParamList[0] = nType;
     cmd.m_ParamList[1] = 0;
-    cmd.m_ParamList[2] = 5;  // the highest jump in hbl (the key held)
+    cmd.m_ParamList[2] = nHigh;
     cmd.m_ParamList[3] = 0;
-    cmd.m_ParamList[4] = 1;  // the lowest
+    cmd.m_ParamList[4] = nLow;
+    return cmd;
+}
+
+// One shot of the character's side: forward, or aimed at its target; nSpeed in tenths of a dot
+// per frame, nRange in half blocks; the command lasts nTime tenths of a second.
+cEdCommand ShotCommand(int16_t nGraphic, int16_t nSpeed, int16_t nRange, int8_t bAim, int16_t nTime)
+{
+    cEdCommand cmd;
+    cmd.m_nKind = CMD_SHOT;
+    cmd.m_nTime = nTime;
+    cmd.m_nAnime = FACTORY_ANIME_SHOOT;
+    cmd.NewShot();
+    cEdShot& shot = *cmd.m_spShot;
+    shot.m_nCount = 1;
+    shot.m_nDir = 0;  // forward
+    shot.m_bAimAtTarget = bAim;
+    shot.m_nGraphic = nGraphic;
+    shot.m_bUserFaction = 1;  // hits the characters of the other sides
+    shot.m_nSpeed = nSpeed;
+    shot.m_bRange = 1;
+    shot.m_nRange = nRange;
+    shot.m_nPower = 1;
+    cmd.CheckData();
     return cmd;
 }
 
@@ -102,11 +129,29 @@ cEdChara MakePlayer()
     cEdFlow right = KeyFlow(KEY_ROW_RIGHT, 1);
     right.m_CmdList.push_back(WalkCommand(DIR_RIGHT, 25));
     cEdFlow jump = KeyFlow(KEY_ROW_Z, 0);
-    jump.m_CmdList.push_back(JumpCommand());
+    jump.m_CmdList.push_back(JumpCommand(JUMP_TYPE_KEY, 5, 1));
+    cEdFlow attack = KeyFlow(KEY_ROW_X, 0);
+    cEdCommand shot = ShotCommand(SHOT_YELLOW_BALL, 70, 16, 0, 3);
+    shot.m_nSound = FACTORY_SOUND_SHOT;
+    attack.m_CmdList.push_back(shot);
     chara.m_FlowList.push_back(left);
     chara.m_FlowList.push_back(right);
     chara.m_FlowList.push_back(jump);
+    chara.m_FlowList.push_back(attack);
     return chara;
+}
+
+// Walking along the ground for nTime tenths of a second, turning at walls and edges.
+cEdCommand TurningWalk(int16_t nSpeed, int16_t nTime)
+{
+    cEdCommand walk;
+    walk.m_nKind = CMD_MOVE_TURN;
+    walk.m_nTime = nTime;
+    walk.NewMove();
+    walk.m_spMove->m_nTimeMode = 0;
+    walk.m_spMove->m_nSpeed = nSpeed;
+    walk.CheckData();
+    return walk;
 }
 
 // An enemy that walks along the ground and turns at walls and edges; touching it hurts.
@@ -125,16 +170,38 @@ cEdChara MakeWalkingEnemy(const char* lpName, int16_t nRow, int16_t nSpeed, int3
     chara.m_nBodyImpact = 2;
     chara.m_nScore = nScore;
 
-    cEdCommand walk;
-    walk.m_nKind = CMD_MOVE_TURN;
-    walk.m_nTime = 10;
-    walk.NewMove();
-    walk.m_spMove->m_nTimeMode = 0;
-    walk.m_spMove->m_nSpeed = nSpeed;
-    walk.CheckData();
     cEdFlow flow;  // always
-    flow.m_CmdList.push_back(walk);
+    flow.m_CmdList.push_back(TurningWalk(nSpeed, 10));
     chara.m_FlowList.push_back(flow);
+    return chara;
+}
+
+// An enemy that hops along the ground, turning at walls and edges between the hops.
+cEdChara MakeJumpingEnemy()
+{
+    cEdChara chara = MakeWalkingEnemy("ピョンピョン", CHARA_ROW_SPIKY, 10, 300);
+    cEdFlow& flow = chara.m_FlowList[0];
+    flow.m_CmdList.clear();
+    cEdCommand hop = JumpCommand(0, 4, 4);
+    hop.m_nSound = 0;  // only the player's jumps are heard
+    flow.m_CmdList.push_back(hop);
+    flow.m_CmdList.push_back(TurningWalk(10, 8));
+    return chara;
+}
+
+// An enemy that stands its ground and fires at the player every two seconds.
+cEdChara MakeShootingEnemy()
+{
+    cEdChara chara = MakeWalkingEnemy("ロボ", CHARA_ROW_ROBOT, 0, 500);
+    chara.m_nHP = 2;
+    cEdFlow& flow = chara.m_FlowList[0];
+    flow.m_CmdList.clear();
+    cEdCommand wait;
+    wait.m_nKind = CMD_WAIT;
+    wait.m_nTime = 14;
+    wait.CheckData();
+    flow.m_CmdList.push_back(wait);
+    flow.m_CmdList.push_back(ShotCommand(SHOT_RED_FIREBALL, 30, 24, 1, 6));
     return chara;
 }
 
@@ -193,6 +260,8 @@ void BuildFactoryPalette(cEdPalette& palette)
     charas.push_back(MakePlayer());
     charas.push_back(MakeWalkingEnemy("スライム", CHARA_ROW_SLIME, 8, 100));
     charas.push_back(MakeWalkingEnemy("トコトコ", CHARA_ROW_WALKER, 12, 200));
+    charas.push_back(MakeJumpingEnemy());
+    charas.push_back(MakeShootingEnemy());
 
     cEdItemList& items = palette.m_vItem;
     cEdItem coin = MakeItem("コイン", ITEM_CELL_BLUE_COIN, FACTORY_SOUND_COIN);

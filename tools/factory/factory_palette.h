@@ -1,6 +1,7 @@
 // The factory copy of the common palette (default\CommonPalette.cplt4): blocks of the default
-// block sheet, the player character with its walking and jumping flows, two enemies, and the
-// items of the default stage.
+// block sheet, the player character with its walking, jumping and shooting flows, the enemies
+// (two walkers that turn at walls and ledges, one that jumps, one that fires at the player), and
+// the items of the default stages.
 #pragma once
 #include "model/palette/palette.h"
 
@@ -20,7 +21,7 @@ enum {
     FBLOCK_FLOWER,
     FBLOCK_COUNT
 };
-enum { FCHARA_PLAYER = 1, FCHARA_SLIME, FCHARA_WALKER, FCHARA_COUNT };
+enum { FCHARA_PLAYER = 1, FCHARA_SLIME, FCHARA_WALKER, FCHARA_JUMPER, FCHARA_SHOOTER, FCHARA_COUNT };
 enum { FITEM_COIN = 1, FITEM_HEART, FITEM_GOAL, FITEM_COUNT };
 
 // The common palette as the factory copy holds it. Its references are checked against the

@@ -14,4 +14,7 @@ void BuildFactorySystem(cEdSystem& system)
     const int32_t anBgm[SYSTEM_BGM_COUNT] = {FACTORY_BGM_TITLE, FACTORY_BGM_WORLDMAP, FACTORY_BGM_CHALLENGE,
                                              FACTORY_BGM_OPTION};
     system.m_BgmList.assign(anBgm, anBgm + SYSTEM_BGM_COUNT);
+    // One challenge course (data\stg4\c01-1), open from the start; replays saved with F1 and F2
+    // and the rankings of story, challenge and free play are the built-in settings.
+    system.m_nChallengeWorlds = 1;
 }

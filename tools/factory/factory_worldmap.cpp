@@ -1,10 +1,9 @@
 #include "tools/factory/factory_worldmap.h"
 
 #include "tools/factory/factory_media.h"
+#include "tools/factory/factory_stage.h"
 
 #include <cstring>
-
-const char* const FACTORY_STAGE_PATH = "data\\stg4\\Default.stg4_420";
 
 namespace {
 
@@ -45,7 +44,7 @@ int32_t ChipOf(char c)
     }
 }
 
-cEdWorldEvent MakeWorld(const char* lpName, int32_t nPicture, int32_t nWorldNo, int32_t nGameClear)
+cEdWorldEvent MakeWorld(const char* lpName, int32_t nPicture, int32_t nWorldNo, int32_t nGameClear, int32_t nStage)
 {
     cEdWorldEvent event;
     event.m_strName = lpName;
@@ -56,7 +55,7 @@ cEdWorldEvent MakeWorld(const char* lpName, int32_t nPicture, int32_t nWorldNo, 
     page.m_bPlayCleared = 1;
     page.m_nGameClear = nGameClear;
     page.m_strWorldName = lpName;
-    page.m_strStage = FACTORY_STAGE_PATH;
+    page.m_strStage = FactoryDataStagePath(nStage);
     return event;
 }
 
@@ -77,7 +76,7 @@ void BuildFactoryWorldMap(cEdWorldMap& map)
     map.m_bBackPicture = 1;
     map.m_strBackPicture = FACTORY_WORLD_BACK;
     // The first world stands on the road: the marker cannot pass it before it is cleared.
-    map.PutEvent(MakeWorld("はじまりの砂浜", EVENT_PICTURE_SPOT, 1, GAMECLEAR_NONE), 8, 7);
-    map.PutEvent(MakeWorld("砂の城", EVENT_PICTURE_CASTLE, 2, GAMECLEAR_TITLE), 15, 7);
+    map.PutEvent(MakeWorld("はじまりの砂浜", EVENT_PICTURE_SPOT, 1, GAMECLEAR_NONE, FSTAGE_BEACH), 8, 7);
+    map.PutEvent(MakeWorld("砂の城", EVENT_PICTURE_CASTLE, 2, GAMECLEAR_TITLE, FSTAGE_CASTLE), 15, 7);
     map.CheckData();
 }

@@ -104,7 +104,7 @@ def generate(root, contact_png=None):
             write(root, rel, canvas.bmp24_bytes(*img))
     for name, table in blend.blend_tables().items():
         write(root, "bmp/hbt/%s.dat" % name, table)
-    for name, data in sounds.system_sounds().items():
+    for name, data in list(sounds.system_sounds().items()) + list(sounds.effect_sounds().items()):
         write(root, "wave/" + name, data)
     for name, data in music.midi_files().items():
         write(root, "bgm/" + name, data)

@@ -1,4 +1,5 @@
-"""The 17 system sound effects, synthesised: RIFF WAVE, PCM, 22,050 Hz, 16-bit, mono."""
+"""The 17 system sound effects and the default project's own effects, synthesised: RIFF WAVE,
+PCM, 22,050 Hz, 16-bit, mono."""
 import math
 import random
 import struct
@@ -15,6 +16,9 @@ SYSTEM_SOUNDS = [
     ("Warning.wav", "warning count"), ("StageClear.wav", "stage clear"),
     ("ClearOneUp.wav", "1UP after a clear"), ("Ranking.wav", "ranking registration"),
 ]
+
+# The sound effects the default project's characters and items play (the sound database).
+EFFECT_SOUNDS = [("Shot.wav", "the hero's shot"), ("Coin.wav", "a coin taken"), ("Jump.wav", "a jump")]
 
 
 def wav_bytes(samples, rate=RATE):
@@ -116,3 +120,15 @@ def system_sounds():
     }
     assert sorted(s) == sorted(n for n, _ in SYSTEM_SOUNDS)
     return {name: wav_bytes(s[name]) for name, _ in SYSTEM_SOUNDS}
+
+
+def effect_sounds():
+    """name -> WAV bytes."""
+    s = {
+        "Shot.wav": mix(tone([1200, 300], 0.09, "pulse", 0.25, release=0.03), noise(0.05, 0.12, 30, 5)),
+        "Coin.wav": seq(tone([note("B5")], 0.05, "square", 0.25, release=0.01),
+                        tone([note("E6")], 0.2, "square", 0.25, release=0.15)),
+        "Jump.wav": tone([300, 800], 0.14, "square", 0.22, release=0.04),
+    }
+    assert sorted(s) == sorted(n for n, _ in EFFECT_SOUNDS)
+    return {name: wav_bytes(s[name]) for name, _ in EFFECT_SOUNDS}

@@ -104,6 +104,22 @@ TEST_F(FlowCues, TheSkipAdvancesTheAnimationAndTheHoldFlagAndTimeDecideTheLonger
     }
 }
 
+// An animation without a command frame on the flow's first command: the whole animation is
+// lead-in and the skip plays it out, so nothing starts (stepping it on would read past its end).
+TEST_F(FlowCues, ACueWhoseSkipPlaysTheAnimationOutStartsNothing)
+{
+    const int16_t nAnime = AddAnime({1, 2});
+    BuildTable();
+    cChara& chara = AddChara(Entry({Flow({Command(CMD_WAIT, 2, 0, nAnime)})}));
+    ASSERT_EQ(chara.m_vFlows[0].m_vCues.Count(), 1);
+    EXPECT_EQ(chara.m_vFlows[0].m_vCues[0].nSkip, 18);
+    chara.m_nHP = 10;
+    chara.m_lFlowEffects.clear();
+    StartFlow(chara);
+    RunStep(chara);
+    EXPECT_TRUE(chara.m_lFlowEffects.empty());
+}
+
 TEST_F(FlowCues, OnlyActiveFlowsThatAreNeitherPausedNorStoppedStartTheirCues)
 {
     const int16_t nAnime = AddAnime({2, -1});

@@ -1,10 +1,12 @@
 // The stage on which the builds are compared: what draws random numbers or turns angles in one
 // play. The player and an enemy fire shots spread at random with hit effects that land at random
 // offsets, one enemy fires homing shots, one wave shots, and one draws `rand` in its code every
-// frame for the impact and power of its body. Built with the data model only, so that the native stage harness
+// frame for the impact and power of its body, one takes random operands in status operations every
+// few frames (its SP set, its HP lowered). Built with the data model only, so that the native stage harness
 // and the tests of the real Game make the same stage; the input script is fixed too.
 #pragma once
 #include "model/flow/command_kinds.h"
+#include "model/flow/param_layout.h"
 #include "model/stage/stage.h"
 #include "tests/support/stage_build.h"
 
@@ -55,6 +57,27 @@ inline cEdCommand CodeCommand(const char* lpText)
     return cmd;
 }
 
+// The status operation's rows and operand kind used here (the HP and SP rows of the character
+// statuses, set and subtract, the random operand).
+enum { STATUS_ROW_HP = 1, STATUS_ROW_SP = 2, STATUS_SET = 0, STATUS_SUBTRACT = 2, OPERAND_KIND_RANDOM = 1 };
+// The maximum SP of the character with the random status operations (no other has SP).
+enum { RANDOM_STATUS_MAX_SP = 5000 };
+
+// A status operation on the character's own status row with a random operand between the bounds.
+inline cEdCommand RandomStatusCommand(int32_t nRow, int32_t nOperation, int32_t nMin, int32_t nMax, int16_t nTime)
+{
+    cEdCommand cmd;
+    cmd.m_nKind = CMD_STATUS;
+    cmd.m_nTime = nTime;
+    cmd.m_ParamList.assign(PARAM_STATUS_INVINCIBLE_OFF + 1, 0);
+    cmd.m_ParamList[PARAM_STATUS_LEFT_ITEM] = nRow;  // left side: a status of the character itself
+    cmd.m_ParamList[PARAM_STATUS_OPERATION] = nOperation;
+    cmd.m_ParamList[PARAM_STATUS_RIGHT_KIND] = OPERAND_KIND_RANDOM;
+    cmd.m_ParamList[PARAM_STATUS_RAND_MIN] = nMin;
+    cmd.m_ParamList[PARAM_STATUS_RAND_MAX] = nMax;
+    return cmd;
+}
+
 inline cEdFlow AlwaysFlow(std::initializer_list<cEdCommand> commands)
 {
     cEdFlow flow;
@@ -96,6 +119,10 @@ inline cEdStage Stage()
     stage.m_vChara.push_back(Enemy(9, y, AlwaysFlow({ShotCommand(1, 10, 9, SHOT_HOMING_PLAYER)})));
     stage.m_vChara.push_back(Enemy(12, y, AlwaysFlow({ShotCommand(1, 0, 7, SHOT_WAVE)})));
     stage.m_vChara.push_back(Enemy(15, y, AlwaysFlow({CodeCommand("v1 = rand(0,99) imp = rand(-5,5) power = v1 % 4")})));
+    cEdChara random = Enemy(18, y, AlwaysFlow({RandomStatusCommand(STATUS_ROW_SP, STATUS_SET, 0, RANDOM_STATUS_MAX_SP, 1),
+                                                RandomStatusCommand(STATUS_ROW_HP, STATUS_SUBTRACT, 1, 9, 1)}));
+    random.m_nSP = RANDOM_STATUS_MAX_SP;
+    stage.m_vChara.push_back(random);
     return stage;
 }
 

@@ -3,13 +3,11 @@
 #include "game/stage/play_stage.h"
 #include "game/stage/replay.h"
 #include "game/stage/replay_keys.h"
-#include "game/stage/state_dump.h"
 #include "model/system/system.h"
 #include "tests/game/stage/determinism_fixture.h"
 #include "tests/game/stage/harness/stage_harness.h"
+#include "tests/game/stage/replay_states.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,21 +68,9 @@ std::vector<REPLAYFIXTURE> DeterminismReplayFiles(std::string* lpFailure)
     std::vector<REPLAYFIXTURE> files;
     files.push_back({"Determinism_00.rpl4_420", ReadAll("user_data/rpl4/Determinism_00.rpl4_420")});
 
-    // The playback, hashed as the Game's test mode hashes it: after every frame in play whose
-    // play frame is new, from the entry into play (frame 0) to the last recorded frame.
-    if (!h.StartReplay(kReplay)) return Fail("the replay did not load");
+    // The playback, hashed as the Game's test mode hashes it.
     std::string hashes;
-    int32_t nLast = -1;
-    for (int32_t i = 0; i < determinism::FRAMES + 1000 && nLast < determinism::FRAMES; i++) {
-        h.Step();
-        const cStageScene* lpScene = h.Scene();
-        if (!lpScene || lpScene->m_nState != STAGE_PLAY || lpScene->m_nPlayFrames == nLast) continue;
-        nLast = lpScene->m_nPlayFrames;
-        char szLine[64];
-        std::snprintf(szLine, sizeof(szLine), "%d %016" PRIx64 "\n", nLast, StageStateHash(*lpScene));
-        hashes += szLine;
-    }
-    if (nLast != determinism::FRAMES) return Fail("the playback ended at frame " + std::to_string(nLast));
+    if (!PlayReplayStates(h, kReplay, determinism::FRAMES, hashes, nullptr, lpFailure)) return {};
     files.push_back({"Determinism.hashes", hashes});
     return files;
 }

@@ -32,7 +32,8 @@ std::string FirstDifference(const std::string& a, const std::string& b)
 }
 
 // The stage does what the comparison needs: spread, homing and wave shots in the air, shots that hit
-// (with their hit effects), `rand` drawn in the code (the character's v1 changes).
+// (with their hit effects), `rand` drawn in the code (the character's v1 changes), random operands
+// drawn in status operations (the SP they set varies within its bounds).
 TEST(StoredReplay, TheStageDrawsRandomNumbersAndTurnsAngles)
 {
     cStageHarness h;
@@ -40,12 +41,17 @@ TEST(StoredReplay, TheStageDrawsRandomNumbersAndTurnsAngles)
     ASSERT_EQ(h.SaveStage(determinism::Stage(), "data\\stg4\\Determinism.stg4_420"), 1);
     ASSERT_EQ(h.Start("data\\stg4\\Determinism.stg4_420"), 1);
     ASSERT_TRUE(h.RunToPlay());
-    std::set<int32_t> moves, randoms;
+    std::set<int32_t> moves, randoms, randomSp;
+    bool bSpInBounds = true;
     for (const determinism::INPUTFRAME& f : determinism::Script(200)) {
         h.Step(f.nDir, f.nButtons);
         for (const cShot& shot : h.Scene()->m_lShots) moves.insert(shot.m_Params.m_nMoveType);
-        for (const cChara& chara : h.Scene()->m_lCharas)
+        for (const cChara& chara : h.Scene()->m_lCharas) {
             if (chara.m_vVars.Count() > 1) randoms.insert(chara.m_vVars[1]);
+            if (chara.m_Entry.m_nSP != determinism::RANDOM_STATUS_MAX_SP) continue;
+            randomSp.insert(chara.m_nSP);
+            bSpInBounds = bSpInBounds && chara.m_nSP >= 0 && chara.m_nSP <= determinism::RANDOM_STATUS_MAX_SP;
+        }
     }
     EXPECT_TRUE(moves.count(0) && moves.count(determinism::SHOT_HOMING_PLAYER) && moves.count(determinism::SHOT_WAVE));
     // Shots hit both sides (each hit places its hit effect at a random offset).
@@ -53,6 +59,8 @@ TEST(StoredReplay, TheStageDrawsRandomNumbersAndTurnsAngles)
     EXPECT_TRUE(std::any_of(h.Scene()->m_lCharas.begin(), h.Scene()->m_lCharas.end(),
                             [](const cChara& c) { return c.m_nHP < 100000; }));
     EXPECT_GT(randoms.size(), 20u) << "rand in the code";
+    EXPECT_GT(randomSp.size(), 10u) << "random operands of the status operation";
+    EXPECT_TRUE(bSpInBounds);
 }
 
 TEST(StoredReplay, TheRuntimeRecordsAndPlaysTheStoredReplayAsStored)

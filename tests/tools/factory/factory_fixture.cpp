@@ -23,7 +23,7 @@ std::vector<std::string> FactoryFiles()
     files.push_back(FactoryPath(COMMON_PALETTE_PATH));
     files.push_back(FactoryPath(PRJ_OPTION_PATH));
     files.push_back(FactoryPath(g_lpGValInfoPath));
-    files.push_back(FactoryStagePath());
+    for (int32_t i = 0; i < FSTAGE_COUNT; i++) files.push_back(FactoryStagePath(i));
     return files;
 }
 

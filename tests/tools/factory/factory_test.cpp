@@ -1,18 +1,24 @@
+#include "base/paths.h"
 #include "game/shell/core/start_tables.h"
+#include "game/shell/logic/challenge_logic.h"
+#include "game/shell/logic/title_menu.h"
 #include "model/database/gval_info.h"
 #include "model/database/list_fallback.h"
 #include "model/palette/prj_option.h"
+#include "model/stage/stage.h"
 #include "tests/tools/factory/factory_fixture.h"
 #include "tools/factory/factory.h"
 #include "tools/factory/factory_database.h"
 #include "tools/factory/factory_media.h"
 #include "tools/factory/factory_palette.h"
+#include "tools/factory/factory_stage.h"
 #include "tools/factory/factory_system.h"
 #include "tools/factory/factory_worldmap.h"
 
 #include <deque>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -42,6 +48,11 @@ TEST_F(FactoryTest, DatabaseNamesTheDefaultMedia)
     EXPECT_EQ(db.m_vAnime[0].m_strName, "なし");
     EXPECT_EQ(db.m_vAnime[1].m_strName, "アクションA");
     EXPECT_EQ(db.m_vAnime[FACTORY_ANIME_JUMP].m_strName, "ジャンプ");
+    // The animations of commands show while their command runs: their first frame runs it.
+    for (int32_t nAnime : {FACTORY_ANIME_JUMP, FACTORY_ANIME_HURT, FACTORY_ANIME_SHOOT}) {
+        ASSERT_FALSE(db.m_vAnime[nAnime].m_vFrame.empty());
+        EXPECT_EQ(db.m_vAnime[nAnime].m_vFrame[0].m_bCommand, 1) << nAnime;
+    }
     // Every list holds at least its built-in records, so no load pads it.
     EXPECT_EQ(cEdDatabase(db).PadLists(), 0u);
     EXPECT_EQ(db.m_vCharaEffect[0].m_nKind, EFFECT_KIND_NONE);
@@ -86,6 +97,9 @@ TEST_F(FactoryTest, SystemSettingsNameTheGeneratedSoundsAndMusic)
         distinct.insert(sound);
     }
     EXPECT_EQ(distinct.size(), static_cast<size_t>(SYSTEM_SOUND_LIST_COUNT));
+    // One challenge course, open from the start (the course list then shows c01-1 only).
+    EXPECT_EQ(system.m_nChallengeWorlds, 1);
+    EXPECT_EQ(system.m_bChallengeAllWorlds, 1);
     // Title, story, challenge and option music: rows of the music list that survive CheckData.
     ASSERT_EQ(system.m_BgmList.Count(), SYSTEM_BGM_COUNT);
     const int32_t expected[SYSTEM_BGM_COUNT] = {FACTORY_BGM_TITLE, FACTORY_BGM_WORLDMAP, FACTORY_BGM_CHALLENGE,
@@ -99,6 +113,7 @@ TEST_F(FactoryTest, SystemSettingsNameTheGeneratedSoundsAndMusic)
     builtIn.m_strTitle = system.m_strTitle;
     builtIn.m_SoundList = system.m_SoundList;
     builtIn.m_BgmList = system.m_BgmList;
+    builtIn.m_nChallengeWorlds = system.m_nChallengeWorlds;
     EXPECT_EQ(cSaveRecord::IsEqual(system, builtIn), 1);
     EXPECT_EQ(system.m_TermList, builtIn.m_TermList);
     EXPECT_EQ(system.m_StockList, builtIn.m_StockList);
@@ -114,7 +129,7 @@ const cEdKeyCond* SingleKey(const cEdFlow& flow, int32_t nKeyRow)
     return &key;
 }
 
-TEST_F(FactoryTest, CommonPaletteHasAPlayerThatWalksAndJumps)
+TEST_F(FactoryTest, CommonPaletteHasAPlayerThatWalksJumpsAndShoots)
 {
     LoadFactoryDatabase();
     cEdPalette palette;
@@ -133,13 +148,18 @@ TEST_F(FactoryTest, CommonPaletteHasAPlayerThatWalksAndJumps)
     EXPECT_EQ(player.m_nAnimeSet, FACTORY_ANIMESET_HERO);
     EXPECT_EQ(player.m_bFixDir, 0);  // turns to where it walks
 
-    // Left and right walk while held, Z jumps once per press with its sound and animation.
-    ASSERT_EQ(player.m_FlowList.Count(), 3);
+    // Left and right walk while held, Z jumps and X shoots once per press, with their sounds and
+    // animations.
+    ASSERT_EQ(player.m_FlowList.Count(), 4);
     struct {
         int32_t nKey;
         int8_t nKind, nDir, bRepeat;
-    } const flows[] = {{1, CMD_MOVE_LINE, DIR_LEFT, 1}, {2, CMD_MOVE_LINE, DIR_RIGHT, 1}, {11, CMD_JUMP, 0, 0}};
-    for (int32_t i = 0; i < 3; i++) {
+        int16_t nSound, nAnime;
+    } const flows[] = {{1, CMD_MOVE_LINE, DIR_LEFT, 1, 0, 0},
+                       {2, CMD_MOVE_LINE, DIR_RIGHT, 1, 0, 0},
+                       {11, CMD_JUMP, 0, 0, FACTORY_SOUND_JUMP, FACTORY_ANIME_JUMP},
+                       {12, CMD_SHOT, 0, 0, FACTORY_SOUND_SHOT, FACTORY_ANIME_SHOOT}};
+    for (int32_t i = 0; i < 4; i++) {
         SCOPED_TRACE(i);
         const cEdFlow& flow = player.m_FlowList[i];
         EXPECT_EQ(flow.m_nTrigger, 0);
@@ -150,21 +170,57 @@ TEST_F(FactoryTest, CommonPaletteHasAPlayerThatWalksAndJumps)
         ASSERT_EQ(flow.m_CmdList.Count(), 1);
         const cEdCommand& cmd = flow.m_CmdList[0];
         EXPECT_EQ(cmd.m_nKind, flows[i].nKind);
+        // References into the database survived the load's checks.
+        EXPECT_EQ(cmd.m_nSound, flows[i].nSound);
+        EXPECT_EQ(cmd.m_nAnime, flows[i].nAnime);
         if (cmd.m_nKind == CMD_MOVE_LINE) {
             ASSERT_TRUE(cmd.m_spMove);
             EXPECT_EQ(cmd.m_spMove->m_nDir, flows[i].nDir);
             EXPECT_EQ(cmd.m_spMove->m_bMirrorX, 0);
             EXPECT_GT(cmd.m_spMove->m_nSpeed, 0);
             EXPECT_GT(cmd.m_nTime, 0);
-        } else {
+        } else if (cmd.m_nKind == CMD_JUMP) {
             ASSERT_EQ(cmd.m_ParamList.Count(), 5);
             EXPECT_GE(cmd.m_ParamList[2], cmd.m_ParamList[4]);
             EXPECT_GE(cmd.m_ParamList[4], 1);
-            // References into the database survived the load's checks.
-            EXPECT_EQ(cmd.m_nSound, FACTORY_SOUND_JUMP);
-            EXPECT_EQ(cmd.m_nAnime, FACTORY_ANIME_JUMP);
+        } else {
+            // One shot forward on the player's side, that reaches some way and hurts.
+            ASSERT_TRUE(cmd.m_spShot);
+            const cEdShot& shot = *cmd.m_spShot;
+            EXPECT_EQ(shot.m_nCount, 1);
+            EXPECT_EQ(shot.m_nDir, 0);
+            EXPECT_EQ(shot.m_bAimAtTarget, 0);
+            EXPECT_EQ(shot.m_bUserFaction, 1);
+            EXPECT_GT(shot.m_nSpeed, 0);
+            EXPECT_GT(shot.m_nPower, 0);
+            EXPECT_GT(cmd.m_nTime, 0);  // no stream of shots from one press
         }
     }
+
+    // The enemies: two that walk and turn, one that hops between its walks, one that fires at
+    // the player; all on the other side, and worth some score.
+    for (int32_t i = FCHARA_SLIME; i < FCHARA_COUNT; i++) {
+        SCOPED_TRACE(i);
+        const cEdChara& enemy = palette.m_vChara[i];
+        EXPECT_NE(enemy.m_nControl, 0);
+        EXPECT_NE(enemy.m_nForce, player.m_nForce);
+        EXPECT_GT(enemy.m_nScore, 0);
+        EXPECT_GT(enemy.m_nHP, 0);
+        ASSERT_EQ(enemy.m_FlowList.Count(), 1);
+    }
+    auto Kinds = [&palette](int32_t nEntry) {
+        std::vector<int32_t> kinds;
+        for (const cEdCommand& cmd : palette.m_vChara[nEntry].m_FlowList[0].m_CmdList) kinds.push_back(cmd.m_nKind);
+        return kinds;
+    };
+    EXPECT_EQ(Kinds(FCHARA_SLIME), std::vector<int32_t>{CMD_MOVE_TURN});
+    EXPECT_EQ(Kinds(FCHARA_WALKER), std::vector<int32_t>{CMD_MOVE_TURN});
+    EXPECT_EQ(Kinds(FCHARA_JUMPER), (std::vector<int32_t>{CMD_JUMP, CMD_MOVE_TURN}));
+    EXPECT_EQ(Kinds(FCHARA_SHOOTER), (std::vector<int32_t>{CMD_WAIT, CMD_SHOT}));
+    const cEdCommand& fire = palette.m_vChara[FCHARA_SHOOTER].m_FlowList[0].m_CmdList[1];
+    ASSERT_TRUE(fire.m_spShot);
+    EXPECT_EQ(fire.m_spShot->m_bAimAtTarget, 1);
+    EXPECT_EQ(fire.m_spShot->m_bUserFaction, 1);
 
     // Every entry shows a cell of the default sheets: 1 to 119 (0 is no graphic).
     for (const cEdBlock& block : palette.m_vBlock) EXPECT_LE(block.m_nGraphic, 119);
@@ -217,11 +273,14 @@ TEST_F(FactoryTest, WorldMapLeadsFromTheStartThroughTheFirstWorldToTheCastle)
     EXPECT_EQ(map.m_bBackPicture, 1);
     EXPECT_TRUE(MediaExists(map.m_strBackPicture));
     ASSERT_EQ(map.m_EventList.Count(), 2);
-    for (const cEdWorldEvent& event : map.m_EventList) {
+    // World 1 plays the default stage, world 2 the castle.
+    for (int32_t i = 0; i < 2; i++) {
+        const cEdWorldEvent& event = map.m_EventList[i];
         ASSERT_EQ(event.m_PageList.Count(), 1);
         const cEdWorldEventPage& page = event.m_PageList[0];
         EXPECT_EQ(page.m_nType, EVENT_WORLD);
-        EXPECT_EQ(page.m_strStage, FACTORY_STAGE_PATH);
+        EXPECT_EQ(page.m_nWorldNo, i + 1);
+        EXPECT_EQ(page.m_strStage, FactoryDataStagePath(i == 0 ? FSTAGE_BEACH : FSTAGE_CASTLE));
         EXPECT_EQ(page.m_bPassUncleared, 0);
         EXPECT_GE(page.m_nWorldNo, 1);
         EXPECT_EQ(page.m_nNeedWorld, 0);  // shown from the start
@@ -272,6 +331,24 @@ TEST_F(FactoryTest, TheGameStartsOnACopyOfTheFactoryFolder)
     // The worlds' stage file is there under the name they give.
     for (const cEdWorldEvent& event : map.m_EventList)
         EXPECT_TRUE(fs::is_regular_file(NativePath(event.m_PageList[0].m_strStage))) << event.m_PageList[0].m_strStage;
+
+    // Every entry the title lists leads somewhere that is there: the story to the worlds' stages
+    // (above), the challenge to one stage file per course as the course list names it, free play
+    // to the stage folder the chooser opens; the other entries need no project file.
+    const std::vector<int32_t> entries = ListTitleEntries(system);
+    EXPECT_EQ(entries.size(), static_cast<size_t>(TITLE_TYPES));
+    for (int32_t nType : entries) {
+        SCOPED_TRACE(nType);
+        if (nType == TITLE_NEW) EXPECT_FALSE(map.m_EventList.empty());
+        if (nType == TITLE_FREE) EXPECT_TRUE(fs::is_regular_file(NativePath(FactoryDataStagePath(FSTAGE_BEACH))));
+        if (nType != TITLE_CHALLENGE) continue;
+        ASSERT_GE(system.m_nChallengeWorlds, 1);
+        for (int32_t nCourse = 1; nCourse <= system.m_nChallengeWorlds; nCourse++) {
+            std::string found;
+            EXPECT_EQ(FindNewestVersionStr(found, NativePath(CourseStageName(nCourse)), STAGE_EXT), 1)
+                << CourseStageName(nCourse);
+        }
+    }
 }
 
 }  // namespace

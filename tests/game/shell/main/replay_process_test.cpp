@@ -5,6 +5,7 @@
 #include "tests/support/stage_build.h"
 #include "tools/factory/factory.h"
 #include "tests/game/shell/main/game_process_fixture.h"
+#include "tests/game/shell/main/native_compare.h"  // A native states
 
 #include <windows.h>
 
@@ -260,16 +261,28 @@ TEST_F(ReplayProcess, TheStoredReplayPlaysAsInTheNativeBuild)
                          {"TS_GAME_TEST_HASHES", "hashes.txt"}});
     EXPECT_EQ(WaitExit(g), 0);
     const std::string played = File("hashes.txt");
-    if (played != stored) {
-        // The first frame that differs, with both hashes (the native state of that frame:
-        // make_replay_fixtures' harness run, the Game's: TS_GAME_TEST_FRAMES at that frame).
-        size_t n = 0;
-        while (n < played.size() && n < stored.size() && played[n] == stored[n]) n++;
-        const size_t nLine = stored.rfind('\n', n == 0 ? 0 : n - 1);
-        const size_t nStart = nLine == std::string::npos || n == 0 ? 0 : nLine + 1;
-        ADD_FAILURE() << "first difference (native | Game): " << stored.substr(nStart, stored.find('\n', nStart) - nStart)
-                      << " | " << played.substr(nStart, played.find('\n', nStart) - nStart);
-    }
+    // At the first frame that differs: both hashes and both states, the native one from the states
+    // that the native build wrote of this replay, the Game's from a second playback dumping it.
+    std::string nativeStates = "Z:" TS_NATIVE_REPLAY_STATES_DIR "/Determinism.states";
+    for (char& c : nativeStates)
+        if (c == '/') c = '\\';
+    auto GameStateOf = [&](int32_t nFrame) {
+        DeleteFileA((m_dir / "state_hashes.txt.state").c_str());
+        GAMEPROC& again = Start("", SW_SHOWNORMAL,
+                                {{"TS_GAME_TIMEDEMO", "user_data\\rpl4\\Determinism_00.rpl4_420"},
+                                 {"TS_GAME_TEST_HASHES", "state_hashes.txt"},
+                                 {"TS_GAME_TEST_STATE_FRAME", std::to_string(nFrame)}});
+        WaitExit(again);
+        return File("state_hashes.txt.state");
+    };
+    const std::string report = native_compare::CompareWithNative(stored, played, nativeStates, GameStateOf);
+    EXPECT_TRUE(report.empty()) << report;
+    // The Game's dump of one frame is the native one, line for line (what the report would show).
+    const std::string native = ReadFileBytes(nativeStates);
+    ASSERT_FALSE(native.empty()) << nativeStates << " is missing: the native build writes it (target replay_states)";
+    const std::string game300 = GameStateOf(300);
+    EXPECT_NE(game300.find("frames=300 "), std::string::npos) << game300.substr(0, 200);
+    EXPECT_EQ(native_compare::FirstDifferingLine(native_compare::FrameState(native, 300), game300), "");
     EXPECT_EQ(std::count(played.begin(), played.end(), '\n'), 601);
 }
 

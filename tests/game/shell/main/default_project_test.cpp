@@ -1,0 +1,198 @@
+// The default project in the real Game under Wine, laid out as tools/layout.sh lays it out (the
+// generated media, the factory copy, the programs): the replay of the first world that the native
+// build recorded, chosen through the title's replay entry and as a timedemo, plays as natively; and
+// a scripted story from "はじめから" clears both worlds and returns to the title.
+#include "tests/game/shell/main/game_process_fixture.h"
+#include "tests/game/shell/main/native_compare.h"
+#include "tests/game/shell/main/timedemo_line.h"
+#include "tests/game/stage/default_play/key_script.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// A folder of this machine's file system as Wine shows it.
+std::string WinePath(std::string path)
+{
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return "Z:" + path;
+}
+
+// Copies a folder tree (files replaced); false when something was not copied.
+bool CopyTree(const std::string& from, const std::string& to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool bAll = true;
+    do {
+        const std::string name = fd.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string src = from + "\\" + name, dst = to + "\\" + name;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            bAll = CopyTree(src, dst) && bAll;
+        else
+            bAll = CopyFileA(src.c_str(), dst.c_str(), FALSE) != 0 && bAll;
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return bAll;
+}
+
+// The lines "key value" of a native play's result file.
+int ResultValue(const std::string& text, const std::string& key)
+{
+    const size_t n = text.find(key + " ");
+    return n == std::string::npos ? -1 : std::atoi(text.c_str() + n + key.size() + 1);
+}
+
+// The title's entries from the top: "はじめから" .. "リプレイ" is four rows down.
+const char kToReplayEntry[] = "wait:0.1;5:DOWN;12:DOWN;19:DOWN;26:DOWN;34:Z";
+
+class DefaultProject : public GameProcess {
+protected:
+    void SetUp() override
+    {
+        GetCurrentDirectoryA(sizeof(m_szOldDir), m_szOldDir);
+        ASSERT_TRUE(CopyTree(WinePath(TS_DEFAULT_PROJECT_DIR), m_dir.Path()))
+            << "the project laid out by tools/layout.sh: " << TS_DEFAULT_PROJECT_DIR;
+        // data\ from the factory copy, as the Editor makes it at its first start (the Game reads
+        // data\ only).
+        ASSERT_TRUE(CopyTree(m_dir / "default", m_dir / "data"));
+        // Windowed, without waiting for the screen.
+        SetIni("Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=1\nExit\n");
+        CreateDirectoryA((m_dir / "user_data").c_str(), nullptr);
+        CreateDirectoryA((m_dir / "user_data\\rpl4").c_str(), nullptr);
+    }
+
+    // A file that the native build's scripted plays wrote.
+    static std::string Native(const std::string& name)
+    {
+        return ReadFileBytes(WinePath(TS_NATIVE_REPLAYS_DIR) + "\\" + name);
+    }
+    static std::string NativePath(const std::string& name) { return WinePath(TS_NATIVE_REPLAYS_DIR) + "\\" + name; }
+    // The key script of a default stage, as the input script's parts.
+    static std::string Keys(const std::string& name)
+    {
+        return KeyScriptParts(ReadFileBytes(WinePath(TS_DEFAULT_PLAY_DIR) + "\\" + name + ".keys"));
+    }
+
+    // The replay of a native play copied into the project; its project path.
+    std::string CopyReplay(const std::string& name)
+    {
+        const std::string path = "user_data\\rpl4\\" + name + "_00.rpl4_420";
+        const std::string bytes = Native(name + "_00.rpl4_420");
+        EXPECT_FALSE(bytes.empty()) << "the native build writes it (its target default_replays)";
+        WriteFileBytes(m_dir / path, bytes);
+        return path;
+    }
+
+    // The Game's state of play frame n of a replay's timedemo (for the report of a difference).
+    std::string GameStateOf(const std::string& replay, int32_t nFrame)
+    {
+        GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                            {{"TS_GAME_TIMEDEMO", replay},
+                             {"TS_GAME_TEST_HASHES", "again.txt"},
+                             {"TS_GAME_TEST_STATE_FRAME", std::to_string(nFrame)}});
+        WaitExit(g);
+        return File("again.txt.state");
+    }
+
+    void ExpectAsNative(const std::string& name, const std::string& replay, const std::string& played)
+    {
+        const std::string report = native_compare::CompareWithNative(
+            Native(name + ".hashes"), played, NativePath(name + ".states"),
+            [&](int32_t n) { return GameStateOf(replay, n); });
+        EXPECT_EQ(report, "");
+    }
+};
+
+TEST_F(DefaultProject, TheFirstWorldsReplayChosenInTheTitlePlaysToTheResultAsNatively)
+{
+    const std::string replay = CopyReplay("Beach");
+    GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_INPUT", std::string(kToReplayEntry) + ";wait:4.4;5:DUMP;10:CLOSE"},
+                         {"TS_GAME_TEST_CHOOSE", replay},
+                         {"TS_GAME_TEST_HASHES", "hashes.txt"},
+                         {"TS_GAME_TEST_UNPACED", "1"}});
+    EXPECT_EQ(WaitExit(g), 0);
+    auto state = ScriptState(1);
+    EXPECT_EQ(state["scene"], "4");
+    EXPECT_EQ(state["state"], "4") << "the result, reached through the goal's stage clear";
+    EXPECT_EQ(state["gamemode"], "3");
+    EXPECT_EQ(std::atoi(state["worldscore"].c_str()), ResultValue(Native("Beach.result"), "worldscore"));
+    ExpectAsNative("Beach", replay, File("hashes.txt"));
+}
+
+TEST_F(DefaultProject, TheTimedemoOfTheFirstWorldsReplayEndsOnTheNativeState)
+{
+    const std::string replay = CopyReplay("Beach");
+    DeleteFileA((m_dir / "Report_Game.txt").c_str());
+    GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TIMEDEMO", replay}, {"TS_GAME_TEST_HASHES", "hashes.txt"}});
+    EXPECT_EQ(WaitExit(g), 0);
+    const TIMEDEMOLINE line = ReadTimedemoLine(File("Report_Game.txt"));
+    ASSERT_TRUE(line.bFound) << File("Report_Game.txt");
+    std::cout << line.text << "\n";
+    RecordProperty("timedemo", line.text);
+    // Every recorded frame played and drawn, the last one on the native run's state.
+    const std::string native = Native("Beach.hashes");
+    const int nRecorded = ResultValue(Native("Beach.result"), "clearframe") + 1;
+    EXPECT_EQ(line.nFrames, nRecorded);
+    EXPECT_EQ(line.nDrawn, nRecorded);
+    const std::string played = File("hashes.txt");
+    ASSERT_GE(played.size(), 2u);
+    ASSERT_GE(native.size(), 2u);
+    const std::string lastNative = native.substr(native.rfind('\n', native.size() - 2) + 1);
+    EXPECT_NE(played.find("\n" + lastNative), std::string::npos) << "the native final state " << lastNative;
+    ExpectAsNative("Beach", replay, played);
+}
+
+TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitle)
+{
+    // "はじめから"; on the map the marker walks right into world 1 and takes the stage; the result
+    // is left; the map (world 1 cleared) is dumped; the marker walks on to the castle; after its
+    // result the game is cleared and the title comes back.
+    const std::string script = std::string("wait:0.1;5:Z;") +
+                               "wait:1.1;0-200:RIGHT;wait:1.2;10:Z;" +
+                               "wait:4.2;" + Keys("Beach") + ";" +
+                               "wait:4.4;20:DUMP;40:Z;" +
+                               "wait:1.1;30:DUMP;31-400:RIGHT;wait:1.2;10:Z;" +
+                               "wait:4.2;" + Keys("Castle") + ";" +
+                               "wait:4.4;20:DUMP;40:Z;" +
+                               "wait:0.1;20:DUMP;30:CLOSE";
+    GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_INPUT", script}, {"TS_GAME_TEST_SEED", std::to_string(2024)},
+                         {"TS_GAME_TEST_UNPACED", "1"}});
+    EXPECT_EQ(WaitExit(g), 0);
+
+    // The first result: the native run's world score.
+    auto first = ScriptState(1);
+    EXPECT_EQ(first["scene"], "4");
+    EXPECT_EQ(first["state"], "4");
+    EXPECT_EQ(std::atoi(first["worldscore"].c_str()), ResultValue(Native("Beach.result"), "worldscore"));
+    // The map with world 1 cleared.
+    auto map = ScriptState(2);
+    EXPECT_EQ(map["scene"], "1");
+    EXPECT_NE(("," + map["clear"] + ",").find(",1,"), std::string::npos) << map["clear"];
+    EXPECT_EQ(map["mapx"], "8");
+    EXPECT_EQ(std::atoi(map["totalscore"].c_str()), ResultValue(Native("Beach.result"), "totalscore"));
+    EXPECT_EQ(ScriptDump(2).w, 640);
+    // The castle's result.
+    auto second = ScriptState(3);
+    EXPECT_EQ(second["scene"], "4");
+    EXPECT_EQ(second["state"], "4");
+    EXPECT_EQ(std::atoi(second["worldscore"].c_str()), ResultValue(Native("Castle.result"), "worldscore"));
+    EXPECT_EQ(ScriptDump(3).w, 640);
+    // Back at the title, both worlds cleared and the scores of both runs in the total.
+    auto title = ScriptState(4);
+    EXPECT_EQ(title["scene"], "0");
+    const std::string clear = "," + title["clear"] + ",";
+    EXPECT_NE(clear.find(",1,"), std::string::npos) << title["clear"];
+    EXPECT_NE(clear.find(",2,"), std::string::npos) << title["clear"];
+    EXPECT_EQ(std::atoi(title["totalscore"].c_str()), ResultValue(Native("Beach.result"), "totalscore") +
+                                                          ResultValue(Native("Castle.result"), "totalscore"));
+}
+
+}  // namespace

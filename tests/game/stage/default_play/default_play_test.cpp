@@ -1,0 +1,48 @@
+// The key scripts beside this test clear the default project's stages, and their recorded replays
+// play back to the same clear and world score.
+#include "tests/game/stage/default_play/default_play.h"
+#include "tools/factory/factory_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(DefaultPlay, TheScriptsClearBothDefaultStages)
+{
+    for (int32_t nStage : {FSTAGE_BEACH, FSTAGE_CASTLE}) {
+        SCOPED_TRACE(DefaultPlayName(nStage));
+        const std::string script = DefaultStageScript(nStage, TS_DEFAULT_PLAY_DIR);
+        ASSERT_FALSE(script.empty());
+        DEFAULTPLAY play;
+        std::string failure;
+        ASSERT_TRUE(PlayDefaultStage(nStage, script, play, &failure)) << failure;
+        EXPECT_GT(play.nWorldScore, 0) << "coins and enemies score";
+        EXPECT_GT(play.nClearFrame, 0);
+        // One hash per play frame from frame 0 up to the frame of the clear, which leaves play.
+        EXPECT_EQ(std::count(play.hashes.begin(), play.hashes.end(), '\n'), play.nClearFrame);
+        EXPECT_EQ(play.hashes.rfind('\n', play.hashes.size() - 2), play.hashes.rfind("\n" + std::to_string(play.nClearFrame - 1) + " "));
+        EXPECT_FALSE(play.replay.empty());
+    }
+}
+
+TEST(DefaultPlay, AScriptThatNoLongerClearsNamesTheFrameAndTheEnd)
+{
+    DEFAULTPLAY play;
+    std::string failure;
+    // Standing still: the script runs out and the stage is never cleared.
+    EXPECT_FALSE(PlayDefaultStage(FSTAGE_BEACH, "# nothing\n0:LEFT\n", play, &failure));
+    EXPECT_NE(failure.find("the script ended at frame 0"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("player at"), std::string::npos) << failure;
+    // Over the crates and on into the pit: the play leaves play with a death.
+    failure.clear();
+    EXPECT_FALSE(PlayDefaultStage(FSTAGE_BEACH, "0-2000:RIGHT\n185-205:Z\n215-235:Z\n", play, &failure));
+    EXPECT_EQ(failure.rfind("frame ", 0), 0u) << failure;
+    EXPECT_NE(failure.find("left for state"), std::string::npos) << failure;
+    // A script that does not read.
+    EXPECT_FALSE(PlayDefaultStage(FSTAGE_BEACH, "0-10:NOKEY\n", play, &failure));
+    EXPECT_NE(failure.find("NOKEY"), std::string::npos) << failure;
+}
+
+}  // namespace
