@@ -296,8 +296,12 @@ void cStageScene::StatePlay()
     const clock::time_point t1 = clock::now();
     if (bDrawn) Draw(1, 0, 1, 1);
     const clock::time_point t2 = clock::now();
-    if (m_nPlayFrames == nFrames) return;  // no input was played (a pause, the end)
-    const double dLogic = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    const double dDraw = std::chrono::duration<double, std::milli>(t2 - t1).count();
-    g_lpTimedemo->AddFrame(dLogic, bDrawn, dDraw);
+    if (m_nPlayFrames != nFrames) {  // else no input was played (a pause, the end)
+        const double dLogic = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        const double dDraw = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        g_lpTimedemo->AddFrame(dLogic, bDrawn, dDraw);
+    }
+    // A recording that ends in the stage's clear ends there: the result waits for a key that no
+    // one presses in a timedemo.
+    if (m_nState == STAGE_RESULT && g_pfnTimedemoEnd) g_pfnTimedemoEnd();
 }

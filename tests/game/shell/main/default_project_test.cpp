@@ -136,11 +136,13 @@ TEST_F(DefaultProject, TheTimedemoOfTheFirstWorldsReplayEndsOnTheNativeState)
     ASSERT_TRUE(line.bFound) << File("Report_Game.txt");
     std::cout << line.text << "\n";
     RecordProperty("timedemo", line.text);
-    // Every recorded frame played and drawn, the last one on the native run's state.
+    // Every recorded frame played, and drawn but the last, in which the goal clears the stage;
+    // the last hash on the native run's state.
     const std::string native = Native("Beach.hashes");
-    const int nRecorded = ResultValue(Native("Beach.result"), "clearframe") + 1;
+    const int nRecorded = ResultValue(Native("Beach.result"), "replayframes");
+    EXPECT_GT(nRecorded, 0);
     EXPECT_EQ(line.nFrames, nRecorded);
-    EXPECT_EQ(line.nDrawn, nRecorded);
+    EXPECT_EQ(line.nDrawn, nRecorded - 1);
     const std::string played = File("hashes.txt");
     ASSERT_GE(played.size(), 2u);
     ASSERT_GE(native.size(), 2u);

@@ -142,6 +142,7 @@ bool PlayDefaultStage(int32_t nStage, const std::string& script, DEFAULTPLAY& ou
                                       g_aReplay[0].start))
         return Fail("the replay was not written");
     out.replay = ReadAll("user_data/rpl4/" + file);
+    out.nReplayFrames = static_cast<int32_t>(g_aReplay[0].replay.FrameCount());
 
     // The result is left with the decide button (pressed, released, pressed ...), which books the
     // world's score into the total.

@@ -12,6 +12,7 @@ enum { DEFAULT_PLAY_SEED = 2024 };
 struct DEFAULTPLAY {
     std::string name;        // "Beach", "Castle": the replay is <name>_00.rpl4_420
     int32_t nClearFrame = 0; // the play frame in which the stage was cleared
+    int32_t nReplayFrames = 0; // the frames the replay holds
     int32_t nWorldScore = 0; // the result's world score
     int32_t nTotalScore = 0; // the total score once the result is left (coins count there at once)
     std::string replay;      // the replay file's bytes

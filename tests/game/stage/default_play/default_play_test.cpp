@@ -1,11 +1,16 @@
 // The key scripts beside this test clear the default project's stages, and their recorded replays
 // play back to the same clear and world score.
 #include "tests/game/stage/default_play/default_play.h"
+
+#include "game/stage/timedemo.h"
+#include "tests/game/stage/harness/stage_harness.h"
 #include "tools/factory/factory_stage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -25,6 +30,36 @@ TEST(DefaultPlay, TheScriptsClearBothDefaultStages)
         EXPECT_EQ(play.hashes.rfind('\n', play.hashes.size() - 2), play.hashes.rfind("\n" + std::to_string(play.nClearFrame - 1) + " "));
         EXPECT_FALSE(play.replay.empty());
     }
+}
+
+// A timedemo of a recording that ends in the stage's clear ends there, with every recorded frame
+// measured (the result would wait for a key that no one presses).
+int32_t s_nTimedemoEnds = 0;
+void CountTimedemoEnd() { s_nTimedemoEnds++; }
+
+TEST(DefaultPlay, TheTimedemoOfAPlayThatClearsItsStageEndsAtTheClear)
+{
+    DEFAULTPLAY play;
+    std::string failure;
+    ASSERT_TRUE(PlayDefaultStage(FSTAGE_BEACH, DefaultStageScript(FSTAGE_BEACH, TS_DEFAULT_PLAY_DIR), play, &failure))
+        << failure;
+    cStageHarness h;
+    ASSERT_TRUE(h.Ready()) << h.Failure();
+    std::filesystem::create_directories("user_data/rpl4");
+    std::ofstream("user_data/rpl4/Beach_00.rpl4_420", std::ios::binary) << play.replay;
+    ASSERT_EQ(h.StartReplay("user_data\\rpl4\\Beach_00.rpl4_420"), 1);
+    cTimedemo demo;
+    g_lpTimedemo = &demo;
+    g_pfnTimedemoEnd = CountTimedemoEnd;
+    s_nTimedemoEnds = 0;
+    for (int32_t i = 0; i < play.nReplayFrames + 200 && s_nTimedemoEnds == 0; i++) h.Step();
+    g_lpTimedemo = nullptr;
+    g_pfnTimedemoEnd = nullptr;
+    EXPECT_EQ(s_nTimedemoEnds, 1);
+    ASSERT_TRUE(h.Scene());
+    EXPECT_EQ(h.Scene()->m_nState, STAGE_RESULT);
+    EXPECT_EQ(demo.Frames(), play.nReplayFrames);
+    EXPECT_EQ(demo.DrawnFrames(), play.nReplayFrames - 1) << "the clear's frame goes to the result undrawn";
 }
 
 TEST(DefaultPlay, AScriptThatNoLongerClearsNamesTheFrameAndTheEnd)

@@ -1,7 +1,7 @@
 // Plays the default project's stages with their key scripts and writes, for the tests of the real
 // Game, per stage the replay (<name>_00.rpl4_420), the state hash of every play frame of its
 // playback (<name>.hashes), the state dumps of those frames (<name>.states) and the play's end
-// (<name>.result: "clearframe N", "worldscore N" and "totalscore N" lines):
+// (<name>.result: "clearframe N", "worldscore N", "totalscore N" and "replayframes N" lines):
 //   make_default_replays <script folder> <output folder>
 // Fails, naming the frame and how the play ended, when a script no longer clears its stage.
 #include "tests/game/stage/default_play/default_play.h"
@@ -35,7 +35,8 @@ int main(int argc, char** argv)
         }
         const std::string result =
             "clearframe " + std::to_string(play.nClearFrame) + "\nworldscore " + std::to_string(play.nWorldScore) +
-            "\ntotalscore " + std::to_string(play.nTotalScore) + "\n";
+            "\ntotalscore " + std::to_string(play.nTotalScore) +
+            "\nreplayframes " + std::to_string(play.nReplayFrames) + "\n";
         const struct {
             std::string name;
             const std::string& bytes;
