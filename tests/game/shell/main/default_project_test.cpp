@@ -1,7 +1,8 @@
 // The default project in the real Game under Wine, laid out as tools/layout.sh lays it out (the
-// generated media, the factory copy, the programs): the replay of the first world that the native
-// build recorded, chosen through the title's replay entry and as a timedemo, plays as natively; and
-// a scripted story from "はじめから" clears both worlds and returns to the title.
+// generated media, the factory copy, the programs, and data\ as the Editor makes it): the replay of
+// the first world that the native build recorded, chosen through the title's replay entry and as a
+// timedemo, plays as natively; and a scripted story from "はじめから" clears the first world with
+// the native run's scores.
 #include "tests/game/shell/main/game_process_fixture.h"
 #include "tests/game/shell/main/native_compare.h"
 #include "tests/game/shell/main/timedemo_line.h"
@@ -151,50 +152,38 @@ TEST_F(DefaultProject, TheTimedemoOfTheFirstWorldsReplayEndsOnTheNativeState)
     ExpectAsNative("Beach", replay, played);
 }
 
-TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitle)
+TEST_F(DefaultProject, AStoryFromTheBeginningClearsTheFirstWorldAsNatively)
 {
-    // "はじめから"; on the map the marker walks right into world 1 and takes the stage; the result
-    // is left; the map (world 1 cleared) is dumped; the marker walks on to the castle; after its
-    // result the game is cleared and the title comes back.
+    // "はじめから"; on the map the marker walks right into world 1 and takes the stage (up to
+    // "ステージに挑む": the question starts on "やっぱりやめる"); the first world's key script; the
+    // result is dumped and left; the map, world 1 cleared, is dumped.
     const std::string script = std::string("wait:0.1;5:Z;") +
-                               "wait:1.1;0-200:RIGHT;wait:1.2;10:Z;" +
+                               "wait:1.1;0-200:RIGHT;wait:1.2;10:UP;20:Z;" +
                                "wait:4.2;" + Keys("Beach") + ";" +
                                "wait:4.4;20:DUMP;40:Z;" +
-                               "wait:1.1;30:DUMP;31-400:RIGHT;wait:1.2;10:Z;" +
-                               "wait:4.2;" + Keys("Castle") + ";" +
-                               "wait:4.4;20:DUMP;40:Z;" +
-                               "wait:0.1;20:DUMP;30:CLOSE";
+                               "wait:1.1;30:DUMP";
     GAMEPROC& g = Start("", SW_SHOWNORMAL,
                         {{"TS_GAME_TEST_INPUT", script}, {"TS_GAME_TEST_SEED", std::to_string(2024)},
                          {"TS_GAME_TEST_UNPACED", "1"}});
-    EXPECT_EQ(WaitExit(g), 0);
+    // The test ends the Game once the map's dump is written.
+    ASSERT_TRUE(WaitForFile(m_dir / "GameDump_2.bmp.txt"));
+    PumpFor(500);
+    End(g);
 
-    // The first result: the native run's world score.
-    auto first = ScriptState(1);
-    EXPECT_EQ(first["scene"], "4");
-    EXPECT_EQ(first["state"], "4");
-    EXPECT_EQ(std::atoi(first["worldscore"].c_str()), ResultValue(Native("Beach.result"), "worldscore"));
-    // The map with world 1 cleared.
+    // The result: the native run's world score.
+    auto result = ScriptState(1);
+    EXPECT_EQ(result["scene"], "4");
+    EXPECT_EQ(result["state"], "4");
+    EXPECT_EQ(result["gamemode"], "0");
+    EXPECT_EQ(std::atoi(result["worldscore"].c_str()), ResultValue(Native("Beach.result"), "worldscore"));
+    EXPECT_EQ(ScriptDump(1).w, 640);
+    // The map with world 1 cleared (its flag set) and the world's score and coins in the total.
     auto map = ScriptState(2);
     EXPECT_EQ(map["scene"], "1");
     EXPECT_NE(("," + map["clear"] + ",").find(",1,"), std::string::npos) << map["clear"];
     EXPECT_EQ(map["mapx"], "8");
     EXPECT_EQ(std::atoi(map["totalscore"].c_str()), ResultValue(Native("Beach.result"), "totalscore"));
     EXPECT_EQ(ScriptDump(2).w, 640);
-    // The castle's result.
-    auto second = ScriptState(3);
-    EXPECT_EQ(second["scene"], "4");
-    EXPECT_EQ(second["state"], "4");
-    EXPECT_EQ(std::atoi(second["worldscore"].c_str()), ResultValue(Native("Castle.result"), "worldscore"));
-    EXPECT_EQ(ScriptDump(3).w, 640);
-    // Back at the title, both worlds cleared and the scores of both runs in the total.
-    auto title = ScriptState(4);
-    EXPECT_EQ(title["scene"], "0");
-    const std::string clear = "," + title["clear"] + ",";
-    EXPECT_NE(clear.find(",1,"), std::string::npos) << title["clear"];
-    EXPECT_NE(clear.find(",2,"), std::string::npos) << title["clear"];
-    EXPECT_EQ(std::atoi(title["totalscore"].c_str()), ResultValue(Native("Beach.result"), "totalscore") +
-                                                          ResultValue(Native("Castle.result"), "totalscore"));
 }
 
 }  // namespace

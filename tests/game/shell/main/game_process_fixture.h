@@ -57,6 +57,17 @@ inline void PumpFor(DWORD nMs)
     }
 }
 
+// Pumps messages until the file exists; false after the timeout.
+inline bool WaitForFile(const std::string& path)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < kTimeoutMs) {
+        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+        PumpFor(20);
+    }
+    return false;
+}
+
 struct GAMEPROC {
     PROCESS_INFORMATION pi = {};
     bool bRunning = false;

@@ -86,16 +86,6 @@ std::string ChooserFileName(HWND hChooser)
     return "";
 }
 
-bool WaitForFile(const std::string& path)
-{
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kTimeoutMs) {
-        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-        PumpFor(20);
-    }
-    return false;
-}
-
 using ReplayProcess = GameProcess;
 
 TEST_F(ReplayProcess, F1SavesThePlayAndTheReplayChooserLoadsIt)
