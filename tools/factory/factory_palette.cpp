@@ -25,7 +25,7 @@ enum { BLOCKTYPE_PASS = 0, BLOCKTYPE_SOLID = 1, BLOCKTYPE_DEADLY = 2, BLOCKACTIO
 // Character control and factions.
 enum { CONTROL_PLAYER = 0, CONTROL_COMPUTER = 1, FORCE_PLAYER = 0, FORCE_ENEMY = 1 };
 // Parameters of the commands used here.
-enum { JUMP_TYPE_KEY = 1, STAGECLEAR_WORLD = 2, OPERATION_ADD = 1, TAKE_ONCE = 0 };
+enum { JUMP_TYPE_FIXED = 0, JUMP_TYPE_KEY = 1, STAGECLEAR_WORLD = 2, OPERATION_ADD = 1, TAKE_ONCE = 0 };
 // Rows of the status lists (the character statuses and the system values).
 enum { STATUS_ROW_HP = 1, SYSTEM_ROW_SCORE = 3 };
 
@@ -182,7 +182,7 @@ cEdChara MakeJumpingEnemy()
     cEdChara chara = MakeWalkingEnemy("ピョンピョン", CHARA_ROW_SPIKY, 10, 300);
     cEdFlow& flow = chara.m_FlowList[0];
     flow.m_CmdList.clear();
-    cEdCommand hop = JumpCommand(0, 4, 4);
+    cEdCommand hop = JumpCommand(JUMP_TYPE_FIXED, 4, 4);
     hop.m_nSound = 0;  // only the player's jumps are heard
     flow.m_CmdList.push_back(hop);
     flow.m_CmdList.push_back(TurningWalk(10, 8));

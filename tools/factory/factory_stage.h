@@ -11,11 +11,11 @@ class cEdStage;
 
 enum { FSTAGE_BEACH = 0, FSTAGE_CASTLE = 1, FSTAGE_CHALLENGE = 2, FSTAGE_COUNT = 3 };
 
-// A stage's factory path (default\stg4\...) and the path the programs play it from once default\
-// is copied to data\, both with the current data version.
+// A stage's factory path (default\stg4\...) and the path the programs play it from (data\stg4\...,
+// once the factory folder is copied to data), both with the current data version.
 std::string FactoryStagePath(int32_t nStage = FSTAGE_BEACH);
 std::string FactoryDataStagePath(int32_t nStage);
-// The stage's file name without folder (as the replay and ranking keys use it).
+// The stage's file name without its folder.
 std::string FactoryStageFile(int32_t nStage);
 // The player's cell, the same in every factory stage.
 enum { FACTORY_PLAYER_X = 2, FACTORY_PLAYER_Y = 12 };

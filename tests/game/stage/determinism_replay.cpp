@@ -2,41 +2,17 @@
 
 #include "game/stage/play_stage.h"
 #include "game/stage/replay.h"
-#include "game/stage/replay_keys.h"
-#include "model/system/system.h"
 #include "tests/game/stage/determinism_fixture.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tests/game/stage/replay_states.h"
+#include "tests/support/test_support.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 const char kStage[] = "data\\stg4\\Determinism.stg4_420";
 const char kReplay[] = "user_data\\rpl4\\Determinism_00.rpl4_420";
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// Restores what the recording changes of the process's settings.
-struct SETTINGSGUARD {
-    uint8_t bReplaySave = g_EdSystem.m_bReplaySave;
-    int32_t bFixed = g_bFixedRecordingSeed;
-    int32_t nSeed = g_nFixedRecordingSeed;
-    ~SETTINGSGUARD()
-    {
-        g_EdSystem.m_bReplaySave = bReplaySave;
-        g_bFixedRecordingSeed = bFixed;
-        g_nFixedRecordingSeed = nSeed;
-    }
-};
 
 }  // namespace
 
@@ -48,10 +24,7 @@ std::vector<REPLAYFIXTURE> DeterminismReplayFiles(std::string* lpFailure)
     };
     cStageHarness h;
     if (!h.Ready()) return Fail(h.Failure());
-    SETTINGSGUARD guard;
-    g_EdSystem.m_bReplaySave = 1;
-    g_bFixedRecordingSeed = 1;
-    g_nFixedRecordingSeed = determinism::SEED;
+    cFixedRecording recording(determinism::SEED);
     if (!h.SaveStage(determinism::Stage(), kStage) || !h.Start(kStage)) return Fail("the stage did not start");
     if (!h.RunToPlay()) return Fail("the stage did not reach play");
     int32_t nFrame = 0;
@@ -66,7 +39,7 @@ std::vector<REPLAYFIXTURE> DeterminismReplayFiles(std::string* lpFailure)
     if (!g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start))
         return Fail("the replay was not written");
     std::vector<REPLAYFIXTURE> files;
-    files.push_back({"Determinism_00.rpl4_420", ReadAll("user_data/rpl4/Determinism_00.rpl4_420")});
+    files.push_back({"Determinism_00.rpl4_420", ReadFileBytes("user_data/rpl4/Determinism_00.rpl4_420")});
 
     // The playback, hashed as the Game's test mode hashes it.
     std::string hashes;

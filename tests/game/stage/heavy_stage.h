@@ -1,8 +1,8 @@
 // The heavy stage on which the play frame is timed: a 200 x 30 stage with a floor, 200 characters
 // of two opposing groups firing three-shot spreads (about 500 shots alive), the 100 on the floor
 // walking to and fro, 50 block characters flying to and fro with two of the others standing on
-// each. Everything moves by its own flow, so the stage plays alike in the native timing program and in the real Game.
-// Built with the data model only, so that the Windows tests can save the same stage.
+// each. Everything moves by its own flow, so the stage plays alike in the native timing program
+// and in the real Game. Built with the data model only, so that the Windows tests can save it.
 #pragma once
 #include "model/flow/command_kinds.h"
 #include "model/flow/move.h"
@@ -124,8 +124,8 @@ inline cEdStage Stage(int32_t nSteps)
     AddPlayer(stage, 1, FLOOR - 1).m_nHP = 1000000;
     // Walkers on the floor, the two groups mixed.
     for (int32_t i = 0; i < WALKERS; i++)
-        stage.m_vChara.push_back(
-            Fighter(static_cast<int16_t>(8 + (i * 188) / WALKERS), FLOOR - 1, (i % 2) ? 1 : 2, ToAndFroFlow(FirstDir(i), true)));
+        stage.m_vChara.push_back(Fighter(static_cast<int16_t>(8 + (i * 188) / WALKERS), FLOOR - 1, (i % 2) ? 1 : 2,
+                                         ToAndFroFlow(FirstDir(i), true)));
     // Platforms three rows above each other, each with two fighters of one group standing on it.
     for (int32_t i = 0; i < PLATFORMS; i++) {
         const int16_t x = static_cast<int16_t>(6 + (i * 190) / PLATFORMS);

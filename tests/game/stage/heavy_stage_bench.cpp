@@ -2,8 +2,8 @@
 // N = 1 logic steps (the null backend; drawing is not run): 200 fighters of two opposing groups
 // firing three-shot spreads (about 500 shots alive), half of them walking to and fro, 50 block
 // characters flying to and fro with two fighters standing on each. A frame at 60 fps is 16.7 ms;
-// the logic should take at most a quarter of it. The stage runtime is compiled into the program again without the
-// sanitizers, so the figures are the real ones.
+// the logic should take at most a quarter of it. The stage runtime is compiled into the program
+// again without the sanitizers, so the figures are the real ones.
 //   $BUILD_ROOT/native/bin/bench_heavy_stage
 #include "game/stage/effect_state.h"
 #include "game/stage/play_stage.h"

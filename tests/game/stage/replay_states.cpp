@@ -1,14 +1,15 @@
 #include "tests/game/stage/replay_states.h"
 
 #include "game/stage/replay.h"
+#include "game/stage/replay_keys.h"
 #include "game/stage/state_dump.h"
+#include "model/system/system.h"
 #include "tests/game/stage/harness/stage_harness.h"
+#include "tests/support/test_support.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -48,21 +49,32 @@ bool PlayReplayStates(cStageHarness& h, const std::string& replayPath, int32_t n
     return true;
 }
 
+cFixedRecording::cFixedRecording(int32_t nSeed)
+    : m_bReplaySave(g_EdSystem.m_bReplaySave), m_bFixed(g_bFixedRecordingSeed), m_nSeed(g_nFixedRecordingSeed)
+{
+    g_EdSystem.m_bReplaySave = 1;
+    g_bFixedRecordingSeed = 1;
+    g_nFixedRecordingSeed = nSeed;
+}
+
+cFixedRecording::~cFixedRecording()
+{
+    g_EdSystem.m_bReplaySave = m_bReplaySave;
+    g_bFixedRecordingSeed = m_bFixed;
+    g_nFixedRecordingSeed = m_nSeed;
+}
+
 bool PlayReplayFileStates(const std::string& replayFile, int32_t nLastFrame, std::string& hashes,
                           std::string* lpStates, std::string* lpFailure)
 {
-    std::ifstream in(replayFile, std::ios::binary);
-    if (!in) return Fail(lpFailure, "cannot read " + replayFile);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    const std::string bytes = ReadFileBytes(replayFile);
+    if (bytes.empty()) return Fail(lpFailure, "cannot read " + replayFile);
     cStageHarness h;
     if (!h.Ready()) return Fail(lpFailure, h.Failure());
     const std::string name = std::filesystem::path(replayFile).filename().string();
     std::filesystem::create_directories("user_data/rpl4");
-    std::ofstream out("user_data/rpl4/" + name, std::ios::binary);
-    out << bytes.str();
-    out.close();
-    if (!out) return Fail(lpFailure, "cannot copy " + replayFile + " into the project");
+    WriteFileBytes("user_data/rpl4/" + name, bytes);
+    if (ReadFileBytes("user_data/rpl4/" + name) != bytes)
+        return Fail(lpFailure, "cannot copy " + replayFile + " into the project");
     return PlayReplayStates(h, "user_data\\rpl4\\" + name, nLastFrame, hashes, lpStates, lpFailure);
 }
-

@@ -10,6 +10,21 @@
 
 class cStageHarness;
 
+// While it lives, every play records its replay with the fixed seed nSeed (the only clock the logic
+// reads) and may save it; the process's settings come back when it goes.
+class cFixedRecording {
+public:
+    explicit cFixedRecording(int32_t nSeed);
+    ~cFixedRecording();
+    cFixedRecording(const cFixedRecording&) = delete;
+    cFixedRecording& operator=(const cFixedRecording&) = delete;
+
+private:
+    int32_t m_bReplaySave;
+    int32_t m_bFixed;
+    int32_t m_nSeed;
+};
+
 // Plays the replay file at replayPath (relative to the harness's project folder, '\' separators)
 // up to play frame nLastFrame (-1: as many frames as the replay holds). hashes gets the hash
 // lines, lpStates (when given) the dumps. False when the replay did not load or its playback did

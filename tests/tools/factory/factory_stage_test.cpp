@@ -76,7 +76,9 @@ TEST_F(FactoryTest, EveryStageHasThePlayerOnSolidGroundEnemiesAndOneGoal)
         EXPECT_EQ(stage.m_strName, expected.lpName);
         EXPECT_EQ(stage.m_nBgm, FACTORY_BGM_STAGE);
         EXPECT_EQ(stage.m_bTimeLimit, expected.nTimeLimit > 0 ? 1 : 0);
-        if (expected.nTimeLimit > 0) EXPECT_EQ(stage.m_nTimeLimit, expected.nTimeLimit);
+        if (expected.nTimeLimit > 0) {
+            EXPECT_EQ(stage.m_nTimeLimit, expected.nTimeLimit);
+        }
         EXPECT_EQ(stage.m_bStatusWindow, expected.bStatusWindow);
         ASSERT_EQ(stage.m_vBack.Count(), 1);
         EXPECT_EQ(stage.m_vBack[0].m_bFillColor, 0);

@@ -339,8 +339,12 @@ TEST_F(FactoryTest, TheGameStartsOnACopyOfTheFactoryFolder)
     EXPECT_EQ(entries.size(), static_cast<size_t>(TITLE_TYPES));
     for (int32_t nType : entries) {
         SCOPED_TRACE(nType);
-        if (nType == TITLE_NEW) EXPECT_FALSE(map.m_EventList.empty());
-        if (nType == TITLE_FREE) EXPECT_TRUE(fs::is_regular_file(NativePath(FactoryDataStagePath(FSTAGE_BEACH))));
+        if (nType == TITLE_NEW) {
+            EXPECT_FALSE(map.m_EventList.empty());
+        }
+        if (nType == TITLE_FREE) {
+            EXPECT_TRUE(fs::is_regular_file(NativePath(FactoryDataStagePath(FSTAGE_BEACH))));
+        }
         if (nType != TITLE_CHALLENGE) continue;
         ASSERT_GE(system.m_nChallengeWorlds, 1);
         for (int32_t nCourse = 1; nCourse <= system.m_nChallengeWorlds; nCourse++) {

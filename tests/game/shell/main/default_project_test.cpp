@@ -13,35 +13,6 @@
 
 namespace {
 
-// A folder of this machine's file system as Wine shows it.
-std::string WinePath(std::string path)
-{
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return "Z:" + path;
-}
-
-// Copies a folder tree (files replaced); false when something was not copied.
-bool CopyTree(const std::string& from, const std::string& to)
-{
-    CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool bAll = true;
-    do {
-        const std::string name = fd.cFileName;
-        if (name == "." || name == "..") continue;
-        const std::string src = from + "\\" + name, dst = to + "\\" + name;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            bAll = CopyTree(src, dst) && bAll;
-        else
-            bAll = CopyFileA(src.c_str(), dst.c_str(), FALSE) != 0 && bAll;
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return bAll;
-}
-
 // The lines "key value" of a native play's result file.
 int ResultValue(const std::string& text, const std::string& key)
 {
@@ -68,12 +39,9 @@ protected:
         CreateDirectoryA((m_dir / "user_data\\rpl4").c_str(), nullptr);
     }
 
-    // A file that the native build's scripted plays wrote.
-    static std::string Native(const std::string& name)
-    {
-        return ReadFileBytes(WinePath(TS_NATIVE_REPLAYS_DIR) + "\\" + name);
-    }
+    // A file that the native build's scripted plays wrote, and its bytes.
     static std::string NativePath(const std::string& name) { return WinePath(TS_NATIVE_REPLAYS_DIR) + "\\" + name; }
+    static std::string Native(const std::string& name) { return ReadFileBytes(NativePath(name)); }
     // The key script of a default stage, as the input script's parts.
     static std::string Keys(const std::string& name)
     {
@@ -90,22 +58,11 @@ protected:
         return path;
     }
 
-    // The Game's state of play frame n of a replay's timedemo (for the report of a difference).
-    std::string GameStateOf(const std::string& replay, int32_t nFrame)
-    {
-        GAMEPROC& g = Start("", SW_SHOWNORMAL,
-                            {{"TS_GAME_TIMEDEMO", replay},
-                             {"TS_GAME_TEST_HASHES", "again.txt"},
-                             {"TS_GAME_TEST_STATE_FRAME", std::to_string(nFrame)}});
-        WaitExit(g);
-        return File("again.txt.state");
-    }
-
     void ExpectAsNative(const std::string& name, const std::string& replay, const std::string& played)
     {
         const std::string report = native_compare::CompareWithNative(
             Native(name + ".hashes"), played, NativePath(name + ".states"),
-            [&](int32_t n) { return GameStateOf(replay, n); });
+            [&](int32_t n) { return TimedemoStateOf(replay, n); });
         EXPECT_EQ(report, "");
     }
 };
@@ -156,19 +113,16 @@ TEST_F(DefaultProject, AStoryFromTheBeginningClearsTheFirstWorldAsNatively)
 {
     // "はじめから"; on the map the marker walks right into world 1 and takes the stage (up to
     // "ステージに挑む": the question starts on "やっぱりやめる"); the first world's key script; the
-    // result is dumped and left; the map, world 1 cleared, is dumped.
+    // result is dumped and left; the map, world 1 cleared, is dumped and the Game closed.
     const std::string script = std::string("wait:0.1;5:Z;") +
                                "wait:1.1;0-200:RIGHT;wait:1.2;10:UP;20:Z;" +
                                "wait:4.2;" + Keys("Beach") + ";" +
                                "wait:4.4;20:DUMP;40:Z;" +
-                               "wait:1.1;30:DUMP";
+                               "wait:1.1;30:DUMP;40:CLOSE";
     GAMEPROC& g = Start("", SW_SHOWNORMAL,
                         {{"TS_GAME_TEST_INPUT", script}, {"TS_GAME_TEST_SEED", std::to_string(2024)},
                          {"TS_GAME_TEST_UNPACED", "1"}});
-    // The test ends the Game once the map's dump is written.
-    ASSERT_TRUE(WaitForFile(m_dir / "GameDump_2.bmp.txt"));
-    PumpFor(500);
-    End(g);
+    EXPECT_EQ(WaitExit(g), 0);
 
     // The result: the native run's world score.
     auto result = ScriptState(1);

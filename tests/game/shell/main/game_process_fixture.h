@@ -57,6 +57,35 @@ inline void PumpFor(DWORD nMs)
     }
 }
 
+// A folder of this machine's file system as Wine shows it (its drive of the whole file system).
+inline std::string WinePath(std::string path)
+{
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return "Z:" + path;
+}
+
+// Copies a folder tree (files replaced); false when something was not copied.
+inline bool CopyTree(const std::string& from, const std::string& to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool bAll = true;
+    do {
+        const std::string name = fd.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string src = from + "\\" + name, dst = to + "\\" + name;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            bAll = CopyTree(src, dst) && bAll;
+        else
+            bAll = CopyFileA(src.c_str(), dst.c_str(), FALSE) != 0 && bAll;
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return bAll;
+}
+
 // Pumps messages until the file exists; false after the timeout.
 inline bool WaitForFile(const std::string& path)
 {
@@ -317,6 +346,19 @@ protected:
     }
 
     std::string File(const char* lpName) { return ReadFileBytes(m_dir / lpName); }
+
+    // The Game's stage state of play frame n of a replay (a project path), from a timedemo that
+    // dumps that frame ("" when it wrote none): what a comparison shows beside the native state.
+    std::string TimedemoStateOf(const std::string& replay, int32_t nFrame)
+    {
+        DeleteFileA((m_dir / "state_hashes.txt.state").c_str());
+        GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                            {{"TS_GAME_TIMEDEMO", replay},
+                             {"TS_GAME_TEST_HASHES", "state_hashes.txt"},
+                             {"TS_GAME_TEST_STATE_FRAME", std::to_string(nFrame)}});
+        WaitExit(g);
+        return File("state_hashes.txt.state");
+    }
 
     // A state file of the test mode as key -> value.
     std::map<std::string, std::string> StateFile(const std::string& name)

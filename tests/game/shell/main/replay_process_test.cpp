@@ -5,13 +5,12 @@
 #include "tests/support/stage_build.h"
 #include "tools/factory/factory.h"
 #include "tests/game/shell/main/game_process_fixture.h"
-#include "tests/game/shell/main/native_compare.h"  // A native states
+#include "tests/game/shell/main/native_compare.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -223,23 +222,12 @@ TEST_F(ReplayProcess, TheStoredReplayPlaysAsInTheNativeBuild)
     std::string failed;
     const int bWritten = WriteFactoryProject(&failed);
     // data\ from the factory copy, over the fixture's own files.
-    std::error_code ec;
-    std::string notCopied;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("default", ec)) {
-        const std::string to = "data\\" + std::filesystem::relative(entry.path(), "default").string();
-        if (entry.is_directory())
-            CreateDirectoryA(to.c_str(), nullptr);
-        else if (!CopyFileA(entry.path().string().c_str(), to.c_str(), FALSE))
-            notCopied += to + " ";
-    }
+    const bool bCopied = CopyTree("default", "data");
     SetCurrentDirectoryA(m_szOldDir);
     ASSERT_EQ(bWritten, 1) << failed;
-    ASSERT_FALSE(ec) << ec.message();
-    ASSERT_EQ(notCopied, "");
-    // The fixture folder of the source tree, seen through Wine's drive of the whole file system.
-    std::string fixtures = "Z:" TS_REPLAY_FIXTURE_DIR "/";
-    for (char& c : fixtures)
-        if (c == '/') c = '\\';
+    ASSERT_TRUE(bCopied);
+    // The fixture folder of the source tree, seen through Wine.
+    const std::string fixtures = WinePath(TS_REPLAY_FIXTURE_DIR "/");
     const std::string stored = ReadFileBytes(fixtures + "Determinism.hashes");
     ASSERT_FALSE(stored.empty()) << fixtures;
     CreateDirectoryA((m_dir / "user_data").c_str(), nullptr);
@@ -253,18 +241,9 @@ TEST_F(ReplayProcess, TheStoredReplayPlaysAsInTheNativeBuild)
     const std::string played = File("hashes.txt");
     // At the first frame that differs: both hashes and both states, the native one from the states
     // that the native build wrote of this replay, the Game's from a second playback dumping it.
-    std::string nativeStates = "Z:" TS_NATIVE_REPLAY_STATES_DIR "/Determinism.states";
-    for (char& c : nativeStates)
-        if (c == '/') c = '\\';
-    auto GameStateOf = [&](int32_t nFrame) {
-        DeleteFileA((m_dir / "state_hashes.txt.state").c_str());
-        GAMEPROC& again = Start("", SW_SHOWNORMAL,
-                                {{"TS_GAME_TIMEDEMO", "user_data\\rpl4\\Determinism_00.rpl4_420"},
-                                 {"TS_GAME_TEST_HASHES", "state_hashes.txt"},
-                                 {"TS_GAME_TEST_STATE_FRAME", std::to_string(nFrame)}});
-        WaitExit(again);
-        return File("state_hashes.txt.state");
-    };
+    const std::string nativeStates = WinePath(TS_NATIVE_REPLAY_STATES_DIR "/Determinism.states");
+    const std::string replay = "user_data\\rpl4\\Determinism_00.rpl4_420";
+    auto GameStateOf = [&](int32_t nFrame) { return TimedemoStateOf(replay, nFrame); };
     const std::string report = native_compare::CompareWithNative(stored, played, nativeStates, GameStateOf);
     EXPECT_TRUE(report.empty()) << report;
     // The Game's dump of one frame is the native one, line for line (what the report would show).

@@ -7,44 +7,20 @@
 #include "game/shell/logic/scene.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/replay.h"
-#include "game/stage/replay_keys.h"
-#include "model/system/system.h"
 #include "tests/game/stage/default_play/key_script.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tests/game/stage/replay_states.h"
+#include "tests/support/test_support.h"
 #include "tools/factory/factory_stage.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 // Frames the play may run on after the script's last range before it counts as not cleared.
 enum { GRACE_FRAMES = 600, RESULT_FRAMES = 600 };
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// Restores what the recording changes of the process's settings.
-struct SETTINGSGUARD {
-    int32_t bReplaySave = g_EdSystem.m_bReplaySave;
-    int32_t bFixed = g_bFixedRecordingSeed;
-    int32_t nSeed = g_nFixedRecordingSeed;
-    ~SETTINGSGUARD()
-    {
-        g_EdSystem.m_bReplaySave = bReplaySave;
-        g_bFixedRecordingSeed = bFixed;
-        g_nFixedRecordingSeed = nSeed;
-    }
-};
 
 // Where the player stands and how it fares, for the failure texts.
 std::string PlayerText(cStageHarness& h)
@@ -53,9 +29,9 @@ std::string PlayerText(cStageHarness& h)
     if (!lpScene || lpScene->m_vPlayers.empty()) return "no player";
     const cPlayer& player = lpScene->m_vPlayers[0];
     char sz[128];
-    // The stage's cells lie inside a margin of ten cells.
-    const int nCellX = static_cast<int>(player.m_dX + player.m_nWidth / 2) / 32 - 10;
-    const int nCellY = static_cast<int>(player.m_dY + player.m_nHeight / 2) / 32 - 10;
+    // The stage's cells lie inside the scroll axes' empty border.
+    const int nCellX = static_cast<int>(player.m_dX + player.m_nWidth / 2) / 32 - lpScene->m_ScrollX.m_nMargin;
+    const int nCellY = static_cast<int>(player.m_dY + player.m_nHeight / 2) / 32 - lpScene->m_ScrollY.m_nMargin;
     std::snprintf(sz, sizeof(sz), "player at (%.1f, %.1f), cell (%d, %d), HP %d", player.m_dX, player.m_dY, nCellX,
                   nCellY, player.m_nHP);
     return sz;
@@ -76,7 +52,7 @@ const char* DefaultPlayName(int32_t nStage) { return nStage == FSTAGE_CASTLE ? "
 
 std::string DefaultStageScript(int32_t nStage, const std::string& scriptDir)
 {
-    return ReadAll(scriptDir + "/" + DefaultPlayName(nStage) + ".keys");
+    return ReadFileBytes(scriptDir + "/" + DefaultPlayName(nStage) + ".keys");
 }
 
 bool PlayDefaultStage(int32_t nStage, const std::string& script, DEFAULTPLAY& out, std::string* lpFailure)
@@ -98,10 +74,7 @@ bool PlayDefaultStage(int32_t nStage, const std::string& script, DEFAULTPLAY& ou
 
     cStageHarness h;
     if (!h.Ready()) return Fail(h.Failure());
-    SETTINGSGUARD guard;
-    g_EdSystem.m_bReplaySave = 1;
-    g_bFixedRecordingSeed = 1;
-    g_nFixedRecordingSeed = DEFAULT_PLAY_SEED;
+    cFixedRecording recording(DEFAULT_PLAY_SEED);
     // As the world map starts a world: a new story game on the world's stage file.
     const std::string stagePath = FactoryDataStagePath(nStage);
     if (!h.Start(stagePath, HARNESSSTART{START_NEW, GAMEMODE_STORY, 0, 0, 0})) return Fail("the stage did not start");
@@ -141,7 +114,7 @@ bool PlayDefaultStage(int32_t nStage, const std::string& script, DEFAULTPLAY& ou
     if (!g_aReplay[0].replay.SaveFile(("user_data\\rpl4\\" + file).c_str(), g_PlayStage, g_KeepStage,
                                       g_aReplay[0].start))
         return Fail("the replay was not written");
-    out.replay = ReadAll("user_data/rpl4/" + file);
+    out.replay = ReadFileBytes("user_data/rpl4/" + file);
     out.nReplayFrames = static_cast<int32_t>(g_aReplay[0].replay.FrameCount());
 
     // The result is left with the decide button (pressed, released, pressed ...), which books the

@@ -27,7 +27,9 @@ TEST(DefaultPlay, TheScriptsClearBothDefaultStages)
         EXPECT_GT(play.nClearFrame, 0);
         // One hash per play frame from frame 0 up to the frame of the clear, which leaves play.
         EXPECT_EQ(std::count(play.hashes.begin(), play.hashes.end(), '\n'), play.nClearFrame);
-        EXPECT_EQ(play.hashes.rfind('\n', play.hashes.size() - 2), play.hashes.rfind("\n" + std::to_string(play.nClearFrame - 1) + " "));
+        ASSERT_GE(play.hashes.size(), 2u);
+        const std::string last = play.hashes.substr(play.hashes.rfind('\n', play.hashes.size() - 2) + 1);
+        EXPECT_EQ(last.rfind(std::to_string(play.nClearFrame - 1) + " ", 0), 0u) << last;
         EXPECT_FALSE(play.replay.empty());
     }
 }
