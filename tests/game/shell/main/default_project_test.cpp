@@ -1,11 +1,12 @@
 // The default project in the real Game under Wine, laid out as tools/layout.sh lays it out (the
 // generated media, the factory copy, the programs, and data\ as the Editor makes it): the replay of
 // the first world that the native build recorded, chosen through the title's replay entry and as a
-// timedemo, plays as natively; and a scripted story from "はじめから" clears the first world with
-// the native run's scores.
+// timedemo, plays as natively, and so does the second world's as a timedemo; and a scripted story
+// from "はじめから" clears both worlds with the native runs' scores and returns to the title.
 #include "tests/game/shell/main/game_process_fixture.h"
 #include "tests/game/shell/main/native_compare.h"
 #include "tests/game/shell/main/timedemo_line.h"
+#include "tests/game/stage/default_play/default_play.h"
 #include "tests/game/stage/default_play/key_script.h"
 
 #include <algorithm>
@@ -84,60 +85,82 @@ TEST_F(DefaultProject, TheFirstWorldsReplayChosenInTheTitlePlaysToTheResultAsNat
     ExpectAsNative("Beach", replay, File("hashes.txt"));
 }
 
-TEST_F(DefaultProject, TheTimedemoOfTheFirstWorldsReplayEndsOnTheNativeState)
+TEST_F(DefaultProject, TheTimedemoOfEachWorldsReplayEndsOnTheNativeState)
 {
-    const std::string replay = CopyReplay("Beach");
-    DeleteFileA((m_dir / "Report_Game.txt").c_str());
-    GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TIMEDEMO", replay}, {"TS_GAME_TEST_HASHES", "hashes.txt"}});
-    EXPECT_EQ(WaitExit(g), 0);
-    const TIMEDEMOLINE line = ReadTimedemoLine(File("Report_Game.txt"));
-    ASSERT_TRUE(line.bFound) << File("Report_Game.txt");
-    std::cout << line.text << "\n";
-    RecordProperty("timedemo", line.text);
-    // Every recorded frame played, and drawn but the last, in which the goal clears the stage;
-    // the last hash on the native run's state.
-    const std::string native = Native("Beach.hashes");
-    const int nRecorded = ResultValue(Native("Beach.result"), "replayframes");
-    EXPECT_GT(nRecorded, 0);
-    EXPECT_EQ(line.nFrames, nRecorded);
-    EXPECT_EQ(line.nDrawn, nRecorded - 1);
-    const std::string played = File("hashes.txt");
-    ASSERT_GE(played.size(), 2u);
-    ASSERT_GE(native.size(), 2u);
-    const std::string lastNative = native.substr(native.rfind('\n', native.size() - 2) + 1);
-    EXPECT_NE(played.find("\n" + lastNative), std::string::npos) << "the native final state " << lastNative;
-    ExpectAsNative("Beach", replay, played);
+    for (const char* lpName : {"Beach", "Castle"}) {
+        SCOPED_TRACE(lpName);
+        const std::string name = lpName;
+        const std::string replay = CopyReplay(name);
+        DeleteFileA((m_dir / "Report_Game.txt").c_str());
+        GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TIMEDEMO", replay}, {"TS_GAME_TEST_HASHES", "hashes.txt"}});
+        EXPECT_EQ(WaitExit(g), 0);
+        const TIMEDEMOLINE line = ReadTimedemoLine(File("Report_Game.txt"));
+        ASSERT_TRUE(line.bFound) << File("Report_Game.txt");
+        std::cout << name << ": " << line.text << "\n";
+        RecordProperty("timedemo_" + name, line.text);
+        // Every recorded frame played, and drawn but the last, in which the goal clears the
+        // stage; the last hash on the native run's state.
+        const std::string native = Native(name + ".hashes");
+        const int nRecorded = ResultValue(Native(name + ".result"), "replayframes");
+        EXPECT_GT(nRecorded, 0);
+        EXPECT_EQ(line.nFrames, nRecorded);
+        EXPECT_EQ(line.nDrawn, nRecorded - 1);
+        const std::string played = File("hashes.txt");
+        ASSERT_GE(played.size(), 2u);
+        ASSERT_GE(native.size(), 2u);
+        const std::string lastNative = native.substr(native.rfind('\n', native.size() - 2) + 1);
+        EXPECT_NE(played.find("\n" + lastNative), std::string::npos) << "the native final state " << lastNative;
+        ExpectAsNative(name, replay, played);
+    }
 }
 
-TEST_F(DefaultProject, AStoryFromTheBeginningClearsTheFirstWorldAsNatively)
+TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitle)
 {
     // "はじめから"; on the map the marker walks right into world 1 and takes the stage (up to
-    // "ステージに挑む": the question starts on "やっぱりやめる"); the first world's key script; the
-    // result is dumped and left; the map, world 1 cleared, is dumped and the Game closed.
+    // "ステージに挑む": the question starts on "やっぱりやめる"); the first world's key script; its
+    // result is dumped and left; the map (world 1 cleared) is dumped; the marker walks on to the
+    // castle and takes it; the second world's key script; its result is dumped and left; the game
+    // is cleared and the title comes back, dumped, and the Game is closed.
     const std::string script = std::string("wait:0.1;5:Z;") +
                                "wait:1.1;0-200:RIGHT;wait:1.2;10:UP;20:Z;" +
                                "wait:4.2;" + Keys("Beach") + ";" +
                                "wait:4.4;20:DUMP;40:Z;" +
-                               "wait:1.1;30:DUMP;40:CLOSE";
+                               "wait:1.1;30:DUMP;31-400:RIGHT;wait:1.2;10:UP;20:Z;" +
+                               "wait:4.2;" + Keys("Castle") + ";" +
+                               "wait:4.4;20:DUMP;40:Z;" +
+                               "wait:0.1;20:DUMP;30:CLOSE";
     GAMEPROC& g = Start("", SW_SHOWNORMAL,
-                        {{"TS_GAME_TEST_INPUT", script}, {"TS_GAME_TEST_SEED", std::to_string(2024)},
+                        {{"TS_GAME_TEST_INPUT", script}, {"TS_GAME_TEST_SEED", std::to_string(DEFAULT_PLAY_SEED)},
                          {"TS_GAME_TEST_UNPACED", "1"}});
     EXPECT_EQ(WaitExit(g), 0);
 
-    // The result: the native run's world score.
-    auto result = ScriptState(1);
-    EXPECT_EQ(result["scene"], "4");
-    EXPECT_EQ(result["state"], "4");
-    EXPECT_EQ(result["gamemode"], "0");
-    EXPECT_EQ(std::atoi(result["worldscore"].c_str()), ResultValue(Native("Beach.result"), "worldscore"));
+    // The first result: the native run's world score, on the result panel.
+    auto first = ScriptState(1);
+    EXPECT_EQ(first["scene"], "4");
+    EXPECT_EQ(first["state"], "4");
+    EXPECT_EQ(first["gamemode"], "0");
+    EXPECT_EQ(std::atoi(first["worldscore"].c_str()), ResultValue(Native("Beach.result"), "worldscore"));
     EXPECT_EQ(ScriptDump(1).w, 640);
     // The map with world 1 cleared (its flag set) and the world's score and coins in the total.
     auto map = ScriptState(2);
     EXPECT_EQ(map["scene"], "1");
-    EXPECT_NE(("," + map["clear"] + ",").find(",1,"), std::string::npos) << map["clear"];
+    EXPECT_EQ(map["clear"], "0,1");
     EXPECT_EQ(map["mapx"], "8");
     EXPECT_EQ(std::atoi(map["totalscore"].c_str()), ResultValue(Native("Beach.result"), "totalscore"));
     EXPECT_EQ(ScriptDump(2).w, 640);
+    // The castle's result: the native run's world score.
+    auto second = ScriptState(3);
+    EXPECT_EQ(second["scene"], "4");
+    EXPECT_EQ(second["state"], "4");
+    EXPECT_EQ(second["mapx"], "15");
+    EXPECT_EQ(std::atoi(second["worldscore"].c_str()), ResultValue(Native("Castle.result"), "worldscore"));
+    // Back at the title with both worlds cleared. A stage entered from the map starts the play's
+    // counters, the total score among them, afresh: the total is the castle's, as in its native
+    // run (which starts a new game on it).
+    auto title = ScriptState(4);
+    EXPECT_EQ(title["scene"], "0");
+    EXPECT_EQ(title["clear"], "0,1,2");
+    EXPECT_EQ(std::atoi(title["totalscore"].c_str()), ResultValue(Native("Castle.result"), "totalscore"));
 }
 
 }  // namespace

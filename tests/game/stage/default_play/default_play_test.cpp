@@ -2,6 +2,7 @@
 // play back to the same clear and world score.
 #include "tests/game/stage/default_play/default_play.h"
 
+#include "game/shell/core/player_input.h"
 #include "game/stage/timedemo.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tools/factory/factory_stage.h"
@@ -32,6 +33,24 @@ TEST(DefaultPlay, TheScriptsClearBothDefaultStages)
         EXPECT_EQ(last.rfind(std::to_string(play.nClearFrame - 1) + " ", 0), 0u) << last;
         EXPECT_FALSE(play.replay.empty());
     }
+}
+
+// The challenge course that the title's challenge entry lists starts and plays.
+TEST(DefaultPlay, TheChallengeCourseStartsAndPlays)
+{
+    cStageHarness h;
+    ASSERT_TRUE(h.Ready()) << h.Failure();
+    ASSERT_EQ(h.Start(FactoryDataStagePath(FSTAGE_CHALLENGE), HARNESSSTART{START_CHALLENGE, GAMEMODE_CHALLENGE, 0, 0, 0}),
+              1);
+    ASSERT_TRUE(h.RunToPlay());
+    const double dStart = h.Scene()->m_vPlayers[0].m_dX;
+    for (int32_t i = 0; i < 120; i++) h.Step(DIRKEY_RIGHT, 0);
+    ASSERT_TRUE(h.Scene());
+    EXPECT_EQ(h.Scene()->m_nState, STAGE_PLAY);
+    EXPECT_GT(h.Scene()->m_vPlayers[0].m_dX, dStart + 100) << "the hero walked right";
+    EXPECT_TRUE(h.hooks.boxes.empty());
+    EXPECT_TRUE(h.hooks.closes.empty());
+    for (const std::string& line : h.ErrorLines()) EXPECT_NE(line.rfind("err ", 0), 0u) << line;
 }
 
 // A timedemo of a recording that ends in the stage's clear ends there, with every recorded frame
