@@ -7,6 +7,7 @@
 #include <direct.h>
 #else
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +55,39 @@ bool FolderCreate(const char* lpPath)
     mkdir(NativePath(lpPath).c_str(), 0777);
 #endif
     return FsPathExists(lpPath);
+}
+
+bool FileCopyNew(const char* lpFrom, const char* lpTo)
+{
+#ifdef _WIN32
+    return CopyFileA(lpFrom, lpTo, TRUE) != 0;
+#else
+    FILE* lpIn = FileOpen(lpFrom, "rb");
+    if (!lpIn) return false;
+    // O_EXCL: the target is made here or not at all, never one that appeared meanwhile.
+    const int nOut = open(NativePath(lpTo).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (nOut < 0) {
+        std::fclose(lpIn);
+        return false;
+    }
+    bool bOk = true;
+    char buf[65536];
+    for (size_t n; bOk && (n = std::fread(buf, 1, sizeof buf, lpIn)) > 0;) {
+        for (size_t nDone = 0; nDone < n;) {
+            const ssize_t nWritten = write(nOut, buf + nDone, n - nDone);
+            if (nWritten <= 0) {
+                bOk = false;
+                break;
+            }
+            nDone += static_cast<size_t>(nWritten);
+        }
+    }
+    if (std::ferror(lpIn)) bOk = false;
+    std::fclose(lpIn);
+    if (close(nOut) != 0) bOk = false;
+    if (!bOk) std::remove(NativePath(lpTo).c_str());
+    return bOk;
+#endif
 }
 
 bool FsPathExists(const char* lpPath)

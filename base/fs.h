@@ -16,6 +16,9 @@ bool FileRemove(const char* lpPath);
 bool FileReplace(const char* lpFrom, const char* lpTo);
 // Creates one folder; true when it exists afterwards.
 bool FolderCreate(const char* lpPath);
+// Copies a file to a new name; false (and nothing written) when the target exists or the copy
+// fails (a partly written target is removed).
+bool FileCopyNew(const char* lpFrom, const char* lpTo);
 
 // The platform bindings behind the default hooks.
 bool FsPathExists(const char* lpPath);

@@ -17,6 +17,7 @@ enum {
 enum {
     BOX_OK = 0x0,
     BOX_OKCANCEL = 0x1,
+    BOX_YESNOCANCEL = 0x3,
     BOX_YESNO = 0x4,
     BOX_ICONERROR = 0x10,
     BOX_ICONQUESTION = 0x20,

@@ -24,7 +24,12 @@ cp -ru "$media/." "$project/"
 factory=${BUILD_ROOT:-$TOP/build}/factory
 rm -rf "$factory"
 "${BUILD_ROOT:-$TOP/build}/native/bin/make_factory" "$factory"
-cp -r "$factory/." "$project/"
+# The factory's Editor configuration only where the project has none: never over an author's.
+for entry in "$factory"/*; do
+  [ "$(basename "$entry")" = e_data ] || cp -r "$entry" "$project/"
+done
+mkdir -p "$project/e_data"
+cp -rn "$factory/e_data/." "$project/e_data/"
 if [ -d "$TOP/project" ]; then
   cp -ru "$TOP/project/." "$project/"
 fi

@@ -52,9 +52,12 @@ export TS_SETUP_DONE=1
 
 # A display for anything that opens a window.
 start_display() {
-  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    [ "${DISPLAY}" = ":${TS_DISPLAY_NUM:-77}" ] && export TS_OWN_DISPLAY=1
+    return 0
+  fi
   local n=${TS_DISPLAY_NUM:-77}
-  export DISPLAY=:$n
+  export DISPLAY=:$n TS_OWN_DISPLAY=1
   if ! xdpyinfo >/dev/null 2>&1; then
     rm -f /tmp/.X$n-lock
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -82,6 +85,16 @@ prepare_wine() {
     /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 9>&- || true
     "$WINE" wineboot -i >/dev/null 2>&1 </dev/null 9>&- || true
     timeout 120 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- || true
+  fi
+  # On our own Xvfb no window manager runs: Wine then leaves the windows unmanaged, or every hidden
+  # or destroyed window would wait two seconds for a manager to withdraw it. On a desktop the
+  # windows stay managed. The setting is written only when it changes.
+  local managed=Y
+  [ -n "${TS_OWN_DISPLAY:-}" ] && managed=N
+  if [ "$(cat "$WINEPREFIX/.ts-managed" 2>/dev/null)" != "$managed" ]; then
+    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null 9>&- &&
+      echo "$managed" >"$WINEPREFIX/.ts-managed"
   fi
   if ! wine_server_up; then
     # A server of a program that already ended may still linger: wait for it to go.

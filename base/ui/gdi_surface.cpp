@@ -80,12 +80,12 @@ int cGdiSurface::Load(const char* lpPath, int32_t nBitCount, int32_t bMask, int3
     return LoadBmp(data);
 }
 
-int cGdiSurface::LoadBmp(const BITMAPLOADDATA& data)
+int cGdiSurface::LoadBmp(const BITMAPLOADDATA& data, bool bReport)
 {
     std::string text;
     if (strcmp(data.szPath, "E") == 0) {
         if (!Create(data.nWidth, data.nHeight, data.nBitCount, data.nMask)) {
-            ErrorBox(BmpFailureText(BMPREAD_CANNOT_READ, data.szPath, text));
+            if (bReport) ErrorBox(BmpFailureText(BMPREAD_CANNOT_READ, data.szPath, text));
             return 0;
         }
         return 1;
@@ -93,12 +93,12 @@ int cGdiSurface::LoadBmp(const BITMAPLOADDATA& data)
     BMPIMAGE image;
     int nResult = BmpReadFile(data.szPath, image);
     if (nResult != BMPREAD_OK) {
-        ErrorBox(BmpFailureText(nResult, data.szPath, text));
+        if (bReport) ErrorBox(BmpFailureText(nResult, data.szPath, text));
         return 0;
     }
     if (!Create(image.nWidth, image.nHeight, image.nBitCount, data.nMask)) {
         // An 8-bit surface that cannot be made is reported; a 24-bit one only fails.
-        if (image.nBitCount == 8) ErrorBox(BmpFailureText(BMPREAD_CANNOT_READ, data.szPath, text));
+        if (bReport && image.nBitCount == 8) ErrorBox(BmpFailureText(BMPREAD_CANNOT_READ, data.szPath, text));
         return 0;
     }
     GdiFlush();

@@ -35,8 +35,9 @@ public:
     // Loads a BMP file (8 or 24 bits); see LoadBmp.
     int Load(const char* lpPath, int32_t nBitCount, int32_t bMask, int32_t nMirrorWidth, int32_t nMirrorHeight);
     // Loads the described bitmap ("E": an empty surface), mirrors its cells, builds the mask and
-    // blackens transparent 24-bit pixels; shows the error box and returns 0 on failure.
-    int LoadBmp(const BITMAPLOADDATA& data);
+    // blackens transparent 24-bit pixels; returns 0 on failure, after the error box unless
+    // bReport is false.
+    int LoadBmp(const BITMAPLOADDATA& data, bool bReport = true);
     // Deletes the bitmaps, their contexts, the pen and the font.
     void Release();
 

@@ -56,12 +56,14 @@ void RemoveFolderTree(const char* lpPath)
     RemoveDirectoryA(lpPath);
 }
 
-int CheckDataFolder(HWND hWnd)
+const char DATA_FOLDER_QUESTION_GAME[] = "データが存在しません！デフォルトデータを作成しますか？";
+const char DATA_FOLDER_QUESTION_EDITOR[] = "データが存在しません！デフォルトデータを作成しますか？\n";
+
+int CheckDataFolder(HWND hWnd, const char* lpQuestion)
 {
     if (IsFolder("data")) return 1;
     if (!IsFolder("default")) return 0;
-    if (MsgBox(hWnd, "データが存在しません！デフォルトデータを作成しますか？", "デフォルトデータ作成の確認",
-               BOX_YESNO | BOX_ICONQUESTION) != BOX_ANSWER_YES)
+    if (MsgBox(hWnd, lpQuestion, "デフォルトデータ作成の確認", BOX_YESNO | BOX_ICONQUESTION) != BOX_ANSWER_YES)
         return 0;
     if (!CopyFolderTree("default", "data")) {
         RemoveFolderTree("data");

@@ -3,9 +3,13 @@
 #pragma once
 #include <windows.h>
 
-// Asks "データが存在しません！デフォルトデータを作成しますか？" and copies "default\" to "data\"
-// (a failed copy is removed again). 0 when no "data\" folder exists afterwards.
-int CheckDataFolder(HWND hWnd);
+// The question of each program (the Editor's ends with a line break).
+extern const char DATA_FOLDER_QUESTION_GAME[];
+extern const char DATA_FOLDER_QUESTION_EDITOR[];
+
+// Asks the question ("データが存在しません！デフォルトデータを作成しますか？") and copies "default\"
+// to "data\" (a failed copy is removed again). 0 when no "data\" folder exists afterwards.
+int CheckDataFolder(HWND hWnd, const char* lpQuestion);
 // Copies a folder with everything in it; false at the first failure.
 bool CopyFolderTree(const char* lpFrom, const char* lpTo);
 // Removes a folder with everything in it.

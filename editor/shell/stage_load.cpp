@@ -62,6 +62,8 @@ std::unique_ptr<cByteSource> OpenStoppableFile(const char* lpPath)
     return std::unique_ptr<cByteSource>(std::move(file));
 }
 
+void StopStageLoader() { s_LoadThread.Exit(); }
+
 int LoadStage(const char* lpPath)
 {
     cEdStage& stage = g_EdStage;

@@ -24,6 +24,9 @@ int LoadStage(const char* lpPath);
 // The source the loading thread reads the file from (null when it cannot be opened). The
 // default opens the file so that every refill of its buffer first checks ThreadShouldQuit() and
 // fails the read when the thread is asked to stop. Tests put their own sources here.
+// Stops a running load's thread (the main frame's WM_DESTROY); nothing when none runs.
+void StopStageLoader();
+
 using STAGESOURCEOPENER = std::unique_ptr<cByteSource> (*)(const char* lpPath);
 extern STAGESOURCEOPENER g_pfnOpenStageSource;
 std::unique_ptr<cByteSource> OpenStoppableFile(const char* lpPath);

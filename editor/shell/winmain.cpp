@@ -1,39 +1,42 @@
-// The Editor program: start-up, the main frame and its message loop.
-#include "base/log/log.h"
+// The Editor program: WinMain and its message loop.
 #include "base/platform.h"
+#include "base/timer.h"
 #include "base/ui/app_start.h"
+#include "base/ui/dlg.h"
 #include "base/ui/win_platform.h"
-#include "editor/shell/mci_sound.h"
-#include "model/record/version.h"
+#include "base/ui/wnd_list.h"
+#include "editor/shell/editor_globals.h"
+#include "editor/shell/editor_start.h"
+#include "editor/shell/main_frame.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 
 namespace {
 
-const char kClassName[] = "Tessaroy4";
-const char kTitle[] = "テッサロイ4";
+enum { IDI_EDITOR = 103, IDC_DLG_HSCROLL = 1008, IDC_DLG_VSCROLL = 1009 };
 
-LRESULT CALLBACK MainFrameProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+bool RegisterFrameClass(HINSTANCE hInstance)
 {
-    switch (nMsg) {
-    case WM_CLOSE:
-        DestroyWindow(hWnd);
-        return 0;
-    case WM_DESTROY:
-        g_hMainWnd = nullptr;
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(hWnd, nMsg, wParam, lParam);
+    WNDCLASSA wc = {};
+    wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = &cMainFrame::StaticWndProc;
+    wc.hInstance = hInstance;
+    wc.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(IDI_EDITOR));
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    wc.lpszClassName = EDITOR_CLASS_NAME;
+    return RegisterClassA(&wc) != 0;
 }
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {
     BindWindowsPlatform();
     timeBeginPeriod(1);
+    InitTimer();
+    SetDlgScrollBarIds(IDC_DLG_HSCROLL, IDC_DLG_VSCROLL);
     if (!StartLogs("Report_Editor.txt", "EC_Editor.txt")) {
         timeEndPeriod(1);
         return 0;
@@ -43,49 +46,29 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
         timeEndPeriod(1);
         return 0;
     }
-
-    WNDCLASSA wc = {};
-    wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = MainFrameProc;
-    wc.hInstance = hInstance;
-    wc.hIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(103));
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-    wc.lpszClassName = kClassName;
-    if (!RegisterClassA(&wc)) {
+    if (!RegisterFrameClass(hInstance) || !StartEditor(hInstance)) {
         CloseHandle(hMutex);
         timeEndPeriod(1);
         return 0;
     }
-    g_nModelSide = MODEL_EDITOR;
-    g_nDataVersion = DATA_VERSION_CURRENT;
-    g_bDeleteCR = 0;
-    // The sound preview device of the dialogs.
-    if (!StartMciSound()) {
-        CloseHandle(hMutex);
-        timeEndPeriod(1);
-        return 0;
+    for (;;) {
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ShutdownEditor();
+                CloseHandle(hMutex);
+                return static_cast<int>(msg.wParam);
+            }
+            if (!g_WndList.PreTranslateMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        } else if (!s_bAppActive) {
+            WaitMessage();
+        } else if (!IdleTick()) {
+            ShutdownEditor();
+            CloseHandle(hMutex);
+            return 0;
+        }
     }
-
-    HWND hWnd = CreateWindowA(kClassName, kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600,
-                              nullptr, nullptr, hInstance, nullptr);
-    if (!hWnd) {
-        StopMciSound();
-        CloseHandle(hMutex);
-        timeEndPeriod(1);
-        return 0;
-    }
-    g_hMainWnd = hWnd;
-    ShowWindow(hWnd, nCmdShow);
-    UpdateWindow(hWnd);
-
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    StopMciSound();
-    CloseHandle(hMutex);
-    timeEndPeriod(1);
-    return 0;
 }

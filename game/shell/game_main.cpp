@@ -58,7 +58,7 @@ namespace {
 const char kClassName[] = "Tessaroy4";
 
 // The data folder question, owned by the game window.
-int CheckGameDataFolder(void* hWnd) { return CheckDataFolder(static_cast<HWND>(hWnd)); }
+int CheckGameDataFolder(void* hWnd) { return CheckDataFolder(static_cast<HWND>(hWnd), DATA_FOLDER_QUESTION_GAME); }
 
 // The screen-mode step: decides the mode, shows the window; false after the error box.
 bool ShowGameWindow(HWND hWnd, int nCmdShow)

@@ -42,6 +42,14 @@ public:
     // per-layer pen records and the list clipboards stay.
     void Reset();
 
+    // Undo storage (defined with the stage editor, editor/shell/stage_undo.cpp).
+    // Empties the six snapshot vectors and both step counts.
+    void ClearUndo();
+    // ClearUndo, then N undo and N redo snapshot sets for a stage of that width (or row pitch:
+    // the pitch of a pitch is itself) and height, N lowered (into s_nUndoLimit) when free memory
+    // is below S + 2 S N: to (free - S) / (2 S), 0 below S. N <= 0 leaves no undo.
+    void SetupUndo(int32_t nCount, int32_t nWidth, int32_t nHeight);
+
     // ---- stage ----
     std::string m_strStagePath;     // relative to the project folder, with the leading ".\"
     int32_t m_bStageOpen = 0;

@@ -175,4 +175,20 @@ TEST(Helpers, SmallOnes)
     EXPECT_EQ(deleted, 1);
 }
 
+TEST(Files, CopyNewNeverReplacesATarget)
+{
+    cTempDir dir;
+    WriteFileBytes(dir / "from.bin", std::string("a\0b", 3));
+    EXPECT_TRUE(FileCopyNew((dir / "from.bin").c_str(), (dir / "to.bin").c_str()));
+    EXPECT_EQ(ReadFileBytes(dir / "to.bin"), std::string("a\0b", 3));
+
+    WriteFileBytes(dir / "kept.bin", "old");
+    EXPECT_FALSE(FileCopyNew((dir / "from.bin").c_str(), (dir / "kept.bin").c_str()));
+    EXPECT_EQ(ReadFileBytes(dir / "kept.bin"), "old");
+
+    // A missing source makes no target.
+    EXPECT_FALSE(FileCopyNew((dir / "missing.bin").c_str(), (dir / "none.bin").c_str()));
+    EXPECT_FALSE(FileExists(dir / "none.bin"));
+}
+
 }  // namespace

@@ -111,8 +111,8 @@ TEST_P(Programs, StartLogOneInstanceAndClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Programs,
-                         ::testing::Values(PROGRAM{"Game.exe", "Report_Game.txt", ""},
-                                           PROGRAM{"Editor.exe", "Report_Editor.txt", "テッサロイ4"}),
+                         // (The Editor starts only on a project: its start-up has tests of its own.)
+                         ::testing::Values(PROGRAM{"Game.exe", "Report_Game.txt", ""}),
                          [](const ::testing::TestParamInfo<PROGRAM>& info) {
                              return std::string(info.param.lpExe).substr(0, std::strlen(info.param.lpExe) - 4);
                          });

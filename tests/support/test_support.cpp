@@ -46,8 +46,9 @@ cHookRecorder::cHookRecorder() : m_saved(g_Platform), m_savedMainWnd(g_hMainWnd.
     s_pRecorder = this;
     g_Platform.pfnCloseWindow = [](void* hWnd, int nAction) { s_pRecorder->closes.push_back({hWnd, nAction}); };
     g_Platform.pfnMessageBox = [](void* hOwner, const char* lpText, const char* lpCaption, unsigned uType) {
-        s_pRecorder->boxes.push_back({hOwner, lpText, lpCaption, uType});
-        return s_pRecorder->nBoxAnswer;
+        cHookRecorder& r = *s_pRecorder;
+        r.boxes.push_back({hOwner, lpText, lpCaption, uType});
+        return r.boxes.size() <= r.answers.size() ? r.answers[r.boxes.size() - 1] : r.nBoxAnswer;
     };
     g_Platform.pfnGetActiveWindow = []() -> void* { return nullptr; };
     g_Platform.pfnBeep = []() { s_pRecorder->nBeeps++; };

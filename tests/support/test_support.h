@@ -38,6 +38,8 @@ public:
     };
     std::vector<CLOSE> closes;
     std::vector<BOX> boxes;
+    // The answers of the boxes in the order they are shown; nBoxAnswer once they run out.
+    std::vector<int> answers;
     int nBoxAnswer = BOX_ANSWER_OK;
     int nBeeps = 0;
     uint32_t nTime = 0;  // the clock the timers read

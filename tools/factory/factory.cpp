@@ -3,6 +3,7 @@
 #include "base/fs.h"
 #include "model/database/gval_info.h"
 #include "model/database/list_fallback.h"
+#include "model/editor/edit_config.h"
 #include "model/palette/prj_option.h"
 #include "model/record/version.h"
 #include "tools/factory/factory_database.h"
@@ -58,6 +59,14 @@ int WriteFactoryProject(std::string* lpFailed)
     g_GValInfo.assign(GVALINFO_BUILT_IN_COUNT, cEdGValInfo());
     const std::string names = FactoryPath(g_lpGValInfoPath);
     Note(SaveListFile(g_GValInfo, names.c_str()), names, bAll, lpFailed);
+
+    // The Editor's configuration of a fresh project: it opens on the default stage. (Laid into a
+    // project only where it has no configuration of its own.)
+    Note(FolderCreate("e_data"), "e_data", bAll, lpFailed);
+    cEditConfig config;
+    config.SetDefault();
+    config.m_strLastStage = ".\\" + FactoryDataStagePath(FSTAGE_BEACH);
+    Note(config.Save(EDIT_CONFIG_PATH), EDIT_CONFIG_PATH, bAll, lpFailed);
 
     g_nModelSide = nSide;
     return bAll;

@@ -26,6 +26,15 @@ TEST_F(GValInfoTest, EmptyProjectGets256EmptyNames)
     EXPECT_EQ(bytes, expected);
 }
 
+TEST_F(GValInfoTest, NamesHeldBeforeDoNotSurviveTheBuiltInStep)
+{
+    g_GValInfo = Names(300);
+    EXPECT_EQ(LoadGValInfo(), LIST_FROM_BUILT_IN);
+    ASSERT_EQ(g_GValInfo.Count(), 256);
+    for (const cEdGValInfo& name : g_GValInfo) EXPECT_EQ(name.m_strName, "");
+    g_GValInfo.clear();
+}
+
 TEST_F(GValInfoTest, NamesComeFromDataElseFromTheFactoryCopy)
 {
     MakeFolder("default");

@@ -3,11 +3,13 @@
 #include "model/database/database.h"
 #include "model/database/gval_info.h"
 #include "model/database/list_fallback.h"
+#include "model/editor/edit_config.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
 #include "tools/factory/factory.h"
+#include "tests/support/project_records.h"
 #include "tools/factory/factory_stage.h"
 
 #include <cstdlib>
@@ -24,6 +26,7 @@ std::vector<std::string> FactoryFiles()
     files.push_back(FactoryPath(PRJ_OPTION_PATH));
     files.push_back(FactoryPath(g_lpGValInfoPath));
     for (int32_t i = 0; i < FSTAGE_COUNT; i++) files.push_back(FactoryStagePath(i));
+    files.push_back(EDIT_CONFIG_PATH);  // a: beside default\, the Editor configuration
     return files;
 }
 
@@ -45,34 +48,19 @@ bool MediaExists(const std::string& projectPath)
     return fs::is_regular_file(fs::path(MediaDir()) / NativePath(projectPath));
 }
 
-namespace {
-
-// The project globals back to what a program has before it loads a project.
-void ResetGlobals()
-{
-    g_EdDatabase.SetDefault();
-    g_EdSystem.SetDefaultSystem();
-    g_EdCommonPalette.SetDefaultPalette();
-    g_EdPrjOption.SetDefault();
-    g_EdWorldMap.SetDefault();
-    g_GValInfo.clear();
-}
-
-}  // namespace
-
 void FactoryTest::SetUp()
 {
     m_previous = fs::current_path();
     fs::current_path(m_project.Path());
     std::string failed;
     ASSERT_EQ(WriteFactoryProject(&failed), 1) << failed;
-    ResetGlobals();
+    ResetProjectRecords();
 }
 
 void FactoryTest::TearDown()
 {
     fs::current_path(m_previous);
-    ResetGlobals();
+    ResetProjectRecords();
 }
 
 void FactoryTest::LoadFactoryDatabase()

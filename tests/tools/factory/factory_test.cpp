@@ -4,6 +4,7 @@
 #include "game/shell/logic/title_menu.h"
 #include "model/database/gval_info.h"
 #include "model/database/list_fallback.h"
+#include "model/editor/edit_config.h"
 #include "model/palette/prj_option.h"
 #include "model/stage/stage.h"
 #include "tests/tools/factory/factory_fixture.h"
@@ -309,6 +310,21 @@ TEST_F(FactoryTest, ProjectOptionsAndVariableNamesAreTheBuiltInOnes)
     cVector<cEdGValInfo> names;
     ASSERT_EQ(LoadListFile(names, FactoryPath(g_lpGValInfoPath).c_str()), 1);
     EXPECT_EQ(names.Count(), GVALINFO_BUILT_IN_COUNT);
+}
+
+TEST_F(FactoryTest, TheEditorConfigurationOpensTheDefaultStage)
+{
+    cEditConfig config;
+    ASSERT_EQ(config.Load(EDIT_CONFIG_PATH), 1);
+    EXPECT_EQ(config.m_strLastStage, ".\\data\\stg4\\Default.stg4_420");
+    // The rest is the configuration's own default.
+    cEditConfig defaults;
+    defaults.SetDefault();
+    defaults.m_strLastStage = config.m_strLastStage;
+    EXPECT_EQ(cSaveRecord::IsEqual(config, defaults), 1);
+    // The stage is there once default\ is copied to data\.
+    fs::copy("default", "data", fs::copy_options::recursive);
+    EXPECT_TRUE(fs::is_regular_file(NativePath(config.m_strLastStage.substr(2))));
 }
 
 TEST_F(FactoryTest, TheGameStartsOnACopyOfTheFactoryFolder)

@@ -9,6 +9,7 @@
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/process_support.h"
 #include "tests/support/stage_build.h"
 #include "tests/support/test_support.h"
 
@@ -20,144 +21,12 @@
 #include <memory>
 #include <vector>
 
-constexpr DWORD kTimeoutMs = 60000;
-
-inline std::string GamePath()
-{
-    char sz[MAX_PATH];
-    GetModuleFileNameA(nullptr, sz, sizeof(sz));
-    std::string path = sz;
-    return path.substr(0, path.find_last_of('\\') + 1) + "Game.exe";
-}
-
-// Pumps this thread's messages while waiting for the handle; false on timeout.
-inline bool WaitPumping(HANDLE h, DWORD nMs)
-{
-    const DWORD nStart = GetTickCount();
-    for (;;) {
-        const DWORD nLeft = nMs - (GetTickCount() - nStart);
-        if (GetTickCount() - nStart >= nMs) return false;
-        const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, nLeft, QS_ALLINPUT);
-        if (r == WAIT_OBJECT_0) return true;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-}
-
-inline void PumpFor(DWORD nMs)
-{
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < nMs) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(5);
-    }
-}
-
-// A folder of this machine's file system as Wine shows it (its drive of the whole file system).
-inline std::string WinePath(std::string path)
-{
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return "Z:" + path;
-}
-
-// Copies a folder tree (files replaced); false when something was not copied.
-inline bool CopyTree(const std::string& from, const std::string& to)
-{
-    CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool bAll = true;
-    do {
-        const std::string name = fd.cFileName;
-        if (name == "." || name == "..") continue;
-        const std::string src = from + "\\" + name, dst = to + "\\" + name;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            bAll = CopyTree(src, dst) && bAll;
-        else
-            bAll = CopyFileA(src.c_str(), dst.c_str(), FALSE) != 0 && bAll;
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return bAll;
-}
-
-// Pumps messages until the file exists; false after the timeout.
-inline bool WaitForFile(const std::string& path)
-{
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kTimeoutMs) {
-        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-        PumpFor(20);
-    }
-    return false;
-}
+inline std::string GamePath() { return ProgramBesideTest("Game.exe"); }
 
 struct GAMEPROC {
     PROCESS_INFORMATION pi = {};
     bool bRunning = false;
 };
-
-// The window of a class (and title, when given) that belongs to the process.
-inline HWND FindProcessWindow(DWORD nPid, const char* lpClass, const char* lpTitle)
-{
-    struct FIND {
-        DWORD nPid;
-        const char* lpClass;
-        const char* lpTitle;
-        HWND hFound;
-    } find = {nPid, lpClass, lpTitle, nullptr};
-    EnumWindows(
-        [](HWND h, LPARAM l) -> BOOL {
-            FIND* f = reinterpret_cast<FIND*>(l);
-            DWORD nPid = 0;
-            GetWindowThreadProcessId(h, &nPid);
-            if (nPid != f->nPid) return TRUE;
-            char szClass[64] = "", szTitle[256] = "";
-            GetClassNameA(h, szClass, sizeof(szClass));
-            GetWindowTextA(h, szTitle, sizeof(szTitle));
-            if (f->lpClass && strcmp(szClass, f->lpClass) != 0) return TRUE;
-            if (f->lpTitle && strcmp(szTitle, f->lpTitle) != 0) return TRUE;
-            f->hFound = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&find));
-    return find.hFound;
-}
-
-inline HWND WaitForWindow(DWORD nPid, const char* lpClass, const char* lpTitle, bool bVisible)
-{
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kTimeoutMs) {
-        HWND h = FindProcessWindow(nPid, lpClass, lpTitle);
-        if (h && (!bVisible || IsWindowVisible(h))) return h;
-        PumpFor(20);
-    }
-    return nullptr;
-}
-
-inline void RemoveDirectoryTree(const std::string& path)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((path + "\\*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = fd.cFileName;
-            if (name == "." || name == "..") continue;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveDirectoryTree(path + "\\" + name);
-            } else {
-                DeleteFileA((path + "\\" + name).c_str());
-            }
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-    }
-    RemoveDirectoryA(path.c_str());
-}
 
 // A 24-bit BMP as rows of 0xRRGGBB from the top.
 struct DUMP {

@@ -1,0 +1,144 @@
+#include "editor/shell/editor_start.h"
+
+#include "base/helpers.h"
+#include "base/log/log.h"
+#include "base/log/msgbox.h"
+#include "base/log/sysinfo.h"
+#include "base/platform.h"
+#include "base/ui/hook.h"
+#include "base/ui/wnd_list.h"
+#include "base/wnd_layout.h"
+#include "editor/shell/chip_surfaces.h"
+#include "editor/shell/data_folder.h"
+#include "editor/shell/editor_globals.h"
+#include "editor/shell/main_frame.h"
+#include "editor/shell/mci_sound.h"
+#include "editor/shell/project_layout.h"
+#include "editor/shell/reopen_stage.h"
+#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_undo.h"
+#include "game/media/sound_effects.h"
+#include "model/database/gval_info.h"
+#include "model/editor/edit_config.h"
+#include "model/editor/stage_edit_state.h"
+#include "model/flow/vocabulary.h"
+#include "model/record/version.h"
+#include "model/stage/stage_tables.h"
+
+#include <commctrl.h>
+#include <mmsystem.h>
+
+#include <algorithm>
+
+int32_t s_bAppActive = 0;
+bool s_bStartupDone = false;
+int32_t s_bRefocus = 0;
+int32_t s_nFocusTarget = 0;
+cWndList g_WndList;
+cBgm g_EditorBgm;
+
+namespace {
+
+char s_szBgmOgg[1][PATH_BUF] = {"bgm\\Free.ogg"};
+char s_szBgmMidi[1][BGM_MIDI_NAME_BUF] = {"bgm\\Free.mid"};
+
+// The undo snapshots may use the free physical memory, and in a 32-bit process no more than the
+// address space it has left.
+uint64_t FreeMemoryForUndo()
+{
+    MEMORYSTATUSEX ms = {};
+    ms.dwLength = sizeof ms;
+    if (!GlobalMemoryStatusEx(&ms)) return 0;
+    uint64_t n = ms.ullAvailPhys;
+    if (sizeof(void*) == 4) n = std::min<uint64_t>(n, ms.ullAvailVirtual);
+    return n;
+}
+
+bool CreateMainFrame(HINSTANCE hInstance)
+{
+    cMainFrame& frame = g_MainFrame;
+    frame.SetGeometry(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
+    HWND hWnd = CreateWindowA(EDITOR_CLASS_NAME, EDITOR_TITLE, 0, 9999, 9999, frame.m_WindowSize.cx,
+                              frame.m_WindowSize.cy, nullptr, nullptr, hInstance, nullptr);
+    if (!hWnd) {
+        OutOfMemory();
+        return false;
+    }
+    g_hMainWnd = hWnd;
+    ShowWindow(hWnd, SW_SHOW);
+    UpdateWindow(hWnd);
+    frame.Attach(hWnd);
+    frame.CreateStageEditor();
+    frame.m_lpStageEditor->CreatePaletteWindows();
+    if (frame.m_lpStageEditor->m_hWnd) SetFocus(frame.m_lpStageEditor->m_hWnd);
+    return true;
+}
+
+}  // namespace
+
+bool StartEditor(HINSTANCE hInstance)
+{
+    SetDataVersion(DATA_VERSION_CURRENT, 0);
+    g_nModelSide = MODEL_EDITOR;
+    InitScrollTable(ScrollStateTable, ScrollModeNames);
+    if (!CheckDataFolder(nullptr, DATA_FOLDER_QUESTION_EDITOR)) return false;
+    CreateProjectFolders();
+    g_EditorBgm.Init(1, s_szBgmOgg, s_szBgmMidi, 1);
+    if (!StartMciSound()) return false;
+    g_pfnFreeMemory = FreeMemoryForUndo;
+    if (!g_EditConfig.Load(EDIT_CONFIG_PATH)) ErrorLog("EditConfig.Load 失敗");
+    // Heights the stage editor measured at the last run (none yet in a fresh configuration).
+    if (g_EditConfig.m_nToolBarHeight > 0) g_nToolbarRowHeight = g_EditConfig.m_nToolBarHeight;
+    if (g_EditConfig.m_nStatusBarHeight > 0) g_nStatusBarHeight = g_EditConfig.m_nStatusBarHeight;
+    if (!LoadProject()) {
+        ErrorBoxF("プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
+        g_EditConfig.m_strLastStage.clear();
+        g_EditConfig.Save(EDIT_CONFIG_PATH);
+        return false;
+    }
+    ReopenLastStage(g_EditConfig.m_strLastStage.c_str());
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&icc);
+    if (!CreateMainFrame(hInstance)) return false;
+    s_bStartupDone = true;
+    return true;
+}
+
+int IdleTick()
+{
+    if (!s_pStageEditor) return 1;
+    WaitMessage();
+    if (s_bAppActive) {
+        RECT rc;
+        if (GetClientRect(GetDesktopWindow(), &rc) && rc.right - rc.left == 640 && rc.bottom - rc.top == 480) {
+            // The Game has switched the display to its full screen.
+            s_bAppActive = 0;
+            return 1;
+        }
+    }
+    if (s_bRefocus) {
+        s_bRefocus = 0;
+        if (s_nFocusTarget == 0 && s_pStageEditor && s_pStageEditor->m_hWnd) SetFocus(s_pStageEditor->m_hWnd);
+    }
+    // The registered windows' ticks (a tick may close its window: walk a copy).
+    const std::list<cWnd*> windows = g_WndList.m_cgWnd;
+    for (cWnd* lpWnd : windows)
+        if (g_WndList.HasWnd(lpWnd)) lpWnd->OnIdle();
+    return 1;
+}
+
+void ShutdownEditor()
+{
+    timeEndPeriod(1);
+    if (s_bStartupDone) {
+        g_EditConfig.m_strLastStage = g_StageEditState.m_strStagePath;
+        g_EditConfig.Save(EDIT_CONFIG_PATH);
+    }
+    SaveGValInfo();
+    delete g_MainFrame.m_lpStageEditor;
+    g_MainFrame.m_lpStageEditor = nullptr;
+    DS_UnInit();
+    StopMciSound();
+    g_EditorBgm.Release();
+    UnhookAll();
+}

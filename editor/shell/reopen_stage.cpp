@@ -1,0 +1,41 @@
+#include "editor/shell/reopen_stage.h"
+
+#include "base/platform.h"
+#include "editor/shell/stage_undo.h"
+#include "model/editor/stage_edit_state.h"
+#include "model/stage/stage.h"
+#include "model/stage/stage_recover.h"
+
+namespace {
+
+enum { EMPTY_STAGE_SIZE = 32 };
+
+}  // namespace
+
+bool ReopenLastStage(const char* lpPath)
+{
+    cStageEditState& state = g_StageEditState;
+    bool bOpened = false;
+    if (!lpPath || !*lpPath) {
+        state.m_bStageOpen = 0;
+        state.m_strStagePath.clear();
+    } else {
+        if (!RecoverStageFile(lpPath)) {
+            CloseMainWindow(CLOSE_DESTROY);
+            return false;
+        }
+        if (g_EdStage.Load(lpPath)) {
+            state.m_bStageOpen = 1;
+            state.m_strStagePath = lpPath;
+            bOpened = true;
+        } else {
+            g_EdStage.SetDefault();
+            g_EdStage.SetSize(EMPTY_STAGE_SIZE, EMPTY_STAGE_SIZE, 0, 0);
+            state.m_bStageOpen = 0;
+            state.m_strStagePath.clear();
+        }
+    }
+    s_nUndoLimit = g_EdStage.m_nUndoCount;
+    state.SetupUndo(s_nUndoLimit, g_EdStage.m_nPitch, g_EdStage.m_nHeight);
+    return bOpened;
+}

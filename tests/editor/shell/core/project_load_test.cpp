@@ -1,0 +1,225 @@
+#include "editor/shell/project_layout.h"
+#include "editor/shell/project_load.h"
+#include "model/database/database.h"
+#include "model/database/gval_info.h"
+#include "model/palette/palette.h"
+#include "model/palette/prj_option.h"
+#include "model/system/system.h"
+#include "model/worldmap/worldmap.h"
+#include "tests/editor/shell/core/project_fixture.h"
+#include "tools/factory/factory_stage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Native(std::string path)
+{
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+// The five fixed-name records of the project load and where the report tells their origin.
+struct RECORDFILE {
+    const char* lpPath;
+    int PROJECTLOADREPORT::*lpFrom;
+};
+const RECORDFILE s_Records[] = {
+    {"data\\GValInfo.dat", &PROJECTLOADREPORT::nGValInfo},
+    {"data\\System.dat", &PROJECTLOADREPORT::nSystem},
+    {"data\\CommonPalette.cplt4", &PROJECTLOADREPORT::nPalette},
+    {"data\\PrjOption.dat", &PROJECTLOADREPORT::nPrjOption},
+    {"data\\WorldMap.dat", &PROJECTLOADREPORT::nWorldMap},
+};
+
+TEST_F(cProjectFolderTest, FoldersAreCreatedInTheirOrderAndAgainWhenTheyExist)
+{
+    const std::vector<std::string> expected = {
+        "e_data", "e_bmp", "user_data", "user_data\\story", "user_data\\challenge", "user_data\\free",
+        "user_data\\rpl4", "data", "data\\database", "data\\stg4", "data\\stg4\\old_ver", "data\\work", "data\\plt4",
+        "bmp", "bmp\\back", "bmp\\chara_sp", "bmp\\effect", "bmp\\picture", "bmp\\sword", "bmp\\convert",
+        "bmp\\plt", "bmp\\hbt", "wave", "bgm"};
+    ASSERT_EQ(EDITOR_FOLDER_COUNT, static_cast<int>(expected.size()));
+    for (int i = 0; i < EDITOR_FOLDER_COUNT; i++) EXPECT_EQ(EDITOR_FOLDERS[i], expected[static_cast<size_t>(i)]);
+
+    fs::create_directories("data/work");
+    WriteFileBytes("data\\work\\kept.txt", "x");  // an existing folder keeps what it holds
+    EXPECT_EQ(CreateProjectFolders(), 24);
+    for (const std::string& folder : expected) EXPECT_TRUE(fs::is_directory(Native(folder))) << folder;
+    EXPECT_EQ(ReadFileBytes("data\\work\\kept.txt"), "x");
+    EXPECT_EQ(CreateProjectFolders(), 24);
+}
+
+TEST_F(cProjectFolderTest, MissingRecordsComeFromTheFactoryCopyWithTheSameBytes)
+{
+    WriteFactory();
+    CopyFactoryToData();
+    for (const RECORDFILE& record : s_Records) fs::remove(Native(record.lpPath));
+
+    PROJECTLOADREPORT report;
+    EXPECT_EQ(LoadProjectRecords(&report), 1);
+    for (const RECORDFILE& record : s_Records) {
+        SCOPED_TRACE(record.lpPath);
+        EXPECT_EQ(report.*record.lpFrom, LIST_FROM_DEFAULT);
+        const std::string bytes = ReadFileBytes(record.lpPath);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes, ReadFileBytes(FactoryPath(record.lpPath)));
+    }
+    EXPECT_EQ(report.bDefaultStageCopied, 0);  // data\ has the copied default stage
+    EXPECT_EQ(g_GValInfo.Count(), GVALINFO_BUILT_IN_COUNT);
+    EXPECT_FALSE(g_EdWorldMap.m_EventList.empty());  // the factory world map, not the constructed one
+    EXPECT_TRUE(m_hooks.boxes.empty());
+}
+
+TEST_F(cProjectFolderTest, RecordsMissingEverywhereComeFromTheBuiltInsOrTheConstructedDefaults)
+{
+    // What a program constructs, saved before anything touches the globals.
+    cEdPrjOption constructedOptions;
+    cEdWorldMap constructedMap;
+    cEdSystem builtInSystem;
+    builtInSystem.SetDefaultSystem();
+    cEdPalette builtInPalette;
+    builtInPalette.SetDefaultPalette();
+    const std::string options = SavedBytes(constructedOptions);
+    const std::string map = SavedBytes(constructedMap);
+    const std::string system = SavedBytes(builtInSystem);
+    const std::string palette = SavedBytes(builtInPalette);
+
+    // Records that something changed before the load.
+    g_EdPrjOption.m_nOldStageMode = OLD_STAGE_DELETE;
+    g_EdPrjOption.m_strGamePath = "elsewhere\\Game.exe";
+    g_EdWorldMap.m_strTitle = "changed";
+    g_EdWorldMap.SetSize(40, 30);
+    g_GValInfo.assign(3, cEdGValInfo());
+    g_GValInfo[1].m_strName = "left over";
+
+    PROJECTLOADREPORT report;
+    EXPECT_EQ(LoadProjectRecords(&report), 1);
+    for (const RECORDFILE& record : s_Records) EXPECT_EQ(report.*record.lpFrom, LIST_FROM_BUILT_IN) << record.lpPath;
+
+    ASSERT_EQ(g_GValInfo.Count(), GVALINFO_BUILT_IN_COUNT);
+    for (const cEdGValInfo& name : g_GValInfo) EXPECT_EQ(name.m_strName, "");
+    EXPECT_EQ(SavedBytes(g_EdPrjOption), options);
+    EXPECT_EQ(SavedBytes(g_EdWorldMap), map);
+    EXPECT_EQ(SavedBytes(g_EdSystem), system);
+    EXPECT_EQ(SavedBytes(g_EdCommonPalette), palette);
+
+    // Each was written to data\ and reads back as the same record.
+    EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), options);
+    EXPECT_EQ(ReadFileBytes("data\\WorldMap.dat"), map);
+    EXPECT_EQ(ReadFileBytes("data\\System.dat"), system);
+    EXPECT_EQ(ReadFileBytes("data\\CommonPalette.cplt4"), palette);
+    cVector<cEdGValInfo> names;
+    ASSERT_EQ(LoadListFile(names, "data\\GValInfo.dat"), 1);
+    EXPECT_EQ(names.Count(), GVALINFO_BUILT_IN_COUNT);
+    // The database took its built-in lists the same way.
+    EXPECT_TRUE(fs::is_regular_file(Native(g_lpDatabasePath[DB_ANIME])));
+    EXPECT_EQ(report.bDefaultStageCopied, 0);
+}
+
+TEST_F(cProjectFolderTest, DataFilesThatLoadAreNotRewritten)
+{
+    WriteFactory();
+    CopyFactoryToData();
+    std::vector<std::string> files;
+    for (const RECORDFILE& record : s_Records) files.push_back(record.lpPath);
+    for (const char* lpPath : g_lpDatabasePath) files.push_back(lpPath);
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    std::vector<std::string> bytes;
+    std::vector<fs::file_time_type> times;  // as the file system keeps them (its own precision)
+    for (const std::string& file : files) {
+        fs::last_write_time(Native(file), past);
+        bytes.push_back(ReadFileBytes(file));
+        times.push_back(fs::last_write_time(Native(file)));
+    }
+    const std::string stage = FactoryDataStagePath(FSTAGE_BEACH);
+
+    PROJECTLOADREPORT report;
+    EXPECT_EQ(LoadProjectRecords(&report), 1);
+    for (const RECORDFILE& record : s_Records) EXPECT_EQ(report.*record.lpFrom, LIST_FROM_DATA) << record.lpPath;
+    for (size_t i = 0; i < files.size(); i++) {
+        SCOPED_TRACE(files[i]);
+        EXPECT_EQ(ReadFileBytes(files[i]), bytes[i]);
+        EXPECT_TRUE(fs::last_write_time(Native(files[i])) == times[i]);
+        EXPECT_TRUE(times[i] < fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    EXPECT_EQ(report.bDefaultStageCopied, 0);
+    EXPECT_TRUE(fs::is_regular_file(Native(stage)));
+}
+
+TEST_F(cProjectFolderTest, AnUnreadableDataFileIsMovedAsideAndReplacedByTheFactoryCopy)
+{
+    WriteFactory();
+    CopyFactoryToData();
+    WriteFileBytes("data\\System.dat", "not a system file");
+    WriteFileBytes("data\\WorldMap.dat", "");
+
+    PROJECTLOADREPORT report;
+    EXPECT_EQ(LoadProjectRecords(&report), 1);
+    EXPECT_EQ(report.nSystem, LIST_FROM_DEFAULT);
+    EXPECT_EQ(report.nWorldMap, LIST_FROM_DEFAULT);
+    EXPECT_EQ(ReadFileBytes("data\\System.dat.damaged"), "not a system file");
+    EXPECT_TRUE(FileExists("data\\WorldMap.dat.damaged"));
+    EXPECT_EQ(ReadFileBytes("data\\System.dat"), ReadFileBytes("default\\System.dat"));
+    EXPECT_EQ(ReadFileBytes("data\\WorldMap.dat"), ReadFileBytes("default\\WorldMap.dat"));
+}
+
+// The default stage copy: which Default.stg4_* files default\stg4\ and data\stg4\ hold before,
+// and what data\stg4\ holds afterwards.
+struct DEFAULTSTAGECASE {
+    const char* lpName;
+    std::vector<std::string> factory;
+    std::vector<std::string> data;
+    int bCopied;
+    std::vector<std::string> dataAfter;
+};
+
+TEST_F(cProjectFolderTest, TheNewestFactoryDefaultStageIsCopiedOnlyWhenDataHasNone)
+{
+    const DEFAULTSTAGECASE cases[] = {
+        {"newest of two", {"300", "420"}, {}, 1, {"420"}},
+        {"an older version only", {"174"}, {}, 1, {"174"}},
+        {"data has an older one", {"420"}, {"300"}, 0, {"300"}},
+        {"data has the same version", {"420"}, {"420"}, 0, {"420"}},
+        {"data has a newer one", {"300"}, {"421"}, 0, {"421"}},
+        {"no factory stage", {}, {}, 0, {}},
+    };
+    for (const DEFAULTSTAGECASE& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        fs::remove_all("default");
+        fs::remove_all("data");
+        fs::create_directories("default/stg4");
+        fs::create_directories("data/stg4");
+        for (const std::string& v : c.factory) WriteFileBytes("default\\stg4\\Default.stg4_" + v, "factory " + v);
+        for (const std::string& v : c.data) WriteFileBytes("data\\stg4\\Default.stg4_" + v, "author " + v);
+
+        EXPECT_EQ(CopyFactoryDefaultStage(), c.bCopied);
+        std::vector<std::string> after;
+        for (const auto& entry : fs::directory_iterator("data/stg4")) after.push_back(entry.path().filename().string());
+        ASSERT_EQ(after.size(), c.dataAfter.size());
+        for (const std::string& v : c.dataAfter) {
+            const std::string path = "data\\stg4\\Default.stg4_" + v;
+            const bool bAuthors = std::find(c.data.begin(), c.data.end(), v) != c.data.end();
+            EXPECT_EQ(ReadFileBytes(path), (bAuthors ? "author " : "factory ") + v) << path;
+        }
+    }
+}
+
+TEST_F(cProjectFolderTest, AFreshProjectGetsTheFactoryDefaultStage)
+{
+    WriteFactory();
+    PROJECTLOADREPORT report;
+    EXPECT_EQ(LoadProjectRecords(&report), 1);
+    EXPECT_EQ(report.bDefaultStageCopied, 1);
+    const std::string stage = FactoryDataStagePath(FSTAGE_BEACH);
+    EXPECT_EQ(ReadFileBytes(stage), ReadFileBytes(FactoryStagePath(FSTAGE_BEACH)));
+    // The factory copy supplied every record.
+    for (const RECORDFILE& record : s_Records) EXPECT_EQ(report.*record.lpFrom, LIST_FROM_DEFAULT) << record.lpPath;
+}
+
+}  // namespace

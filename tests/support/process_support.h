@@ -1,0 +1,243 @@
+// Helpers of the tests that start the real programs as processes under Wine: bounded waits that
+// keep this thread's messages flowing, folder copies, the windows of another process, and the
+// message boxes those processes show (found, read and answered from outside).
+#pragma once
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+constexpr DWORD kTimeoutMs = 60000;
+
+// A program of the build: the file beside this test program.
+inline std::string ProgramBesideTest(const char* lpName)
+{
+    char sz[MAX_PATH];
+    GetModuleFileNameA(nullptr, sz, sizeof(sz));
+    std::string path = sz;
+    return path.substr(0, path.find_last_of('\\') + 1) + lpName;
+}
+
+// Pumps this thread's messages while waiting for the handle; false on timeout.
+inline bool WaitPumping(HANDLE h, DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    for (;;) {
+        const DWORD nLeft = nMs - (GetTickCount() - nStart);
+        if (GetTickCount() - nStart >= nMs) return false;
+        const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, nLeft, QS_ALLINPUT);
+        if (r == WAIT_OBJECT_0) return true;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+inline void PumpFor(DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < nMs) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(5);
+    }
+}
+
+// A folder of this machine's file system as Wine shows it (its drive of the whole file system).
+inline std::string WinePath(std::string path)
+{
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return "Z:" + path;
+}
+
+// Copies a folder tree (files replaced); false when something was not copied.
+inline bool CopyTree(const std::string& from, const std::string& to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((from + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool bAll = true;
+    do {
+        const std::string name = fd.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string src = from + "\\" + name, dst = to + "\\" + name;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            bAll = CopyTree(src, dst) && bAll;
+        else
+            bAll = CopyFileA(src.c_str(), dst.c_str(), FALSE) != 0 && bAll;
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return bAll;
+}
+
+// Pumps messages until the file exists; false after the timeout.
+inline bool WaitForFile(const std::string& path)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < kTimeoutMs) {
+        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+        PumpFor(20);
+    }
+    return false;
+}
+
+// Every top-level window of the process with that class (all when it is null), in z order.
+inline std::vector<HWND> ProcessWindows(DWORD nPid, const char* lpClass)
+{
+    struct FIND {
+        DWORD nPid;
+        const char* lpClass;
+        std::vector<HWND> v;
+    } find = {nPid, lpClass, {}};
+    EnumWindows(
+        [](HWND h, LPARAM l) -> BOOL {
+            FIND* f = reinterpret_cast<FIND*>(l);
+            DWORD nPid = 0;
+            GetWindowThreadProcessId(h, &nPid);
+            if (nPid != f->nPid) return TRUE;
+            char szClass[64] = "";
+            GetClassNameA(h, szClass, sizeof(szClass));
+            if (!f->lpClass || strcmp(szClass, f->lpClass) == 0) f->v.push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.v;
+}
+
+// The window of a class (and title, when given) that belongs to the process.
+inline HWND FindProcessWindow(DWORD nPid, const char* lpClass, const char* lpTitle)
+{
+    for (HWND h : ProcessWindows(nPid, lpClass)) {
+        char szTitle[256] = "";
+        GetWindowTextA(h, szTitle, sizeof(szTitle));
+        if (!lpTitle || strcmp(szTitle, lpTitle) == 0) return h;
+    }
+    return nullptr;
+}
+
+inline HWND WaitForWindow(DWORD nPid, const char* lpClass, const char* lpTitle, bool bVisible)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < kTimeoutMs) {
+        HWND h = FindProcessWindow(nPid, lpClass, lpTitle);
+        if (h && (!bVisible || IsWindowVisible(h))) return h;
+        PumpFor(20);
+    }
+    return nullptr;
+}
+
+
+inline void RemoveDirectoryTree(const std::string& path)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((path + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = fd.cFileName;
+            if (name == "." || name == "..") continue;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveDirectoryTree(path + "\\" + name);
+            } else {
+                DeleteFileA((path + "\\" + name).c_str());
+            }
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+// ---- message boxes of another process ----
+
+// The id of a message box's text (a static control).
+constexpr int kBoxTextId = 0xFFFF;
+
+inline std::string WindowText(HWND h)
+{
+    char sz[1024] = "";
+    if (h) GetWindowTextA(h, sz, sizeof(sz));
+    return sz;
+}
+
+// A message box: a dialog ("#32770") without a menu that holds the box's text control and at
+// least one of the answer buttons. Dialog windows of the program itself (with a menu, or without
+// those controls) are not taken for one.
+inline bool IsMessageBox(HWND h)
+{
+    char szClass[64] = "";
+    GetClassNameA(h, szClass, sizeof(szClass));
+    if (strcmp(szClass, "#32770") != 0 || GetMenu(h)) return false;
+    HWND hText = GetDlgItem(h, kBoxTextId);
+    if (!hText) return false;
+    char szTextClass[64] = "";
+    GetClassNameA(hText, szTextClass, sizeof(szTextClass));
+    if (_stricmp(szTextClass, "Static") != 0) return false;
+    for (int nId : {IDOK, IDCANCEL, IDYES, IDNO})
+        if (GetDlgItem(h, nId)) return true;
+    return false;
+}
+
+// The visible message box of the process, null when none is shown.
+inline HWND FindMessageBox(DWORD nPid)
+{
+    for (HWND h : ProcessWindows(nPid, "#32770"))
+        if (IsWindowVisible(h) && IsMessageBox(h)) return h;
+    return nullptr;
+}
+
+struct MSGBOXSEEN {
+    HWND hWnd = nullptr;
+    std::string text, caption;
+};
+
+// Waits up to nMs for a visible message box of the process and reads its text and caption (the
+// box may be found a moment before its text is set); hWnd null when none came. hProcess, when
+// given, ends the wait early once the process has ended.
+inline MSGBOXSEEN WaitForMessageBox(DWORD nPid, DWORD nMs = kTimeoutMs, HANDLE hProcess = nullptr)
+{
+    MSGBOXSEEN seen;
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < nMs) {
+        HWND h = FindMessageBox(nPid);
+        if (h) {
+            for (int i = 0; i < 50 && WindowText(GetDlgItem(h, kBoxTextId)).empty(); i++) PumpFor(20);
+            seen.hWnd = h;
+            seen.text = WindowText(GetDlgItem(h, kBoxTextId));
+            seen.caption = WindowText(h);
+            return seen;
+        }
+        if (hProcess && WaitForSingleObject(hProcess, 0) == WAIT_OBJECT_0) break;
+        PumpFor(20);
+    }
+    return seen;
+}
+
+// Answers the box as a click on the button would (IDOK, IDCANCEL, IDYES, IDNO); then waits until
+// the box is gone. False when it stays.
+inline bool AnswerMessageBox(HWND hBox, int nAnswer)
+{
+    if (!hBox || !PostMessageA(hBox, WM_COMMAND, static_cast<WPARAM>(nAnswer), 0)) return false;
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < kTimeoutMs) {
+        if (!IsWindow(hBox) || !IsWindowVisible(hBox)) return true;
+        PumpFor(20);
+    }
+    return false;
+}
+
+// ---- process ends ----
+
+// Waits (pumping) up to nMs for the process to end; its exit code, or -1 when it still runs.
+inline int WaitExitCode(HANDLE hProcess, DWORD nMs = kTimeoutMs)
+{
+    if (!WaitPumping(hProcess, nMs)) return -1;
+    DWORD n = 0;
+    GetExitCodeProcess(hProcess, &n);
+    return static_cast<int>(n);
+}
+
+inline bool IsRunning(HANDLE hProcess) { return WaitForSingleObject(hProcess, 0) == WAIT_TIMEOUT; }
