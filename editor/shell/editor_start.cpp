@@ -107,7 +107,12 @@ bool StartEditor(HINSTANCE hInstance)
 int IdleTick()
 {
     if (!s_pStageEditor) return 1;
-    WaitMessage();
+    // A drag goes on while the mouse rests outside the view: its auto-scroll needs ticks without
+    // messages, at 1/60 s.
+    if (g_StageEditState.m_bDragging)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000 / 60, QS_ALLINPUT);
+    else
+        WaitMessage();
     if (s_bAppActive) {
         RECT rc;
         if (GetClientRect(GetDesktopWindow(), &rc) && rc.right - rc.left == 640 && rc.bottom - rc.top == 480) {

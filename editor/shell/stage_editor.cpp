@@ -1,27 +1,62 @@
 #include "editor/shell/stage_editor.h"
 
+#include "base/log/log.h"
+#include "base/log/msgbox.h"
+#include "base/log/sysinfo.h"
+#include "base/ui/dlg_helpers.h"
 #include "base/ui/wnd_list.h"
+#include "base/wnd_layout.h"
 #include "editor/shell/editor_globals.h"
+#include "editor/shell/gdi_canvas.h"
 #include "editor/shell/main_frame.h"
+#include "editor/shell/stage_editor_ids.h"
 #include "editor/shell/stage_save.h"
+#include "editor/shell/stage_tools.h"
+#include "editor/shell/stage_undo.h"
+#include "editor/shell/stage_view.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/prj_option.h"
 #include "model/stage/stage.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 
 cStageEditor* s_pStageEditor = nullptr;
+int32_t s_nWheelDirection = 0;
 
 namespace {
 
-enum { IDD_STAGE_EDITOR = 104, IDC_STAGE_VIEW = 1006, IDI_EDITOR = 103 };
 enum { VIEW_MIN_WIDTH = 384, VIEW_MIN_HEIGHT = 160, VIEW_MAX_WIDTH = 640, VIEW_MAX_HEIGHT = 480 };
 constexpr uint32_t kStageEditorStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 const cEdWindowPlace& Placement() { return g_EditConfig.m_Place[PLACE_STAGE_EDITOR]; }
+
+bool StageOpen() { return g_StageEditState.m_bStageOpen != 0; }
+
+// The commands of the menu that need no stage, and those that need one.
+const int kAlwaysCommands[] = {IDM_NEW_STAGE, IDM_OPEN_STAGE, IDM_SAVE_PALETTE, IDM_DATABASE, IDM_WORLD_MAP,
+                               IDM_SYSTEM, IDM_PROJECT_OPTIONS, IDM_TEST_GAME, IDM_BITMAP_TOOL};
+const int kStageCommands[] = {IDM_CLOSE_STAGE, IDM_SAVE_AS, IDM_SAVE, IDM_UNDO, IDM_REDO, IDM_LAYER_BLOCK,
+                              IDM_LAYER_CHARA, IDM_LAYER_ITEM, IDM_CLEAR_BLOCKS, IDM_CLEAR_CHARAS, IDM_CLEAR_ITEMS,
+                              IDM_STAGE_SETTINGS, IDM_LOAD_STAGE_PALETTE, IDM_SAVE_STAGE_PALETTE, IDM_STAGE_OPTIONS,
+                              IDM_TEST_PLAY};
+// The toolbar's buttons of the same two kinds.
+const int kAlwaysButtons[] = {IDM_NEW_STAGE, IDM_OPEN_STAGE, IDM_TEST_GAME_BUTTON};
+const int kStageButtons[] = {IDM_SAVE, IDM_UNDO, IDM_REDO, IDM_LAYER_BLOCK_BUTTON, IDM_LAYER_CHARA_BUTTON,
+                             IDM_LAYER_ITEM_BUTTON, IDM_TEST_PLAY_BUTTON};
+const int kLayerButtons[3] = {IDM_LAYER_BLOCK_BUTTON, IDM_LAYER_CHARA_BUTTON, IDM_LAYER_ITEM_BUTTON};
+const int kLayerItems[3] = {IDM_LAYER_BLOCK, IDM_LAYER_CHARA, IDM_LAYER_ITEM};
+
+template <class T>
+void EmptyLayer(cVector<T>& layer)
+{
+    const size_t n = layer.size();
+    layer.assign(n, T());
+}
 
 }  // namespace
 
@@ -37,7 +72,7 @@ cStageEditor::cStageEditor(cWnd* lpOwner, cWndList* lpWndList)
         nHeight = place.m_nHeight;
     }
     SetGeometry(nWidth, nHeight, VIEW_MIN_WIDTH, VIEW_MIN_HEIGHT, VIEW_MAX_WIDTH, VIEW_MAX_HEIGHT, kStageEditorStyle,
-                0, 0, 0, 0, OWNSCROLL_H | OWNSCROLL_V);
+                1, 1, 1, 0, OWNSCROLL_H | OWNSCROLL_V);
     m_DrawData.Set(IDC_STAGE_VIEW, nWidth, nHeight);
 }
 
@@ -50,9 +85,50 @@ cStageEditor::~cStageEditor()
 void cStageEditor::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
-    HICON hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_EDITOR));
+    HICON hIcon = LoadIconA(m_hInstance, MAKEINTRESOURCEA(IDI_EDITOR));
     if (hIcon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
     UpdateTitle();
+    m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "",
+                                   WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NOPARENTALIGN | CCS_NORESIZE, 0, 0, 0,
+                                   0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STAGE_STATUS)),
+                                   m_hInstance, nullptr);
+    m_hMenu = GetMenu(m_hWnd);
+    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT,
+                                 0, 0, 0, 0, m_hWnd,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STAGE_TOOLBAR)), m_hInstance,
+                                 nullptr);
+    if (m_hToolbar) {
+        SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+        TOOLBUTTON files[7];
+        InitButton(files[0], STD_FILENEW, IDM_NEW_STAGE, TBSTATE_ENABLED, BTNS_BUTTON, "新規作成");
+        InitButton(files[1], STD_FILEOPEN, IDM_OPEN_STAGE, TBSTATE_ENABLED, BTNS_BUTTON, "開く");
+        InitButton(files[2], STD_FILESAVE, IDM_SAVE, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存");
+        InitButton(files[3], 0, 0, 0, BTNS_SEP, nullptr);
+        InitButton(files[4], STD_UNDO, IDM_UNDO, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す");
+        InitButton(files[5], STD_REDOW, IDM_REDO, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し");
+        InitButton(files[6], 0, 0, 0, BTNS_SEP, nullptr);
+        AddToolButtons(files, 7);
+        TOOLBUTTON layers[3];
+        InitButton(layers[0], 0, IDM_LAYER_BLOCK_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "ブロックパレット");
+        InitButton(layers[1], 1, IDM_LAYER_CHARA_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "キャラパレット");
+        InitButton(layers[2], 2, IDM_LAYER_ITEM_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "アイテムパレット");
+        AddToolButtonsFromFile(layers, 3, "e_bmp\\ToolBar_Palette.bmp");
+        TOOLBUTTON separator[1];
+        InitButton(separator[0], 0, 0, 0, BTNS_SEP, nullptr);
+        AddToolButtons(separator, 1);
+        TOOLBUTTON plays[2];
+        InitButton(plays[0], 0, IDM_TEST_PLAY_BUTTON, TBSTATE_ENABLED, BTNS_BUTTON, "テストプレイ");
+        InitButton(plays[1], 1, IDM_TEST_GAME_BUTTON, TBSTATE_ENABLED, BTNS_BUTTON, "ゲーム全体のテストプレイ");
+        AddToolButtonsFromFile(plays, 2, "e_bmp\\ToolBar_TestPlay.bmp");
+        SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
+    }
+    UpdateMenuStates();
+    UpdateToolbarStates();
+    UpdateViewMenu();
+    UpdateLayerMenu();
+    UpdateLayerButtons();
+    UpdateUndoMenu();
+    UpdateUndoButtons();
     m_DrawCtrl.Attach(this, m_DrawData);
     m_vCtrl.push_back(&m_DrawCtrl);
     // Open on the player: ten cells to its left and seven above, inside the stage.
@@ -64,6 +140,10 @@ void cStageEditor::OnInit(WPARAM wParam, LPARAM lParam)
         m_nScrollY = std::max(0, std::min(nPlayerY - 7, stage.m_nHeight - 15));
     }
     Relayout();
+    AddAccelerator(m_hWnd, IDR_STAGE_KEYS);
+    RECT rc;
+    if (m_hStatusBar && GetWindowRect(m_hStatusBar, &rc)) g_EditConfig.m_nStatusBarHeight = rc.bottom - rc.top;
+    if (m_hToolbar && GetWindowRect(m_hToolbar, &rc)) g_EditConfig.m_nToolBarHeight = rc.bottom - rc.top;
     UpdateControls();
     m_bInitialized = 1;
     m_bInitDone = 1;
@@ -71,8 +151,6 @@ void cStageEditor::OnInit(WPARAM wParam, LPARAM lParam)
 
 void cStageEditor::Relayout()
 {
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
     const cEdStage& stage = g_EdStage;
     const int32_t nViewWidth = m_rcDraw.right - m_rcDraw.left, nViewHeight = m_rcDraw.bottom - m_rcDraw.top;
     if (m_DrawCtrl.m_hWnd && nViewWidth > 0 && nViewHeight > 0) {
@@ -95,6 +173,8 @@ void cStageEditor::Relayout()
     }
 }
 
+// ---- titles, menus and buttons ----
+
 void cStageEditor::UpdateTitle()
 {
     if (!m_hWnd) return;
@@ -103,6 +183,70 @@ void cStageEditor::UpdateTitle()
     if (!path.empty()) title += "  " + path;
     SetWindowTextA(m_hWnd, title.c_str());
 }
+
+void cStageEditor::EnableCommand(int nId, bool bEnable)
+{
+    if (m_hMenu) EnableMenuItem(m_hMenu, static_cast<UINT>(nId), MF_BYCOMMAND | (bEnable ? MF_ENABLED : MF_GRAYED));
+}
+
+void cStageEditor::UpdateMenuStates()
+{
+    for (int nId : kAlwaysCommands) EnableCommand(nId, true);
+    for (int nId : kStageCommands) EnableCommand(nId, StageOpen());
+}
+
+void cStageEditor::UpdateToolbarStates()
+{
+    if (!m_hToolbar) return;
+    for (int nId : kAlwaysButtons) SendMessageA(m_hToolbar, TB_SETSTATE, nId, TBSTATE_ENABLED);
+    for (int nId : kStageButtons) SendMessageA(m_hToolbar, TB_SETSTATE, nId, StageOpen() ? TBSTATE_ENABLED : 0);
+}
+
+void cStageEditor::UpdateLayerButtons()
+{
+    if (!m_hToolbar) return;
+    for (int n = 0; n < 3; n++) {
+        LPARAM nState = 0;
+        if (StageOpen()) nState = TBSTATE_ENABLED | (n == g_StageEditState.m_nLayer ? TBSTATE_CHECKED : 0);
+        SendMessageA(m_hToolbar, TB_SETSTATE, kLayerButtons[n], nState);
+    }
+}
+
+void cStageEditor::UpdateLayerMenu()
+{
+    if (!m_hMenu) return;
+    for (int n = 0; n < 3; n++)
+        CheckMenuItem(m_hMenu, kLayerItems[n],
+                      MF_BYCOMMAND | (n == g_StageEditState.m_nLayer ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void cStageEditor::UpdateViewMenu()
+{
+    if (!m_hMenu) return;
+    const cEdWindowPlace* place = g_EditConfig.m_Place;
+    CheckMenuItem(m_hMenu, IDM_VIEW_COMMON,
+                  MF_BYCOMMAND | (place[PLACE_COMMON_BLOCK].m_bShown ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(m_hMenu, IDM_VIEW_STAGE,
+                  MF_BYCOMMAND | (place[PLACE_STAGE_BLOCK].m_bShown ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(m_hMenu, IDM_VIEW_GROUP,
+                  MF_BYCOMMAND | (place[PLACE_CHARA_GROUP].m_bShown ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void cStageEditor::UpdateUndoButtons()
+{
+    if (!m_hToolbar) return;
+    const bool bOpen = StageOpen();
+    SendMessageA(m_hToolbar, TB_ENABLEBUTTON, IDM_UNDO, bOpen && g_StageEditState.m_nUndoSteps > 0);
+    SendMessageA(m_hToolbar, TB_ENABLEBUTTON, IDM_REDO, bOpen && g_StageEditState.m_nRedoSteps > 0);
+}
+
+void cStageEditor::UpdateUndoMenu()
+{
+    EnableCommand(IDM_UNDO, StageOpen() && g_StageEditState.m_nUndoSteps > 0);
+    EnableCommand(IDM_REDO, StageOpen() && g_StageEditState.m_nRedoSteps > 0);
+}
+
+// ---- tool windows ----
 
 void cStageEditor::ShowToolWindows()
 {
@@ -121,16 +265,268 @@ void cStageEditor::MinimizeAll()
     if (g_MainFrame.m_hWnd) ShowWindow(g_MainFrame.m_hWnd, SW_MINIMIZE);
 }
 
-void cStageEditor::OnIdle() {}
+// ---- the tools' host ----
 
-void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam) { cDlg::OnCommand(wParam, lParam); }
+void cStageEditor::PushUndo(int32_t nFlags)
+{
+    ::PushUndo(g_StageEditState, nFlags, g_EdStage);
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+}
+
+void cStageEditor::ClearUndo()
+{
+    g_StageEditState.ClearUndo();
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+}
+
+bool cStageEditor::IsAllLayersKey() const { return GetKeyState(VK_SHIFT) < 0; }
+
+void cStageEditor::SetWaitCursor(bool bWait)
+{
+    if (bWait)
+        ::SetWaitCursor();
+    else
+        ::SetArrowCursor();
+}
+
+void cStageEditor::OnLayerApplied()
+{
+    UpdateLayerMenu();
+    UpdateLayerButtons();
+}
+
+void cStageEditor::FocusStageEditor()
+{
+    if (m_hWnd) SetFocus(m_hWnd);
+}
+
+// ---- commands ----
+
+void cStageEditor::ClearLayers(int32_t nFlags, const char* lpQuestion)
+{
+    if (MsgBox(m_hWnd, lpQuestion, "データクリアの確認", BOX_YESNO) != BOX_ANSWER_YES) return;
+    PushUndo(nFlags);
+    if (nFlags & 1) EmptyLayer(g_EdStage.m_vBlock);
+    if (nFlags & 2) EmptyLayer(g_EdStage.m_vChara);
+    if (nFlags & 4) EmptyLayer(g_EdStage.m_vItem);
+    g_StageEditState.m_bStageModified = 1;
+}
+
+void cStageEditor::SelectLayer(int32_t nLayer)
+{
+    if (!StageOpen()) return;
+    g_StageEditState.SetLayer(nLayer, *this);
+    FocusStageEditor();
+}
+
+void cStageEditor::CloseStage()
+{
+    // The stage's own question first: closing never drops unsaved work silently.
+    if (!ConfirmStageSave(m_hWnd)) return;
+    ::SetWaitCursor();
+    cStageEditState& state = g_StageEditState;
+    state.m_bStageOpen = 0;
+    state.m_strStagePath.clear();
+    g_EdStage.SetDefault();
+    s_nUndoLimit = g_EdStage.m_nUndoCount;
+    state.SetupUndo(s_nUndoLimit, g_EdStage.m_nPitch, g_EdStage.m_nHeight);
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+    if (g_MainFrame.m_hWnd) PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
+    state.m_bStageModified = 0;
+    ::SetArrowCursor();
+}
+
+void cStageEditor::SaveInPlace()
+{
+    if (!StageOpen()) return;
+    SaveCommonPalette();
+    SaveStage(1);
+    UpdateTitle();
+}
+
+void cStageEditor::ToggleView(int32_t nCommand)
+{
+    if (!StageOpen()) return;
+    cEdWindowPlace* place = g_EditConfig.m_Place;
+    if (nCommand == IDM_VIEW_GROUP) {
+        place[PLACE_CHARA_GROUP].m_bShown = !place[PLACE_CHARA_GROUP].m_bShown;
+    } else {
+        const int32_t nFirst = nCommand == IDM_VIEW_COMMON ? PLACE_COMMON_BLOCK : PLACE_STAGE_BLOCK;
+        const int32_t bShown = !place[nFirst].m_bShown;
+        for (int32_t n = 0; n < 3; n++) place[nFirst + 2 * n].m_bShown = bShown;
+    }
+    g_EditConfig.Save(EDIT_CONFIG_PATH);
+    UpdateViewMenu();
+}
+
+void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    const int nId = LOWORD(wParam);
+    cStageEditState& state = g_StageEditState;
+    switch (nId) {
+    case IDM_CLOSE_STAGE:
+        CloseStage();
+        break;
+    case IDM_SAVE_KEY:
+    case IDM_SAVE:
+        SaveInPlace();
+        break;
+    case IDM_SAVE_PALETTE:
+        SaveCommonPalette();
+        break;
+    case IDM_UNDO_KEY:
+    case IDM_UNDO:
+    case IDM_REDO_KEY:
+    case IDM_REDO: {
+        const bool bUndo = nId == IDM_UNDO_KEY || nId == IDM_UNDO;
+        if (bUndo) ErrorLogF("Undo !!! LOWORD(wParam) = %d", nId);
+        if (!StageOpen()) break;
+        if (bUndo)
+            state.Undo(g_EdStage);
+        else
+            state.Redo(g_EdStage);
+        UpdateUndoButtons();
+        UpdateUndoMenu();
+        RedrawPalettes();
+        state.m_bStageModified = 1;
+        break;
+    }
+    case IDM_LAYER_BLOCK_BUTTON:
+    case IDM_LAYER_BLOCK:
+        SelectLayer(0);
+        break;
+    case IDM_LAYER_CHARA_BUTTON:
+    case IDM_LAYER_CHARA:
+        SelectLayer(1);
+        break;
+    case IDM_LAYER_ITEM_BUTTON:
+    case IDM_LAYER_ITEM:
+        SelectLayer(2);
+        break;
+    case IDM_CLEAR_ALL:
+        ClearLayers(7, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？");
+        break;
+    case IDM_CLEAR_BLOCKS:
+        ClearLayers(1, "全てのブロックをクリアしますか？");
+        break;
+    case IDM_CLEAR_CHARAS:
+        ClearLayers(2, "全てのキャラをクリアしますか？");
+        break;
+    case IDM_CLEAR_ITEMS:
+        ClearLayers(4, "全てのアイテムをクリアしますか？");
+        break;
+    case IDM_VIEW_COMMON:
+    case IDM_VIEW_STAGE:
+    case IDM_VIEW_GROUP:
+        ToggleView(nId);
+        break;
+    default:
+        // New, open, save as, the stage palette files, the settings, option and database windows,
+        // the world map, the system and project settings, the bitmap tool and the test plays
+        // arrive here by their ids and have windows of their own.
+        break;
+    }
+}
+
+// ---- keys, wheel, messages ----
+
+void cStageEditor::OnKeyDown(WPARAM nKey)
+{
+    // D, Q and R (and their alternatives) cut, empty or turn a range while the right button holds
+    // one; they mark the stage modified themselves.
+    if (StageOpen() && OnStageRangeKey(*this, g_StageEditState, g_EdStage, static_cast<int32_t>(nKey))) return;
+    switch (nKey) {
+    case VK_SPACE:
+        if (StageOpen()) g_StageEditState.NextLayer(*this);
+        FocusStageEditor();
+        break;
+    case VK_F5:
+        SendMessageA(m_hWnd, WM_COMMAND, IDM_TEST_PLAY_KEY, 0);
+        break;
+    case VK_F7:
+        SendMessageA(m_hWnd, WM_COMMAND, IDM_TEST_GAME_KEY, 0);
+        break;
+    }
+}
+
+STAGEVIEW cStageEditor::View() const
+{
+    return STAGEVIEW{m_rcDraw.right - m_rcDraw.left, m_rcDraw.bottom - m_rcDraw.top, m_nScrollX, m_nScrollY};
+}
+
+void cStageEditor::OnMouse(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    const int32_t x = static_cast<short>(LOWORD(lParam)) - m_rcDraw.left;
+    const int32_t y = static_cast<short>(HIWORD(lParam)) - m_rcDraw.top;
+    int32_t nButtons = 0;
+    if (wParam & MK_LBUTTON) nButtons |= STAGE_BUTTON_LEFT;
+    if (wParam & MK_RBUTTON) nButtons |= STAGE_BUTTON_RIGHT;
+    // A drag that leaves the view keeps its button: the view keeps the mouse until the release.
+    if (nMsg == WM_LBUTTONDOWN || nMsg == WM_RBUTTONDOWN) SetCapture(m_hWnd);
+    OnStageMouse(*this, g_StageEditState, g_EdStage, static_cast<int32_t>(nMsg), View(), x, y, nButtons);
+    if ((nMsg == WM_LBUTTONUP || nMsg == WM_RBUTTONUP) && !(nButtons & (STAGE_BUTTON_LEFT | STAGE_BUTTON_RIGHT)))
+        ReleaseCapture();
+}
+
+void cStageEditor::OnWheel(int nDelta)
+{
+    // A notch away from the author scrolls toward the start, toward the author one cell on.
+    const int32_t nCells = nDelta > 0 ? -(nDelta / 120) : (nDelta < 0 ? 1 : 0);
+    if (nCells == 0) return;
+    if (s_nWheelDirection == 0 && m_lpHScroll) {
+        m_lpHScroll->AddPos(nCells);
+        m_nScrollX = m_lpHScroll->GetPos();
+    } else if (s_nWheelDirection == 1 && m_lpVScroll) {
+        m_lpVScroll->AddPos(nCells);
+        m_nScrollY = m_lpVScroll->GetPos();
+    }
+}
+
+void cStageEditor::OnIdle()
+{
+    if (!m_bInitDone || !StageOpen()) return;
+    cStageEditState& state = g_StageEditState;
+    if (!state.m_bDragging) return;
+    // The drag goes on while the mouse rests outside the view: the tools follow the clamped
+    // point, the view scrolls toward it.
+    POINT pt;
+    if (!GetCursorPos(&pt) || !ScreenToClient(m_hWnd, &pt)) return;
+    const int32_t x = pt.x - m_rcDraw.left, y = pt.y - m_rcDraw.top;
+    int32_t nButtons = 0;
+    if (GetKeyState(VK_LBUTTON) < 0) nButtons |= STAGE_BUTTON_LEFT;
+    if (GetKeyState(VK_RBUTTON) < 0) nButtons |= STAGE_BUTTON_RIGHT;
+    const int32_t nPressed = nButtons & ~m_nTickButtons, nReleased = m_nTickButtons & ~nButtons;
+    m_nTickButtons = nButtons;
+    const STAGEVIEW view = View();
+    if (x >= 0 && y >= 0 && x < view.nWidth && y < view.nHeight) return;
+    ContinueStageDrag(*this, state, g_EdStage, view, x, y, nButtons, nPressed, nReleased);
+    if (nButtons) {
+        UpdateMouse(1, MOUSE_ALL);
+        AutoScroll(m_nScrollX, m_nScrollY);
+    }
+    if (!(nButtons & (STAGE_BUTTON_LEFT | STAGE_BUTTON_RIGHT))) ReleaseCapture();
+    Redraw();
+}
 
 void cStageEditor::Redraw()
 {
+    if (!m_bInitDone) return;
     cGdiSurface& view = m_DrawCtrl.m_gsDraw;
     if (!view.m_hDC || !m_DrawCtrl.m_gsWindow.m_hDC) return;
-    view.FillRGB(0, 0, 0);
+    {
+        cGdiCanvas canvas(view);
+        const STAGEVIEW area{view.m_nWidth, view.m_nHeight, m_nScrollX, m_nScrollY};
+        DrawStageView(canvas, STAGEVIEWDRAW{&g_EdStage, &g_StageEditState, area, IsAllLayersKey()});
+    }
     BitBlt(m_DrawCtrl.m_gsWindow.m_hDC, 0, 0, view.m_nWidth, view.m_nHeight, view.m_hDC, 0, 0, SRCCOPY);
+    if (m_hStatusBar) {
+        const std::string text = StageStatusText(g_StageEditState);
+        SendMessageA(m_hStatusBar, SB_SETTEXTA, 255, reinterpret_cast<LPARAM>(text.c_str()));
+    }
 }
 
 LRESULT cStageEditor::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -155,20 +551,34 @@ LRESULT cStageEditor::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
             if (g_MainFrame.m_hWnd) DestroyWindow(g_MainFrame.m_hWnd);
         }
         return 1;
+    case WM_KEYDOWN:
+        OnKeyDown(wParam);
+        break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
             MinimizeAll();
             return 1;
         }
         return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        if (!StageOpen()) return nBase;
+        OnMouse(nMsg, wParam, lParam);
+        break;
+    case WM_MOUSEWHEEL:
+        OnWheel(static_cast<short>(HIWORD(wParam)));
+        break;
     case WM_HSCROLL:
         if (m_lpHScroll) m_nScrollX = m_lpHScroll->GetPos();
         break;
     case WM_VSCROLL:
         if (m_lpVScroll) m_nScrollY = m_lpVScroll->GetPos();
         break;
-    case WM_INITDIALOG:
-        return nBase;
     default:
         return nBase;
     }

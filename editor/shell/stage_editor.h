@@ -1,9 +1,13 @@
 // The stage editor window (dialog 104): the window the author works in. It shows the open stage
-// in its view, owns the tool windows of the Editor and closes the program after its save prompt.
+// in its view with a menu, a toolbar and a status bar, routes the commands, keys, wheel and mouse
+// to the stage tools, owns the tool windows of the Editor and closes the program after its save
+// prompt.
 #pragma once
 #include "base/ui/dlg.h"
+#include "editor/shell/stage_tool_host.h"
+#include "editor/shell/stage_tools.h"
 
-class cStageEditor : public cDlg {
+class cStageEditor : public cDlg, public cStageToolHost {
 public:
     cStageEditor(cWnd* lpOwner, cWndList* lpWndList);
     ~cStageEditor() override;
@@ -14,26 +18,61 @@ public:
     void Redraw() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
 
+    // ---- the tools' host ----
+    void PushUndo(int32_t nFlags) override;
+    bool IsAllLayersKey() const override;
+    void RedrawPalettes() override {}
+    void SetWaitCursor(bool bWait) override;
+    void OnLayerApplied() override;
+    void FocusStageEditor() override;
+
+    // Empties the undo storage and refreshes the buttons and menu.
+    void ClearUndo();
     // "テッサロイ4" and, with a stage path, two blanks and the path.
     void UpdateTitle();
+    void UpdateMenuStates();
+    void UpdateToolbarStates();
+    void UpdateLayerButtons();
+    void UpdateLayerMenu();
+    void UpdateViewMenu();
+    void UpdateUndoButtons();
+    void UpdateUndoMenu();
     // Shows the stage editor and the tool windows of the current layer.
     void ShowToolWindows();
     // Hides the stage editor and every tool window.
     void HideToolWindows();
     // The stage editor's minimise: every tool window hidden, the frame minimised.
     void MinimizeAll();
-    // The tool windows of the stage (none yet besides the stage editor itself).
+    // The tool windows of the stage: the palette and group windows (none exist yet, so only the
+    // stage editor shows).
     void CreatePaletteWindows() {}
 
     int32_t m_bMinimized = 0;
     int32_t m_nScrollX = 0;     // the view's scroll position in cells
     int32_t m_nScrollY = 0;
     int32_t m_bInitDone = 0;
+    HMENU m_hMenu = nullptr;
+    int32_t m_nTickButtons = 0;  // the buttons held at the last tick of a drag
 
 private:
     // Fits the view to the client area and ranges the scroll bars to the stage.
     void Relayout();
+    void OnKeyDown(WPARAM nKey);
+    // A mouse message of the view to the stage tools (view coordinates, buttons held).
+    void OnMouse(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // The view's size and scroll position.
+    STAGEVIEW View() const;
+    void OnWheel(int nDelta);
+    // The clear commands: the question, one undo step, the layers emptied.
+    void ClearLayers(int32_t nFlags, const char* lpQuestion);
+    void SelectLayer(int32_t nLayer);
+    void CloseStage();
+    void SaveInPlace();
+    void ToggleView(int32_t nCommand);
+    void EnableCommand(int nId, bool bEnable);
 };
 
 // The current stage editor (null while there is none).
 extern cStageEditor* s_pStageEditor;
+// The wheel's bar: 0 horizontal, 1 vertical (the stage options; 0 at every start).
+extern int32_t s_nWheelDirection;

@@ -64,26 +64,35 @@ int SaveStage(int bInPlace)
     return 1;
 }
 
-int ConfirmSave(void* hOwner)
+int SaveCommonPalette()
+{
+    if (!g_EdCommonPalette.Save(COMMON_PALETTE_PATH)) {
+        ErrorBoxF("%s の保存に失敗しました！", COMMON_PALETTE_PATH);
+        return 0;
+    }
+    g_StageEditState.m_bPaletteModified = 0;
+    return 1;
+}
+
+int ConfirmStageSave(void* hOwner)
 {
     cStageEditState& state = g_StageEditState;
-    if (state.m_bStageOpen && state.m_bStageModified) {
-        const int nAnswer = MsgBox(hOwner, "ステージが変更された可能性があります。\n保存しますか？", "保存確認",
-                                   BOX_YESNOCANCEL);
-        if (nAnswer == BOX_ANSWER_CANCEL) return 0;
-        if (nAnswer == BOX_ANSWER_YES && !SaveStage(1)) return 0;
-    }
-    if (state.m_bPaletteModified) {
+    if (!state.m_bStageOpen || !state.m_bStageModified) return 1;
+    const int nAnswer =
+        MsgBox(hOwner, "ステージが変更された可能性があります。\n保存しますか？", "保存確認", BOX_YESNOCANCEL);
+    if (nAnswer == BOX_ANSWER_CANCEL) return 0;
+    if (nAnswer == BOX_ANSWER_YES && !SaveStage(1)) return 0;
+    return 1;
+}
+
+int ConfirmSave(void* hOwner)
+{
+    if (!ConfirmStageSave(hOwner)) return 0;
+    if (g_StageEditState.m_bPaletteModified) {
         const int nAnswer = MsgBox(hOwner, "コモンパレットが変更された可能性があります。\n保存しますか？", "保存確認",
                                    BOX_YESNOCANCEL);
         if (nAnswer == BOX_ANSWER_CANCEL) return 0;
-        if (nAnswer == BOX_ANSWER_YES) {
-            if (!g_EdCommonPalette.Save(COMMON_PALETTE_PATH)) {
-                ErrorBoxF("%s の保存に失敗しました！", COMMON_PALETTE_PATH);
-                return 0;
-            }
-            state.m_bPaletteModified = 0;
-        }
+        if (nAnswer == BOX_ANSWER_YES && !SaveCommonPalette()) return 0;
     }
     return 1;
 }

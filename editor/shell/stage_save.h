@@ -18,3 +18,9 @@ int SaveStage(int bInPlace);
 // 可能性があります。\n保存しますか？"), each Yes / No / Cancel. Yes saves (a save that did not
 // happen counts as Cancel). 0 when the Editor is to stay, else 1.
 int ConfirmSave(void* hOwner);
+// The first of those questions alone (closing a stage): 0 when the author cancelled or the save
+// did not happen, else 1.
+int ConfirmStageSave(void* hOwner);
+// Saves the common palette (data\CommonPalette.cplt4) and clears its modified flag; a failed save
+// is reported and leaves it modified (0).
+int SaveCommonPalette();

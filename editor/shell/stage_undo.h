@@ -1,7 +1,23 @@
-// The undo storage of the stage editor: the undo count setting and the memory-checked arming of
-// the snapshot stacks of g_StageEditState.
+// The undo storage of the stage editor: the undo count setting, the memory-checked arming of
+// the snapshot stacks of g_StageEditState, and the steps taken between the stacks and the stage.
+//
+// A step is a snapshot of whole layers (1 blocks, 2 characters, 4 items in its flags), step 0 the
+// newest. The stacks move by rotating their snapshot slots (whole vectors change places, no cell
+// is copied): a push copies only the layers it records, at any depth, and an undo or redo hands
+// the stage's layers and the step's layers over between the stage and the stacks without copying.
+// A slot's layers that its flags do not name hold anything.
 #pragma once
+#include "model/palette/block.h"
+#include "model/palette/chara.h"
+#include "model/palette/item.h"
+
 #include <cstdint>
+
+class cEdStage;
+class cStageEditState;
+
+// The layers of a step.
+enum { UNDO_BLOCK = 1, UNDO_CHARA = 2, UNDO_ITEM = 4, UNDO_ALL = 7 };
 
 // The undo count N of the stage editor (taken from the stage when a stage record is replaced,
 // lowered by SetupUndo when memory is short).
@@ -22,3 +38,18 @@ uint64_t UndoSnapshotSize(int32_t nWidth, int32_t nHeight);
 // S + 2 S N bytes are free, else (free - S) / (2 S), and 0 when less than S is free. Computed
 // without overflow for any sizes.
 int32_t UndoCountForMemory(int32_t nCount, uint64_t nSnapshot, uint64_t nFree);
+
+// One layer of a stage of that width, height and row pitch (cell x + y * pitch): an occupied
+// source cell (graphic not 0) is copied into the destination; an empty source cell leaves an
+// empty default cell there. Cells outside either list are skipped. Throws std::bad_alloc.
+void CopyLayerSnapshot(cEdBlockList& dest, const cEdBlockList& source, int32_t nWidth, int32_t nHeight, int32_t nPitch);
+void CopyLayerSnapshot(cEdCharaList& dest, const cEdCharaList& source, int32_t nWidth, int32_t nHeight, int32_t nPitch);
+void CopyLayerSnapshot(cEdItemList& dest, const cEdItemList& source, int32_t nWidth, int32_t nHeight, int32_t nPitch);
+
+// Every occupied cell of the stage's layers named by nFlags takes its inherited fields from its
+// palette entry as it stands now (the stage's own palette as the stage palette).
+void ReapplyInheritance(cEdStage& stage, int32_t nFlags);
+
+// The stage editor's push before an edit: one undo step of the layers named by nFlags, then no
+// redo steps (a new edit discards them). The edit itself happens whether or not a step was kept.
+void PushUndo(cStageEditState& state, int32_t nFlags, const cEdStage& stage);

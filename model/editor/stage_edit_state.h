@@ -15,6 +15,8 @@
 
 #include <string>
 
+class cEdStage;
+class cStageToolHost;
 class cBlockDataWnd;
 class cCharaDataWnd;
 class cItemDataWnd;
@@ -49,6 +51,44 @@ public:
     // the pitch of a pitch is itself) and height, N lowered (into s_nUndoLimit) when free memory
     // is below S + 2 S N: to (free - S) / (2 S), 0 below S. N <= 0 leaves no undo.
     void SetupUndo(int32_t nCount, int32_t nWidth, int32_t nHeight);
+    // One step onto the undo stack (or the redo stack): the stage's layers named by nFlags (1
+    // blocks, 2 characters, 4 items) become the newest step; the oldest falls off a full stack.
+    // Nothing without undo storage or while a test play runs.
+    void PushUndoStep(int32_t nFlags, const cEdStage& stage, bool bRedoStack);
+    // The newest undo (redo) step back into the stage, the current layers pushed onto the other
+    // stack first. 1 when a step was taken.
+    int Undo(cEdStage& stage);
+    int Redo(cEdStage& stage);
+
+    // Layers and pens (defined with the stage tools, editor/shell/stage_tools.cpp).
+    // m_nPen and its drag class m_nPenMode (pens 3 and 4 share class 3).
+    void SetPen(int32_t nPen);
+    // The layer to edit (0 blocks, 1 characters, 2 items): SetLayer also makes it the layer to
+    // return to, SetLayerForEdit keeps the current one for that; NextLayer goes 0, 1, 2, 0.
+    // ApplyLayer keeps each layer's selection and brush size in its LayerPenRecord, sets the pen
+    // again, empties the palette entry clipboard and tells the host.
+    void SetLayer(int32_t nLayer, cStageToolHost& host);
+    void SetLayerForEdit(int32_t nLayer, cStageToolHost& host);
+    void NextLayer(cStageToolHost& host);
+    void ApplyLayer(int32_t nLayer, cStageToolHost& host);
+    // The current layer's selection and brush size into its record, and back from a layer's
+    // record (a size the layer's brush cannot hold is fitted to it, FitBrush).
+    void SaveLayerPen();
+    void LoadLayerPen(int32_t nLayer);
+    // The brush size kept within the brush of the layer: at least 1 x 1 and never more cells
+    // than the layer's brush holds (an empty brush gets one default entry).
+    void FitBrush(int32_t nLayer);
+    // The palette windows' right-click mode; the palette entry clipboard is emptied.
+    void SetRightClickMode(int32_t nMode);
+    // Empties the palette entry clipboard.
+    void ClearClipboard();
+
+    int32_t m_nCursorX = 0;         // the cursor cell
+    int32_t m_nCursorY = 0;
+    int32_t m_nCursorViewX = 0;     // its top-left corner in the view, in dots
+    int32_t m_nCursorViewY = 0;
+    int32_t m_nRangePrevWidth = 1;  // the brush size before the range drag began
+    int32_t m_nRangePrevHeight = 1;
 
     // ---- stage ----
     std::string m_strStagePath;     // relative to the project folder, with the leading ".\"

@@ -71,6 +71,8 @@ TEST_F(EditorStart, WithOnlyTheFactoryCopyYesCopiesItToDataAndStarts)
 
 TEST_F(EditorStart, WithOnlyTheFactoryCopyNoEndsWithoutDataOrWindow)
 {
+    const std::string config = File("e_data\\EditConfig.dat");
+    ASSERT_FALSE(config.empty());
     EDITORPROC& e = Start();
     const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
     ASSERT_NE(box.hWnd, nullptr) << "no question";
@@ -81,6 +83,7 @@ TEST_F(EditorStart, WithOnlyTheFactoryCopyNoEndsWithoutDataOrWindow)
     EXPECT_TRUE(seen.boxes.empty()) << seen.boxes[0];
     EXPECT_FALSE(seen.bFrame);
     EXPECT_FALSE(IsFolder(m_dir / "data"));
+    EXPECT_TRUE(File("e_data\\EditConfig.dat") == config) << "a failed start writes no configuration";
 }
 
 TEST_F(EditorStart, WithoutDataAndFactoryCopyEndsWithoutAMessage)

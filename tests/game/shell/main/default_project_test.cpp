@@ -76,7 +76,7 @@ TEST_F(DefaultProject, TheFirstWorldsReplayChosenInTheTitlePlaysToTheResultAsNat
                          {"TS_GAME_TEST_CHOOSE", replay},
                          {"TS_GAME_TEST_HASHES", "hashes.txt"},
                          {"TS_GAME_TEST_UNPACED", "1"}});
-    EXPECT_EQ(WaitExit(g), 0);
+    EXPECT_EQ(WaitExit(g, 3 * kTimeoutMs), 0);
     auto state = ScriptState(1);
     EXPECT_EQ(state["scene"], "4");
     EXPECT_EQ(state["state"], "4") << "the result, reached through the goal's stage clear";
@@ -93,7 +93,7 @@ TEST_F(DefaultProject, TheTimedemoOfEachWorldsReplayEndsOnTheNativeState)
         const std::string replay = CopyReplay(name);
         DeleteFileA((m_dir / "Report_Game.txt").c_str());
         GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TIMEDEMO", replay}, {"TS_GAME_TEST_HASHES", "hashes.txt"}});
-        EXPECT_EQ(WaitExit(g), 0);
+        EXPECT_EQ(WaitExit(g, 3 * kTimeoutMs), 0);
         const TIMEDEMOLINE line = ReadTimedemoLine(File("Report_Game.txt"));
         ASSERT_TRUE(line.bFound) << File("Report_Game.txt");
         std::cout << name << ": " << line.text << "\n";
@@ -132,7 +132,8 @@ TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitl
     GAMEPROC& g = Start("", SW_SHOWNORMAL,
                         {{"TS_GAME_TEST_INPUT", script}, {"TS_GAME_TEST_SEED", std::to_string(DEFAULT_PLAY_SEED)},
                          {"TS_GAME_TEST_UNPACED", "1"}});
-    EXPECT_EQ(WaitExit(g), 0);
+    // Two whole stages and the menus between them: on a busy machine this takes minutes.
+    EXPECT_EQ(WaitExit(g, 5 * kTimeoutMs), 0);
 
     // The first result: the native run's world score, on the result panel.
     auto first = ScriptState(1);

@@ -184,12 +184,13 @@ protected:
         return *lp;
     }
 
-    // Waits for the end (pumping messages); the exit code, or -1 after ending it by force.
-    int WaitExit(GAMEPROC& g)
+    // Waits for the end (pumping messages); the exit code, or -1 after ending it by force. A long
+    // scripted play may be given more time than a start or a close needs.
+    int WaitExit(GAMEPROC& g, DWORD nTimeoutMs = kTimeoutMs)
     {
         if (!g.bRunning) return -1;
         int nCode = -1;
-        if (WaitPumping(g.pi.hProcess, kTimeoutMs)) {
+        if (WaitPumping(g.pi.hProcess, nTimeoutMs)) {
             DWORD n = 0;
             GetExitCodeProcess(g.pi.hProcess, &n);
             nCode = static_cast<int>(n);
