@@ -92,6 +92,8 @@ void cStageEditor::OnInit(WPARAM wParam, LPARAM lParam)
                                    WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NOPARENTALIGN | CCS_NORESIZE, 0, 0, 0,
                                    0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STAGE_STATUS)),
                                    m_hInstance, nullptr);
+    // One part: the cursor cell's coordinates (the simple part, 255).
+    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
     m_hMenu = GetMenu(m_hWnd);
     m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT,
                                  0, 0, 0, 0, m_hWnd,

@@ -135,6 +135,8 @@ void BuildFactoryStage(cEdStage& stage, int32_t nStage)
     stage.m_bTimeLimit = def.nTimeLimit > 0;
     if (def.nTimeLimit > 0) stage.m_nTimeLimit = def.nTimeLimit;
     stage.m_bStatusWindow = def.bStatusWindow;
+    // The Editor's undo count for these small stages: the most it offers.
+    stage.m_nUndoCount = 9;
 
     cEdStageBack& back = stage.m_vBack[0];
     back.m_bFillColor = 0;

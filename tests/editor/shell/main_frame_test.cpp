@@ -7,6 +7,7 @@
 #include "editor/shell/stage_undo.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/stage/stage.h"
+#include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <windows.h>
@@ -14,27 +15,6 @@
 #include <string>
 
 namespace {
-
-void Pump(DWORD nMs = 50)
-{
-    const DWORD nStart = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - nStart < nMs);
-}
-
-std::string TitleOf(HWND hWnd)
-{
-    char sz[512] = "";
-    GetWindowTextA(hWnd, sz, sizeof sz);
-    return sz;
-}
 
 struct NOTICE {
     const char* lpName;
@@ -45,55 +25,8 @@ struct NOTICE {
     bool bClearsGuard;  // the test-play guard ends
 };
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public cEditorWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = &cMainFrame::StaticWndProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = EDITOR_CLASS_NAME;
-        RegisterClassA(&wc);
-    }
-
-    void SetUp() override
-    {
-        GetCurrentDirectoryA(sizeof m_szOldDir, m_szOldDir);
-        ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
-        CreateDirectoryA("data", nullptr);
-        g_EdStage.SetDefault();
-        g_EdStage.SetSize(40, 20, 0, 0);
-        g_StageEditState.Reset();
-        g_StageEditState.ClearUndo();
-        s_bTestPlayRunning = 0;
-        s_nUndoLimit = 2;
-        s_nFocusTarget = 0;
-        g_MainFrame.SetGeometry(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
-        m_hFrame = CreateWindowA(EDITOR_CLASS_NAME, EDITOR_TITLE, 0, 9999, 9999, g_MainFrame.m_WindowSize.cx,
-                                 g_MainFrame.m_WindowSize.cy, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(m_hFrame, nullptr);
-        g_hMainWnd = m_hFrame;
-        ShowWindow(m_hFrame, SW_SHOW);
-        g_MainFrame.Attach(m_hFrame);
-        g_MainFrame.CreateStageEditor();
-        Pump();
-    }
-
-    void TearDown() override
-    {
-        delete g_MainFrame.m_lpStageEditor;
-        g_MainFrame.m_lpStageEditor = nullptr;
-        s_pStageEditor = nullptr;
-        if (IsWindow(m_hFrame)) DestroyWindow(m_hFrame);
-        Pump(20);
-        g_StageEditState.Reset();
-        g_StageEditState.ClearUndo();
-        g_EdStage.SetDefault();
-        SetCurrentDirectoryA(m_szOldDir);
-    }
-
-    HWND Editor() const { return s_pStageEditor ? s_pStageEditor->m_hWnd : nullptr; }
-
     void Send(const NOTICE& n)
     {
         COPYDATASTRUCT cds = {};
@@ -104,9 +37,6 @@ protected:
         SendMessageA(m_hFrame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
     }
 
-    cTempDir m_dir;
-    char m_szOldDir[MAX_PATH] = "";
-    HWND m_hFrame = nullptr;
 };
 
 TEST_F(MainFrameTest, HostWindowOwnsTheStageEditor)

@@ -80,6 +80,7 @@ TEST_F(FactoryTest, EveryStageHasThePlayerOnSolidGroundEnemiesAndOneGoal)
             EXPECT_EQ(stage.m_nTimeLimit, expected.nTimeLimit);
         }
         EXPECT_EQ(stage.m_bStatusWindow, expected.bStatusWindow);
+        EXPECT_EQ(stage.m_nUndoCount, 9);  // the Editor opens them with the most undo steps
         ASSERT_EQ(stage.m_vBack.Count(), 1);
         EXPECT_EQ(stage.m_vBack[0].m_bFillColor, 0);
         EXPECT_TRUE(MediaExists(stage.m_vBack[0].m_strFileName)) << stage.m_vBack[0].m_strFileName;

@@ -1,0 +1,91 @@
+// The Editor's main frame and stage editor in the test's own process: a temporary project
+// folder as the current folder, the frame window of class "Tessaroy4" and a first stage editor on
+// a 40 x 20 stage, and the message pump the windows need.
+#pragma once
+#include "editor/shell/editor_globals.h"
+#include "editor/shell/main_frame.h"
+#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_undo.h"
+#include "model/editor/stage_edit_state.h"
+#include "model/stage/stage.h"
+#include "tests/support/test_support.h"
+
+#include <windows.h>
+
+#include <string>
+
+inline void Pump(DWORD nMs = 50)
+{
+    const DWORD nStart = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - nStart < nMs);
+}
+
+inline std::string TitleOf(HWND hWnd)
+{
+    char sz[512] = "";
+    GetWindowTextA(hWnd, sz, sizeof sz);
+    return sz;
+}
+
+class cEditorWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        SetDlgScrollBarIds(1008, 1009);  // as the Editor's start does
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = &cMainFrame::StaticWndProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = EDITOR_CLASS_NAME;
+        RegisterClassA(&wc);
+    }
+
+    void SetUp() override
+    {
+        GetCurrentDirectoryA(sizeof m_szOldDir, m_szOldDir);
+        ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
+        CreateDirectoryA("data", nullptr);
+        g_EdStage.SetDefault();
+        g_EdStage.SetSize(40, 20, 0, 0);
+        g_StageEditState.Reset();
+        g_StageEditState.ClearUndo();
+        s_bTestPlayRunning = 0;
+        s_nUndoLimit = 2;
+        s_nFocusTarget = 0;
+        g_MainFrame.SetGeometry(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
+        m_hFrame = CreateWindowA(EDITOR_CLASS_NAME, EDITOR_TITLE, 0, 9999, 9999, g_MainFrame.m_WindowSize.cx,
+                                 g_MainFrame.m_WindowSize.cy, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_hFrame, nullptr);
+        g_hMainWnd = m_hFrame;
+        ShowWindow(m_hFrame, SW_SHOW);
+        g_MainFrame.Attach(m_hFrame);
+        g_MainFrame.CreateStageEditor();
+        Pump();
+    }
+
+    void TearDown() override
+    {
+        delete g_MainFrame.m_lpStageEditor;
+        g_MainFrame.m_lpStageEditor = nullptr;
+        s_pStageEditor = nullptr;
+        if (IsWindow(m_hFrame)) DestroyWindow(m_hFrame);
+        Pump(20);
+        g_StageEditState.Reset();
+        g_StageEditState.ClearUndo();
+        g_EdStage.SetDefault();
+        SetCurrentDirectoryA(m_szOldDir);
+    }
+
+    HWND Editor() const { return s_pStageEditor ? s_pStageEditor->m_hWnd : nullptr; }
+
+    cTempDir m_dir;
+    char m_szOldDir[MAX_PATH] = "";
+    HWND m_hFrame = nullptr;
+};

@@ -1,0 +1,284 @@
+// The stage editor window in the test's own process: its menu and toolbar states with and
+// without a stage, the commands that need a stage, the clear commands with their undo, the
+// wheel, closing a stage, and the title.
+#include "base/ui/wnd_list.h"
+#include "editor/shell/stage_editor_ids.h"
+#include "tests/editor/shell/editor_window_fixture.h"
+#include "tests/game/media/screen/bmp_files.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const char kPath[] = ".\\data\\stg4\\A.stg4_420";
+
+class StageEditorTest : public cEditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        cEditorWindowTest::SetUp();
+        // The toolbar's strips of the layers and the test plays.
+        CreateDirectoryA("e_bmp", nullptr);
+        WriteBmp24("e_bmp\\ToolBar_Palette.bmp", 48, 15, [](int x, int) { return TESTRGB{uint8_t(x), 0, 0}; });
+        WriteBmp24("e_bmp\\ToolBar_TestPlay.bmp", 32, 15, [](int x, int) { return TESTRGB{0, uint8_t(x), 0}; });
+        SendMessageA(m_hFrame, WM_USER, 1, 0);  // a stage editor that has them
+        Pump(150);
+    }
+
+    // The stage with some blocks, open under a path, in a new stage editor.
+    void OpenStage()
+    {
+        for (int x = 0; x < 40; x++) g_EdStage.m_vBlock[g_EdStage.CellIndex(x, 19)].m_nGraphic = 3;
+        g_EdStage.m_vChara[g_EdStage.CellIndex(30, 18)].m_nGraphic = 5;
+        g_EdStage.m_vChara[g_EdStage.CellIndex(30, 18)].m_nControl = 0;
+        g_StageEditState.m_bStageOpen = 1;
+        g_StageEditState.m_strStagePath = kPath;
+        g_StageEditState.SetupUndo(3, g_EdStage.m_nPitch, g_EdStage.m_nHeight);
+        s_nUndoLimit = 3;
+        SendMessageA(m_hFrame, WM_USER, 1, 0);
+        Pump(150);
+        ASSERT_NE(Editor(), nullptr);
+    }
+
+    void Command(int nId) { SendMessageA(Editor(), WM_COMMAND, static_cast<WPARAM>(nId), 0); }
+
+    bool MenuEnabled(int nId) const
+    {
+        const UINT n = GetMenuState(GetMenu(Editor()), static_cast<UINT>(nId), MF_BYCOMMAND);
+        return n != static_cast<UINT>(-1) && !(n & (MF_GRAYED | MF_DISABLED));
+    }
+    bool MenuChecked(int nId) const
+    {
+        return (GetMenuState(GetMenu(Editor()), static_cast<UINT>(nId), MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
+    LRESULT ButtonState(int nId) const
+    {
+        return SendMessageA(s_pStageEditor->m_hToolbar, TB_GETSTATE, static_cast<WPARAM>(nId), 0);
+    }
+};
+
+TEST_F(StageEditorTest, MenuAndToolbarFollowTheOpenStage)
+{
+    struct ITEM {
+        int nId;
+        bool bAlways;
+    };
+    const ITEM menu[] = {
+        {IDM_NEW_STAGE, true},           {IDM_OPEN_STAGE, true},         {IDM_SAVE_PALETTE, true},
+        {IDM_DATABASE, true},            {IDM_WORLD_MAP, true},          {IDM_SYSTEM, true},
+        {IDM_PROJECT_OPTIONS, true},     {IDM_TEST_GAME, true},          {IDM_BITMAP_TOOL, true},
+        {IDM_CLOSE_STAGE, false},        {IDM_SAVE_AS, false},           {IDM_SAVE, false},
+        {IDM_LAYER_BLOCK, false},        {IDM_LAYER_ITEM, false},        {IDM_CLEAR_BLOCKS, false},
+        {IDM_CLEAR_ITEMS, false},        {IDM_STAGE_SETTINGS, false},    {IDM_LOAD_STAGE_PALETTE, false},
+        {IDM_SAVE_STAGE_PALETTE, false}, {IDM_STAGE_OPTIONS, false},     {IDM_TEST_PLAY, false},
+    };
+    const ITEM buttons[] = {
+        {IDM_NEW_STAGE, true},           {IDM_OPEN_STAGE, true},          {IDM_TEST_GAME_BUTTON, true},
+        {IDM_SAVE, false},               {IDM_LAYER_BLOCK_BUTTON, false}, {IDM_LAYER_CHARA_BUTTON, false},
+        {IDM_LAYER_ITEM_BUTTON, false},  {IDM_TEST_PLAY_BUTTON, false},
+    };
+    for (const bool bOpen : {false, true}) {
+        SCOPED_TRACE(bOpen ? "a stage open" : "no stage");
+        if (bOpen) OpenStage();
+        for (const ITEM& item : menu) EXPECT_EQ(MenuEnabled(item.nId), item.bAlways || bOpen) << item.nId;
+        for (const ITEM& item : buttons)
+            EXPECT_EQ((ButtonState(item.nId) & TBSTATE_ENABLED) != 0, item.bAlways || bOpen) << item.nId;
+        // Nothing to undo yet; the block layer is the checked one.
+        EXPECT_FALSE(MenuEnabled(IDM_UNDO));
+        EXPECT_FALSE(ButtonState(IDM_UNDO) & TBSTATE_ENABLED);
+        EXPECT_EQ((ButtonState(IDM_LAYER_BLOCK_BUTTON) & TBSTATE_CHECKED) != 0, bOpen);
+        EXPECT_EQ(TitleOf(Editor()), bOpen ? std::string("テッサロイ4  ") + kPath : std::string("テッサロイ4"));
+    }
+}
+
+// Without an open stage the commands that need one do nothing.
+TEST_F(StageEditorTest, WithoutAStageItsCommandsDoNothing)
+{
+    cHookRecorder hooks;
+    hooks.nBoxAnswer = BOX_ANSWER_YES;
+    g_hMainWnd = m_hFrame;
+    g_StageEditState.m_bPaletteModified = 1;
+    for (int nId : {IDM_SAVE_KEY, IDM_UNDO_KEY, IDM_REDO_KEY, IDM_LAYER_CHARA, IDM_LAYER_ITEM_BUTTON, IDM_VIEW_COMMON,
+                    IDM_VIEW_STAGE, IDM_VIEW_GROUP}) {
+        Command(nId);
+        EXPECT_EQ(g_StageEditState.m_nLayer, 0) << nId;
+        EXPECT_EQ(g_StageEditState.m_bStageModified, 0) << nId;
+    }
+    EXPECT_FALSE(FileExists("data\\CommonPalette.cplt4"));
+    EXPECT_FALSE(FileExists("e_data\\EditConfig.dat"));
+    EXPECT_EQ(g_StageEditState.m_bPaletteModified, 1);
+    EXPECT_TRUE(hooks.boxes.empty());
+}
+
+// Each clear asks, empties its layers in one undo step, and one undo gives them back.
+TEST_F(StageEditorTest, ClearsAskAndUndoInOneStep)
+{
+    OpenStage();
+    struct CASE {
+        int nId;
+        const char* lpQuestion;
+        int nFlags;
+    };
+    const CASE cases[] = {
+        {IDM_CLEAR_BLOCKS, "全てのブロックをクリアしますか？", 1},
+        {IDM_CLEAR_CHARAS, "全てのキャラをクリアしますか？", 2},
+        {IDM_CLEAR_ALL, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？", 7},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpQuestion);
+        const cEdBlockList blocks = g_EdStage.m_vBlock;
+        const cEdCharaList charas = g_EdStage.m_vChara;
+        cHookRecorder hooks;
+        g_hMainWnd = m_hFrame;
+        hooks.answers = {BOX_ANSWER_NO, BOX_ANSWER_YES};
+        g_StageEditState.m_bStageModified = 0;
+        Command(c.nId);  // No: nothing happens
+        EXPECT_EQ(g_EdStage.m_vBlock, blocks);
+        EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
+        Command(c.nId);
+        ASSERT_EQ(hooks.boxes.size(), 2u);
+        EXPECT_EQ(hooks.boxes[1].text, c.lpQuestion);
+        EXPECT_EQ(hooks.boxes[1].caption, "データクリアの確認");
+        EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
+        const bool bBlocks = c.nFlags & 1, bCharas = c.nFlags & 2;
+        EXPECT_EQ(g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 19)].m_nGraphic, bBlocks ? 0 : 3);
+        EXPECT_EQ(g_EdStage.m_vChara[g_EdStage.CellIndex(30, 18)].m_nGraphic, bCharas ? 0 : 5);
+        EXPECT_TRUE(MenuEnabled(IDM_UNDO));
+        Command(IDM_UNDO_KEY);
+        EXPECT_EQ(g_EdStage.m_vBlock, blocks);
+        EXPECT_EQ(g_EdStage.m_vChara, charas);
+        EXPECT_TRUE(MenuEnabled(IDM_REDO));
+    }
+}
+
+// A notch away from the author scrolls one cell toward the start, toward the author one cell
+// on; the stage options choose the bar.
+TEST_F(StageEditorTest, TheWheelScrollsOneCell)
+{
+    OpenStage();
+    struct CASE {
+        int32_t nDirection;
+        short nDelta;
+        int nDX, nDY;
+    };
+    const CASE cases[] = {
+        {0, -120, 1, 0}, {0, 120, -1, 0}, {0, -240, 1, 0}, {0, 240, -2, 0},
+        {1, -120, 0, 1}, {1, 120, 0, -1}, {2, -120, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nDirection) + " " + std::to_string(c.nDelta));
+        s_nWheelDirection = c.nDirection;
+        s_pStageEditor->m_lpHScroll->SetPos(5);
+        s_pStageEditor->m_lpVScroll->SetPos(3);
+        s_pStageEditor->m_nScrollX = 5;
+        s_pStageEditor->m_nScrollY = 3;
+        ASSERT_EQ(s_pStageEditor->m_lpHScroll->GetPos(), 5);
+        SendMessageA(Editor(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(c.nDelta)), 0);
+        EXPECT_EQ(s_pStageEditor->m_nScrollX, 5 + c.nDX);
+        EXPECT_EQ(s_pStageEditor->m_nScrollY, 3 + c.nDY);
+        EXPECT_EQ(s_pStageEditor->m_lpHScroll->GetPos(), s_pStageEditor->m_nScrollX);
+    }
+    s_nWheelDirection = 0;
+}
+
+// Closing a modified stage asks first; Cancel keeps it, No closes it to an empty stage.
+TEST_F(StageEditorTest, ClosingAModifiedStageAsksFirst)
+{
+    OpenStage();
+    g_StageEditState.m_bStageModified = 1;
+    cHookRecorder hooks;
+    g_hMainWnd = m_hFrame;
+    hooks.answers = {BOX_ANSWER_CANCEL, BOX_ANSWER_NO};
+    Command(IDM_CLOSE_STAGE);
+    Pump(150);
+    EXPECT_EQ(g_StageEditState.m_bStageOpen, 1);
+    EXPECT_EQ(g_StageEditState.m_strStagePath, kPath);
+    Command(IDM_CLOSE_STAGE);
+    Pump(200);
+    ASSERT_EQ(hooks.boxes.size(), 2u);
+    EXPECT_EQ(hooks.boxes[0].text, "ステージが変更された可能性があります。\n保存しますか？");
+    EXPECT_EQ(g_StageEditState.m_bStageOpen, 0);
+    EXPECT_EQ(g_StageEditState.m_strStagePath, "");
+    EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
+    EXPECT_EQ(g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 14)].m_nGraphic, 0);
+    ASSERT_NE(Editor(), nullptr);  // recreated for the closed stage
+    EXPECT_EQ(TitleOf(Editor()), "テッサロイ4");
+    EXPECT_FALSE(MenuEnabled(IDM_CLOSE_STAGE));
+}
+
+}  // namespace
+
+namespace {
+
+// The status bar names the cell under the pointer.
+TEST_F(StageEditorTest, TheStatusBarNamesTheCursorCell)
+{
+    OpenStage();
+    const RECT& draw = s_pStageEditor->m_rcDraw;
+    SendMessageA(Editor(), WM_MOUSEMOVE, 0, MAKELPARAM(draw.left + 32 * 3 + 5, draw.top + 32 * 2 + 7));
+    char sz[64] = "";
+    SendMessageA(s_pStageEditor->m_hStatusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(sz));
+    EXPECT_EQ(std::string(sz), "座標 (" + std::to_string(s_pStageEditor->m_nScrollX + 3) + "," +
+                                   std::to_string(s_pStageEditor->m_nScrollY + 2) + ")");
+}
+
+}  // namespace
+
+namespace {
+
+// The Editor's message loop: accelerators and dialog navigation first.
+void PumpLikeTheEditor(DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            if (g_WndList.PreTranslateMessage(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - nStart < nMs);
+}
+
+void PressKey(WORD nKey)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = nKey;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// One key press, one action: a key typed into the stage editor reaches its tools once, through
+// the keyboard hook, the keys table and the dialog's own handling together.
+TEST_F(StageEditorTest, AKeyPressActsOnce)
+{
+    OpenStage();
+    cEdChara& chara = g_EdStage.m_vChara[g_EdStage.CellIndex(25, 10)];
+    chara.m_nGraphic = 6;
+    chara.m_nControl = 1;
+    chara.m_bFaceRight = 0;
+    SetForegroundWindow(Editor());
+    SetFocus(Editor());
+    PumpLikeTheEditor(100);
+
+    // Space: the next layer, once.
+    PressKey(VK_SPACE);
+    PumpLikeTheEditor(200);
+    EXPECT_EQ(g_StageEditState.m_nLayer, 1);
+
+    // R while the right button holds a range over the character: one turn.
+    const RECT& draw = s_pStageEditor->m_rcDraw;
+    const int x = draw.left + 32 * (25 - s_pStageEditor->m_nScrollX) + 8;
+    const int y = draw.top + 32 * (10 - s_pStageEditor->m_nScrollY) + 8;
+    SendMessageA(Editor(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+    ASSERT_EQ(g_StageEditState.m_nPenMode, PEN_MODE_RANGE);
+    PressKey('R');
+    PumpLikeTheEditor(200);
+    SendMessageA(Editor(), WM_RBUTTONUP, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(g_EdStage.m_vChara[g_EdStage.CellIndex(25, 10)].m_bFaceRight, 1);
+}
+
+}  // namespace
