@@ -6,6 +6,7 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
 #include "model/stage/stage.h"
+#include "tests/editor/shell/core/palette_cell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,18 +15,6 @@
 #include <string>
 
 namespace {
-
-template <class T>
-T PaletteCell(int32_t nParent)
-{
-    T cell;
-    cell.m_nGraphic = static_cast<int16_t>(10 + nParent);
-    cell.m_nInheritSrc = INHERIT_COMMON;
-    cell.m_nParent = static_cast<int16_t>(nParent);
-    cell.m_bbInherit[0] = 1;
-    cell.Inherit();
-    return cell;
-}
 
 template <class T>
 void FillPalette(cVector<T>& list, const std::string& name)

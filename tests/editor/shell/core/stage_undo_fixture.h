@@ -5,6 +5,7 @@
 #include "editor/shell/stage_undo.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
+#include "tests/editor/shell/core/palette_cell.h"
 #include "tests/model/stage/stage_fixture.h"
 
 #include <string>
@@ -47,17 +48,11 @@ public:
         FillList(m_stage.m_vPalItem, "stage item ");
     }
 
-    // A cell placed from entry nParent of the common palette: its graphic, inheriting the name.
+    // A cell placed from entry nParent of the common palette.
     template <class T>
     static T PaletteCell(int32_t nParent)
     {
-        T cell;
-        cell.m_nGraphic = static_cast<int16_t>(10 + nParent);
-        cell.m_nInheritSrc = INHERIT_COMMON;
-        cell.m_nParent = static_cast<int16_t>(nParent);
-        cell.m_bbInherit[0] = 1;
-        cell.Inherit();
-        return cell;
+        return ::PaletteCell<T>(nParent);
     }
 
     cEdStage m_stage;
