@@ -470,6 +470,8 @@ void cStageEditor::OnMouse(UINT nMsg, WPARAM wParam, LPARAM lParam)
     // A drag that leaves the view keeps its button: the view keeps the mouse until the release.
     if (nMsg == WM_LBUTTONDOWN || nMsg == WM_RBUTTONDOWN) SetCapture(m_hWnd);
     OnStageMouse(*this, g_StageEditState, g_EdStage, static_cast<int32_t>(nMsg), View(), x, y, nButtons);
+    // The buttons as this message leaves them: a drag's ticks see presses and releases after it.
+    m_nTickButtons = nButtons;
     if ((nMsg == WM_LBUTTONUP || nMsg == WM_RBUTTONUP) && !(nButtons & (STAGE_BUTTON_LEFT | STAGE_BUTTON_RIGHT)))
         ReleaseCapture();
 }

@@ -52,7 +52,7 @@ public:
     int32_t m_nScrollY = 0;
     int32_t m_bInitDone = 0;
     HMENU m_hMenu = nullptr;
-    int32_t m_nTickButtons = 0;  // the buttons held at the last tick of a drag
+    int32_t m_nTickButtons = 0;  // the buttons held at the last mouse message or tick
 
 private:
     // Fits the view to the client area and ranges the scroll bars to the stage.

@@ -282,3 +282,56 @@ TEST_F(StageEditorTest, AKeyPressActsOnce)
 }
 
 }  // namespace
+
+namespace {
+
+void MouseInput(DWORD nFlags, int x = 0, int y = 0)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = nFlags;
+    if (nFlags & MOUSEEVENTF_ABSOLUTE) {
+        in.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        in.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    SendInput(1, &in, sizeof in);
+}
+
+// A range drag that leaves the view goes on while the pointer rests outside it: every idle tick
+// scrolls the view toward the pointer and the range follows.
+TEST_F(StageEditorTest, ADragOutsideTheViewScrollsOnEachTick)
+{
+    OpenStage();
+    s_pStageEditor->m_lpHScroll->SetPos(0);
+    s_pStageEditor->m_nScrollX = 0;
+    SetForegroundWindow(Editor());
+    PumpLikeTheEditor(100);
+    POINT pt = {s_pStageEditor->m_rcDraw.left + 32 * 2 + 16, s_pStageEditor->m_rcDraw.top + 32 * 2 + 16};
+    ClientToScreen(Editor(), &pt);
+    MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt.x, pt.y);
+    PumpLikeTheEditor(80);
+    MouseInput(MOUSEEVENTF_RIGHTDOWN);
+    PumpLikeTheEditor(120);
+    ASSERT_EQ(g_StageEditState.m_nPenMode, PEN_MODE_RANGE);
+    ASSERT_EQ(g_StageEditState.m_bDragging, 1);
+    POINT outside = {s_pStageEditor->m_rcDraw.right + 100, pt.y};
+    ClientToScreen(Editor(), &outside);
+    outside.y = pt.y;
+    MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, outside.x, outside.y);
+    PumpLikeTheEditor(120);
+    for (int i = 0; i < 6; i++) {
+        s_pStageEditor->OnIdle();  // what the loop's idle tick runs while the drag waits
+        Sleep(16);
+    }
+    EXPECT_GE(s_pStageEditor->m_nScrollX, 5);
+    EXPECT_EQ(s_pStageEditor->m_lpHScroll->GetPos(), s_pStageEditor->m_nScrollX);
+    MouseInput(MOUSEEVENTF_RIGHTUP);
+    PumpLikeTheEditor(150);
+    s_pStageEditor->OnIdle();
+    EXPECT_EQ(g_StageEditState.m_bDragging, 0);
+    EXPECT_NE(g_StageEditState.m_nPenMode, PEN_MODE_RANGE);
+    // The range ran from column 2 to the view's right edge as it last stood.
+    EXPECT_GE(g_StageEditState.m_nBrushWidth, 19 + 5 - 2);
+}
+
+}  // namespace

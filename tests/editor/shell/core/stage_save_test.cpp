@@ -160,10 +160,12 @@ TEST_F(StageSaveTest, ConfirmSaveAsksForTheStageThenThePalette)
             EXPECT_EQ(box.caption, "保存確認");
             EXPECT_EQ(box.uType, static_cast<unsigned>(BOX_YESNOCANCEL));
         }
-        if (c.bStage && c.nBoxes > 0)
+        if (c.bStage && c.nBoxes > 0) {
             EXPECT_EQ(hooks.boxes[0].text, "ステージが変更された可能性があります。\n保存しますか？");
-        if (c.bPalette && c.nResult == 1)
+        }
+        if (c.bPalette && c.nResult == 1) {
             EXPECT_EQ(hooks.boxes.back().text, "コモンパレットが変更された可能性があります。\n保存しますか？");
+        }
         EXPECT_EQ(ReadFileBytes(kFile) != stageBefore, c.bStageSaved);
         EXPECT_EQ(FileExists("data\\CommonPalette.cplt4"), c.bPaletteSaved);
         EXPECT_EQ(g_StageEditState.m_bStageModified, c.bStage && !c.bStageSaved ? 1 : 0);

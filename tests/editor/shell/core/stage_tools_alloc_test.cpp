@@ -84,7 +84,9 @@ TEST_F(ToolsAllocTest, AFailedAllocationCancelsOrStopsTheOperationOnly)
                                         m_state.m_vBrushItem.Count()};
             EXPECT_LE(m_state.m_nBrushWidth * m_state.m_nBrushHeight, anBrush[m_state.m_nLayer]);
             // No change without the undo step that takes it back.
-            if (m_host.vUndo.empty()) EXPECT_EQ(SavedLayers(m_stage), before);
+            if (m_host.vUndo.empty()) {
+                EXPECT_EQ(SavedLayers(m_stage), before);
+            }
             if (!bFailed) break;
             nFailures++;
             // The tools still work after the failure.

@@ -281,7 +281,9 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
     EXPECT_EQ(box.text, "ステージが変更された可能性があります。\n保存しますか？");
     EXPECT_EQ(box.caption, "保存確認");
-    if (box.hWnd) EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDNO));
+    if (box.hWnd) {
+        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDNO));
+    }
     EXPECT_EQ(WaitExit(e), 0);
     EXPECT_TRUE(File(kStageFile) == sink.Bytes());
 }
