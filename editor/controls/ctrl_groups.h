@@ -5,6 +5,8 @@
 #include "base/ctrl_group.h"
 #include "editor/controls/ctrl_check.h"
 #include "editor/controls/ctrl_combo.h"
+#include "editor/controls/ctrl_edit_val.h"
+#include "editor/controls/ctrl_slider.h"
 
 #include <cstdint>
 
@@ -21,3 +23,16 @@ using cCtrlCombo32Group = cCtrlComboGroup<int32_t>;
 using cCtrlCheck8Group = cCtrlCheckGroup<int8_t>;
 using cCtrlCheckU8Group = cCtrlCheckGroup<uint8_t>;
 using cCtrlCheck32Group = cCtrlCheckGroup<int32_t>;
+
+// Value edits (with their optional up-down partner) of the field types the dialogs bind, and the
+// slider bound to a 32-bit field.
+template <class T>
+using cCtrlEditValGroup = cCtrlGroup<cCtrlEditVal<T>, EDITVALDATA<T>>;
+using cCtrlEditVal8Group = cCtrlEditValGroup<int8_t>;
+using cCtrlEditValU8Group = cCtrlEditValGroup<uint8_t>;
+using cCtrlEditVal16Group = cCtrlEditValGroup<int16_t>;
+using cCtrlEditValU16Group = cCtrlEditValGroup<uint16_t>;
+using cCtrlEditVal32Group = cCtrlEditValGroup<int32_t>;
+using cCtrlEditValU32Group = cCtrlEditValGroup<uint32_t>;
+using cCtrlEditValDoubleGroup = cCtrlEditValGroup<double>;
+using cCtrlSliderGroup = cCtrlGroup<cCtrlSlider, SLIDERDATA>;

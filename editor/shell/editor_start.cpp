@@ -8,6 +8,7 @@
 #include "base/ui/hook.h"
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
+#include "editor/shell/busy_wnd.h"
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/data_folder.h"
 #include "editor/shell/editor_globals.h"
@@ -16,6 +17,7 @@
 #include "editor/shell/project_layout.h"
 #include "editor/shell/reopen_stage.h"
 #include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_save.h"
 #include "editor/shell/stage_undo.h"
 #include "game/media/sound_effects.h"
 #include "model/database/gval_info.h"
@@ -54,6 +56,22 @@ uint64_t FreeMemoryForUndo()
     return n;
 }
 
+// The busy notice of the stage files, centred on the stage editor; the stage editor takes the
+// keys again once it is gone (the notice disabled it, which took its focus).
+void ShowStageBusy(const char* lpMessage, const char* lpCaption)
+{
+    ShowBusyWindow(s_pStageEditor, &g_WndList, lpMessage, lpCaption, s_pStageEditor, 1, 1);
+}
+
+void CloseStageBusy()
+{
+    CloseBusyWindow();
+    if (s_pStageEditor && s_pStageEditor->m_hWnd) {
+        SetActiveWindow(s_pStageEditor->m_hWnd);
+        SetFocus(s_pStageEditor->m_hWnd);
+    }
+}
+
 bool CreateMainFrame(HINSTANCE hInstance)
 {
     cMainFrame& frame = g_MainFrame;
@@ -86,6 +104,8 @@ bool StartEditor(HINSTANCE hInstance)
     g_EditorBgm.Init(1, s_szBgmOgg, s_szBgmMidi, 1);
     if (!StartMciSound()) return false;
     g_pfnFreeMemory = FreeMemoryForUndo;
+    g_pfnShowBusy = ShowStageBusy;
+    g_pfnCloseBusy = CloseStageBusy;
     if (!g_EditConfig.Load(EDIT_CONFIG_PATH)) ErrorLog("EditConfig.Load 失敗");
     // Heights the stage editor measured at the last run (none yet in a fresh configuration).
     if (g_EditConfig.m_nToolBarHeight > 0) g_nToolbarRowHeight = g_EditConfig.m_nToolBarHeight;

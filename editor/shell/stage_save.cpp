@@ -15,6 +15,9 @@
 
 #include <string>
 
+void (*g_pfnShowBusy)(const char* lpMessage, const char* lpCaption) = nullptr;
+void (*g_pfnCloseBusy)() = nullptr;
+
 const char* CurrentStageExtension()
 {
     static std::string ext;
@@ -59,7 +62,10 @@ int SaveStage(int bInPlace)
     const std::string& path = state.m_strStagePath;
     if (!(bInPlace && !path.empty() && HasExtension(path.c_str(), CurrentStageExtension()))) return 0;
     if (!state.m_bStageModified) return 1;
-    if (!SaveInPlace(path)) return 0;
+    if (g_pfnShowBusy) g_pfnShowBusy("ステージを保存しています...", "ステージの保存");
+    const int bSaved = SaveInPlace(path);
+    if (g_pfnCloseBusy) g_pfnCloseBusy();
+    if (!bSaved) return 0;
     state.m_bStageModified = 0;
     return 1;
 }

@@ -1,6 +1,11 @@
 // Saving the open stage in place and the save prompt before the Editor closes.
 #pragma once
 
+// The busy notice while a stage is written: the Editor binds its busy window; without a binding
+// nothing is shown.
+extern void (*g_pfnShowBusy)(const char* lpMessage, const char* lpCaption);
+extern void (*g_pfnCloseBusy)();
+
 // The current versioned extension of stage files ("stg4_420").
 const char* CurrentStageExtension();
 

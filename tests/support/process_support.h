@@ -1,6 +1,7 @@
 // Helpers of the tests that start the real programs as processes under Wine: bounded waits that
 // keep this thread's messages flowing, folder copies, the windows of another process, and the
-// message boxes those processes show (found, read and answered from outside).
+// message boxes those processes show (found, read and answered from outside), and the dialogs of
+// the test's own thread.
 #pragma once
 #include <windows.h>
 
@@ -241,3 +242,19 @@ inline int WaitExitCode(HANDLE hProcess, DWORD nMs = kTimeoutMs)
 }
 
 inline bool IsRunning(HANDLE hProcess) { return WaitForSingleObject(hProcess, 0) == WAIT_TIMEOUT; }
+
+// Visible dialog windows (class "#32770") of this thread.
+inline int CountThreadDialogs()
+{
+    int n = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            char cls[16] = "";
+            GetClassNameA(hWnd, cls, sizeof cls);
+            if (IsWindowVisible(hWnd) && strcmp(cls, "#32770") == 0) (*reinterpret_cast<int*>(lParam))++;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&n));
+    return n;
+}

@@ -1,4 +1,5 @@
 #include "tests/base/dlg/dlg_test_support.h"
+#include "tests/support/process_support.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,17 +72,4 @@ size_t cTestDlg::Count(UINT nMsg) const
     return static_cast<size_t>(std::count(m_vMessages.begin(), m_vMessages.end(), nMsg));
 }
 
-int CountDialogWindows()
-{
-    int n = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            char cls[16] = "";
-            GetClassNameA(hWnd, cls, sizeof cls);
-            if (IsWindowVisible(hWnd) && strcmp(cls, "#32770") == 0) (*reinterpret_cast<int*>(lParam))++;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&n));
-    return n;
-}
+int CountDialogWindows() { return CountThreadDialogs(); }

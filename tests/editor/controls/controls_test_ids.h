@@ -10,3 +10,22 @@
 #define IDC_CHECKU8 1311
 #define IDC_CHECK32 1312
 #define IDC_PLAIN 1313
+
+#define IDD_VALUES 310
+#define IDC_EV8 1400
+#define IDC_SP8 1401
+#define IDC_EVU8 1402
+#define IDC_SPU8 1403
+#define IDC_EV16 1404
+#define IDC_EVU16 1405
+#define IDC_SPU16 1406
+#define IDC_EV32 1407
+#define IDC_EV32S 1408
+#define IDC_SP32 1409
+#define IDC_EVU32 1410
+#define IDC_EVD 1411
+#define IDC_SPD 1412
+#define IDC_EVDN 1413
+#define IDC_SLIDER 1420
+#define IDC_SLIDEREDIT 1421
+#define IDC_SLIDER2 1422

@@ -174,3 +174,25 @@ TEST_F(StageSaveTest, ConfirmSaveAsksForTheStageThenThePalette)
 }
 
 }  // namespace
+
+namespace {
+
+// The busy notice stands while the stage is written, and only then.
+TEST_F(StageSaveTest, TheBusyNoticeStandsWhileTheStageIsWritten)
+{
+    static std::vector<std::string> s_seen;
+    s_seen.clear();
+    g_pfnShowBusy = [](const char* lpMessage, const char* lpCaption) {
+        s_seen.push_back(std::string(lpMessage) + "|" + lpCaption + "|" +
+                         (FileExists(kCopy) ? "copy" : "no copy"));
+    };
+    g_pfnCloseBusy = []() { s_seen.push_back(FileExists(kCopy) ? "closed with a copy" : "closed"); };
+    EXPECT_EQ(SaveStage(1), 1);
+    g_StageEditState.m_bStageModified = 0;
+    EXPECT_EQ(SaveStage(1), 1);  // nothing to write: no notice
+    g_pfnShowBusy = nullptr;
+    g_pfnCloseBusy = nullptr;
+    EXPECT_EQ(s_seen, (std::vector<std::string>{"ステージを保存しています...|ステージの保存|no copy", "closed"}));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Reads a DIALOGEX template of the running program's resources, as the resource compiler wrote
+// it, so that tests compare it with what the dialogs are meant to look like.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DLGITEMINFO {
+    uint32_t nId;
+    int x, y, cx, cy;
+    uint32_t nStyle;
+    std::wstring cls;    // the class name; the predefined ordinals as "Button", "Edit", "Static", ...
+    std::wstring title;  // text, or "#n" for an ordinal
+};
+
+struct DLGINFO {
+    bool bFound = false;
+    uint32_t nStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    std::wstring title;
+    int nPointSize = 0;
+    std::wstring font;
+    std::vector<DLGITEMINFO> items;
+
+    const DLGITEMINFO* Item(uint32_t nId) const;
+};
+
+DLGINFO ReadDialogTemplate(int nTemplateId);

@@ -1,0 +1,44 @@
+// Drives a modal dialog from inside its own message loop: steps run one per tick of a thread timer
+// (whose procedure the modal loop dispatches) once the dialog window exists, and a watchdog ends
+// the dialog with -2 when it is still open after the time allowed, so that a test never hangs.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class cModalDriver {
+public:
+    using STEP = std::function<void(HWND hDlg)>;
+
+    // fnDialog gives the driven dialog's window once it is initialised (null before and after).
+    cModalDriver(std::function<HWND()> fnDialog, std::vector<STEP> vSteps, int nStepMs = 100,
+                 int nWatchdogMs = 8000);
+    ~cModalDriver();
+    cModalDriver(const cModalDriver&) = delete;
+    cModalDriver& operator=(const cModalDriver&) = delete;
+
+    bool TimedOut() const { return m_bTimedOut; }
+    // Steps not run (the dialog ended before them).
+    size_t Left() const { return m_vSteps.size(); }
+
+private:
+    std::function<HWND()> m_fnDialog;
+    std::vector<STEP> m_vSteps;
+    UINT_PTR m_nStepTimer = 0, m_nWatchdogTimer = 0;
+    bool m_bTimedOut = false;
+
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR nId, DWORD);
+};
+
+// Real key presses through the input queue (the dialog must be the foreground window).
+void PressKeys(std::initializer_list<WORD> keys);
+// Alt+F4.
+void PressAltF4();
+// The window text of a dialog item, and of a window.
+std::string ItemText(HWND hDlg, int nId);
+std::string WindowText(HWND hWnd);
+// Puts the Shift-JIS text on the clipboard and pastes it into the item over its selection.
+void PasteInto(HWND hDlg, int nId, const std::string& text);
