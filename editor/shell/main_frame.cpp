@@ -8,6 +8,7 @@
 #include "editor/shell/stage_load.h"
 #include "editor/shell/stage_save.h"
 #include "editor/shell/stage_undo.h"
+#include "editor/shell/test_play.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/stage/stage.h"
 
@@ -154,9 +155,12 @@ void cMainFrame::OnCopyData(WPARAM wParam, const COPYDATASTRUCT* lpData)
     int32_t nValue = 0;
     std::memcpy(&nValue, lpData->lpData, sizeof nValue);
     if (lpData->dwData != NOTICE_GAME_ENDED || nValue == 0) return;
-    const cEdStage& stage = g_EdStage;
-    if (!g_StageEditState.m_strStagePath.empty())
-        g_StageEditState.SetupUndo(s_nUndoLimit, stage.m_nPitch, stage.m_nHeight);
-    if (m_lpStageEditor && m_lpStageEditor->m_hWnd) SetForegroundWindow(m_lpStageEditor->m_hWnd);
-    s_bTestPlayRunning = 0;
+    // The end of the test play (undo re-armed, the guard cleared): once, whether this notice or
+    // the Game's process end comes first.
+    if (!EndTestPlay()) return;
+    if (m_lpStageEditor && m_lpStageEditor->m_hWnd) {
+        m_lpStageEditor->UpdateUndoButtons();
+        m_lpStageEditor->UpdateUndoMenu();
+        SetForegroundWindow(m_lpStageEditor->m_hWnd);
+    }
 }

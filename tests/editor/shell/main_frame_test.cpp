@@ -85,6 +85,18 @@ TEST_F(MainFrameTest, GameNotices)
     }
 }
 
+// An end notice without a test play (a Game started by hand) leaves the undo history alone.
+TEST_F(MainFrameTest, AnEndNoticeWithoutATestPlayChangesNothing)
+{
+    g_StageEditState.m_strStagePath = ".\\data\\stg4\\A.stg4_420";
+    g_StageEditState.SetupUndo(2, g_EdStage.m_nPitch, g_EdStage.m_nHeight);
+    ::PushUndo(g_StageEditState, 1, g_EdStage);
+    s_bTestPlayRunning = 0;
+    Send(NOTICE{"end 1", NOTICE_GAME_ENDED, 1, 4, true, false});
+    EXPECT_EQ(g_StageEditState.m_nUndoSteps, 1);
+    EXPECT_EQ(s_bTestPlayRunning, 0);
+}
+
 // WM_USER 1 gives a new stage editor for the same stage: path, open flag and unsaved work stay.
 TEST_F(MainFrameTest, RecreationKeepsTheStage)
 {
