@@ -75,17 +75,10 @@ void CloseStageBusy()
 bool CreateMainFrame(HINSTANCE hInstance)
 {
     cMainFrame& frame = g_MainFrame;
-    frame.SetGeometry(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
-    HWND hWnd = CreateWindowA(EDITOR_CLASS_NAME, EDITOR_TITLE, 0, 9999, 9999, frame.m_WindowSize.cx,
-                              frame.m_WindowSize.cy, nullptr, nullptr, hInstance, nullptr);
-    if (!hWnd) {
+    if (!frame.Create(hInstance)) {
         OutOfMemory();
         return false;
     }
-    g_hMainWnd = hWnd;
-    ShowWindow(hWnd, SW_SHOW);
-    UpdateWindow(hWnd);
-    frame.Attach(hWnd);
     frame.CreateStageEditor();
     frame.m_lpStageEditor->CreatePaletteWindows();
     if (frame.m_lpStageEditor->m_hWnd) SetFocus(frame.m_lpStageEditor->m_hWnd);

@@ -36,6 +36,19 @@ LRESULT cMainFrame::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam
     return WindowProc(hWnd, nMsg, wParam, lParam);
 }
 
+bool cMainFrame::Create(HINSTANCE hInstance)
+{
+    SetGeometry(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
+    HWND hWnd = CreateWindowA(EDITOR_CLASS_NAME, EDITOR_TITLE, 0, 9999, 9999, m_WindowSize.cx, m_WindowSize.cy,
+                              nullptr, nullptr, hInstance, nullptr);
+    if (!hWnd) return false;
+    g_hMainWnd = hWnd;
+    ShowWindow(hWnd, SW_SHOW);
+    UpdateWindow(hWnd);
+    Attach(hWnd);
+    return true;
+}
+
 void cMainFrame::Attach(HWND hWnd)
 {
     m_hWnd = hWnd;

@@ -25,6 +25,9 @@ public:
     LRESULT WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK StaticWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
+    // The host window: 1 x 1 client at 9999,9999, style 0, the program's main window, shown and
+    // attached. False when it cannot be created.
+    bool Create(HINSTANCE hInstance);
     // Binds the object to its window, with StaticWndProc as the window procedure.
     void Attach(HWND hWnd);
     // Replaces the stage editor by a new one on dialog 104, owned by the frame, registered,

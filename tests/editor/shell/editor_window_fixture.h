@@ -59,13 +59,8 @@ protected:
         s_bTestPlayRunning = 0;
         s_nUndoLimit = 2;
         s_nFocusTarget = 0;
-        g_MainFrame.SetGeometry(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
-        m_hFrame = CreateWindowA(EDITOR_CLASS_NAME, EDITOR_TITLE, 0, 9999, 9999, g_MainFrame.m_WindowSize.cx,
-                                 g_MainFrame.m_WindowSize.cy, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(m_hFrame, nullptr);
-        g_hMainWnd = m_hFrame;
-        ShowWindow(m_hFrame, SW_SHOW);
-        g_MainFrame.Attach(m_hFrame);
+        ASSERT_TRUE(g_MainFrame.Create(GetModuleHandleA(nullptr)));
+        m_hFrame = g_MainFrame.m_hWnd;
         g_MainFrame.CreateStageEditor();
         Pump();
     }
