@@ -2,6 +2,7 @@
 
 #include "base/platform.h"
 #include "base/strings.h"
+#include "base/text_limit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -179,4 +180,21 @@ int MakeNumberedName(char* lpDest, const char* lpSrc, int nDigitI, int nDigitJ)
     std::snprintf(out, sizeof(out), "%s_%d%d.%s", buf, digit(nDigitI), digit(nDigitJ), ext);
     CopyInto(lpDest, PATH_BUF, out);
     return 1;
+}
+
+bool SamePathText(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++) {
+        const uint8_t ca = static_cast<uint8_t>(a[i]), cb = static_cast<uint8_t>(b[i]);
+        if (IsSjisLead(ca)) {
+            // The lead byte and its trail byte exactly.
+            if (ca != cb || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return ca == cb && i + 1 >= a.size();
+            i++;
+            continue;
+        }
+        const auto lower = [](uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c - 'A' + 'a') : c; };
+        if (lower(ca) != lower(cb)) return false;
+    }
+    return true;
 }

@@ -26,6 +26,9 @@ int RemoveExtensionStr(std::string& path);
 int GetExtension(char* lpDest /* PATH_BUF */, const char* lpPath);
 // True when the path's extension equals the text (case-sensitive).
 bool HasExtension(const char* lpPath, const char* lpExt);
+// True when both texts name the same path on a file system that ignores case: ASCII letters
+// compared without case, the second byte of a double-byte character exactly.
+bool SamePathText(const std::string& a, const std::string& b);
 // Appends "folder\name" for every entry matching "folder\*.ext"; 0 when nothing matches.
 int ListFiles(std::list<std::string>& files, const char* lpFolder, const char* lpExt);
 // The newest existing "stem_999" down to "stem_000" (stem: the base path with its extension

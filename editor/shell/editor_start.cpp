@@ -12,13 +12,17 @@
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/data_folder.h"
 #include "editor/shell/editor_globals.h"
+#include "editor/shell/game_launch.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/mci_sound.h"
 #include "editor/shell/project_layout.h"
 #include "editor/shell/reopen_stage.h"
 #include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_files.h"
+#include "editor/shell/stage_load.h"
 #include "editor/shell/stage_save.h"
 #include "editor/shell/stage_undo.h"
+#include "editor/shell/test_play.h"
 #include "game/media/sound_effects.h"
 #include "model/database/gval_info.h"
 #include "model/editor/edit_config.h"
@@ -72,6 +76,13 @@ void CloseStageBusy()
     }
 }
 
+// The stage files' loader and dialogs, and the test play's launch.
+void BindStageFiles()
+{
+    g_pfnLoadStageFile = editor_shell::LoadStage;
+    g_TestPlayHooks.pfnLaunch = LaunchGame;
+}
+
 bool CreateMainFrame(HINSTANCE hInstance)
 {
     cMainFrame& frame = g_MainFrame;
@@ -99,6 +110,7 @@ bool StartEditor(HINSTANCE hInstance)
     g_pfnFreeMemory = FreeMemoryForUndo;
     g_pfnShowBusy = ShowStageBusy;
     g_pfnCloseBusy = CloseStageBusy;
+    BindStageFiles();
     if (!g_EditConfig.Load(EDIT_CONFIG_PATH)) ErrorLog("EditConfig.Load 失敗");
     // Heights the stage editor measured at the last run (none yet in a fresh configuration).
     if (g_EditConfig.m_nToolBarHeight > 0) g_nToolbarRowHeight = g_EditConfig.m_nToolBarHeight;

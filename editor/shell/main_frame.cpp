@@ -4,6 +4,7 @@
 #include "base/platform.h"
 #include "base/ui/wnd_list.h"
 #include "editor/shell/editor_globals.h"
+#include "editor/shell/game_launch.h"
 #include "editor/shell/stage_editor.h"
 #include "editor/shell/stage_load.h"
 #include "editor/shell/stage_save.h"
@@ -17,6 +18,13 @@
 
 const char EDITOR_CLASS_NAME[] = "Tessaroy4";
 const char EDITOR_TITLE[] = "テッサロイ4";
+
+namespace {
+
+// The watch over a test play's Game process.
+enum { TIMER_GAME_WATCH = 1, GAME_WATCH_MS = 250 };
+
+}  // namespace
 
 cMainFrame g_MainFrame;
 
@@ -114,6 +122,9 @@ LRESULT cMainFrame::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPara
     case WM_USER:
         RecreateStageEditor(wParam);
         return 0;
+    case WM_TIMER:
+        if (wParam == TIMER_GAME_WATCH) OnGameWatch();
+        return 0;
     }
     return nBase ? 0 : DefWindowProcA(hWnd, nMsg, wParam, lParam);
 }
@@ -168,7 +179,26 @@ void cMainFrame::OnCopyData(WPARAM wParam, const COPYDATASTRUCT* lpData)
     int32_t nValue = 0;
     std::memcpy(&nValue, lpData->lpData, sizeof nValue);
     if (lpData->dwData != NOTICE_GAME_ENDED || nValue == 0) return;
-    // The end of the test play (undo re-armed, the guard cleared): once, whether this notice or
+    OnTestPlayEnded();
+}
+
+void cMainFrame::WatchGame()
+{
+    if (m_hWnd) SetTimer(m_hWnd, TIMER_GAME_WATCH, GAME_WATCH_MS, nullptr);
+}
+
+void cMainFrame::OnGameWatch()
+{
+    if (s_bTestPlayRunning && !GameProcessEnded()) return;
+    // Ended by the notice already, or the process is gone without one (a crash, a kill).
+    KillTimer(m_hWnd, TIMER_GAME_WATCH);
+    ReleaseGameProcess();
+    OnTestPlayEnded();
+}
+
+void cMainFrame::OnTestPlayEnded()
+{
+    // The end of the test play (undo re-armed, the guard cleared): once, whether the notice or
     // the Game's process end comes first.
     if (!EndTestPlay()) return;
     if (m_lpStageEditor && m_lpStageEditor->m_hWnd) {

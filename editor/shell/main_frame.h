@@ -41,6 +41,13 @@ public:
     void RestoreAll();
     // A notice of the Game (ignored unless it carries a 4-byte value).
     void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* lpData);
+    // Watches the Game of a test play that started: when its process ends without the end
+    // notice, the test play ends as the notice would end it.
+    void WatchGame();
+    void OnGameWatch();
+    // The end of a test play (the notice or the process end, whichever comes first; the second
+    // does nothing): undo re-armed and shown, the stage editor brought to the front.
+    void OnTestPlayEnded();
     // The question before the frame closes: "終了しますか？", then the stage editor's save
     // prompt. True when the program may end.
     bool ConfirmClose(HWND hWnd);

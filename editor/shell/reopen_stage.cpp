@@ -35,7 +35,6 @@ bool ReopenLastStage(const char* lpPath)
             state.m_strStagePath.clear();
         }
     }
-    s_nUndoLimit = g_EdStage.m_nUndoCount;
-    state.SetupUndo(s_nUndoLimit, g_EdStage.m_nPitch, g_EdStage.m_nHeight);
+    ArmUndoForStage();
     return bOpened;
 }

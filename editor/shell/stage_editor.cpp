@@ -10,10 +10,12 @@
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/stage_editor_ids.h"
+#include "editor/shell/stage_files.h"
 #include "editor/shell/stage_save.h"
 #include "editor/shell/stage_tools.h"
 #include "editor/shell/stage_undo.h"
 #include "editor/shell/stage_view.h"
+#include "editor/shell/test_play.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/prj_option.h"
@@ -345,8 +347,33 @@ void cStageEditor::SaveInPlace()
 {
     if (!StageOpen()) return;
     SaveCommonPalette();
-    SaveStage(1);
+    SaveStage(1, m_hWnd);
     UpdateTitle();
+}
+
+void cStageEditor::OpenStageFile()
+{
+    if (OpenStage(m_hWnd)) {
+        // A stage record of its own: its undo count, no history, not modified.
+        ArmUndoForStage();
+        if (g_MainFrame.m_hWnd) PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
+        g_StageEditState.m_bStageModified = 0;
+    }
+    // Undo was emptied for the load, also for one that failed.
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+    UpdateTitle();
+    Redraw();
+}
+
+void cStageEditor::RunTestPlay(int32_t nKind)
+{
+    if (TestPlay(nKind, m_hWnd, g_MainFrame.m_hWnd) == TESTPLAY_STARTED) g_MainFrame.WatchGame();
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+    UpdateTitle();
+    // The Editor idles until it is activated again.
+    s_bAppActive = 0;
 }
 
 void cStageEditor::ToggleView(int32_t nCommand)
@@ -426,10 +453,44 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_VIEW_GROUP:
         ToggleView(nId);
         break;
+    case IDM_OPEN_STAGE_KEY:
+    case IDM_OPEN_STAGE:
+        OpenStageFile();
+        break;
+    case IDM_SAVE_AS:
+        if (!StageOpen()) break;
+        SaveCommonPalette();
+        SaveStage(0, m_hWnd);
+        UpdateTitle();
+        break;
+    case IDM_LOAD_STAGE_PALETTE:
+        if (!StageOpen() || !LoadStagePalette(m_hWnd)) break;
+        RearmUndo();
+        UpdateUndoButtons();
+        UpdateUndoMenu();
+        if (g_MainFrame.m_hWnd) PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
+        state.m_bStageModified = 1;
+        break;
+    case IDM_SAVE_STAGE_PALETTE:
+        if (StageOpen()) SaveStagePalette(m_hWnd);
+        break;
+    case IDM_TEST_PLAY_KEY:
+    case IDM_TEST_PLAY:
+    case IDM_TEST_PLAY_BUTTON:
+        if (StageOpen()) RunTestPlay(TESTPLAY_STAGE);
+        break;
+    case IDM_TEST_PLAY_F5:
+        // The keys table's F5. The same press reaches the window as its key too (the keyboard
+        // hook), which starts the test play: one press, one test play.
+        break;
+    case IDM_TEST_GAME:
+    case IDM_TEST_GAME_KEY:
+    case IDM_TEST_GAME_BUTTON:
+        RunTestPlay(TESTPLAY_GAME);
+        break;
     default:
-        // New, open, save as, the stage palette files, the settings, option and database windows,
-        // the world map, the system and project settings, the bitmap tool and the test plays
-        // arrive here by their ids and have windows of their own.
+        // New, the settings, option and database windows, the world map, the system and project
+        // settings and the bitmap tool arrive here by their ids and have windows of their own.
         break;
     }
 }

@@ -68,6 +68,10 @@ private:
     void SelectLayer(int32_t nLayer);
     void CloseStage();
     void SaveInPlace();
+    // Open (the stage files' OpenStage and what follows it in the window).
+    void OpenStageFile();
+    // A test play of that kind; its Game watched when it started.
+    void RunTestPlay(int32_t nKind);
     void ToggleView(int32_t nCommand);
     void EnableCommand(int nId, bool bEnable);
 };

@@ -6,9 +6,11 @@
 #include "base/paths.h"
 #include "base/platform.h"
 #include "base/strings.h"
+#include "editor/shell/file_choice.h"
 #include "editor/shell/project_layout.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
+#include "model/palette/prj_option.h"
 #include "model/record/version.h"
 #include "model/stage/stage.h"
 #include "model/stage/stage_recover.h"
@@ -53,22 +55,89 @@ int SaveInPlace(const std::string& path)
 
 }  // namespace
 
-int SaveStage(int bInPlace)
+namespace {
+
+// The older version's file after the stage was saved under its own name in the current version:
+// moved to data\stg4\old_ver\, kept or deleted (OLD_STAGE_...). A file that is the one just
+// written (the same name chosen again) is never touched.
+void DisposeOldStageFile(const std::string& previous, const std::string& chosen)
+{
+    std::string previousStem = previous, chosenStem = chosen;
+    RemoveExtensionStr(previousStem);
+    RemoveExtensionStr(chosenStem);
+    if (previousStem != chosenStem || SamePathText(previous, chosen)) return;
+    if (!FsPathExists(previous.c_str())) return;
+    switch (g_EdPrjOption.m_nOldStageMode) {
+    case OLD_STAGE_MOVE: {
+        std::string target = previous;
+        StripDirectoryStr(target);
+        target.insert(0, OLD_STAGE_FOLDER);
+        FolderCreate(OLD_STAGE_FOLDER);
+        // An older copy already kept there stays; the file then stays where it is.
+        if (FsPathExists(target.c_str()) || !FileReplace(previous.c_str(), target.c_str()))
+            ErrorLogF("%s を %s へ移動できませんでした", previous.c_str(), target.c_str());
+        break;
+    }
+    case OLD_STAGE_DELETE:
+        if (!FileRemove(previous.c_str())) ErrorLogF("%s を削除できませんでした", previous.c_str());
+        break;
+    default:
+        break;
+    }
+}
+
+// The save dialog's branch of TrySaveStage.
+int SaveStageAs(int bInPlace, void* hOwner)
+{
+    cStageEditState& state = g_StageEditState;
+    const std::string previous = state.m_strStagePath;
+    const char* lpExt = CurrentStageExtension();
+    std::string path;
+    if (bInPlace && !previous.empty()) {
+        char szName[PATH_BUF];
+        ChangeExtension(szName, previous.c_str(), lpExt);
+        path = szName;
+    }
+    std::string description, pattern;
+    StrFormat(description, "StageFile ( *.%s )", lpExt);
+    StrFormat(pattern, "*.%s", lpExt);
+    const FILECHOICE choice{"data\\stg4\\", "保存先のファイルの選択", description.c_str(), pattern.c_str(), lpExt};
+    if (!g_FileChoice.pfnSave(hOwner, choice, path)) return STAGE_SAVE_CANCELLED;
+    MakeRelativePathStr(path);
+    if (g_pfnShowBusy) g_pfnShowBusy("ステージを保存しています...", "ステージの保存");
+    const int bSaved = g_EdStage.Save(path.c_str());
+    if (g_pfnCloseBusy) g_pfnCloseBusy();
+    if (!bSaved) {
+        ErrorBoxF("ステージファイル %s の保存に失敗しました！", path.c_str());
+        return STAGE_SAVE_FAILED;
+    }
+    state.m_strStagePath = path;
+    if (bInPlace && !previous.empty()) DisposeOldStageFile(previous, path);
+    state.m_bStageModified = 0;
+    return STAGE_SAVED;
+}
+
+}  // namespace
+
+int TrySaveStage(int bInPlace, void* hOwner)
 {
     cStageEditState& state = g_StageEditState;
     if (!g_EdStage.HasPlayer())
         MsgBoxActive("まだプレイヤーが配置されていないので遊ぶことはできません！", "警告", BOX_OK);
     g_EdStage.RemoveExtraPlayers();
     const std::string& path = state.m_strStagePath;
-    if (!(bInPlace && !path.empty() && HasExtension(path.c_str(), CurrentStageExtension()))) return 0;
-    if (!state.m_bStageModified) return 1;
+    if (!(bInPlace && !path.empty() && HasExtension(path.c_str(), CurrentStageExtension())))
+        return SaveStageAs(bInPlace, hOwner);
+    if (!state.m_bStageModified) return STAGE_SAVED;
     if (g_pfnShowBusy) g_pfnShowBusy("ステージを保存しています...", "ステージの保存");
     const int bSaved = SaveInPlace(path);
     if (g_pfnCloseBusy) g_pfnCloseBusy();
-    if (!bSaved) return 0;
+    if (!bSaved) return STAGE_SAVE_FAILED;
     state.m_bStageModified = 0;
-    return 1;
+    return STAGE_SAVED;
 }
+
+int SaveStage(int bInPlace, void* hOwner) { return TrySaveStage(bInPlace, hOwner) == STAGE_SAVED; }
 
 int SaveCommonPalette()
 {
@@ -87,7 +156,7 @@ int ConfirmStageSave(void* hOwner)
     const int nAnswer =
         MsgBox(hOwner, "ステージが変更された可能性があります。\n保存しますか？", "保存確認", BOX_YESNOCANCEL);
     if (nAnswer == BOX_ANSWER_CANCEL) return 0;
-    if (nAnswer == BOX_ANSWER_YES && !SaveStage(1)) return 0;
+    if (nAnswer == BOX_ANSWER_YES && !SaveStage(1, hOwner)) return 0;
     return 1;
 }
 

@@ -9,14 +9,25 @@ extern void (*g_pfnCloseBusy)();
 // The current versioned extension of stage files ("stg4_420").
 const char* CurrentStageExtension();
 
-// Saves the open stage (g_EdStage) to its path when the path carries the current extension and
-// bInPlace is set: nothing when it is unmodified (1); otherwise the previous file goes to
-// data\work\ (a stale copy there is replaced), the stage is written, the copy deleted. A failed
-// write puts the previous file back at its path, is reported and leaves the stage modified (0);
-// when no copy can be made nothing is written (0). Before that: a warning when the stage has no
-// player, and extra players removed. A stage without a path or of another version needs the
-// save dialog, which this does not offer (0, nothing written).
-int SaveStage(int bInPlace);
+// What a stage save came to.
+enum { STAGE_SAVE_FAILED = -1, STAGE_SAVE_CANCELLED = 0, STAGE_SAVED = 1 };
+
+// Saves the open stage (g_EdStage). First a warning when it has no player, and extra players
+// removed.
+// - In place (bInPlace set and the path carries the current extension): nothing when it is
+//   unmodified; otherwise the previous file goes to data\work\ (a stale copy there is replaced),
+//   the stage is written, the copy deleted. A failed write puts the previous file back at its path;
+//   when no copy can be made nothing is written.
+// - Otherwise (no path, another version's extension, or bInPlace 0) the save dialog, proposing the
+//   path with the current extension when bInPlace is set. The chosen file is written; only then the
+//   path becomes the chosen one (project-relative) and, when the stage was re-saved under its own
+//   name in the current version, the file of the older version is moved to data\stg4\old_ver\,
+//   kept or deleted by the project option. Cancelling changes nothing.
+// STAGE_SAVED clears m_bStageModified; a failure has told the author and leaves the stage
+// modified and every file as it was. hOwner owns the dialog.
+int TrySaveStage(int bInPlace, void* hOwner);
+// The same: 1 saved or nothing to save, 0 cancelled or failed.
+int SaveStage(int bInPlace, void* hOwner);
 
 // The questions before the stage editor closes: a modified open stage ("ステージが変更された
 // 可能性があります。\n保存しますか？") and a modified common palette ("コモンパレットが変更された

@@ -323,3 +323,11 @@ void cStageEditState::SetupUndo(int32_t nCount, int32_t nWidth, int32_t nHeight)
         }
     }
 }
+
+void RearmUndo() { g_StageEditState.SetupUndo(s_nUndoLimit, g_EdStage.m_nPitch, g_EdStage.m_nHeight); }
+
+void ArmUndoForStage()
+{
+    s_nUndoLimit = g_EdStage.m_nUndoCount;
+    RearmUndo();
+}

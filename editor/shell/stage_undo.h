@@ -53,3 +53,9 @@ void ReapplyInheritance(cEdStage& stage, int32_t nFlags);
 // The stage editor's push before an edit: one undo step of the layers named by nFlags, then no
 // redo steps (a new edit discards them). The edit itself happens whether or not a step was kept.
 void PushUndo(cStageEditState& state, int32_t nFlags, const cEdStage& stage);
+
+// Undo arming of g_StageEditState for g_EdStage, emptying its history: RearmUndo with the undo
+// count as it is, ArmUndoForStage after the stage record was replaced (the count taken from the
+// stage first).
+void RearmUndo();
+void ArmUndoForStage();

@@ -1,7 +1,6 @@
 #include "editor/shell/test_play.h"
 
 #include "base/log/msgbox.h"
-#include "base/paths.h"
 #include "editor/shell/game_program.h"
 #include "editor/shell/stage_save.h"
 #include "editor/shell/stage_undo.h"
@@ -10,25 +9,20 @@
 
 namespace {
 
-int SaveOpenStage() { return SaveStage(1); }
+int SaveOpenStage(void* hOwner) { return TrySaveStage(1, hOwner); }
 intptr_t NoLaunch(void*, const char*, const char*) { return 0; }
 
 // The open stage and the common palette onto disk; TESTPLAY_STARTED when both are saved.
-int SaveForTestPlay()
+int SaveForTestPlay(void* hStageEditor)
 {
-    cStageEditState& state = g_StageEditState;
-    if (HasExtension(state.m_strStagePath.c_str(), CurrentStageExtension())) {
-        if (!g_TestPlayHooks.pfnSaveStage()) return TESTPLAY_SAVE_FAILED;
-    } else {
-        const int nSaved = g_TestPlayHooks.pfnSaveStageAs ? g_TestPlayHooks.pfnSaveStageAs() : SAVE_AS_CANCELLED;
-        if (nSaved == SAVE_AS_FAILED) return TESTPLAY_SAVE_FAILED;
-        if (nSaved != SAVE_AS_DONE) {
-            ErrorBox("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
-            return TESTPLAY_NOT_SAVED;
-        }
+    const int nSaved = g_TestPlayHooks.pfnSaveStage(hStageEditor);
+    if (nSaved == STAGE_SAVE_FAILED) return TESTPLAY_SAVE_FAILED;
+    if (nSaved != STAGE_SAVED) {
+        ErrorBox("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
+        return TESTPLAY_NOT_SAVED;
     }
     if (!g_TestPlayHooks.pfnSavePalette()) return TESTPLAY_PALETTE_FAILED;
-    state.m_bStageModified = 0;
+    g_StageEditState.m_bStageModified = 0;
     return TESTPLAY_STARTED;
 }
 
@@ -44,7 +38,7 @@ int PrepareOpenStage(void* hStageEditor)
         MsgBox(hStageEditor, "プレイヤーが配置されていません！", "エラー", BOX_OK);
         return TESTPLAY_NO_PLAYER;
     }
-    return SaveForTestPlay();
+    return SaveForTestPlay(hStageEditor);
 }
 
 }  // namespace
@@ -54,7 +48,6 @@ TESTPLAYHOOKS DefaultTestPlayHooks()
     TESTPLAYHOOKS hooks;
     hooks.pfnFindGame = FindGameProgram;
     hooks.pfnSaveStage = SaveOpenStage;
-    hooks.pfnSaveStageAs = nullptr;
     hooks.pfnSavePalette = SaveCommonPalette;
     hooks.pfnLaunch = NoLaunch;
     return hooks;
@@ -98,8 +91,7 @@ int TestPlay(int32_t nKind, void* hStageEditor, void* hFrame)
 bool EndTestPlay()
 {
     if (!s_bTestPlayRunning) return false;
-    if (!g_StageEditState.m_strStagePath.empty())
-        g_StageEditState.SetupUndo(s_nUndoLimit, g_EdStage.m_nPitch, g_EdStage.m_nHeight);
+    if (!g_StageEditState.m_strStagePath.empty()) RearmUndo();
     s_bTestPlayRunning = 0;
     return true;
 }

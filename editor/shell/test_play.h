@@ -16,24 +16,19 @@ enum {
     TESTPLAY_NO_PATH = 3,        // the open stage was never saved
     TESTPLAY_NO_PLAYER = 4,      // the open stage has no player (nothing saved)
     TESTPLAY_NOT_SAVED = 5,      // the save dialog was cancelled
-    TESTPLAY_SAVE_FAILED = 6,    // writing the stage failed (the save reported it)
+    TESTPLAY_SAVE_FAILED = 6,    // writing the stage failed (the save told the author)
     TESTPLAY_PALETTE_FAILED = 7, // writing the common palette failed (the save reported it)
     TESTPLAY_LAUNCH_FAILED = 8,  // the launch returned 32 or less
 };
-
-// Results of TESTPLAYHOOKS::pfnSaveStageAs.
-enum { SAVE_AS_FAILED = -1, SAVE_AS_CANCELLED = 0, SAVE_AS_DONE = 1 };
 
 // The seams of the test play; the defaults are the Editor's own functions where they are portable.
 struct TESTPLAYHOOKS {
     // The Game program's path, empty when there is none (FindGameProgram).
     std::string (*pfnFindGame)();
-    // The in-place save of the open stage, whose path carries the current extension (SaveStage):
-    // 1 saved or unmodified, 0 failed after telling the author.
-    int (*pfnSaveStage)();
-    // The save dialog for a stage whose path is of another data version: SAVE_AS_...; a failure
-    // has told the author. Unbound (null): as if cancelled.
-    int (*pfnSaveStageAs)();
+    // The save of the open stage (TrySaveStage in place: the save dialog when its path is of
+    // another data version), the dialog owned by hOwner: STAGE_SAVED, STAGE_SAVE_CANCELLED, or
+    // STAGE_SAVE_FAILED after telling the author.
+    int (*pfnSaveStage)(void* hOwner);
     // The save of the common palette (SaveCommonPalette): 1, or 0 after telling the author.
     int (*pfnSavePalette)();
     // Starts the Game program with these parameters (null for none), verb "open", SW_SHOW, no

@@ -47,7 +47,7 @@ TEST_F(StageSaveTest, InPlaceWritesThroughTheCopy)
     // A stale copy of an earlier cut-off save is replaced, and gone afterwards.
     WriteFileBytes(kCopy, "stale");
     cHookRecorder hooks;
-    EXPECT_EQ(SaveStage(1), 1);
+    EXPECT_EQ(SaveStage(1, nullptr), 1);
     EXPECT_TRUE(hooks.boxes.empty());
     EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
     EXPECT_TRUE(ReadFileBytes(kFile) == StageFile(g_EdStage));
@@ -59,7 +59,7 @@ TEST_F(StageSaveTest, AnUnmodifiedStageIsNotWritten)
 {
     g_StageEditState.m_bStageModified = 0;
     const auto time = std::filesystem::last_write_time("data/stg4/A.stg4_420");
-    EXPECT_EQ(SaveStage(1), 1);
+    EXPECT_EQ(SaveStage(1, nullptr), 1);
     EXPECT_TRUE(ReadFileBytes(kFile) == m_before);
     EXPECT_EQ(std::filesystem::last_write_time("data/stg4/A.stg4_420"), time);
 }
@@ -70,7 +70,7 @@ TEST_F(StageSaveTest, AFailedWriteRestoresThePreviousFile)
 {
     ASSERT_TRUE(FolderCreate(TempSavePath(kFile).c_str()));  // the new file cannot be made
     cHookRecorder hooks;
-    EXPECT_EQ(SaveStage(1), 0);
+    EXPECT_EQ(SaveStage(1, nullptr), 0);
     EXPECT_TRUE(ReadFileBytes(kFile) == m_before);
     EXPECT_TRUE(WorkFolderEmpty());
     EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
@@ -94,7 +94,7 @@ TEST_F(StageSaveTest, WhatAnInPlaceSaveDoesNotWrite)
         SCOPED_TRACE(c.lpName);
         g_StageEditState.m_strStagePath = c.lpPath;
         g_StageEditState.m_bStageModified = 1;
-        EXPECT_EQ(SaveStage(c.bInPlace), 0);
+        EXPECT_EQ(SaveStage(c.bInPlace, nullptr), 0);
         EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
         EXPECT_TRUE(ReadFileBytes(kFile) == m_before);
         EXPECT_FALSE(FileExists("data\\stg4\\A.stg4_300"));
@@ -107,7 +107,7 @@ TEST_F(StageSaveTest, PlayersOnSave)
 {
     g_EdStage.m_vChara[g_EdStage.CellIndex(2, 3)].SetDefault();
     cHookRecorder hooks;
-    EXPECT_EQ(SaveStage(1), 1);
+    EXPECT_EQ(SaveStage(1, nullptr), 1);
     ASSERT_EQ(hooks.boxes.size(), 1u);
     EXPECT_EQ(hooks.boxes[0].text, "まだプレイヤーが配置されていないので遊ぶことはできません！");
     EXPECT_EQ(hooks.boxes[0].caption, "警告");
@@ -116,7 +116,7 @@ TEST_F(StageSaveTest, PlayersOnSave)
     g_EdStage.m_vChara[g_EdStage.CellIndex(1, 1)] = Player();
     g_EdStage.m_vChara[g_EdStage.CellIndex(5, 1)] = Player();
     g_StageEditState.m_bStageModified = 1;
-    EXPECT_EQ(SaveStage(1), 1);
+    EXPECT_EQ(SaveStage(1, nullptr), 1);
     cEdStage saved;
     ASSERT_EQ(saved.Load(kFile), 1);
     int nPlayers = 0;
@@ -187,9 +187,9 @@ TEST_F(StageSaveTest, TheBusyNoticeStandsWhileTheStageIsWritten)
                          (FileExists(kCopy) ? "copy" : "no copy"));
     };
     g_pfnCloseBusy = []() { s_seen.push_back(FileExists(kCopy) ? "closed with a copy" : "closed"); };
-    EXPECT_EQ(SaveStage(1), 1);
+    EXPECT_EQ(SaveStage(1, nullptr), 1);
     g_StageEditState.m_bStageModified = 0;
-    EXPECT_EQ(SaveStage(1), 1);  // nothing to write: no notice
+    EXPECT_EQ(SaveStage(1, nullptr), 1);  // nothing to write: no notice
     g_pfnShowBusy = nullptr;
     g_pfnCloseBusy = nullptr;
     EXPECT_EQ(s_seen, (std::vector<std::string>{"ステージを保存しています...|ステージの保存|no copy", "closed"}));

@@ -2,6 +2,7 @@
 // what reaches the disk and the Game's command line.
 #include "editor/shell/test_play.h"
 
+#include "editor/shell/file_choice.h"
 #include "editor/shell/stage_undo.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
@@ -47,18 +48,17 @@ protected:
         s_bTestPlayRunning = 0;
         s_program = "Game.exe";
         s_nLaunchResult = 42;
-        s_nSaveAs = SAVE_AS_CANCELLED;
         s_launches.clear();
         g_TestPlayHooks.pfnFindGame = []() { return s_program; };
         g_TestPlayHooks.pfnLaunch = [](void* hFrame, const char* lpProgram, const char* lpParameters) {
             s_launches.push_back({hFrame, lpProgram, lpParameters != nullptr, lpParameters ? lpParameters : ""});
             return s_nLaunchResult;
         };
-        g_TestPlayHooks.pfnSaveStageAs = []() { return s_nSaveAs; };
     }
     void TearDown() override
     {
         g_TestPlayHooks = DefaultTestPlayHooks();
+        g_FileChoice = NoFileChoice();
         s_bTestPlayRunning = 0;
         g_StageEditState.ClearUndo();
         g_StageEditState.Reset();
@@ -71,12 +71,10 @@ protected:
 
     static std::string s_program;
     static intptr_t s_nLaunchResult;
-    static int s_nSaveAs;
     static std::vector<LAUNCH> s_launches;
 };
 std::string TestPlayTest::s_program;
 intptr_t TestPlayTest::s_nLaunchResult = 0;
-int TestPlayTest::s_nSaveAs = 0;
 std::vector<LAUNCH> TestPlayTest::s_launches;
 
 // Every stop: its one message, the guard after it; nothing saved, nothing started, undo kept,
@@ -114,13 +112,6 @@ TEST_F(TestPlayTest, EveryStopShowsOneMessageAndSetsTheGuard)
         {"save dialog cancelled", [] { g_StageEditState.m_strStagePath = kOldPath; }, TESTPLAY_STAGE,
          TESTPLAY_NOT_SAVED, "ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！", nullptr, 0,
          false},
-        {"no save dialog bound",
-         [] {
-             g_StageEditState.m_strStagePath = kOldPath;
-             g_TestPlayHooks.pfnSaveStageAs = nullptr;
-         },
-         TESTPLAY_STAGE, TESTPLAY_NOT_SAVED,
-         "ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！", nullptr, 0, false},
         {"launch result 32", [] { s_nLaunchResult = 32; }, TESTPLAY_STAGE, TESTPLAY_LAUNCH_FAILED,
          "ゲームプログラムが呼び出せません！", kFrame, 0, true},
         {"launch result 0, whole game", [] { s_nLaunchResult = 0; }, TESTPLAY_GAME, TESTPLAY_LAUNCH_FAILED,
@@ -202,16 +193,17 @@ TEST_F(TestPlayTest, SavesOnlyWhatNeedsIt)
     TearDown();
     SetUp();
     g_StageEditState.m_strStagePath = kOldPath;
-    g_TestPlayHooks.pfnSaveStageAs = []() {
-        g_StageEditState.m_strStagePath = kPath;
-        g_StageEditState.m_bStageModified = 0;
-        return static_cast<int>(SAVE_AS_DONE);
+    g_FileChoice.pfnSave = [](void*, const FILECHOICE&, std::string& path) {
+        EXPECT_EQ(path, kPath);  // the same name in the current version is proposed
+        return 1;
     };
     cHookRecorder hooks;
     EXPECT_EQ(TestPlay(TESTPLAY_STAGE, kEditor, kFrame), TESTPLAY_STARTED);
     EXPECT_TRUE(hooks.boxes.empty());
     ASSERT_EQ(s_launches.size(), 1u);
     EXPECT_EQ(s_launches[0].parameters, kPath);
+    EXPECT_TRUE(ReadFileBytes(kPath) == StageFile(g_EdStage));
+    EXPECT_EQ(g_StageEditState.m_strStagePath, kPath);
 }
 
 // A save that fails stops the test play with the save's own message alone: guard cleared, the
@@ -231,9 +223,10 @@ TEST_F(TestPlayTest, AFailedSaveStopsWithItsOwnMessage)
         {"save dialog write",
          [] {
              g_StageEditState.m_strStagePath = kOldPath;
-             s_nSaveAs = SAVE_AS_FAILED;  // the dialog's save has told the author itself
+             g_FileChoice.pfnSave = [](void*, const FILECHOICE&, std::string&) { return 1; };
+             ASSERT_TRUE(FolderCreate(TempSavePath(kPath).c_str()));
          },
-         TESTPLAY_SAVE_FAILED, 0, false},
+         TESTPLAY_SAVE_FAILED, 1, false},
         {"palette write", [] { ASSERT_TRUE(FolderCreate(TempSavePath(COMMON_PALETTE_PATH).c_str())); },
          TESTPLAY_PALETTE_FAILED, 1, true},
     };

@@ -1,0 +1,26 @@
+// The Editor's file dialogs as the portable code sees them: what a dialog asks for, and the
+// binding to the platform's open and save dialogs (the Editor binds them at start; until then
+// every dialog counts as cancelled).
+#pragma once
+#include <string>
+
+struct FILECHOICE {
+    const char* lpFolder;       // the folder it opens in, relative to the project folder
+    const char* lpTitle;
+    const char* lpDescription;  // the filter's text, e.g. "StageFile ( *.stg4_* )"
+    const char* lpPattern;      // the filter's pattern, e.g. "*.stg4_*"
+    const char* lpDefExt;       // appended to a name typed without one; null for none
+};
+
+struct FILECHOICEHOOKS {
+    // One existing file: 1 with its path (as the platform gives it, usually full), 0 when
+    // cancelled. The path is emptied first.
+    int (*pfnOpen)(void* hOwner, const FILECHOICE& choice, std::string& path);
+    // A file to write: path holds the proposed name (empty for none); 1 with the chosen path, 0
+    // when cancelled (the path then unchanged).
+    int (*pfnSave)(void* hOwner, const FILECHOICE& choice, std::string& path);
+};
+
+extern FILECHOICEHOOKS g_FileChoice;
+// The unbound hooks: both cancel.
+FILECHOICEHOOKS NoFileChoice();
