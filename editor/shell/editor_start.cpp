@@ -12,6 +12,7 @@
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/data_folder.h"
 #include "editor/shell/editor_globals.h"
+#include "editor/shell/file_choice.h"
 #include "editor/shell/game_launch.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/mci_sound.h"
@@ -80,6 +81,7 @@ void CloseStageBusy()
 void BindStageFiles()
 {
     g_pfnLoadStageFile = editor_shell::LoadStage;
+    BindFileDialogs();
     g_TestPlayHooks.pfnLaunch = LaunchGame;
 }
 

@@ -24,3 +24,5 @@ struct FILECHOICEHOOKS {
 extern FILECHOICEHOOKS g_FileChoice;
 // The unbound hooks: both cancel.
 FILECHOICEHOOKS NoFileChoice();
+// Binds the platform's dialogs (the Editor's start).
+void BindFileDialogs();

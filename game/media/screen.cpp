@@ -3,6 +3,7 @@
 
 #include "base/log/log.h"
 #include "base/platform.h"
+#include "game/media/file_dialog_display.h"
 #include "game/media/msgbox_fullscreen.h"
 #include "game/media/surface.h"
 
@@ -93,6 +94,7 @@ bool DDInit(int bDirect3D, HWND hWnd, int nWidth, int nHeight, int nBpp, int bVS
     g_bDDInit = 1;
     g_bDDInitOnce = 1;
     DDBindFullScreenMsgBox();
+    DDBindFileDialogDisplay();
     UpdateFullScreenFlag();
     return true;
 }

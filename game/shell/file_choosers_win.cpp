@@ -2,9 +2,7 @@
 
 #include "base/fs.h"
 #include "base/strings.h"
-#include "game/media/msgbox_fullscreen.h"
-
-#include <commdlg.h>
+#include "base/ui/file_dialogs.h"
 
 std::string g_strChooserAnswer;
 
@@ -19,44 +17,19 @@ bool TakeAnswer(char* lpPath)
     return true;
 }
 
-OPENFILENAMEA Chooser(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
-                      const char* lpDefExt)
-{
-    OPENFILENAMEA ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hOwner;
-    ofn.lpstrFilter = lpFilter;
-    ofn.lpstrFile = lpPath;
-    ofn.nMaxFile = PATH_BUF;
-    ofn.lpstrInitialDir = lpFolder;
-    ofn.lpstrTitle = lpTitle;
-    ofn.lpstrDefExt = lpDefExt;
-    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    return ofn;
-}
-
 }  // namespace
 
+// The display is prepared by the base dialogs through the binding of the screen (DDInit).
 bool ChooseOpenFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
                     const char* lpDefExt)
 {
     if (TakeAnswer(lpPath)) return true;
-    OPENFILENAMEA ofn = Chooser(hOwner, lpPath, lpFolder, lpTitle, lpFilter, lpDefExt);
-    ofn.Flags |= OFN_FILEMUSTEXIST;
-    PrepareDialogMode(1);
-    const bool bChosen = GetOpenFileNameA(&ofn) != 0;
-    PrepareDialogMode(0);
-    return bChosen;
+    return OpenFileDialog(hOwner, lpPath, PATH_BUF, lpFolder, lpTitle, lpFilter, lpDefExt, 0, nullptr) != 0;
 }
 
 bool ChooseSaveFile(HWND hOwner, char* lpPath, const char* lpFolder, const char* lpTitle, const char* lpFilter,
                     const char* lpDefExt)
 {
     if (TakeAnswer(lpPath)) return true;
-    OPENFILENAMEA ofn = Chooser(hOwner, lpPath, lpFolder, lpTitle, lpFilter, lpDefExt);
-    ofn.Flags |= OFN_OVERWRITEPROMPT;
-    PrepareDialogMode(1);
-    const bool bChosen = GetSaveFileNameA(&ofn) != 0;
-    PrepareDialogMode(0);
-    return bChosen;
+    return SaveFileDialog(hOwner, lpPath, lpFolder, lpTitle, lpFilter, lpDefExt, 1) != 0;
 }

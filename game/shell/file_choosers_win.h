@@ -1,6 +1,9 @@
-// The file choosers of the game window's requests: the common open and save dialogs over the
-// full-screen display (the dialog mode around them), owned by the window.
+// The file choosers of the game window's requests: the base library's open and save dialogs
+// (which the screen's binding shows over the full-screen display), owned by the window, or a
+// test's answer. Filters are made with MakeFileFilter (base/file_dialog_text.h).
 #pragma once
+#include "base/file_dialog_text.h"
+
 #include <windows.h>
 
 #include <string>

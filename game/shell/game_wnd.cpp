@@ -8,6 +8,7 @@
 #include "game/shell/game_globals.h"
 #include "game/shell/file_choosers_win.h"
 #include "game/shell/name_entry_dlg.h"
+#include "game/shell/logic/notice_target.h"
 #include "game/shell/logic/scene.h"
 #include "game/shell/replay_requests_win.h"
 #include "game/stage/stage_start.h"
@@ -21,9 +22,28 @@ std::atomic<int32_t> g_bStageBgmLoop{0};
 
 namespace {
 
+// The Editor's frame: of the top-level windows with its class and title (the Game's own window
+// has them too), the first in z order that belongs to another process; null when there is none.
+// FindWindowEx reads the titles without sending messages, so a hung process cannot stop the
+// search; the count bounds it should the windows be reordered while it runs.
+HWND FindEditorWindow()
+{
+    constexpr int kMaxWindows = 256;
+    std::vector<NOTICEWINDOW> vWindows;
+    HWND h = nullptr;
+    for (int i = 0; i < kMaxWindows; i++) {
+        h = FindWindowExA(nullptr, h, "Tessaroy4", "テッサロイ4");
+        if (!h) break;
+        DWORD nPid = 0;
+        GetWindowThreadProcessId(h, &nPid);
+        vWindows.push_back({reinterpret_cast<uintptr_t>(h), static_cast<uint32_t>(nPid)});
+    }
+    return reinterpret_cast<HWND>(PickNoticeTarget(vWindows, static_cast<uint32_t>(GetCurrentProcessId())));
+}
+
 void NotifyEditor(ULONG_PTR nKind, int32_t nValue, HWND hFrom)
 {
-    HWND hEditor = FindWindowA("Tessaroy4", "テッサロイ4");
+    HWND hEditor = FindEditorWindow();
     if (!hEditor) return;
     int32_t nPayload = nValue;
     COPYDATASTRUCT cds = {};
@@ -136,9 +156,10 @@ void cGameWnd::OnOpenFile(HWND hWnd, bool bReplay)
     BeginNested();
     const bool bChosen =
         bReplay ? ChooseOpenFile(hWnd, szPath, "user_data\\rpl4", "リプレイファイルの選択",
-                                 "ReplayFile ( *.rpl4_* )\0*.rpl4_*\0", "rpl4_*")
+                                 MakeFileFilter("ReplayFile ( *.rpl4_* )", "*.rpl4_*").c_str(), "rpl4_*")
                 : ChooseOpenFile(hWnd, szPath, "data\\stg4\\", "ステージファイルの選択",
-                                 "StageFile ( *.stg4_*;*.rpl4_* )\0*.stg4_*;*.rpl4_*\0", "stg4_*;rpl4_*");
+                                 MakeFileFilter("StageFile ( *.stg4_*;*.rpl4_* )", "*.stg4_*;*.rpl4_*").c_str(),
+                                 "stg4_*;rpl4_*");
     EndNested(hWnd);
     if (!bChosen || m_bCloseKept || m_bClosing) {
         g_bMsgResult = 0;

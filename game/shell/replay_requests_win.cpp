@@ -35,10 +35,7 @@ int32_t ChooseReplaySaveName(HWND hOwner, char* lpPath, const char* lpStagePath)
     const std::string ext = ReplayExtension();
     const std::string proposal = ProposeReplayName(lpStagePath ? lpStagePath : "", FileExists);
     CopyInto(lpPath, PATH_BUF, proposal.c_str());
-    std::string filter = "ReplayFile ( *." + ext + " )";
-    filter.push_back('\0');
-    filter += "*." + ext;
-    filter.push_back('\0');
+    const std::string filter = MakeFileFilter(("ReplayFile ( *." + ext + " )").c_str(), ("*." + ext).c_str());
     return ChooseSaveFile(hOwner, lpPath, "user_data\\rpl4\\", "保存先のファイル選択", filter.c_str(), ext.c_str())
                ? 1
                : 0;

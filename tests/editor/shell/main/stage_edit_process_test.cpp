@@ -10,6 +10,7 @@
 #include "model/stage/stage.h"
 #include "model/record/version.h"
 #include "tests/editor/shell/main/editor_process_fixture.h"
+#include "tests/editor/shell/main/real_input.h"
 
 #include <commctrl.h>
 
@@ -26,8 +27,6 @@ struct SCREENSHOT {
     std::vector<uint32_t> px;
     uint32_t At(int sx, int sy) const { return px[static_cast<size_t>(sy - y) * w + (sx - x)]; }
 };
-
-void MoveTo(int x, int y);
 
 // The view with the pointer resting on a far cell, so that the tool's outline lies elsewhere.
 SCREENSHOT Capture(const RECT& rc);
@@ -65,48 +64,6 @@ SCREENSHOT Capture(const RECT& rc)
     DeleteDC(hMem);
     ReleaseDC(nullptr, hScreen);
     return s;
-}
-
-// Real input: the pointer to a screen point, buttons, keys.
-void MoveTo(int x, int y)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    in.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-    PumpFor(60);
-}
-
-void Click(int x, int y, bool bRight)
-{
-    MoveTo(x, y);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &in[0], sizeof(INPUT));
-    PumpFor(80);
-    SendInput(1, &in[1], sizeof(INPUT));
-    PumpFor(150);
-}
-
-void CtrlKey(char cKey)
-{
-    INPUT in[4] = {};
-    for (INPUT& i : in) i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_CONTROL;
-    in[1].ki.wVk = static_cast<WORD>(cKey);
-    in[2].ki.wVk = static_cast<WORD>(cKey);
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_CONTROL;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    for (INPUT& i : in) {
-        SendInput(1, &i, sizeof i);
-        PumpFor(40);
-    }
-    PumpFor(300);
 }
 
 // The text of another process's status bar (its simple part, read as part 0): read through a buffer in that

@@ -5,8 +5,11 @@
 #include "tests/game/media/drawing/drawing_fixture.h"
 
 #include "base/log/msgbox.h"
+#include "base/log/sysinfo.h"
+#include "base/ui/file_dialogs.h"
 #include "game/media/draw/fade_steps.h"
 #include "game/media/fade.h"
+#include "game/media/file_dialog_display.h"
 #include "game/media/msgbox_fullscreen.h"
 
 #include <cstring>
@@ -171,12 +174,82 @@ TEST_P(cFullScreenFade, DirectDrawFadeStepByStep)
     SetCurrentDirectoryA(szOldDir);
 }
 
+class cFullScreenFileDialog : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Depths, cFullScreenFileDialog, ::testing::Values(8, 32));
+
+PALETTEENTRY HardwareEntry(int n)
+{
+    PALETTEENTRY pe = {1, 2, 3, 4};
+    if (g_lpDDPalette) g_lpDDPalette->GetEntries(0, static_cast<DWORD>(n), 1, &pe);
+    return pe;
+}
+
+// Around the base library's file dialogs (bound by DDInit): over an 8-bit display palette entry 0
+// is black for the dialog's time and comes back from the stored palette afterwards; the cursor is
+// shown meanwhile. At 32 bits only the cursor changes.
+TEST_P(cFullScreenFileDialog, PaletteEntryZeroAroundTheDialog)
+{
+    if (!IsChild()) GTEST_SKIP() << "runs on the virtual desktop only";
+    const int nBpp = GetParam();
+    cHookRecorder hooks;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = BoxWndProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "TsFullScreenFileDialog";
+    RegisterClassA(&wc);
+    HWND hWnd = CreateWindowA("TsFullScreenFileDialog", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
+                              wc.hInstance, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    SetForegroundWindow(hWnd);
+    g_hMainWnd = hWnd;
+    PumpMessages();
+    ASSERT_TRUE(DDInit(0, hWnd, 640, 480, nBpp, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
+    EXPECT_EQ(g_FileDialogDisplay.pfnBefore, &FileDialogBefore);
+    EXPECT_EQ(g_FileDialogDisplay.pfnAfter, &FileDialogAfter);
+    for (int i = 0; i < DDPAL_COUNT; i++) {
+        const TESTRGB c = PaletteColor(i);
+        g_Palette[i] = {c.r, c.g, c.b, 0};
+    }
+    if (nBpp == 8) {
+        ASSERT_TRUE(DDApplyPalette(g_Palette, 0, DDPAL_COUNT));
+        ASSERT_EQ(HardwareEntry(0).peRed, 255);
+    }
+    const int nCursorBefore = ShowCursor(FALSE) + 1;
+    ShowCursor(TRUE);
+
+    const bool bHook = FileDialogBefore();
+    EXPECT_EQ(bHook, nBpp == 8 && IsOSVersionAtLeast(6, 0));
+    EXPECT_EQ(FileDialogOverPalette(), nBpp == 8);
+    const int nCursorDuring = ShowCursor(FALSE) + 1;
+    ShowCursor(TRUE);
+    EXPECT_EQ(nCursorDuring, nCursorBefore + 1) << "the cursor is shown for the dialog";
+    if (nBpp == 8) {
+        const PALETTEENTRY pe0 = HardwareEntry(0), pe5 = HardwareEntry(5);
+        EXPECT_EQ(pe0.peRed | pe0.peGreen | pe0.peBlue, 0) << "entry 0 is black during the dialog";
+        EXPECT_EQ(pe5.peRed, 5) << "the other entries stay";
+    }
+
+    FileDialogAfter();
+    const int nCursorAfter = ShowCursor(FALSE) + 1;
+    ShowCursor(TRUE);
+    EXPECT_LT(nCursorAfter, 0) << "hidden again";
+    if (nBpp == 8) {
+        const PALETTEENTRY pe0 = HardwareEntry(0);
+        EXPECT_EQ(pe0.peRed, 255);
+        EXPECT_EQ(pe0.peGreen, 0);
+        EXPECT_EQ(pe0.peBlue, 255);
+    }
+    DDUnInit();
+    DestroyWindow(hWnd);
+    g_hMainWnd = nullptr;
+    PumpMessages();
+}
 
 TEST(FullScreenBox, ChildOnAVirtualDesktopPasses)
 {
     if (IsChild()) GTEST_SKIP();
     if (!UnderWine()) GTEST_SKIP() << "full screen is tried only on a Wine virtual desktop";
-    RunChildOnVirtualDesktop(kDesktop, kChildVar, "*cFullScreenBox*:*cFullScreenFade*");
+    RunChildOnVirtualDesktop(kDesktop, kChildVar, "*cFullScreenBox*:*cFullScreenFade*:*cFullScreenFileDialog*");
 }
 
 }  // namespace

@@ -1,0 +1,231 @@
+// Test plays from the real Editor with the real Game beside it, by real keys: F5 saves the stage
+// and the common palette and starts one Game on the stage's path, the Editor refuses a second
+// start while it runs, and the Game's end (closed, or killed without its notice) lets the next
+// one start; F7 without a stage starts the whole game and writes nothing.
+#include "tests/editor/shell/main/editor_process_fixture.h"
+#include "tests/editor/shell/main/real_input.h"
+
+#include <commctrl.h>
+#include <tlhelp32.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kStageFile[] = "data\\stg4\\Default.stg4_420";
+const char kPaletteFile[] = "data\\CommonPalette.cplt4";
+enum { IDM_UNDO = 40052, IDM_CLOSE_STAGE = 40130, IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
+
+// The running Game processes that the Editor started.
+std::vector<DWORD> GamesOf(DWORD nEditorPid)
+{
+    std::vector<DWORD> games;
+    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnap == INVALID_HANDLE_VALUE) return games;
+    PROCESSENTRY32 pe = {};
+    pe.dwSize = sizeof pe;
+    for (BOOL b = Process32First(hSnap, &pe); b; b = Process32Next(hSnap, &pe))
+        if (pe.th32ParentProcessID == nEditorPid && lstrcmpiA(pe.szExeFile, "Game.exe") == 0)
+            games.push_back(pe.th32ProcessID);
+    CloseHandle(hSnap);
+    return games;
+}
+
+FILETIME WriteTime(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA a = {};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &a);
+    return a.ftLastWriteTime;
+}
+bool SameTime(const FILETIME& a, const FILETIME& b) { return CompareFileTime(&a, &b) == 0; }
+
+// "key=value" lines of the Game's state file.
+std::map<std::string, std::string> ReadState(const std::string& text)
+{
+    std::map<std::string, std::string> state;
+    size_t n = 0;
+    while (n < text.size()) {
+        size_t e = text.find('\n', n);
+        if (e == std::string::npos) e = text.size();
+        const std::string line = text.substr(n, e - n);
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) state[line.substr(0, eq)] = line.substr(eq + 1);
+        n = e + 1;
+    }
+    return state;
+}
+
+class TestPlayProcess : public EditorProcess {
+protected:
+    void SetUp() override
+    {
+        EditorProcess::SetUp();
+        MakeData();
+        // The Game of this build beside the project, windowed; it writes its state once it runs.
+        for (const char* lpFile : {"Game.exe", "Vox.dll"})
+            ASSERT_TRUE(CopyFileA(ProgramBesideTest(lpFile).c_str(), (m_dir / lpFile).c_str(), FALSE)) << lpFile;
+        WriteFileBytes(m_dir / "System.ini", "Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=1\nExit\n");
+        m_state = m_dir / "GameDump.bmp.txt";
+        SetEnvironmentVariableA("TS_GAME_TEST_FRAMES", "5");
+        SetEnvironmentVariableA("TS_GAME_TEST_AFTER", "run");
+        SetEnvironmentVariableA("TS_GAME_TEST_DUMP", (m_dir / "GameDump.bmp").c_str());
+    }
+    void TearDown() override
+    {
+        for (DWORD nPid : m_vGames) EndGame(nPid);
+        EditorProcess::TearDown();
+        for (const char* lpVar : {"TS_GAME_TEST_FRAMES", "TS_GAME_TEST_AFTER", "TS_GAME_TEST_DUMP"})
+            SetEnvironmentVariableA(lpVar, nullptr);
+    }
+
+    // Waits for the one Game of this test play and its state file; its process id, 0 when it
+    // did not come.
+    DWORD WaitForGame(EDITORPROC& e)
+    {
+        const DWORD nStart = GetTickCount();
+        while (GetTickCount() - nStart < kTimeoutMs) {
+            const std::vector<DWORD> games = GamesOf(e.Pid());
+            if (!games.empty() && FileExists(m_state)) {
+                EXPECT_EQ(games.size(), 1u) << "one press, one Game";
+                m_vGames.push_back(games[0]);
+                return games[0];
+            }
+            if (HWND hBox = FindMessageBox(e.Pid())) {
+                ADD_FAILURE() << "the Editor said: " << WindowText(GetDlgItem(hBox, kBoxTextId));
+                AnswerMessageBox(hBox, IDOK);
+            }
+            PumpFor(50);
+        }
+        ADD_FAILURE() << "no Game came";
+        return 0;
+    }
+    std::map<std::string, std::string> GameState() { return ReadState(ReadFileBytes(m_state)); }
+
+    // Closes the Game as its player would (the window's close) and waits for its end.
+    void CloseGame(DWORD nPid)
+    {
+        HWND hGame = FindProcessWindow(nPid, "Tessaroy4", nullptr);
+        ASSERT_NE(hGame, nullptr);
+        PostMessageA(hGame, WM_CLOSE, 0, 0);
+        HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, nPid);
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(WaitPumping(h, kTimeoutMs)) << "the Game did not end";
+        CloseHandle(h);
+    }
+    void EndGame(DWORD nPid)
+    {
+        HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
+        if (!h) return;
+        TerminateProcess(h, 9);
+        WaitForSingleObject(h, 5000);
+        CloseHandle(h);
+    }
+
+    // The stage editor in front, then the key.
+    void KeyToEditor(HWND hEditor, WORD nKey, bool bControl = false)
+    {
+        SetForegroundWindow(hEditor);
+        PumpFor(300);
+        PressKey(nKey, bControl);
+    }
+    static bool UndoEnabled(HWND hEditor)
+    {
+        const LRESULT n = SendMessageA(GetDlgItem(hEditor, IDC_TOOLBAR), TB_GETSTATE, IDM_UNDO, 0);
+        return n != -1 && (n & TBSTATE_ENABLED) != 0;
+    }
+    // A right click picks up the block of a view cell and a left click paints it one cell to the
+    // right: the stage is modified, and undo records it unless a test play runs.
+    static void Paint(HWND hEditor, int col)
+    {
+        RECT view;
+        GetWindowRect(GetDlgItem(hEditor, IDC_VIEW), &view);
+        SetForegroundWindow(hEditor);
+        PumpFor(200);
+        Click(view.left + 32 * col + 16, view.top + 32 * 13 + 16, true);
+        Click(view.left + 32 * (col + 1) + 16, view.top + 32 * 13 + 16, false);
+    }
+
+    std::string m_state;
+    std::vector<DWORD> m_vGames;
+};
+
+TEST_F(TestPlayProcess, F5StartsOneGameAndTheNextAfterItsEnd)
+{
+    STARTED s = StartToStageEditor(kDefaultStageTitle);
+    ASSERT_NE(s.hStageEditor, nullptr);
+    EDITORPROC& e = *s.lpProc;
+    const HWND hEditor = s.hStageEditor;
+    const FILETIME stageBefore = WriteTime(m_dir / kStageFile), paletteBefore = WriteTime(m_dir / kPaletteFile);
+    Sleep(1100);
+    Paint(hEditor, 3);
+    EXPECT_TRUE(UndoEnabled(hEditor));
+
+    // F5: the stage and the common palette written, one Game on the stage's path, no box.
+    KeyToEditor(hEditor, VK_F5);
+    const DWORD nGame = WaitForGame(e);
+    ASSERT_NE(nGame, 0u);
+    std::map<std::string, std::string> state = GameState();
+    EXPECT_EQ(state["stage"], kDefaultStage);
+    EXPECT_EQ(state["testplay"], "1");
+    EXPECT_FALSE(SameTime(WriteTime(m_dir / kStageFile), stageBefore));
+    EXPECT_FALSE(SameTime(WriteTime(m_dir / kPaletteFile), paletteBefore));
+    EXPECT_EQ(FindMessageBox(e.Pid()), nullptr);
+
+    // While it runs: nothing is recorded, and a second F5 is refused.
+    EXPECT_FALSE(UndoEnabled(hEditor));
+    Paint(hEditor, 5);
+    EXPECT_FALSE(UndoEnabled(hEditor));
+    KeyToEditor(hEditor, VK_F5);
+    const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+    EXPECT_EQ(box.text, "二重起動はできません！");
+    EXPECT_EQ(box.caption, "エラー");
+    if (box.hWnd) AnswerMessageBox(box.hWnd, IDOK);
+    PumpFor(500);
+    EXPECT_EQ(GamesOf(e.Pid()).size(), 1u);
+
+    // The Game closed: undo records again, and F5 starts a new Game.
+    CloseGame(nGame);
+    PumpFor(1000);
+    Paint(hEditor, 7);
+    EXPECT_TRUE(UndoEnabled(hEditor));
+    DeleteFileA(m_state.c_str());
+    KeyToEditor(hEditor, VK_F5);
+    const DWORD nSecond = WaitForGame(e);
+    ASSERT_NE(nSecond, 0u);
+    EXPECT_NE(nSecond, nGame);
+
+    // Killed, it sends no notice: its process end ends the test play all the same.
+    EndGame(nSecond);
+    PumpFor(1500);
+    DeleteFileA(m_state.c_str());
+    KeyToEditor(hEditor, VK_F5);
+    const DWORD nThird = WaitForGame(e);
+    EXPECT_NE(nThird, 0u);
+    EXPECT_EQ(FindMessageBox(e.Pid()), nullptr);
+    if (nThird) CloseGame(nThird);
+}
+
+// F7 with no stage open: the whole game, no argument, nothing written.
+TEST_F(TestPlayProcess, F7WithoutAStageStartsTheWholeGame)
+{
+    STARTED s = StartToStageEditor(kDefaultStageTitle);
+    ASSERT_NE(s.hStageEditor, nullptr);
+    EDITORPROC& e = *s.lpProc;
+    PostMessageA(s.hStageEditor, WM_COMMAND, IDM_CLOSE_STAGE, 0);
+    const HWND hEditor = WaitForStageEditor(e, s.hFrame, kTitle, s.hStageEditor);
+    ASSERT_NE(hEditor, nullptr);
+    const FILETIME stageBefore = WriteTime(m_dir / kStageFile), paletteBefore = WriteTime(m_dir / kPaletteFile);
+    Sleep(1100);
+    KeyToEditor(hEditor, VK_F7);
+    const DWORD nGame = WaitForGame(e);
+    ASSERT_NE(nGame, 0u);
+    std::map<std::string, std::string> state = GameState();
+    EXPECT_EQ(state["stage"], "");
+    EXPECT_TRUE(SameTime(WriteTime(m_dir / kStageFile), stageBefore));
+    EXPECT_TRUE(SameTime(WriteTime(m_dir / kPaletteFile), paletteBefore));
+    CloseGame(nGame);
+}
+
+}  // namespace
