@@ -189,7 +189,7 @@ void cMainFrame::WatchGame()
 
 void cMainFrame::OnGameWatch()
 {
-    if (s_bTestPlayRunning) return;
+    if (s_bTestPlayRunning && !GameProcessEnded()) return;
     // Ended by the notice already, or the process is gone without one (a crash, a kill).
     KillTimer(m_hWnd, TIMER_GAME_WATCH);
     ReleaseGameProcess();

@@ -482,7 +482,6 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_TEST_PLAY_F5:
         // The keys table's F5. The same press reaches the window as its key too (the keyboard
         // hook), which starts the test play: one press, one test play.
-        if (StageOpen()) RunTestPlay(TESTPLAY_STAGE);
         break;
     case IDM_TEST_GAME:
     case IDM_TEST_GAME_KEY:

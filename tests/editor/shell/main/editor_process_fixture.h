@@ -202,6 +202,24 @@ protected:
         return seen.nCode;
     }
 
+    // The same with a modified stage: Yes to the question, then No to the stage's save question.
+    int ExitByEscapeAsked(EDITORPROC& e, HWND hFrame)
+    {
+        PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
+        MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+        EXPECT_EQ(box.text, "終了しますか？\n");
+        if (!box.hWnd) return WaitExit(e);
+        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDYES));
+        box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+        EXPECT_EQ(box.text, "ステージが変更された可能性があります。\n保存しますか？");
+        if (!box.hWnd) return WaitExit(e);
+        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDNO));
+        const EXITSEEN seen = WaitExitSeeing(e, IDNO);
+        for (size_t i = 0; i < seen.boxes.size(); i++)
+            ADD_FAILURE() << "a further box at the exit: " << seen.captions[i] << ": " << seen.boxes[i];
+        return seen.nCode;
+    }
+
     std::string File(const std::string& name) { return ReadFileBytes(m_dir / name); }
 
     cTempDir m_dir;

@@ -3,7 +3,7 @@
 // start while it runs, and the Game's end (closed, or killed without its notice) lets the next
 // one start; F7 without a stage starts the whole game and writes nothing.
 #include "tests/editor/shell/main/editor_process_fixture.h"
-#include "tests/editor/shell/main/real_input.h"
+#include "tests/editor/shell/main/file_dialog_input.h"
 
 #include <commctrl.h>
 #include <tlhelp32.h>
@@ -16,7 +16,7 @@ namespace {
 
 const char kStageFile[] = "data\\stg4\\Default.stg4_420";
 const char kPaletteFile[] = "data\\CommonPalette.cplt4";
-enum { IDM_UNDO = 40052, IDM_CLOSE_STAGE = 40130, IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
+enum { IDM_UNDO = 40052, IDM_CLOSE_STAGE = 40130, IDM_SAVE_AS = 40076, IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
 
 // The running Game processes that the Editor started.
 std::vector<DWORD> GamesOf(DWORD nEditorPid)
@@ -225,6 +225,28 @@ TEST_F(TestPlayProcess, F7WithoutAStageStartsTheWholeGame)
     EXPECT_EQ(state["stage"], "");
     EXPECT_TRUE(SameTime(WriteTime(m_dir / kStageFile), stageBefore));
     EXPECT_TRUE(SameTime(WriteTime(m_dir / kPaletteFile), paletteBefore));
+    CloseGame(nGame);
+}
+
+// A stage saved under a name with a blank (through the save dialog, typed) reaches the Game whole.
+TEST_F(TestPlayProcess, ANameWithABlankReachesTheGameWhole)
+{
+    STARTED s = StartToStageEditor(kDefaultStageTitle);
+    ASSERT_NE(s.hStageEditor, nullptr);
+    EDITORPROC& e = *s.lpProc;
+    PostMessageA(s.hStageEditor, WM_COMMAND, IDM_SAVE_AS, 0);
+    HWND hDlg = WaitForFileDialog(e.Pid(), "保存先のファイルの選択");
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(FileNameText(hDlg), "") << "save as proposes no name";
+    EXPECT_TRUE(TypeIntoFileDialog(hDlg, "my stage.stg4_420"));
+    const std::string title = std::string(kTitle) + "  .\\data\\stg4\\my stage.stg4_420";
+    for (int i = 0; i < 100 && WindowText(s.hStageEditor) != title; i++) PumpFor(50);
+    EXPECT_EQ(WindowText(s.hStageEditor), title);
+    ASSERT_TRUE(FileExists(m_dir / "data\\stg4\\my stage.stg4_420"));
+    KeyToEditor(s.hStageEditor, VK_F5);
+    const DWORD nGame = WaitForGame(e);
+    ASSERT_NE(nGame, 0u);
+    EXPECT_EQ(GameState()["stage"], ".\\data\\stg4\\my stage.stg4_420");
     CloseGame(nGame);
 }
 

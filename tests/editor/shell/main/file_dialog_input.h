@@ -1,0 +1,59 @@
+// The Editor's file dialogs answered from the test process as an author answers them: the name
+// typed into the dialog's name box, then Enter (or Escape to cancel).
+#pragma once
+#include "tests/editor/shell/main/real_input.h"
+
+#include <dlgs.h>
+#include <windows.h>
+
+#include <string>
+
+// The visible dialog of the process with that title; null when none came in time.
+inline HWND WaitForFileDialog(DWORD nPid, const char* lpTitle, DWORD nMs = kTimeoutMs)
+{
+    const DWORD nStart = GetTickCount();
+    while (GetTickCount() - nStart < nMs) {
+        for (HWND h : ProcessWindows(nPid, "#32770"))
+            if (IsWindowVisible(h) && WindowText(h) == lpTitle) return h;
+        PumpFor(50);
+    }
+    return nullptr;
+}
+
+// The dialog's name box: the explorer-style combo box, or the plain edit.
+inline HWND FileNameBox(HWND hDlg)
+{
+    HWND h = GetDlgItem(hDlg, cmb13);
+    return h ? h : GetDlgItem(hDlg, edt1);
+}
+
+// The text of the name box. WM_GETTEXT itself: GetWindowText does not ask a control of another
+// process for its text.
+inline std::string FileNameText(HWND hDlg)
+{
+    char sz[MAX_PATH] = "";
+    SendMessageA(FileNameBox(hDlg), WM_GETTEXT, sizeof sz, reinterpret_cast<LPARAM>(sz));
+    return sz;
+}
+
+// The name typed into the emptied name box, then Enter; true when the dialog went away.
+inline bool TypeIntoFileDialog(HWND hDlg, const std::string& name)
+{
+    SetForegroundWindow(hDlg);
+    PumpFor(300);
+    SendMessageA(FileNameBox(hDlg), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    TypeText(name);
+    PressKey(VK_RETURN);
+    for (int i = 0; i < 100 && IsWindow(hDlg) && IsWindowVisible(hDlg); i++) PumpFor(50);
+    return !IsWindow(hDlg) || !IsWindowVisible(hDlg);
+}
+
+// Escape: the dialog cancelled.
+inline bool CancelFileDialog(HWND hDlg)
+{
+    SetForegroundWindow(hDlg);
+    PumpFor(300);
+    PressKey(VK_ESCAPE);
+    for (int i = 0; i < 100 && IsWindow(hDlg) && IsWindowVisible(hDlg); i++) PumpFor(50);
+    return !IsWindow(hDlg) || !IsWindowVisible(hDlg);
+}
