@@ -96,6 +96,13 @@ prepare_wine() {
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null 9>&- &&
       echo "$managed" >"$WINEPREFIX/.ts-managed"
   fi
+  # A program that crashes prints Wine's backtrace and ends, instead of waiting in the crash
+  # dialog until its test times out.
+  if [ ! -f "$WINEPREFIX/.ts-nocrashdialog" ]; then
+    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
+    "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- &&
+      touch "$WINEPREFIX/.ts-nocrashdialog"
+  fi
   if ! wine_server_up; then
     # A server of a program that already ended may still linger: wait for it to go.
     timeout 30 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- || true

@@ -84,3 +84,18 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     std::fwrite(bytes.data(), 1, bytes.size(), fp);
     std::fclose(fp);
 }
+
+std::map<std::string, std::string> KeyValueLines(const std::string& text)
+{
+    std::map<std::string, std::string> values;
+    size_t nPos = 0;
+    while (nPos < text.size()) {
+        size_t nEnd = text.find('\n', nPos);
+        if (nEnd == std::string::npos) nEnd = text.size();
+        const std::string line = text.substr(nPos, nEnd - nPos);
+        const size_t nEq = line.find('=');
+        if (nEq != std::string::npos) values[line.substr(0, nEq)] = line.substr(nEq + 1);
+        nPos = nEnd + 1;
+    }
+    return values;
+}

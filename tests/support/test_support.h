@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,3 +54,5 @@ private:
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The "key=value" lines of a text (a state file of the Game's test mode) as key -> value.
+std::map<std::string, std::string> KeyValueLines(const std::string& text);

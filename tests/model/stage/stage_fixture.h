@@ -95,6 +95,12 @@ protected:
         std::filesystem::current_path(m_saved);
         StageTest::TearDown();
     }
+    // data\ empty again with its stage folders (a test that starts over within its folder).
+    static void FreshDataFolder()
+    {
+        std::filesystem::remove_all("data");
+        for (const char* lpFolder : {"data", "data\\stg4", "data\\work"}) ASSERT_TRUE(FolderCreate(lpFolder));
+    }
 
     std::filesystem::path m_saved;
 };

@@ -23,9 +23,8 @@ protected:
     void SetUp() override
     {
         StageFolderTest::SetUp();
-        std::filesystem::remove_all("data");
-        for (const char* lpFolder : {"data", "data\\stg4", "data\\work", "data\\plt4"})
-            ASSERT_TRUE(FolderCreate(lpFolder));
+        FreshDataFolder();
+        ASSERT_TRUE(FolderCreate("data\\plt4"));
         cEdStage other;
         other.SetDefault();
         other.SetSize(40, 20, 0, 0);

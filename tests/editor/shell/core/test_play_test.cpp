@@ -32,9 +32,7 @@ protected:
     void SetUp() override
     {
         StageFolderTest::SetUp();
-        // A fresh data folder also when a test starts over within its folder.
-        std::filesystem::remove_all("data");
-        for (const char* lpFolder : {"data", "data\\stg4", "data\\work"}) ASSERT_TRUE(FolderCreate(lpFolder));
+        FreshDataFolder();
         g_EdStage.SetDefault();
         g_EdStage.m_vChara[g_EdStage.CellIndex(2, 3)] = Player();
         g_StageEditState.Reset();

@@ -29,12 +29,15 @@ inline HWND FileNameBox(HWND hDlg)
 
 // The text of the name box. WM_GETTEXT itself: GetWindowText does not ask a control of another
 // process for its text.
-inline std::string FileNameText(HWND hDlg)
+inline std::string ControlText(HWND hControl)
 {
     char sz[MAX_PATH] = "";
-    SendMessageA(FileNameBox(hDlg), WM_GETTEXT, sizeof sz, reinterpret_cast<LPARAM>(sz));
+    SendMessageA(hControl, WM_GETTEXT, sizeof sz, reinterpret_cast<LPARAM>(sz));
     return sz;
 }
+inline std::string FileNameText(HWND hDlg) { return ControlText(FileNameBox(hDlg)); }
+// The file type the dialog shows (its filter's description).
+inline std::string FileTypeText(HWND hDlg) { return ControlText(GetDlgItem(hDlg, cmb1)); }
 
 // The name typed into the emptied name box, then Enter; true when the dialog went away.
 inline bool TypeIntoFileDialog(HWND hDlg, const std::string& name)

@@ -89,6 +89,7 @@ TEST_F(StageFilesProcess, OpenByTypingAndAFileThatDoesNotLoad)
     if (box.hWnd) AnswerMessageBox(box.hWnd, IDNO);
     HWND hDlg = WaitForFileDialog(e.Pid(), kOpenTitle);
     ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(FileTypeText(hDlg), "StageFile ( *.stg4_* )");
     EXPECT_TRUE(TypeIntoFileDialog(hDlg, "Other.stg4_420"));
     const std::string otherTitle = StageTitle(".\\data\\stg4\\Other.stg4_420");
     HWND hEditor = WaitForStageEditor(e, s.hFrame, otherTitle.c_str(), s.hStageEditor);
@@ -154,6 +155,7 @@ TEST_F(StageFilesProcess, AnOlderVersionIsSavedUnderItsNameAndMovedAside)
     hDlg = WaitForFileDialog(e.Pid(), kSaveTitle);
     ASSERT_NE(hDlg, nullptr);
     const std::string proposed = FileNameText(hDlg);
+    EXPECT_EQ(FileTypeText(hDlg), "StageFile ( *.stg4_420 )");
     EXPECT_EQ(proposed, "a.stg4_420");
     SetForegroundWindow(hDlg);
     PumpFor(300);
@@ -178,6 +180,7 @@ TEST_F(StageFilesProcess, StagePaletteFiles)
     PostMessageA(s.hStageEditor, WM_COMMAND, IDM_SAVE_STAGE_PALETTE, 0);
     HWND hDlg = WaitForFileDialog(e.Pid(), kSaveTitle);
     ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(FileTypeText(hDlg), "StagePaletteFile ( *.plt4 )");
     EXPECT_TRUE(TypeIntoFileDialog(hDlg, "mine"));
     ASSERT_TRUE(WaitForFile(m_dir / "data\\plt4\\mine.plt4"));
     cEdStage loaded = m_stage;

@@ -41,22 +41,6 @@ FILETIME WriteTime(const std::string& path)
 }
 bool SameTime(const FILETIME& a, const FILETIME& b) { return CompareFileTime(&a, &b) == 0; }
 
-// "key=value" lines of the Game's state file.
-std::map<std::string, std::string> ReadState(const std::string& text)
-{
-    std::map<std::string, std::string> state;
-    size_t n = 0;
-    while (n < text.size()) {
-        size_t e = text.find('\n', n);
-        if (e == std::string::npos) e = text.size();
-        const std::string line = text.substr(n, e - n);
-        const size_t eq = line.find('=');
-        if (eq != std::string::npos) state[line.substr(0, eq)] = line.substr(eq + 1);
-        n = e + 1;
-    }
-    return state;
-}
-
 class TestPlayProcess : public EditorProcess {
 protected:
     void SetUp() override
@@ -101,7 +85,7 @@ protected:
         ADD_FAILURE() << "no Game came";
         return 0;
     }
-    std::map<std::string, std::string> GameState() { return ReadState(ReadFileBytes(m_state)); }
+    std::map<std::string, std::string> GameState() { return KeyValueLines(ReadFileBytes(m_state)); }
 
     // Closes the Game as its player would (the window's close) and waits for its end.
     void CloseGame(DWORD nPid)

@@ -207,7 +207,9 @@ TEST_P(cDrawingTest, DrawNumberPlacementTable)
     Paint(lpDest, kBack);
     DDDrawNumber(lpDest, 0, 0, 10, 10, &m_table[ROW_DIGITS], 5000, -5000, 0, 88, 0, 0);
     DDDrawNumber(lpDest, INT_MAX - 5, 0, INT_MAX, 10, &m_table[ROW_DIGITS], INT_MAX, 0, 0, 99, 0, 0);
-    if (!Direct3D()) EXPECT_EQ(Read(lpDest)[0], kBack);
+    if (!Direct3D()) {
+        EXPECT_EQ(Read(lpDest)[0], kBack);
+    }
 }
 
 // Direct3D refuses to draw into a record that is not a render target, with its message.

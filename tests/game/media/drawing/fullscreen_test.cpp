@@ -71,23 +71,31 @@ LRESULT CALLBACK BoxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, nMsg, wParam, lParam);
 }
 
+// A 640 x 480 pop-up window of its own class in front, as the program's main window.
+HWND OpenScreenWindow(const char* lpClass)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = BoxWndProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = lpClass;
+    RegisterClassA(&wc);
+    HWND hWnd = CreateWindowA(lpClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr, wc.hInstance,
+                              nullptr);
+    if (!hWnd) return nullptr;
+    SetForegroundWindow(hWnd);
+    g_hMainWnd = hWnd;
+    PumpMessages();
+    return hWnd;
+}
+
 TEST_P(cFullScreenBox, ErrorBoxShowsOverTheFullScreenDisplay)
 {
     if (!IsChild()) GTEST_SKIP() << "runs on the virtual desktop only";
     cHookRecorder hooks;
     g_Platform.pfnMessageBox = RecordingBox;
     g_Seen = SEEN();
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = BoxWndProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "TsFullScreenBox";
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowA("TsFullScreenBox", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                              wc.hInstance, nullptr);
+    HWND hWnd = OpenScreenWindow("TsFullScreenBox");
     ASSERT_NE(hWnd, nullptr);
-    SetForegroundWindow(hWnd);
-    g_hMainWnd = hWnd;
-    PumpMessages();
     ASSERT_TRUE(DDInit(GetParam(), hWnd, 640, 480, 32, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
     EXPECT_TRUE(g_bFullScreenDisplay.load());
     const int nBefore = ShowCursor(FALSE) + 1;
@@ -126,17 +134,8 @@ TEST_P(cFullScreenFade, DirectDrawFadeStepByStep)
     for (int i = 0; i < 256; i++) colors.push_back(PaletteColor(i));
     WriteBmp8("Palette.bmp", 16, 24, colors,
               [](int x, int y) { return static_cast<uint8_t>(y < 8 ? 0 : 16 * (y - 8) + x); });
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = BoxWndProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "TsFullScreenFade";
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowA("TsFullScreenFade", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                              wc.hInstance, nullptr);
+    HWND hWnd = OpenScreenWindow("TsFullScreenFade");
     ASSERT_NE(hWnd, nullptr);
-    SetForegroundWindow(hWnd);
-    g_hMainWnd = hWnd;
-    PumpMessages();
     ASSERT_TRUE(DDInit(0, hWnd, 640, 480, nBpp, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
     ASSERT_TRUE(DDLoadPaletteFromFile(g_Palette, "Palette.bmp", 0));
     std::memcpy(g_PaletteWork, g_Palette, sizeof(g_Palette));
@@ -192,17 +191,8 @@ TEST_P(cFullScreenFileDialog, PaletteEntryZeroAroundTheDialog)
     if (!IsChild()) GTEST_SKIP() << "runs on the virtual desktop only";
     const int nBpp = GetParam();
     cHookRecorder hooks;
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = BoxWndProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "TsFullScreenFileDialog";
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowA("TsFullScreenFileDialog", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                              wc.hInstance, nullptr);
+    HWND hWnd = OpenScreenWindow("TsFullScreenFileDialog");
     ASSERT_NE(hWnd, nullptr);
-    SetForegroundWindow(hWnd);
-    g_hMainWnd = hWnd;
-    PumpMessages();
     ASSERT_TRUE(DDInit(0, hWnd, 640, 480, nBpp, 0, 0, 1, 60, 0, nullptr, nullptr, 0));
     EXPECT_EQ(g_FileDialogDisplay.pfnBefore, &FileDialogBefore);
     EXPECT_EQ(g_FileDialogDisplay.pfnAfter, &FileDialogAfter);

@@ -231,21 +231,7 @@ protected:
     }
 
     // A state file of the test mode as key -> value.
-    std::map<std::string, std::string> StateFile(const std::string& name)
-    {
-        std::map<std::string, std::string> state;
-        const std::string text = File(name.c_str());
-        size_t nPos = 0;
-        while (nPos < text.size()) {
-            size_t nEnd = text.find('\n', nPos);
-            if (nEnd == std::string::npos) nEnd = text.size();
-            const std::string line = text.substr(nPos, nEnd - nPos);
-            const size_t nEq = line.find('=');
-            if (nEq != std::string::npos) state[line.substr(0, nEq)] = line.substr(nEq + 1);
-            nPos = nEnd + 1;
-        }
-        return state;
-    }
+    std::map<std::string, std::string> StateFile(const std::string& name) { return KeyValueLines(File(name.c_str())); }
     // The state of the single dump, and the state and picture of a script's k-th dump.
     std::map<std::string, std::string> State() { return StateFile("GameDump.bmp.txt"); }
     std::map<std::string, std::string> ScriptState(int k) { return StateFile("GameDump_" + std::to_string(k) + ".bmp.txt"); }
