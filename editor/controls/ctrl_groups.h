@@ -6,6 +6,7 @@
 #include "editor/controls/ctrl_check.h"
 #include "editor/controls/ctrl_combo.h"
 #include "editor/controls/ctrl_edit_val.h"
+#include "editor/controls/ctrl_list.h"
 #include "editor/controls/ctrl_slider.h"
 
 #include <cstdint>
@@ -36,3 +37,6 @@ using cCtrlEditVal32Group = cCtrlEditValGroup<int32_t>;
 using cCtrlEditValU32Group = cCtrlEditValGroup<uint32_t>;
 using cCtrlEditValDoubleGroup = cCtrlEditValGroup<double>;
 using cCtrlSliderGroup = cCtrlGroup<cCtrlSlider, SLIDERDATA>;
+// A record list over a vector of elements of type T.
+template <class T>
+using cCtrlListGroup = cCtrlGroup<cCtrlList<T>, LISTDATA<T>>;
