@@ -5,6 +5,7 @@
 // key, accelerator and popup-menu handling can be written once on the base.
 #pragma once
 #include "base/ui/ctrl.h"
+#include "editor/controls/list_dlg_ops.h"
 #include "editor/controls/list_ops.h"
 
 #include <windows.h>
@@ -39,7 +40,7 @@ protected:
 extern const char* const kCtrlListProp;
 
 template <class T>
-class cCtrlList : public cListOps<T, cCtrlListBase> {
+class cCtrlList : public cListDlgOps<T, cListOps<T, cCtrlListBase>> {
 public:
     // Binds the list box of the descriptor and the vectors, makes row 0 current when the working
     // vector has an element, fills the rows and redraws.
