@@ -47,6 +47,12 @@ cDlg::cDlg(HWND hOwnerCtrl, int32_t bCenter, uint16_t nResourceId, cWnd* lpOwner
     Init(nResourceId, lpOwner, lpWndList);
 }
 
+cDlg::cDlg(cCtrl* lpOwnerCtrl, int32_t bCenter, uint16_t nResourceId, cWnd* lpOwner, int32_t nKind,
+           cWndList* lpWndList)
+    : cDlg(lpOwnerCtrl ? lpOwnerCtrl->m_hWnd : HWND(nullptr), bCenter, nResourceId, lpOwner, nKind, lpWndList)
+{
+}
+
 cDlg::~cDlg()
 {
     // A registry or a window that still names this object must not keep a dangling pointer.

@@ -50,6 +50,10 @@ public:
          cWndList* lpWndList);
     cDlg(HWND hOwnerCtrl, int32_t bCenter, uint16_t nResourceId, cWnd* lpOwner, int32_t nKind,
          cWndList* lpWndList);
+    // On a bound control of the owner (its window; null: unplaced), centred on it or at its
+    // top-left corner.
+    cDlg(cCtrl* lpOwnerCtrl, int32_t bCenter, uint16_t nResourceId, cWnd* lpOwner, int32_t nKind,
+         cWndList* lpWndList);
     ~cDlg() override;
 
     // Slots.

@@ -158,7 +158,16 @@ void cWnd::PlaceWindow()
     p.nWorkRight = rcWork.right;
     p.nWorkBottom = rcWork.bottom;
     int32_t x, y;
-    if (!CalcWndPlacement(p, x, y)) return;
+    if (!CalcWndPlacement(p, x, y)) {
+        // Left where the platform put it (a dialog at its template position): the mouse and popup
+        // positions are reckoned from the position the window really has.
+        if (m_hWnd) {
+            const POINT pt = GetPos();
+            m_nPosX = pt.x;
+            m_nPosY = pt.y;
+        }
+        return;
+    }
     if (!p.bOwner) {
         m_nRequestX = x;
         m_nRequestY = y;

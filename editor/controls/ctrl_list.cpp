@@ -1,5 +1,9 @@
 #include "editor/controls/ctrl_list.h"
 
+#include "base/log/msgbox.h"
+#include "base/ui/dlg.h"
+#include "editor/controls/list_box_rows.h"
+
 const char* const kCtrlListProp = "CTRL_LIST_CLASS";
 
 static_assert(LISTMSG_SETREDRAW == WM_SETREDRAW && LISTMSG_ADDSTRING == LB_ADDSTRING &&
@@ -57,4 +61,115 @@ LRESULT CALLBACK cCtrlListBase::ListProc(HWND hWnd, UINT nMsg, WPARAM wParam, LP
         lpList->m_nTopIndex = static_cast<int32_t>(SendMessageA(hWnd, LB_GETTOPINDEX, 0, 0));
     }
     return CallWindowProcA(lpSaved, hWnd, nMsg, wParam, lParam);
+}
+
+namespace {
+
+LISTCMDIDS MakeIds(uint16_t nCut, uint16_t nCopy, uint16_t nPaste, uint16_t nNew, uint16_t nInsert, uint16_t nClear,
+                   uint16_t nDelete)
+{
+    return LISTCMDIDS{{nCut, nCopy, nPaste, nNew, nInsert, nClear, nDelete}};
+}
+
+}  // namespace
+
+void cCtrlListBase::RegisterAccel(uint16_t nTableId)
+{
+    if (m_lpOwner) m_lpOwner->AddAccelerator(m_hWnd, nTableId);
+}
+
+void cCtrlListBase::LoadPopup(uint16_t nMenuId)
+{
+    if (!m_lpOwner || !m_PopupMenu.Load(m_lpOwner->m_hInstance, nMenuId)) m_PopupMenu.Destroy();
+}
+
+bool cCtrlListBase::SetAccel(uint16_t nTableId, int32_t nStyle, int32_t nKind)
+{
+    RegisterAccel(nTableId);
+    const LISTIDSET* lpSet = FindListIdSet(nStyle, nKind);
+    if (!lpSet) {
+        DebugBoxF("アクセラレータのIDが用意されていません！");
+        return false;
+    }
+    m_AccelId = lpSet->accel;
+    return true;
+}
+
+bool cCtrlListBase::SetPopupMenu(uint16_t nMenuId, int32_t nStyle, int32_t nKind)
+{
+    LoadPopup(nMenuId);
+    const LISTIDSET* lpSet = FindListIdSet(nStyle, nKind);
+    if (!lpSet) {
+        DebugBoxF("ポップアップメニューのIDが用意されていません！");
+        return false;
+    }
+    m_PopupId = lpSet->popup;
+    return true;
+}
+
+bool cCtrlListBase::SetAccelMenu(uint16_t nTableId, uint16_t nMenuId, int32_t nStyle, int32_t nKind)
+{
+    const bool bAccel = SetAccel(nTableId, nStyle, nKind);
+    const bool bPopup = SetPopupMenu(nMenuId, nStyle, nKind);
+    return bAccel && bPopup;
+}
+
+void cCtrlListBase::SetAccelIds(uint16_t nCut, uint16_t nCopy, uint16_t nPaste, uint16_t nNew, uint16_t nInsert,
+                                uint16_t nClear, uint16_t nDelete)
+{
+    m_AccelId = MakeIds(nCut, nCopy, nPaste, nNew, nInsert, nClear, nDelete);
+}
+
+void cCtrlListBase::SetPopupCmd(uint16_t nCut, uint16_t nCopy, uint16_t nPaste, uint16_t nNew, uint16_t nInsert,
+                                uint16_t nClear, uint16_t nDelete)
+{
+    m_PopupId = MakeIds(nCut, nCopy, nPaste, nNew, nInsert, nClear, nDelete);
+}
+
+void cCtrlListBase::SetAccelCmd(uint16_t nTableId, uint16_t nCut, uint16_t nCopy, uint16_t nPaste, uint16_t nNew,
+                                uint16_t nInsert, uint16_t nClear, uint16_t nDelete)
+{
+    RegisterAccel(nTableId);
+    SetAccelIds(nCut, nCopy, nPaste, nNew, nInsert, nClear, nDelete);
+}
+
+void cCtrlListBase::SetPopupMenuCmd(uint16_t nMenuId, uint16_t nCut, uint16_t nCopy, uint16_t nPaste, uint16_t nNew,
+                                    uint16_t nInsert, uint16_t nClear, uint16_t nDelete)
+{
+    LoadPopup(nMenuId);
+    SetPopupCmd(nCut, nCopy, nPaste, nNew, nInsert, nClear, nDelete);
+}
+
+void cCtrlListBase::OnKeyDown(uint32_t nVirtKey, LPARAM, int32_t bControlHeld)
+{
+    const uint32_t nSlots = ListKeySlots(nVirtKey, bControlHeld != 0, m_AccelId);
+    if (!nSlots) return;
+    const HWND hOwner = m_lpOwner && m_lpOwner->m_hWnd ? m_lpOwner->m_hWnd : m_hOwnerWnd;
+    if (!hOwner) return;
+    for (int32_t i = 0; i < LISTSLOT_COUNT; i++)
+        if (nSlots & (1u << i)) SendMessageA(hOwner, WM_COMMAND, m_AccelId.nId[i], 0);
+}
+
+bool cCtrlListBase::RunCommand(uint32_t nCommand, const LISTCMDIDS& ids)
+{
+    if (!m_hWnd || GetFocus() != m_hWnd) return false;
+    const int32_t nSlot = ListSlotOfId(static_cast<uint16_t>(nCommand & 0xFFFF), ids);
+    if (nSlot < 0) return false;
+    return RunSlot(nSlot) != 0;
+}
+
+bool cCtrlListBase::OnAccelCmd(uint32_t nCommand) { return RunCommand(nCommand, m_AccelId); }
+
+bool cCtrlListBase::OnPopupCmd(uint32_t nCommand) { return RunCommand(nCommand, m_PopupId); }
+
+bool cCtrlListBase::SelectAtPoint(POINT ptScreen)
+{
+    if (!HitTest(ptScreen)) return false;
+    m_nTopIndex = static_cast<int32_t>(SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0));
+    const int32_t nRow = ListBoxRowAt(m_hWnd, ptScreen);
+    if (nRow < 0) return false;
+    PickRow(nRow);
+    SetFocus(m_hWnd);
+    SelToBuffer();
+    return true;
 }

@@ -4,7 +4,8 @@
 // list box reached through SendBox (tests give it a stand-in list box), cCtrlListBase for the
 // dialog control (ctrl_list.h).
 //
-// T needs a default constructor (the default contents), copy assignment and SetDefault.
+// T needs a default constructor (the default contents), copy assignment and, where its default
+// contents are not those of a new object, SetDefault.
 #pragma once
 #include "base/containers.h"
 #include "editor/controls/list_select.h"
@@ -17,6 +18,24 @@ template <class T>
 using LISTROWTEXTFN = void (*)(std::string& strText, int32_t nIndex, const T& elem);
 
 // How a list is bound: filled by the dialog's constructor, used by Attach.
+// Resets an element to its default contents: its SetDefault, or a default-constructed one for a
+// type without (the plain strings of a file-name list).
+template <class T>
+auto ResetListElement(T& elem, int) -> decltype(elem.SetDefault(), void())
+{
+    elem.SetDefault();
+}
+template <class T>
+void ResetListElement(T& elem, long)
+{
+    elem = T();
+}
+template <class T>
+void ResetListElement(T& elem)
+{
+    ResetListElement(elem, 0);
+}
+
 template <class T>
 struct LISTDATA {
     uint32_t nId;            // the list box (a 16-bit id)
@@ -51,6 +70,10 @@ struct LISTDATA {
     }
 };
 
+// How InsertForEdit ended: the insertion refused (after the beep, nothing opened), the element
+// dialog cancelled (or not opened: the element taken back), or confirmed.
+enum { LISTINS_REFUSED = 0, LISTINS_CANCELLED = 1, LISTINS_CONFIRMED = 2 };
+
 template <class T, class BASE = cListSel>
 class cListOps : public BASE {
 public:
@@ -60,6 +83,7 @@ public:
     cVector<T> m_Clipboard;  // what Copy and Cut took; Paste leaves it
     T m_Default{};           // the buffer's contents while no element row is current
     LISTROWTEXTFN<T> m_lpRowText = nullptr;
+    int32_t m_nInsertedIndex = -1;  // where the last Insert put its element; -1 when it was refused
 
     int32_t WorkCount() const override { return m_lpWork ? m_lpWork->Count() : 0; }
 
@@ -134,7 +158,9 @@ public:
         } else {
             this->m_nCurSel = this->GetCurSel();
         }
-        if (this->m_nCurSel == -1 || this->IsAppendRow(this->m_nCurSel)) {
+        // No element row: none, the append row, or a row the vector no longer holds (the list box
+        // still shows the rows of before when the vector was cut, as the file-name list's Reset does).
+        if (!this->IsElementRow(this->m_nCurSel)) {
             if (m_lpBuffer) *m_lpBuffer = m_Default;
             this->FillList();
             return 0;
@@ -158,10 +184,12 @@ public:
     int32_t Insert() override
     {
         this->m_nLastOp = LISTOP_INSERT;
+        m_nInsertedIndex = -1;
         this->m_nCurSel = this->GetCurSel();
         if (this->m_nCurSel == -1) this->m_nCurSel = 0;
         if (!m_lpWork || this->ElementRows() >= this->m_nMaxCount) return this->Refuse();
         const int32_t nIndex = InsertAt(this->m_nFirstRow + this->m_nCurSel, T());
+        m_nInsertedIndex = nIndex;
         if (m_lpBuffer) *m_lpBuffer = (*m_lpWork)[nIndex];
         if (this->m_bMultiSel) {
             this->m_SelFlags.push_back(0);
@@ -178,12 +206,12 @@ public:
             if (this->m_bMultiSel) {
                 for (size_t j = 0; j < this->m_SelFlags.size(); j++)
                     if (this->m_SelFlags[j] && this->IsElementRow(static_cast<int32_t>(j)))
-                        Row(static_cast<int32_t>(j)).SetDefault();
+                        ResetListElement(Row(static_cast<int32_t>(j)));
                 if (m_lpBuffer && this->IsElementRow(this->m_nCurSel)) *m_lpBuffer = Row(this->m_nCurSel);
             } else {
                 this->m_nCurSel = this->GetCurSel();
                 if (this->IsElementRow(this->m_nCurSel)) {
-                    Row(this->m_nCurSel).SetDefault();
+                    ResetListElement(Row(this->m_nCurSel));
                     if (m_lpBuffer) *m_lpBuffer = Row(this->m_nCurSel);
                 }
             }
@@ -218,10 +246,10 @@ public:
                 if (m_lpBuffer) *m_lpBuffer = Row(this->m_nCurSel);
             } else if (m_lpBuffer) {
                 if (this->ElementRows() <= 0) {
-                    m_lpBuffer->SetDefault();
+                    ResetListElement(*m_lpBuffer);
                     this->m_nCurSel = -1;
                 } else if (this->IsAppendRow(this->m_nCurSel)) {
-                    m_lpBuffer->SetDefault();
+                    ResetListElement(*m_lpBuffer);
                 }
             }
         } else {
@@ -236,7 +264,7 @@ public:
                     this->SendBox(LISTMSG_SETCURSEL, static_cast<uintptr_t>(this->m_nCurSel), 0);
                     if (m_lpBuffer) {
                         if (this->ElementRows() <= 0) {
-                            m_lpBuffer->SetDefault();
+                            ResetListElement(*m_lpBuffer);
                             this->m_nCurSel = -1;
                         } else {
                             *m_lpBuffer = Row(this->m_nCurSel);
@@ -305,7 +333,7 @@ public:
             this->SendBox(LISTMSG_SETCURSEL, 0, 0);
             if (m_lpBuffer) {
                 if (this->ElementRows() <= 0) {
-                    m_lpBuffer->SetDefault();
+                    ResetListElement(*m_lpBuffer);
                     this->m_nCurSel = -1;
                 } else {
                     *m_lpBuffer = Row(0);
@@ -339,6 +367,35 @@ public:
         }
         Refresh();
         return 1;
+    }
+
+    // The row after the current one becomes current, in a multi-selection list the only selected
+    // row; with bLoadBuffer its element goes into the buffer. (After an insertion for a dialog the
+    // row after the new element is the one that was current before.)
+    void SelectNext(bool bLoadBuffer) { this->ResetSel(this->m_nCurSel + 1, bLoadBuffer); }
+
+    // Inserts a default element before the current row and hands it to fnEdit (int32_t (int32_t
+    // nIndex): the element's index in, the dialog's end code out), which is called only while the
+    // new element is the current element row. Confirmed (non-zero): the row after the new element,
+    // the one current before, becomes current again (SelectNext with the buffer), so that the next
+    // insertion stands before the same element. Cancelled, or no dialog: exactly the inserted
+    // element goes again by its index, whatever the selection flags say, and the row current
+    // before is current again, the only selected row of a multi-selection list, its element
+    // buffered. m_nLastOp stays as the operations leave it; the callers set their own.
+    template <class EDIT>
+    int32_t InsertForEdit(EDIT fnEdit)
+    {
+        if (!Insert()) return LISTINS_REFUSED;
+        const int32_t nIndex = m_nInsertedIndex;
+        const int32_t nEnd = (this->GetCurIndex() == nIndex) ? fnEdit(nIndex) : 0;
+        if (nEnd != 0) {
+            SelectNext(true);
+            return LISTINS_CONFIRMED;
+        }
+        EraseElement(nIndex);
+        this->ResetSel(this->m_nCurSel, true);
+        this->Redraw();
+        return LISTINS_CANCELLED;
     }
 
 protected:

@@ -176,3 +176,40 @@ int32_t cListSel::GetCurIndex()
     if (nRow == -1 || IsAppendRow(nRow)) return -1;
     return nRow + m_nFirstRow;
 }
+
+int32_t cListSel::RunSlot(int32_t nSlot)
+{
+    switch (nSlot) {
+    case LISTSLOT_CUT: return Cut();
+    case LISTSLOT_COPY: return Copy();
+    case LISTSLOT_PASTE: return Paste();
+    case LISTSLOT_NEW: return New();
+    case LISTSLOT_INSERT: return Insert();
+    case LISTSLOT_CLEAR: return Clear();
+    case LISTSLOT_DELETE: return Delete(-1, false);
+    default: return 0;
+    }
+}
+
+void cListSel::PickRow(int32_t nRow)
+{
+    if (m_bMultiSel) {
+        SendBox(LISTMSG_SETANCHORINDEX, static_cast<uintptr_t>(nRow), 0);
+        SendBox(LISTMSG_SETCARETINDEX, static_cast<uintptr_t>(nRow), 0);
+        const int32_t nCount = BoxCount();
+        const size_t nRows = nCount > 0 ? static_cast<size_t>(nCount) : 0;
+        m_SelFlags.resize(nRows, 0);
+        m_PrevSelFlags.resize(nRows, 0);
+        if (static_cast<size_t>(nRow) < m_SelFlags.size() && m_SelFlags[static_cast<size_t>(nRow)]) {
+            SendBox(LISTMSG_SETSEL, 1, nRow);
+        } else {
+            for (size_t j = 0; j < m_SelFlags.size(); j++) m_SelFlags[j] = static_cast<size_t>(nRow) == j ? 1 : 0;
+            for (size_t j = 0; j < m_SelFlags.size(); j++)
+                SendBox(LISTMSG_SETSEL, m_SelFlags[j] ? 1 : 0, static_cast<intptr_t>(j));
+        }
+        m_nAnchor = nRow;
+    } else {
+        SendBox(LISTMSG_SETCURSEL, static_cast<uintptr_t>(nRow), 0);
+    }
+    m_nCurSel = nRow;
+}

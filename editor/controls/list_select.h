@@ -96,6 +96,15 @@ public:
     // element inserted for a dialog that was cancelled). See cListOps.
     virtual int32_t EraseElement(int32_t nIndex) = 0;
 
+    // Runs the operation of the slot (LISTSLOT_...): Cut, Copy, Paste, New, Insert, Clear, or Delete
+    // of the selection (row -1, not only the current row). The operation's result; 0 for a slot
+    // outside 0 to 6.
+    int32_t RunSlot(int32_t nSlot);
+    // Makes the row picked with the mouse current, without loading the buffer. Multi-selection: the
+    // caret and anchor go to the row; a row already flagged keeps the whole selection, any other row
+    // becomes the only selected one.
+    void PickRow(int32_t nRow);
+
     // Restores a lost selection, puts it back into the list box, remembers it and ends the drawing
     // freeze.
     virtual void Redraw();

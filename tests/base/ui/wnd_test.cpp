@@ -234,10 +234,15 @@ TEST_F(WndTest, PlacedBesideItsOwnerInsideTheWorkArea)
     cTestFrame d;
     d.SetGeometry(100, 50, 0, 0, 0, 0, kFrameStyle, 0, 0, 0, 0, 0);
     ASSERT_NE(d.CreateTestWindow(kFrameStyle, 210, 220), nullptr);
+    // Its move came before the object was attached, as a dialog's does: the recorded position,
+    // from which mouse and popup positions are reckoned, is taken from the window.
+    d.m_nPosX = d.m_nPosY = 0;
     d.PlaceWindow();
     GetWindowRect(d.m_hWnd, &rc);
     EXPECT_EQ(rc.left, 210);
     EXPECT_EQ(rc.top, 220);
+    EXPECT_EQ(d.m_nPosX, 210);  // N
+    EXPECT_EQ(d.m_nPosY, 220);  // N
 }
 
 TEST_F(WndTest, MouseIsReadRelativeToTheDrawingArea)

@@ -33,3 +33,19 @@
 #define IDC_LIST_SINGLE 1500
 #define IDC_LIST_MULTI 1501
 #define IDC_LIST_FRAMES 1502
+#define IDD_LIST_KEYS 340
+#define IDC_KEYS_APPEND 1510
+#define IDC_KEYS_INSERT 1511
+#define IDC_KEYS_EDIT 1512
+// A host page with a list of test records and the flow page's flow, key-condition and command
+// lists (their ids as the Editor's flow page has them), and small element dialogs.
+#define IDD_LIST_HOST 350
+#define IDC_HOST_RECS 1530
+#define IDC_HOST_FLOWS 1082
+#define IDC_HOST_KEYS 1094
+#define IDC_HOST_CMDS 1095
+#define IDD_ELEM_PLAIN 351
+#define IDD_ELEM_KEY 204   // the key-condition dialog's id
+#define IDD_ELEM_CMD 205   // the character command picker's id
+#define IDD_ELEM_CMD2 216  // the item command picker's id
+#define IDC_CANCEL 1001
