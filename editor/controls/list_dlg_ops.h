@@ -91,7 +91,9 @@ private:
             SetOtherWindows(lpWndList, nMode, 1);
             return 0;
         }
-        const int32_t nEnd = static_cast<int32_t>(lpHolder->DoModal(0));
+        // A dialog whose window could not be made (-1) confirmed nothing.
+        INT_PTR nRun = lpHolder->DoModal(0);
+        const int32_t nEnd = nRun == -1 ? 0 : static_cast<int32_t>(nRun);
         SafeDelete(lpHolder);
         if (nEnd != 0) {
             this->FillList();

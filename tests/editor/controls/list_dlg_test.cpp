@@ -305,6 +305,21 @@ TEST_F(ListDlgTest, InsertByDlgAcceptedThenCancelled)
     EXPECT_EQ(m_Rec.nBeeps, 0);
 }
 
+// A dialog whose window cannot be made confirms nothing: the insertion is taken back, no refresh.
+TEST_F(ListDlgTest, ADialogThatCannotOpenConfirmsNothing)
+{
+    m_lpHost->m_vRecs = ListRecs(4);
+    Open();
+    auto& list = m_lpHost->m_Recs.m_Ctrl;
+    list.ResetSel(1, true);
+    const uint16_t kNoTemplate = 9999;
+    EXPECT_EQ(list.InsertByDlg(m_lpHost->m_lpPlainDlg, kNoTemplate, &m_WndList, 0, 1), 0);
+    EXPECT_EQ(ListNames(m_lpHost->m_vRecs), "e0 e1 e2 e3");
+    EXPECT_EQ(list.m_nCurSel, 1);
+    EXPECT_EQ(list.EditByDlg(m_lpHost->m_lpPlainDlg, kNoTemplate, &m_WndList, 0, 1), 0);
+    EXPECT_TRUE(s_vRuns.empty());
+}
+
 TEST_F(ListDlgTest, InsertByDlgAtTheMaximumBeepsAndOpensNothing)
 {
     m_lpHost->m_vRecs = ListRecs(1000);  // 999 rows, the maximum
