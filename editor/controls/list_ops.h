@@ -260,16 +260,7 @@ public:
                 if (this->IsElementRow(this->m_nCurSel)) {
                     if (m_lpBuffer) *m_lpBuffer = Row(this->m_nCurSel);
                 } else {
-                    this->m_nCurSel--;
-                    this->SendBox(LISTMSG_SETCURSEL, static_cast<uintptr_t>(this->m_nCurSel), 0);
-                    if (m_lpBuffer) {
-                        if (this->ElementRows() <= 0) {
-                            ResetListElement(*m_lpBuffer);
-                            this->m_nCurSel = -1;
-                        } else {
-                            *m_lpBuffer = Row(this->m_nCurSel);
-                        }
-                    }
+                    TakeRow(this->m_nCurSel - 1);
                 }
             }
         }
@@ -329,16 +320,7 @@ public:
         if (static_cast<uint32_t>(this->m_nCurSel) < static_cast<uint32_t>(this->ElementRows())) {
             if (m_lpBuffer) *m_lpBuffer = Row(this->m_nCurSel);
         } else {
-            this->m_nCurSel = 0;
-            this->SendBox(LISTMSG_SETCURSEL, 0, 0);
-            if (m_lpBuffer) {
-                if (this->ElementRows() <= 0) {
-                    ResetListElement(*m_lpBuffer);
-                    this->m_nCurSel = -1;
-                } else {
-                    *m_lpBuffer = Row(0);
-                }
-            }
+            TakeRow(0);
         }
         Refresh();
         return 1;
@@ -420,6 +402,20 @@ protected:
     }
 
 private:
+    // The row becomes current in the list box; the buffer takes its element, or, with no element
+    // row left, the default contents and no current row.
+    void TakeRow(int32_t nRow)
+    {
+        this->m_nCurSel = nRow;
+        this->SendBox(LISTMSG_SETCURSEL, static_cast<uintptr_t>(nRow), 0);
+        if (!m_lpBuffer) return;
+        if (this->ElementRows() <= 0) {
+            ResetListElement(*m_lpBuffer);
+            this->m_nCurSel = -1;
+        } else {
+            *m_lpBuffer = Row(nRow);
+        }
+    }
     T& Row(int32_t nRow) { return (*m_lpWork)[nRow + this->m_nFirstRow]; }
     const T& Row(int32_t nRow) const { return (*m_lpWork)[nRow + this->m_nFirstRow]; }
     // Inserts before the index, or appends past the end; where the element went.
