@@ -6,9 +6,11 @@
 #include "base/ui/dlg_helpers.h"
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
+#include "editor/shell/chara_group_wnd.h"
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/main_frame.h"
+#include "editor/shell/new_stage_dlg.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "editor/shell/stage_files.h"
 #include "editor/shell/stage_save.h"
@@ -81,6 +83,8 @@ cStageEditor::cStageEditor(cWnd* lpOwner, cWndList* lpWndList)
 cStageEditor::~cStageEditor()
 {
     if (s_pStageEditor == this) s_pStageEditor = nullptr;
+    delete m_lpGroupWnd;
+    m_lpGroupWnd = nullptr;
     Destroy();
 }
 
@@ -255,11 +259,20 @@ void cStageEditor::UpdateUndoMenu()
 void cStageEditor::ShowToolWindows()
 {
     if (m_hWnd) ShowWindow(m_hWnd, SW_SHOW);
+    if (m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
 }
 
 void cStageEditor::HideToolWindows()
 {
     if (m_hWnd) ShowWindow(m_hWnd, SW_HIDE);
+    if (m_lpGroupWnd && m_lpGroupWnd->m_hWnd) ShowWindow(m_lpGroupWnd->m_hWnd, SW_HIDE);
+}
+
+void cStageEditor::CreatePaletteWindows() { ReplaceCharaGroupWnd(m_lpGroupWnd, this, &g_WndList); }
+
+void cStageEditor::RedrawPalettes()
+{
+    if (m_lpGroupWnd && g_StageEditState.m_nLayer == 1) m_lpGroupWnd->Redraw();
 }
 
 void cStageEditor::MinimizeAll()
@@ -299,6 +312,8 @@ void cStageEditor::OnLayerApplied()
 {
     UpdateLayerMenu();
     UpdateLayerButtons();
+    // The group window belongs to the character layer.
+    if (m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
 }
 
 void cStageEditor::FocusStageEditor()
@@ -360,6 +375,21 @@ void cStageEditor::OpenStageFile()
         g_StageEditState.m_bStageModified = 0;
     }
     // Undo was emptied for the load, also for one that failed.
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+    UpdateTitle();
+    Redraw();
+}
+
+void cStageEditor::NewStage()
+{
+    if (RunNewStageDlg(this, &g_WndList)) {
+        // A stage record of its own: its undo count, no history, not modified.
+        ArmUndoForStage();
+        if (g_MainFrame.m_hWnd) PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
+        g_StageEditState.m_bStageModified = 0;
+    }
+    // Undo may have been re-armed by a creation that failed.
     UpdateUndoButtons();
     UpdateUndoMenu();
     UpdateTitle();
@@ -452,6 +482,11 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_VIEW_STAGE:
     case IDM_VIEW_GROUP:
         ToggleView(nId);
+        if (nId == IDM_VIEW_GROUP && m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
+        break;
+    case IDM_NEW_STAGE_KEY:
+    case IDM_NEW_STAGE:
+        NewStage();
         break;
     case IDM_OPEN_STAGE_KEY:
     case IDM_OPEN_STAGE:

@@ -7,6 +7,8 @@
 #include "editor/shell/stage_tool_host.h"
 #include "editor/shell/stage_tools.h"
 
+class cCharaGroupWnd;
+
 class cStageEditor : public cDlg, public cStageToolHost {
 public:
     cStageEditor(cWnd* lpOwner, cWndList* lpWndList);
@@ -21,7 +23,7 @@ public:
     // ---- the tools' host ----
     void PushUndo(int32_t nFlags) override;
     bool IsAllLayersKey() const override;
-    void RedrawPalettes() override {}
+    void RedrawPalettes() override;
     void SetWaitCursor(bool bWait) override;
     void OnLayerApplied() override;
     void FocusStageEditor() override;
@@ -45,14 +47,15 @@ public:
     void MinimizeAll();
     // The tool windows of the stage: the palette and group windows (none exist yet, so only the
     // stage editor shows).
-    void CreatePaletteWindows() {}
+    void CreatePaletteWindows();
 
     int32_t m_bMinimized = 0;
     int32_t m_nScrollX = 0;     // the view's scroll position in cells
     int32_t m_nScrollY = 0;
     int32_t m_bInitDone = 0;
     HMENU m_hMenu = nullptr;
-    int32_t m_nTickButtons = 0;  // the buttons held at the last mouse message or tick
+    int32_t m_nTickButtons = 0;
+    cCharaGroupWnd* m_lpGroupWnd = nullptr;  // the character group window  // the buttons held at the last mouse message or tick
 
 private:
     // Fits the view to the client area and ranges the scroll bars to the stage.
@@ -72,6 +75,8 @@ private:
     void OpenStageFile();
     // A test play of that kind; its Game watched when it started.
     void RunTestPlay(int32_t nKind);
+    // New stage (the dialog and what follows it in the window).
+    void NewStage();
     void ToggleView(int32_t nCommand);
     void EnableCommand(int nId, bool bEnable);
 };

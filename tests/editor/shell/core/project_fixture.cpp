@@ -18,6 +18,9 @@ void ResetProjectGlobals()
 {
     ResetProjectRecords();
     g_EdStage.SetDefault();
+    // Source 2 names the open stage's palette, as at the program's start (the model's fixtures
+    // leave none named).
+    SetStagePaletteLists(g_EdStage.PaletteLists());
     g_StageEditState.Reset();
     g_StageEditState.ClearUndo();
     s_nUndoLimit = 0;
