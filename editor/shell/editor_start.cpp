@@ -15,6 +15,7 @@
 #include "editor/shell/file_choice.h"
 #include "editor/shell/game_launch.h"
 #include "editor/shell/main_frame.h"
+#include "editor/shell/palette_commands.h"
 #include "editor/shell/mci_sound.h"
 #include "editor/shell/project_layout.h"
 #include "editor/shell/reopen_stage.h"
@@ -82,6 +83,7 @@ void BindStageFiles()
 {
     g_pfnLoadStageFile = editor_shell::LoadStage;
     BindFileDialogs();
+    BindPaletteCommands();
     g_TestPlayHooks.pfnLaunch = LaunchGame;
 }
 

@@ -11,6 +11,7 @@
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/new_stage_dlg.h"
+#include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "editor/shell/stage_files.h"
 #include "editor/shell/stage_save.h"
@@ -85,6 +86,11 @@ cStageEditor::~cStageEditor()
     if (s_pStageEditor == this) s_pStageEditor = nullptr;
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
+    for (auto& row : m_lpPalette)
+        for (cPaletteWnd*& lpWnd : row) {
+            delete lpWnd;
+            lpWnd = nullptr;
+        }
     Destroy();
 }
 
@@ -259,19 +265,26 @@ void cStageEditor::UpdateUndoMenu()
 void cStageEditor::ShowToolWindows()
 {
     if (m_hWnd) ShowWindow(m_hWnd, SW_SHOW);
+    UpdatePaletteWndVisibility();
     if (m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
 }
 
 void cStageEditor::HideToolWindows()
 {
     if (m_hWnd) ShowWindow(m_hWnd, SW_HIDE);
+    HidePaletteWnds();
     if (m_lpGroupWnd && m_lpGroupWnd->m_hWnd) ShowWindow(m_lpGroupWnd->m_hWnd, SW_HIDE);
 }
 
-void cStageEditor::CreatePaletteWindows() { ReplaceCharaGroupWnd(m_lpGroupWnd, this, &g_WndList); }
+void cStageEditor::CreatePaletteWindows()
+{
+    // The character group window (the palette windows of palette_wnd are not created here yet).
+    ReplaceCharaGroupWnd(m_lpGroupWnd, this, &g_WndList);
+}
 
 void cStageEditor::RedrawPalettes()
 {
+    RedrawPaletteWnds(g_StageEditState.m_nLayer);
     if (m_lpGroupWnd && g_StageEditState.m_nLayer == 1) m_lpGroupWnd->Redraw();
 }
 
@@ -312,7 +325,8 @@ void cStageEditor::OnLayerApplied()
 {
     UpdateLayerMenu();
     UpdateLayerButtons();
-    // The group window belongs to the character layer.
+    // The palette windows of the layer, and the group window of the character layer.
+    UpdatePaletteWndVisibility();
     if (m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
 }
 
@@ -482,7 +496,8 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_VIEW_STAGE:
     case IDM_VIEW_GROUP:
         ToggleView(nId);
-        if (nId == IDM_VIEW_GROUP && m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
+        UpdatePaletteWndVisibility();
+        if (m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
         break;
     case IDM_NEW_STAGE_KEY:
     case IDM_NEW_STAGE:

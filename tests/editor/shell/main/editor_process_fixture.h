@@ -62,6 +62,15 @@ protected:
         config.m_strLastStage = path;
         ASSERT_EQ(config.Save((m_dir / "e_data\\EditConfig.dat").c_str()), 1);
     }
+    // The palette and group windows switched off in the configuration, as the view menu does: the
+    // tests that click into the stage view keep it uncovered on the test screen.
+    void HideToolWindowsInConfig()
+    {
+        cEditConfig config;
+        ASSERT_EQ(config.Load((m_dir / "e_data\\EditConfig.dat").c_str()), 1);
+        for (int32_t n = PLACE_COMMON_BLOCK; n <= PLACE_CHARA_GROUP; n++) config.m_Place[n].m_bShown = 0;
+        ASSERT_EQ(config.Save((m_dir / "e_data\\EditConfig.dat").c_str()), 1);
+    }
     // The last stage of the configuration in the project; "<unreadable>" when it does not load.
     std::string LastStage()
     {

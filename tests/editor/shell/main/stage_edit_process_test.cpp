@@ -86,6 +86,7 @@ protected:
     {
         EditorProcess::SetUp();
         MakeData();
+        HideToolWindowsInConfig();
         // The stage's references are checked against the project's database and its entries
         // inherit from the common palette: the test holds the project as the Editor does.
         char szOld[MAX_PATH];

@@ -26,6 +26,7 @@ protected:
     {
         EditorProcess::SetUp();
         MakeData();
+        HideToolWindowsInConfig();
         g_nDataVersion = DATA_VERSION_CURRENT;
         g_nModelSide = MODEL_EDITOR;
         ASSERT_EQ(m_stage.Load((m_dir / kDefaultFile).c_str()), 1);

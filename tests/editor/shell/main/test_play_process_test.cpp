@@ -47,6 +47,7 @@ protected:
     {
         EditorProcess::SetUp();
         MakeData();
+        HideToolWindowsInConfig();
         // The Game of this build beside the project, windowed; it writes its state once it runs.
         for (const char* lpFile : {"Game.exe", "Vox.dll"})
             ASSERT_TRUE(CopyFileA(ProgramBesideTest(lpFile).c_str(), (m_dir / lpFile).c_str(), FALSE)) << lpFile;

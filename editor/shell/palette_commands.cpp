@@ -1,0 +1,63 @@
+// The palette windows' entry commands: the entry operations over the open stage, the count
+// change through the value input, and the finishing steps reaching the windows.
+#include "base/ui/wnd_list.h"
+#include "editor/shell/editor_globals.h"
+#include "editor/shell/input_value_dlg.h"
+#include "editor/shell/palette_commands.h"
+#include "editor/shell/palette_ids.h"
+#include "editor/shell/palette_ops.h"
+#include "editor/shell/palette_wnd.h"
+#include "editor/shell/stage_editor.h"
+#include "model/editor/stage_edit_state.h"
+#include "model/stage/stage.h"
+
+namespace {
+
+class cPaletteWndHost : public cPaletteOpsHost {
+public:
+    void RelayoutPalette(int32_t nSource, int32_t nKind) override
+    {
+        if (nSource < 0 || nSource > 1 || nKind < 0 || nKind > 2) return;
+        if (cPaletteWnd* lpWnd = cPaletteWnd::s_apInstance[nSource][nKind]) {
+            lpWnd->Relayout();
+            lpWnd->Redraw();
+        }
+    }
+    void RedrawStage() override
+    {
+        if (s_pStageEditor) s_pStageEditor->Redraw();
+    }
+};
+
+void RunEntryCommand(cPaletteWnd& wnd, int32_t nCommand, int32_t nIndex)
+{
+    cPaletteOps ops(g_StageEditState, g_EdStage, wnd.m_nSource, wnd.m_nKind);
+    cPaletteWndHost host;
+    switch (nCommand) {
+    case IDM_PALETTE_COUNT: {
+        int32_t nValue = ops.CountValue();
+        RECT rc = {};
+        GetWindowRect(wnd.m_hWnd, &rc);
+        g_WndList.EnableAll(0);
+        const int nAnswer = InputValue(&wnd, &g_WndList, &nValue, 1, 999, "データ数", rc.left, rc.top);
+        g_WndList.EnableAll(1);
+        if (nAnswer == 1) ops.ChangeCount(nValue, host);
+        break;
+    }
+    case IDM_PALETTE_MOVE:
+        // The data move dialog comes with the entry data windows.
+        break;
+    case IDM_PALETTE_EDIT:
+        // The entry data windows come with their pages: the state is prepared for them.
+        ops.PrepareEntryEdit(nIndex);
+        break;
+    default:
+        ops.RunCommand(nCommand, host);
+        break;
+    }
+    RedrawPaletteWnds(wnd.m_nKind);
+}
+
+}  // namespace
+
+void BindPaletteCommands() { cPaletteWnd::s_pfnEntryCommand = RunEntryCommand; }
