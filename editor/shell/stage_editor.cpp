@@ -380,30 +380,19 @@ void cStageEditor::SaveInPlace()
     UpdateTitle();
 }
 
-void cStageEditor::OpenStageFile()
-{
-    if (OpenStage(m_hWnd)) {
-        // A stage record of its own: its undo count, no history, not modified.
-        ArmUndoForStage();
-        if (g_MainFrame.m_hWnd) PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
-        g_StageEditState.m_bStageModified = 0;
-    }
-    // Undo was emptied for the load, also for one that failed.
-    UpdateUndoButtons();
-    UpdateUndoMenu();
-    UpdateTitle();
-    Redraw();
-}
+void cStageEditor::OpenStageFile() { AfterStageReplaced(OpenStage(m_hWnd) != 0); }
 
-void cStageEditor::NewStage()
+void cStageEditor::NewStage() { AfterStageReplaced(RunNewStageDlg(this, &g_WndList) != 0); }
+
+void cStageEditor::AfterStageReplaced(bool bReplaced)
 {
-    if (RunNewStageDlg(this, &g_WndList)) {
+    if (bReplaced) {
         // A stage record of its own: its undo count, no history, not modified.
         ArmUndoForStage();
         if (g_MainFrame.m_hWnd) PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
         g_StageEditState.m_bStageModified = 0;
     }
-    // Undo may have been re-armed by a creation that failed.
+    // Undo was emptied or re-armed also when nothing was replaced (a load that failed).
     UpdateUndoButtons();
     UpdateUndoMenu();
     UpdateTitle();

@@ -79,6 +79,9 @@ private:
     void RunTestPlay(int32_t nKind);
     // New stage (the dialog and what follows it in the window).
     void NewStage();
+    // After open or new: a replaced stage gets its undo and a new stage editor (WM_USER 1); the
+    // window's undo state and title are refreshed in any case.
+    void AfterStageReplaced(bool bReplaced);
     void ToggleView(int32_t nCommand);
     void EnableCommand(int nId, bool bEnable);
 };
