@@ -86,11 +86,6 @@ cStageEditor::~cStageEditor()
     if (s_pStageEditor == this) s_pStageEditor = nullptr;
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
-    for (auto& row : m_lpPalette)
-        for (cPaletteWnd*& lpWnd : row) {
-            delete lpWnd;
-            lpWnd = nullptr;
-        }
     Destroy();
 }
 

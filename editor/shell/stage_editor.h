@@ -8,7 +8,6 @@
 #include "editor/shell/stage_tools.h"
 
 class cCharaGroupWnd;
-class cPaletteWnd;
 
 class cStageEditor : public cDlg, public cStageToolHost {
 public:
@@ -55,9 +54,8 @@ public:
     int32_t m_nScrollY = 0;
     int32_t m_bInitDone = 0;
     HMENU m_hMenu = nullptr;
-    int32_t m_nTickButtons = 0;
+    int32_t m_nTickButtons = 0;  // the buttons held at the last mouse message or tick
     cCharaGroupWnd* m_lpGroupWnd = nullptr;  // the character group window
-    cPaletteWnd* m_lpPalette[2][3] = {};      // the palette windows by source and kind  // the buttons held at the last mouse message or tick
 
 private:
     // Fits the view to the client area and ranges the scroll bars to the stage.
