@@ -86,6 +86,8 @@ cStageEditor::~cStageEditor()
     if (s_pStageEditor == this) s_pStageEditor = nullptr;
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
+    for (auto& row : m_lpPalette)
+        for (cPaletteWnd*& lpWnd : row) SafeDelete(lpWnd);
     Destroy();
 }
 
@@ -273,8 +275,12 @@ void cStageEditor::HideToolWindows()
 
 void cStageEditor::CreatePaletteWindows()
 {
-    // The character group window (the palette windows of palette_wnd are not created here yet).
-    ReplaceCharaGroupWnd(m_lpGroupWnd, this, &g_WndList);
+    // Common before stage: a stage window without a stored place opens below its common twin.
+    for (int32_t nKind = 0; nKind < 3; nKind++) {
+        for (int32_t nSource = 0; nSource < 2; nSource++)
+            ReplacePaletteWnd(m_lpPalette[nSource][nKind], this, &g_WndList, nSource, nKind);
+        if (nKind == PALETTE_CHARA) ReplaceCharaGroupWnd(m_lpGroupWnd, this, &g_WndList);
+    }
 }
 
 void cStageEditor::RedrawPalettes()

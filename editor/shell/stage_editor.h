@@ -8,6 +8,7 @@
 #include "editor/shell/stage_tools.h"
 
 class cCharaGroupWnd;
+class cPaletteWnd;
 
 class cStageEditor : public cDlg, public cStageToolHost {
 public:
@@ -45,8 +46,8 @@ public:
     void HideToolWindows();
     // The stage editor's minimise: every tool window hidden, the frame minimised.
     void MinimizeAll();
-    // The tool windows of the stage: the palette and group windows (none exist yet, so only the
-    // stage editor shows).
+    // The tool windows of the stage: the six palette windows and the character group window, each
+    // replacing the one before.
     void CreatePaletteWindows();
 
     int32_t m_bMinimized = 0;
@@ -56,6 +57,7 @@ public:
     HMENU m_hMenu = nullptr;
     int32_t m_nTickButtons = 0;  // the buttons held at the last mouse message or tick
     cCharaGroupWnd* m_lpGroupWnd = nullptr;  // the character group window
+    cPaletteWnd* m_lpPalette[2][3] = {};     // the palette windows by source and kind
 
 private:
     // Fits the view to the client area and ranges the scroll bars to the stage.

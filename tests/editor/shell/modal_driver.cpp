@@ -66,13 +66,6 @@ void PressAltF4()
     }
 }
 
-std::string WindowText(HWND hWnd)
-{
-    char sz[512] = "";
-    GetWindowTextA(hWnd, sz, sizeof sz);
-    return sz;
-}
-
 std::string ItemText(HWND hDlg, int nId) { return WindowText(GetDlgItem(hDlg, nId)); }
 
 void PasteInto(HWND hDlg, int nId, const std::string& text)

@@ -2,6 +2,8 @@
 // (whose procedure the modal loop dispatches) once the dialog window exists, and a watchdog ends
 // the dialog with -2 when it is still open after the time allowed, so that a test never hangs.
 #pragma once
+#include "tests/support/process_support.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -37,8 +39,7 @@ private:
 void PressKeys(std::initializer_list<WORD> keys);
 // Alt+F4.
 void PressAltF4();
-// The window text of a dialog item, and of a window.
+// The window text of a dialog item (WindowText of the support header for a window).
 std::string ItemText(HWND hDlg, int nId);
-std::string WindowText(HWND hWnd);
 // Puts the Shift-JIS text on the clipboard and pastes it into the item over its selection.
 void PasteInto(HWND hDlg, int nId, const std::string& text);

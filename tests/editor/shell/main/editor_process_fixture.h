@@ -185,6 +185,9 @@ protected:
             return s;
         }
         s.hStageEditor = WaitForStageEditor(*s.lpProc, s.hFrame, lpTitle);
+        // The title comes before the tool windows: the start is over when the Editor waits for
+        // input.
+        if (s.hStageEditor) WaitForInputIdle(s.lpProc->pi.hProcess, 5000);
         if (!s.hStageEditor) {
             HWND h = FindStageEditor(*s.lpProc, s.hFrame);
             ADD_FAILURE() << "no stage editor" << (lpTitle ? std::string(" titled \"") + lpTitle + "\"" : "")

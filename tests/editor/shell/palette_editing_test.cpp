@@ -1,0 +1,384 @@
+// The palette windows as the stage editor creates them, with the entry commands bound as at the
+// Editor's start, driven by the real mouse: right clicks open the entry popup, whose items are
+// clicked where the menu shows them; the data count runs the value input from the window menu's
+// command, answered from inside its modal loop. The lists, clipboard, selection, brush, placed
+// cells and the configuration are read back.
+#include "base/helpers.h"
+#include "base/ui/wnd_list.h"
+#include "editor/shell/input_dlg_ids.h"
+#include "editor/shell/input_value_dlg.h"
+#include "editor/shell/palette_commands.h"
+#include "editor/shell/palette_ids.h"
+#include "editor/shell/palette_wnd.h"
+#include "model/editor/edit_config.h"
+#include "model/palette/palette.h"
+#include "model/palette/prj_option.h"
+#include "tests/editor/shell/editor_window_fixture.h"
+#include "tests/editor/shell/main/real_input.h"
+#include "tests/editor/shell/modal_driver.h"
+#include "tests/game/media/screen/bmp_files.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+template <class T>
+void Fill(cVector<T>& list, int32_t nCount, const char* lpPrefix)
+{
+    list.clear();
+    for (int32_t n = 0; n < nCount; n++) {
+        T entry;
+        entry.m_nGraphic = static_cast<int16_t>(1 + n);
+        entry.m_strName = lpPrefix + std::to_string(n);
+        list.push_back(entry);
+    }
+}
+
+template <class T>
+std::string Names(const cVector<T>& list)
+{
+    std::string text;
+    for (const T& entry : list) text += (text.empty() ? "" : " ") + entry.m_strName;
+    return text;
+}
+
+const int kPopupIds[] = {IDM_PALETTE_EDIT,          IDM_PALETTE_CUT,         IDM_PALETTE_COPY,
+                         IDM_PALETTE_PASTE,         IDM_PALETTE_INSERT_COPIED, IDM_PALETTE_INSERT_NEW,
+                         IDM_PALETTE_DELETE,        IDM_PALETTE_APPEND_COPIED, IDM_PALETTE_APPEND_NEW};
+
+// One run of the entry popup: the item states while it shows, then a click on the chosen item
+// where the menu shows it (or the menu ended when nothing is chosen or the item is grey). A
+// watchdog ends a menu that is still open.
+struct POPUPRUN {
+    HMENU hMenu = nullptr;
+    int nChoose = 0;
+    bool bShown = false;
+    bool bClicked = false;
+    std::map<int, bool> grey;
+};
+POPUPRUN* s_lpRun = nullptr;
+
+void CALLBACK OnPopupWatchdog(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    KillTimer(nullptr, nTimer);
+    EndMenu();
+}
+
+void CALLBACK OnPopupShown(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    KillTimer(nullptr, nTimer);
+    POPUPRUN& run = *s_lpRun;
+    run.bShown = true;
+    for (int nId : kPopupIds)
+        run.grey[nId] = (GetMenuState(run.hMenu, static_cast<UINT>(nId), MF_BYCOMMAND) & MF_GRAYED) != 0;
+    if (run.nChoose && !run.grey[run.nChoose]) {
+        for (int i = 0; i < GetMenuItemCount(run.hMenu); i++) {
+            RECT rc;
+            if (GetMenuItemID(run.hMenu, i) != static_cast<UINT>(run.nChoose) ||
+                !GetMenuItemRect(nullptr, run.hMenu, static_cast<UINT>(i), &rc))
+                continue;
+            INPUT in[3] = {};
+            for (INPUT& e : in) e.type = INPUT_MOUSE;
+            in[0].mi.dx = MulDiv((rc.left + rc.right) / 2, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+            in[0].mi.dy = MulDiv((rc.top + rc.bottom) / 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+            in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+            in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+            in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(3, in, sizeof(INPUT));
+            run.bClicked = true;
+            SetTimer(nullptr, 0, 3000, &OnPopupWatchdog);
+            return;
+        }
+    }
+    EndMenu();
+}
+
+HWND ValueDlg()
+{
+    const cInputValueDlg* d = cInputValueDlg::s_lpInstance;
+    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
+}
+
+class PaletteEditingTest : public cEditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        cEditorWindowTest::SetUp();
+        CreateDirectoryA("e_data", nullptr);
+        CreateDirectoryA("e_bmp", nullptr);
+        WriteBmp24("e_bmp\\ToolBar_Pen.bmp", 80, 15, [](int x, int) { return TESTRGB{uint8_t(x), 0, 0}; });
+        WriteBmp24("e_bmp\\ToolBar_PltEdit.bmp", 32, 15, [](int x, int) { return TESTRGB{0, uint8_t(x), 0}; });
+        g_EditConfig.SetDefault();
+        for (int32_t p = PLACE_COMMON_BLOCK; p <= PLACE_CHARA_GROUP; p++) g_EditConfig.m_Place[p].m_bShown = 1;
+        g_EdPrjOption.SetDefault();
+        g_EdPrjOption.m_DefBlock.m_strName = "new";
+        Fill(g_EdCommonPalette.m_vBlock, 8, "c");
+        Fill(g_EdCommonPalette.m_vChara, 3, "cc");
+        Fill(g_EdCommonPalette.m_vItem, 3, "ci");
+        Fill(g_EdStage.m_vPalBlock, 10, "s");
+        Fill(g_EdStage.m_vPalChara, 2, "sc");
+        Fill(g_EdStage.m_vPalItem, 2, "si");
+        g_StageEditState.m_bStageOpen = 1;
+        g_StageEditState.m_nLayer = 0;
+        MoveWindow(Editor(), 60, 40, 400, 300, TRUE);
+        BindPaletteCommands();
+        s_pStageEditor->CreatePaletteWindows();
+        Pump(100);
+        for (int32_t s = 0; s < 2; s++)
+            for (int32_t k = 0; k < 3; k++) ASSERT_NE(cPaletteWnd::s_apInstance[s][k], nullptr);
+        // the two block windows side by side, so that neither covers the other's chips or menus
+        SetWindowPos(Hwnd(0), nullptr, 480, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        SetWindowPos(Hwnd(1), nullptr, 480, 330, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Pump();
+        SendMessageA(Hwnd(0), WM_COMMAND, IDM_PALETTE_RCLICK_MENU, 0);
+        Pump();
+    }
+
+    void TearDown() override
+    {
+        cEditorWindowTest::TearDown();
+        cPaletteWnd::s_pfnEntryCommand = nullptr;
+        g_EditConfig.SetDefault();
+        g_EdPrjOption.SetDefault();
+        g_EdCommonPalette.m_vBlock.clear();
+        g_EdCommonPalette.m_vChara.clear();
+        g_EdCommonPalette.m_vItem.clear();
+    }
+
+    static cPaletteWnd& Wnd(int32_t nSource, int32_t nKind = PALETTE_BLOCK)
+    {
+        return *cPaletteWnd::s_apInstance[nSource][nKind];
+    }
+    static HWND Hwnd(int32_t nSource, int32_t nKind = PALETTE_BLOCK) { return Wnd(nSource, nKind).m_hWnd; }
+
+    // The screen point at the middle of entry n's chip in the window.
+    static POINT EntryPoint(int32_t nSource, int32_t n)
+    {
+        cPaletteWnd& wnd = Wnd(nSource);
+        POINT pt = {wnd.m_rcDraw.left + 32 * (n % 8) + 16, wnd.m_rcDraw.top + 32 * (n / 8 - wnd.m_nFirstRow) + 16};
+        ClientToScreen(wnd.m_hWnd, &pt);
+        return pt;
+    }
+
+    // A real right click on entry n, the popup item nChoose clicked (0: none); what the popup
+    // showed.
+    POPUPRUN Popup(int32_t nSource, int32_t n, int nChoose)
+    {
+        POPUPRUN run;
+        run.hMenu = Wnd(nSource).m_hPopup;
+        run.nChoose = nChoose;
+        s_lpRun = &run;
+        SetForegroundWindow(Hwnd(nSource));
+        Pump(60);
+        const POINT pt = EntryPoint(nSource, n);
+        SetTimer(nullptr, 0, 300, &OnPopupShown);
+        Click(pt.x, pt.y, true);
+        for (int i = 0; i < 60 && !run.bShown; i++) Pump(50);
+        Pump(150);
+        s_lpRun = nullptr;
+        EXPECT_TRUE(run.bShown) << "no popup on entry " << n;
+        if (nChoose) EXPECT_TRUE(run.bClicked) << "item " << nChoose << " not clickable";
+        return run;
+    }
+
+    // The window menu's data count in the window: the value input answered with the value (or
+    // cancelled when empty); what it showed and where.
+    struct COUNTSEEN {
+        std::string title, shown;
+        RECT rc = {};
+        bool bTimedOut = false;
+    };
+    COUNTSEEN Count(int32_t nSource, const char* lpValue)
+    {
+        COUNTSEEN seen;
+        const std::string value = lpValue ? lpValue : "";
+        cModalDriver drv(ValueDlg, {[&](HWND h) {
+                                        seen.title = WindowText(h);
+                                        seen.shown = ItemText(h, IDC_INPUT_EDIT);
+                                        GetWindowRect(h, &seen.rc);
+                                        if (!value.empty()) SetDlgItemTextA(h, IDC_INPUT_EDIT, value.c_str());
+                                    },
+                                    [&](HWND h) {
+                                        SendDlgItemMessageA(h, value.empty() ? IDC_INPUT_CANCEL : IDC_INPUT_OK,
+                                                            BM_CLICK, 0, 0);
+                                    }});
+        PostMessageA(Hwnd(nSource), WM_COMMAND, IDM_PALETTE_COUNT, 0);
+        Pump(300);
+        for (int i = 0; i < 100 && drv.Left(); i++) Pump(50);
+        seen.bTimedOut = drv.TimedOut();
+        Pump(100);
+        return seen;
+    }
+
+    static std::string StatusOf(HWND hWnd)
+    {
+        char sz[256] = "";
+        SendDlgItemMessageA(hWnd, IDC_PALETTE_STATUS, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(sz));
+        return sz;
+    }
+
+    cStageEditState& m_state = g_StageEditState;
+};
+
+TEST_F(PaletteEditingTest, TheStageEditorOpensTheSixWindowsAndTheNextOnesWhereTheyWere)
+{
+    const char* const apCaption[2][3] = {
+        {"[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット"},
+        {"[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット"}};
+    for (int32_t s = 0; s < 2; s++)
+        for (int32_t k = 0; k < 3; k++) {
+            EXPECT_EQ(TitleOf(Hwnd(s, k)), apCaption[s][k]);
+            EXPECT_EQ(IsWindowVisible(Hwnd(s, k)) != 0, k == PALETTE_BLOCK) << s << "," << k;
+        }
+    // a stage window opened below its common twin
+    RECT rcCommon, rcStage;
+    GetWindowRect(Hwnd(0, PALETTE_ITEM), &rcCommon);
+    GetWindowRect(Hwnd(1, PALETTE_ITEM), &rcStage);
+    EXPECT_EQ(rcStage.left, rcCommon.left);
+    EXPECT_GT(rcStage.top, rcCommon.top);
+
+    // The stage editor made anew (as after new or open): the windows come back where they were.
+    SetWindowPos(Hwnd(1, PALETTE_ITEM), nullptr, 150, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    SendMessageA(m_hFrame, WM_USER, 1, 0);
+    Pump(200);
+    ASSERT_NE(cPaletteWnd::s_apInstance[1][PALETTE_ITEM], nullptr);
+    RECT rc;
+    GetWindowRect(Hwnd(1, PALETTE_ITEM), &rc);
+    EXPECT_EQ(rc.left, 150);
+    EXPECT_EQ(rc.top, 260);
+    GetWindowRect(Hwnd(0), &rc);
+    EXPECT_EQ(rc.left, 480);
+    cEditConfig saved;
+    ASSERT_TRUE(saved.cSaveRecord::Load(EDIT_CONFIG_PATH));
+    EXPECT_EQ(saved.m_Place[PLACE_STAGE_ITEM].m_nX, 150);
+    EXPECT_EQ(saved.m_Place[PLACE_STAGE_ITEM].m_nY, 260);
+    EXPECT_EQ(saved.m_Place[PLACE_COMMON_BLOCK].m_nY, 40);
+}
+
+TEST_F(PaletteEditingTest, PopupOnEntryZeroOffersOnlyTheAppends)
+{
+    POPUPRUN run = Popup(0, 0, 0);
+    for (int nId : kPopupIds) EXPECT_EQ(run.grey[nId], nId != IDM_PALETTE_APPEND_NEW) << nId;
+    EXPECT_EQ(m_state.m_nSelIndex, 0);
+    EXPECT_EQ(StatusOf(Hwnd(0)), "0 : c0");
+
+    Popup(0, 3, IDM_PALETTE_COPY);
+    run = Popup(0, 0, IDM_PALETTE_APPEND_COPIED);
+    for (int nId : kPopupIds)
+        EXPECT_EQ(run.grey[nId], nId != IDM_PALETTE_APPEND_NEW && nId != IDM_PALETTE_APPEND_COPIED) << nId;
+    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7 c3");
+}
+
+TEST_F(PaletteEditingTest, CutAndInsertMoveAnEntryWithinAndBetweenWindows)
+{
+    Popup(0, 5, IDM_PALETTE_CUT);
+    EXPECT_TRUE(m_state.m_bClipValid);
+    POPUPRUN run = Popup(0, 2, IDM_PALETTE_INSERT_COPIED);
+    EXPECT_TRUE(run.grey[IDM_PALETTE_PASTE]);
+    EXPECT_FALSE(run.grey[IDM_PALETTE_INSERT_COPIED]);
+    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c3 c4 c6 c7");
+    EXPECT_FALSE(m_state.m_bClipValid);
+
+    // cut in the common window, inserted in the stage window
+    Popup(0, 4, IDM_PALETTE_CUT);
+    Popup(1, 1, IDM_PALETTE_INSERT_COPIED);
+    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c4 c6 c7");
+    EXPECT_EQ(Names(g_EdStage.m_vPalBlock), "s0 c3 s1 s2 s3 s4 s5 s6 s7 s8 s9");
+    EXPECT_EQ(m_state.m_nSelSource, 1);
+    EXPECT_EQ(StatusOf(Hwnd(0)), "");
+}
+
+TEST_F(PaletteEditingTest, TheClipboardFollowsItsEntryAndDeletesMoveTheSelection)
+{
+    Popup(0, 3, IDM_PALETTE_COPY);
+    Popup(0, 1, IDM_PALETTE_INSERT_NEW);
+    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c6 c7");
+    EXPECT_TRUE(m_state.m_bClipValid);
+    EXPECT_EQ(m_state.m_nClipIndex, 4);
+    Popup(0, 7, IDM_PALETTE_PASTE);
+    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c3 c7");
+    // the brush is the entry the popup was opened on, as a left click makes it
+    EXPECT_EQ(m_state.m_vBrushBlock[0].m_nParent, 7);
+
+    // deleting the selected entry (the popup's) selects entry 0; deleting the clipboard's entry
+    // empties it
+    Popup(0, 6, IDM_PALETTE_DELETE);
+    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c3 c7");
+    EXPECT_EQ(m_state.m_nSelIndex, 0);
+    EXPECT_EQ(StatusOf(Hwnd(0)), "0 : c0");
+    EXPECT_TRUE(m_state.m_bClipValid);
+    Popup(0, 4, IDM_PALETTE_DELETE);
+    EXPECT_FALSE(m_state.m_bClipValid);
+}
+
+TEST_F(PaletteEditingTest, DataCountFromTheWindowMenuAndPlacedCellsFollowingByIndex)
+{
+    cEdBlock& cell = g_EdStage.m_vBlock[static_cast<size_t>(g_EdStage.CellIndex(4, 5))];
+    cell.m_nGraphic = 1;
+    cell.m_nInheritSrc = INHERIT_COMMON;
+    cell.m_nParent = 6;
+    cell.m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
+    cell.m_bbInherit[0] = 1;  // the name
+    cell.Inherit();
+    ASSERT_EQ(cell.m_strName, "c6");
+
+    Popup(0, 3, IDM_PALETTE_DELETE);
+    EXPECT_EQ(cell.m_nParent, 6);
+    EXPECT_EQ(cell.m_strName, "c7");
+
+    // cancelled: nothing changes
+    RECT rcWnd;
+    GetWindowRect(Hwnd(0), &rcWnd);
+    COUNTSEEN seen = Count(0, nullptr);
+    EXPECT_FALSE(seen.bTimedOut);
+    EXPECT_EQ(seen.title, "データ数");
+    EXPECT_EQ(seen.shown, "6");  // the last index of 7 entries
+    EXPECT_EQ(seen.rc.left, rcWnd.left);
+    EXPECT_EQ(seen.rc.top, rcWnd.top);
+    EXPECT_EQ(g_EdCommonPalette.m_vBlock.Count(), 7);
+
+    seen = Count(0, "4");
+    EXPECT_FALSE(seen.bTimedOut);
+    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c4 c5");
+    EXPECT_EQ(cell.m_nInheritSrc, INHERIT_NONE);
+    EXPECT_EQ(cell.m_strName, "c7");
+    // five entries: one row, nothing to scroll
+    int nMin = -1, nMax = -1;
+    ASSERT_TRUE(GetScrollRange(GetDlgItem(Hwnd(0), 1009), SB_CTL, &nMin, &nMax));
+    EXPECT_EQ(nMax, 0);
+}
+
+TEST_F(PaletteEditingTest, StageListGrownByCountInheritsByTheStageDefaults)
+{
+    Fill(g_EdCommonPalette.m_vBlock, 11, "c");
+    g_EdPrjOption.m_nSrcStage[PALETTE_BLOCK] = INHERIT_COMMON;
+    g_EdPrjOption.m_bbInheritStage[PALETTE_BLOCK][0] = 1;  // the name
+    RelayoutPaletteWnds();
+    Pump();
+
+    COUNTSEEN seen = Count(1, "11");
+    EXPECT_FALSE(seen.bTimedOut);
+    EXPECT_EQ(seen.shown, "9");
+    RECT rcWnd;
+    GetWindowRect(Hwnd(1), &rcWnd);
+    EXPECT_EQ(seen.rc.left, rcWnd.left);
+    EXPECT_EQ(seen.rc.top, rcWnd.top);
+    const cEdBlockList& list = g_EdStage.m_vPalBlock;
+    ASSERT_EQ(list.Count(), 12);
+    EXPECT_EQ(list[10].m_nInheritSrc, INHERIT_COMMON);
+    EXPECT_EQ(list[10].m_nParent, 10);
+    EXPECT_EQ(list[10].m_strName, "c10");
+    EXPECT_EQ(list[11].m_nInheritSrc, INHERIT_NONE);
+    EXPECT_EQ(list[11].m_strName, "new");
+    EXPECT_EQ(m_state.m_bStageModified, 1);
+    // two rows now: the window scrolls or grows to the second
+    int nMin = -1, nMax = -1;
+    ASSERT_TRUE(GetScrollRange(GetDlgItem(Hwnd(1), 1009), SB_CTL, &nMin, &nMax));
+    EXPECT_EQ(nMax, 1);
+}
+
+}  // namespace
