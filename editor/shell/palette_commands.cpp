@@ -45,11 +45,13 @@ void RunEntryCommand(cPaletteWnd& wnd, int32_t nCommand, int32_t nIndex)
         break;
     }
     case IDM_PALETTE_MOVE:
-        // The data move dialog comes with the entry data windows.
+        // The data move dialog comes with the entry data windows; the steps after it run.
+        ops.FinishDataMove(host);
         break;
     case IDM_PALETTE_EDIT:
-        // The entry data windows come with their pages: the state is prepared for them.
-        ops.PrepareEntryEdit(nIndex);
+        // The popup's entry or the one right-clicked: made the selection, then the edit command
+        // with its steps (the entry data windows come with their pages).
+        if (ops.PrepareEntryEdit(nIndex)) ops.RunCommand(IDM_PALETTE_EDIT, host);
         break;
     default:
         ops.RunCommand(nCommand, host);

@@ -7,9 +7,11 @@
 #include "base/ui/wnd_list.h"
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/input_value_dlg.h"
+#include "editor/shell/chara_group_wnd.h"
 #include "editor/shell/palette_commands.h"
 #include "editor/shell/palette_ids.h"
 #include "editor/shell/palette_wnd.h"
+#include "editor/shell/stage_editor_ids.h"
 #include "model/editor/edit_config.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
@@ -57,6 +59,7 @@ struct POPUPRUN {
     int nChoose = 0;
     bool bShown = false;
     bool bClicked = false;
+    UINT_PTR nWatchdog = 0;  // killed when the popup is over, so that it ends no later menu
     std::map<int, bool> grey;
 };
 POPUPRUN* s_lpRun = nullptr;
@@ -89,7 +92,7 @@ void CALLBACK OnPopupShown(HWND, UINT, UINT_PTR nTimer, DWORD)
             in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
             SendInput(3, in, sizeof(INPUT));
             run.bClicked = true;
-            SetTimer(nullptr, 0, 3000, &OnPopupWatchdog);
+            run.nWatchdog = SetTimer(nullptr, 0, 3000, &OnPopupWatchdog);
             return;
         }
     }
@@ -178,6 +181,7 @@ protected:
         Click(pt.x, pt.y, true);
         for (int i = 0; i < 60 && !run.bShown; i++) Pump(50);
         Pump(150);
+        if (run.nWatchdog) KillTimer(nullptr, run.nWatchdog);
         s_lpRun = nullptr;
         EXPECT_TRUE(run.bShown) << "no popup on entry " << n;
         if (nChoose) EXPECT_TRUE(run.bClicked) << "item " << nChoose << " not clickable";
@@ -259,6 +263,38 @@ TEST_F(PaletteEditingTest, TheStageEditorOpensTheSixWindowsAndTheNextOnesWhereTh
     EXPECT_EQ(saved.m_Place[PLACE_COMMON_BLOCK].m_nY, 40);
 }
 
+TEST_F(PaletteEditingTest, LayerAndViewSwitchesOfTheStageEditorShowTheirWindows)
+{
+    auto Shown = [](int32_t s, int32_t k) { return IsWindowVisible(Hwnd(s, k)) != 0; };
+    HWND hGroup = s_pStageEditor->m_lpGroupWnd ? s_pStageEditor->m_lpGroupWnd->m_hWnd : nullptr;
+    ASSERT_NE(hGroup, nullptr);
+    EXPECT_FALSE(IsWindowVisible(hGroup));
+    SendMessageA(Editor(), WM_COMMAND, IDM_LAYER_CHARA, 0);
+    Pump();
+    EXPECT_FALSE(Shown(0, PALETTE_BLOCK));
+    EXPECT_TRUE(Shown(0, PALETTE_CHARA));
+    EXPECT_TRUE(Shown(1, PALETTE_CHARA));
+    EXPECT_TRUE(IsWindowVisible(hGroup));
+    // the view menu's switches: the stage palettes off, then the group window off
+    SendMessageA(Editor(), WM_COMMAND, IDM_VIEW_STAGE, 0);
+    Pump();
+    EXPECT_TRUE(Shown(0, PALETTE_CHARA));
+    EXPECT_FALSE(Shown(1, PALETTE_CHARA));
+    SendMessageA(Editor(), WM_COMMAND, IDM_VIEW_GROUP, 0);
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(hGroup));
+    EXPECT_EQ(g_EditConfig.m_Place[PLACE_STAGE_CHARA].m_bShown, 0);
+    EXPECT_EQ(g_EditConfig.m_Place[PLACE_CHARA_GROUP].m_bShown, 0);
+    // minimised with the stage editor, back with it
+    s_pStageEditor->HideToolWindows();
+    Pump();
+    EXPECT_FALSE(Shown(0, PALETTE_CHARA));
+    s_pStageEditor->ShowToolWindows();
+    Pump();
+    EXPECT_TRUE(Shown(0, PALETTE_CHARA));
+    EXPECT_FALSE(Shown(1, PALETTE_CHARA));
+}
+
 TEST_F(PaletteEditingTest, PopupOnEntryZeroOffersOnlyTheAppends)
 {
     POPUPRUN run = Popup(0, 0, 0);
@@ -313,6 +349,38 @@ TEST_F(PaletteEditingTest, TheClipboardFollowsItsEntryAndDeletesMoveTheSelection
     EXPECT_TRUE(m_state.m_bClipValid);
     Popup(0, 4, IDM_PALETTE_DELETE);
     EXPECT_FALSE(m_state.m_bClipValid);
+}
+
+TEST_F(PaletteEditingTest, EditFromThePopupOrAModeZeroRightClickPreparesTheEntry)
+{
+    Popup(0, 2, IDM_PALETTE_COPY);
+    ASSERT_TRUE(m_state.m_bClipValid);
+    Popup(0, 6, IDM_PALETTE_EDIT);
+    EXPECT_FALSE(m_state.m_bClipValid);
+    EXPECT_EQ(m_state.m_nOpenFrom, 2);
+    EXPECT_EQ(m_state.m_vBrushBlock[0].m_strName, "c6");
+    EXPECT_EQ(m_state.m_vBrushBlock[0].m_nInheritSrc, INHERIT_NONE);  // a plain copy
+
+    // right-click mode 0: a real right click on a stage entry opens it for editing, no popup
+    Popup(0, 2, IDM_PALETTE_COPY);
+    SendMessageA(Hwnd(1), WM_COMMAND, IDM_PALETTE_RCLICK_EDIT, 0);
+    Pump();
+    SetForegroundWindow(Hwnd(1));
+    Pump(60);
+    const POINT pt = EntryPoint(1, 4);
+    Click(pt.x, pt.y, true);
+    Pump(100);
+    EXPECT_EQ(m_state.m_nSelSource, 1);
+    EXPECT_EQ(m_state.m_nSelIndex, 4);
+    EXPECT_EQ(m_state.m_nOpenFrom, 1);
+    EXPECT_EQ(m_state.m_vBrushBlock[0].m_strName, "s4");
+    EXPECT_FALSE(m_state.m_bClipValid);
+    EXPECT_EQ(StatusOf(Hwnd(1)), "4 : s4");
+    // entry 0 is never opened this way
+    const POINT pt0 = EntryPoint(1, 0);
+    Click(pt0.x, pt0.y, true);
+    Pump(100);
+    EXPECT_EQ(m_state.m_nSelIndex, 4);
 }
 
 TEST_F(PaletteEditingTest, DataCountFromTheWindowMenuAndPlacedCellsFollowingByIndex)
