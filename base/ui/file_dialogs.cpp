@@ -4,6 +4,10 @@
 #include "base/fs.h"
 
 #include <commdlg.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include "base/paths.h"
 
 #include <cstring>
 
@@ -67,4 +71,39 @@ int SaveFileDialog(HWND hOwner, char* lpBuffer, const char* lpInitialFolder, con
     OPENFILENAMEA ofn = Describe(hOwner, lpBuffer, PATH_BUF, lpInitialFolder, lpTitle, lpFilter, lpDefExt);
     ofn.Flags |= OFN_OVERWRITEPROMPT;
     return RunDialog(ofn, GetSaveFileNameA) ? 1 : 0;
+}
+int CALLBACK BrowseFolderCallback(HWND hWnd, UINT nMsg, LPARAM, LPARAM lpData)
+{
+    if (nMsg == BFFM_INITIALIZED && lpData) SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, lpData);
+    return 0;
+}
+
+int BrowseFolderDialog(HWND hOwner, char* lpBuffer, const char* lpStartFolder, const char* lpTitle)
+{
+    if (!lpBuffer) return 0;
+    std::memset(lpBuffer, 0, PATH_BUF);
+    char szStart[PATH_BUF] = "";
+    if (lpStartFolder) {
+        std::strncpy(szStart, lpStartFolder, PATH_BUF - 1);
+        MakeFullPath(szStart);
+    }
+    BROWSEINFOA info = {};
+    info.hwndOwner = hOwner;
+    info.pszDisplayName = lpBuffer;
+    info.lpszTitle = lpTitle;
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = BrowseFolderCallback;
+    info.lParam = reinterpret_cast<LPARAM>(szStart);
+    PIDLIST_ABSOLUTE lpItem = SHBrowseForFolderA(&info);
+    if (!lpItem) {
+        lpBuffer[0] = '\0';
+        return 0;
+    }
+    const BOOL bPath = SHGetPathFromIDListA(lpItem, lpBuffer);
+    CoTaskMemFree(lpItem);
+    if (!bPath) {
+        lpBuffer[0] = '\0';
+        return 0;
+    }
+    return 1;
 }

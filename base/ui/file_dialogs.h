@@ -29,3 +29,9 @@ UINT_PTR CALLBACK OpenFileHookProc(HWND hDlg, UINT nMsg, WPARAM wParam, LPARAM l
 // full path in the buffer, 0 when cancelled.
 int SaveFileDialog(HWND hOwner, char* lpBuffer, const char* lpInitialFolder, const char* lpTitle,
                    const char* lpFilter, const char* lpDefExt, int bKeepName);
+// Shows the platform's folder browser, limited to file-system folders and opening at the full
+// path of lpStartFolder (a project path or a full path). 1 with the chosen folder's full path in
+// lpBuffer (PATH_BUF bytes), 0 when cancelled (the buffer then empty).
+int BrowseFolderDialog(HWND hOwner, char* lpBuffer, const char* lpStartFolder, const char* lpTitle);
+// The browser's callback: on initialisation selects the start folder (lpData: its full path).
+int CALLBACK BrowseFolderCallback(HWND hWnd, UINT nMsg, LPARAM lParam, LPARAM lpData);

@@ -14,6 +14,11 @@ FILECHOICEHOOKS NoFileChoice()
         return Cancelled(hOwner, choice, path);
     };
     hooks.pfnSave = Cancelled;
+    hooks.pfnOpenMany = [](void*, const FILECHOICE&, std::vector<std::string>&) { return 0; };
+    hooks.pfnFolder = [](void*, const FILECHOICE&, std::string& path) {
+        path.clear();
+        return 0;
+    };
     return hooks;
 }
 

@@ -3,6 +3,7 @@
 // every dialog counts as cancelled).
 #pragma once
 #include <string>
+#include <vector>
 
 struct FILECHOICE {
     const char* lpFolder;       // the folder it opens in, relative to the project folder
@@ -19,6 +20,12 @@ struct FILECHOICEHOOKS {
     // A file to write: path holds the proposed name (empty for none); 1 with the chosen path, 0
     // when cancelled (the path then unchanged).
     int (*pfnSave)(void* hOwner, const FILECHOICE& choice, std::string& path);
+    // Existing files, several at once: 1 with one path per chosen file appended to paths (as the
+    // platform gives them, usually full), 0 when cancelled.
+    int (*pfnOpenMany)(void* hOwner, const FILECHOICE& choice, std::vector<std::string>& paths);
+    // A folder, the browser opening at choice.lpFolder (its title choice.lpTitle; the other fields
+    // unused): 1 with the chosen folder (usually full), 0 when cancelled (the path then empty).
+    int (*pfnFolder)(void* hOwner, const FILECHOICE& choice, std::string& path);
 };
 
 extern FILECHOICEHOOKS g_FileChoice;

@@ -6,6 +6,7 @@
 #include "base/ui/dlg_helpers.h"
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
+#include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_group_wnd.h"
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/gdi_canvas.h"
@@ -14,6 +15,7 @@
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "editor/shell/stage_files.h"
+#include "editor/shell/stage_settings_wnd.h"
 #include "editor/shell/stage_save.h"
 #include "editor/shell/stage_tools.h"
 #include "editor/shell/stage_undo.h"
@@ -331,6 +333,21 @@ void cStageEditor::OnLayerApplied()
     if (m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
 }
 
+void cStageEditor::OnStageSettingsApplied()
+{
+    g_EdStage.CheckData();
+    if (m_hWnd) SendMessageA(m_hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(m_Client.cx, m_Client.cy));
+    RelayoutPaletteWnds();
+    RedrawPalettes();
+    RearmUndo();
+    UpdateUndoButtons();
+    UpdateUndoMenu();
+    s_nFocusTarget = 0;
+    ShowToolWindows();
+    g_WndList.EnableAll(1);
+    Redraw();
+}
+
 void cStageEditor::FocusStageEditor()
 {
     if (m_hWnd) SetFocus(m_hWnd);
@@ -481,6 +498,12 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDM_CLEAR_ITEMS:
         ClearLayers(4, "全てのアイテムをクリアしますか？");
+        break;
+    case IDM_STAGE_SETTINGS:
+        if (StageOpen()) OpenStageSettings(this, &g_WndList);
+        break;
+    case IDM_BITMAP_TOOL:
+        RunBmpConvertDlg(this, &g_WndList);
         break;
     case IDM_VIEW_COMMON:
     case IDM_VIEW_STAGE:

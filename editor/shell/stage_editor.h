@@ -29,6 +29,9 @@ public:
     void OnLayerApplied() override;
     void FocusStageEditor() override;
 
+    // The stage settings sheet has closed: the stage checked, view and palettes fitted to it, undo
+    // armed again for its size, the tool windows shown and every window enabled.
+    void OnStageSettingsApplied();
     // Empties the undo storage and refreshes the buttons and menu.
     void ClearUndo();
     // "テッサロイ4" and, with a stage path, two blanks and the path.

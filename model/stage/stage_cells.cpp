@@ -6,6 +6,8 @@
 #include "base/log/msgbox.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -86,44 +88,45 @@ int cEdStage::SetSize(int32_t nWidth, int32_t nHeight, int32_t nDirX, int32_t nD
 
     // The player survives a resize: when its cell lies outside the kept part (the columns and rows
     // that the direction keeps, on the left and top as well as on the right and bottom) it goes
-    // to the new cell (0, 0).
-    bool bRescue = false;
-    cEdChara player;
-    if (!m_vChara.empty()) {
-        int32_t px, py;
-        FindPlayer(px, py);
-        if (px >= 0 && (px < nFromX || px >= nFromX + nColumns || py < nFromY || py >= nFromY + nRows)) {
-            player = m_vChara[CellIndex(px, py)];
-            bRescue = true;
+    // to the new cell (0, 0). The new layers and that copy are made before anything changes: a
+    // size that memory cannot hold leaves the stage as it was.
+    int32_t nPitch = 0, nShift = 0;
+    CalcPitch(nWidth, nPitch, nShift);
+    const int32_t nCells = nPitch * nHeight;
+    std::unique_ptr<cEdChara> lpPlayer;
+    cEdBlockList newBlock;
+    cEdCharaList newChara;
+    cEdItemList newItem;
+    try {
+        if (!m_vChara.empty()) {
+            int32_t px, py;
+            FindPlayer(px, py);
+            if (px >= 0 && (px < nFromX || px >= nFromX + nColumns || py < nFromY || py >= nFromY + nRows)) {
+                lpPlayer.reset(new cEdChara(m_vChara[CellIndex(px, py)]));
+            }
         }
+        ResetEntries(newBlock, nCells);
+        ResetEntries(newChara, nCells);
+        ResetEntries(newItem, nCells);
+    } catch (const std::bad_alloc&) {
+        ErrorLogF("SetSize: no memory for %d x %d", nWidth, nHeight);
+        return 0;
     }
-
-    cEdBlockList oldBlock;
-    cEdCharaList oldChara;
-    cEdItemList oldItem;
-    const bool bCopy = !m_vBlock.empty();
-    if (bCopy) {
-        oldBlock.swap(m_vBlock);
-        oldChara.swap(m_vChara);
-        oldItem.swap(m_vItem);
+    if (!m_vBlock.empty() && nOldShift >= 0 && nOldShift < 31) {
+        CopyOverlap(newBlock, m_vBlock, nRows, nColumns, nFromX, nFromY, nOldShift, nToX, nToY, nShift);
+        CopyOverlap(newChara, m_vChara, nRows, nColumns, nFromX, nFromY, nOldShift, nToX, nToY, nShift);
+        CopyOverlap(newItem, m_vItem, nRows, nColumns, nFromX, nFromY, nOldShift, nToX, nToY, nShift);
     }
-
+    m_vBlock.swap(newBlock);
+    m_vChara.swap(newChara);
+    m_vItem.swap(newItem);
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nWidthDots = nWidth * STAGE_CELL_DOTS;
     m_nHeightDots = nHeight * STAGE_CELL_DOTS;
-    CalcPitch(nWidth, m_nPitch, m_nPitchShift);
-    const int32_t nCells = m_nPitch * m_nHeight;
-    ResetEntries(m_vBlock, nCells);
-    ResetEntries(m_vChara, nCells);
-    ResetEntries(m_vItem, nCells);
-
-    if (bCopy && nOldShift >= 0 && nOldShift < 31) {
-        CopyOverlap(m_vBlock, oldBlock, nRows, nColumns, nFromX, nFromY, nOldShift, nToX, nToY, m_nPitchShift);
-        CopyOverlap(m_vChara, oldChara, nRows, nColumns, nFromX, nFromY, nOldShift, nToX, nToY, m_nPitchShift);
-        CopyOverlap(m_vItem, oldItem, nRows, nColumns, nFromX, nFromY, nOldShift, nToX, nToY, m_nPitchShift);
-    }
-    if (bRescue) m_vChara[0] = std::move(player);
+    m_nPitch = nPitch;
+    m_nPitchShift = nShift;
+    if (lpPlayer) m_vChara[0] = std::move(*lpPlayer);
     // The cells need no new registration: a record registers itself whenever it is read or written.
     ClampScrollLimits();
     return 1;

@@ -393,4 +393,39 @@ TEST_F(FileDialogs, DisplayHookBracketsEachDialog)
     g_FileDialogDisplay = saved;
 }
 
+// The folder browser opens at the start folder (made a full path) with its title: OK gives that
+// folder, Cancel nothing.
+TEST_F(FileDialogs, BrowseFolderStartsAtTheFolder)
+{
+    const char kTitle[] = "Choose the output folder";
+    for (const bool bOk : {true, false}) {
+        SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        char szPath[PATH_BUF] = "left over";
+        bool bFound = false, bTitled = false;
+        std::thread driver([&] {
+            HWND hDlg = WaitOwnedDialog(m_hOwner, nullptr);
+            bFound = hDlg != nullptr;
+            if (!hDlg) return;
+            Sleep(300);  // the start folder is selected once the dialog has initialised
+            EnumChildWindows(
+                hDlg,
+                [](HWND h, LPARAM l) -> BOOL {
+                    if (WindowText(h) != "Choose the output folder") return TRUE;
+                    *reinterpret_cast<bool*>(l) = true;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&bTitled));
+            Press(hDlg, bOk ? IDOK : IDCANCEL);
+            WaitGone(hDlg);
+        });
+        const int nResult = BrowseFolderDialog(m_hOwner, szPath, "data\\stg4", kTitle);
+        driver.join();
+        EXPECT_TRUE(bFound);
+        EXPECT_TRUE(bTitled);
+        EXPECT_EQ(nResult, bOk ? 1 : 0);
+        EXPECT_EQ(std::string(szPath), bOk ? m_strStages : "");
+        EXPECT_EQ(CurrentFolder(), m_strProject);
+    }
+}
+
 }  // namespace

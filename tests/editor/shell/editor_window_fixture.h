@@ -2,6 +2,7 @@
 // folder as the current folder, the frame window of class "Tessaroy4" and a first stage editor on
 // a 40 x 20 stage, and the message pump the windows need.
 #pragma once
+#include "base/ui/wnd_list.h"
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/stage_editor.h"
@@ -21,6 +22,23 @@ inline void Pump(DWORD nMs = 50)
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - nStart < nMs);
+}
+
+// The Editor's message loop: the window list sees every message first (accelerators, dialog
+// navigation, and a closed property sheet goes there).
+inline void PumpLikeTheEditor(DWORD nMs = 50)
+{
+    const DWORD nStart = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            if (g_WndList.PreTranslateMessage(&msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }

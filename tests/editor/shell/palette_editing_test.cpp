@@ -184,7 +184,9 @@ protected:
         if (run.nWatchdog) KillTimer(nullptr, run.nWatchdog);
         s_lpRun = nullptr;
         EXPECT_TRUE(run.bShown) << "no popup on entry " << n;
-        if (nChoose) EXPECT_TRUE(run.bClicked) << "item " << nChoose << " not clickable";
+        if (nChoose) {
+            EXPECT_TRUE(run.bClicked) << "item " << nChoose << " not clickable";
+        }
         return run;
     }
 

@@ -226,22 +226,6 @@ TEST_F(StageEditorTest, TheStatusBarNamesTheCursorCell)
 
 namespace {
 
-// The Editor's message loop: accelerators and dialog navigation first.
-void PumpLikeTheEditor(DWORD nMs)
-{
-    const DWORD nStart = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            if (g_WndList.PreTranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - nStart < nMs);
-}
-
 void PressKey(WORD nKey)
 {
     INPUT in[2] = {};

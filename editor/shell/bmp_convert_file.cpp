@@ -1,0 +1,77 @@
+#include "editor/shell/bmp_convert_file.h"
+
+#include "base/fs.h"
+#include "base/log/msgbox.h"
+#include "base/paths.h"
+#include "model/record/byte_stream.h"
+#include "model/record/data_file.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const char* lpPath, std::vector<uint8_t>& bytes)
+{
+    FILE* fp = FileOpen(lpPath, "rb");
+    if (!fp) return false;
+    bool bOk = true;
+    uint8_t chunk[65536];
+    for (;;) {
+        const size_t nRead = std::fread(chunk, 1, sizeof chunk, fp);
+        bytes.insert(bytes.end(), chunk, chunk + nRead);
+        if (nRead < sizeof chunk) {
+            bOk = !std::ferror(fp);
+            break;
+        }
+    }
+    std::fclose(fp);
+    return bOk;
+}
+
+}  // namespace
+
+bool IsConvertibleName(const char* lpPath) { return lpPath && HasExtension(lpPath, "bmp"); }
+
+std::string ConvertOutputPath(const std::string& input, const std::string& folder, int bOverwrite)
+{
+    if (bOverwrite) return input;
+    const size_t nSlash = input.rfind('\\');
+    return folder + (nSlash == std::string::npos ? input : input.substr(nSlash));
+}
+
+int ConvertBitmapFile(void* hOwner, const char* lpOutput, const char* lpInput, const BMPCOLOR drawing[256],
+                      const BMPCOLOR second[256], const BMPCONVERTOPTIONS& options)
+{
+    std::vector<uint8_t> input;
+    if (!ReadWholeFile(lpInput, input)) {
+        ErrorBoxOwnerF(hOwner, "%s のロードに失敗！", lpInput);
+        return 0;
+    }
+    std::vector<uint8_t> output;
+    const int nResult = ConvertBitmap(input.data(), input.size(), drawing, second, options, output);
+    if (nResult == BMPCONVERT_NOT_256) {
+        ErrorBoxOwnerF(hOwner, "%s は256色ではありません！", lpInput);
+        return 0;
+    }
+    if (nResult != BMPCONVERT_OK) {
+        ErrorBoxOwnerF(hOwner, "%s のロードに失敗！", lpInput);
+        return 0;
+    }
+    input.clear();
+    input.shrink_to_fit();
+
+    const std::string temp = TempSavePath(lpOutput);
+    cFileSink file(lpOutput, temp.c_str());
+    if (!file.IsOpen()) {
+        ErrorBoxOwnerF(hOwner, "%s のオープンに失敗！", lpOutput);
+        return 0;
+    }
+    const bool bWritten = file.Write(output.data(), output.size());
+    if (!bWritten || !file.Commit()) {
+        ErrorBoxOwnerF(hOwner, "%s の書き込みに失敗しました。元のファイルは変更していません。", lpOutput);
+        return 0;
+    }
+    return 1;
+}

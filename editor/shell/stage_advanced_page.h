@@ -1,0 +1,49 @@
+// The stage settings page "高度な設定" (dialog 241): the frame rate, the collision level and the
+// character-vs-shot precision, the Z coordinate, damage outside the screen, and the automatic
+// removal margins of the five object groups, bound directly to the open stage (g_EdStage). The
+// page writes the stage only when the sheet reads its controls (cDlg::ReadControls); a page that
+// was never shown has no bound controls and writes nothing.
+#pragma once
+#include "base/containers.h"
+#include "base/ui/dlg.h"
+#include "editor/controls/ctrl_groups.h"
+
+enum {
+    IDD_STAGE_ADVANCED = 241,
+    IDC_ADV_FRAME_RATE = 11222,       // 30..120
+    IDC_ADV_FRAME_RATE_SPIN = 11167,
+    IDC_ADV_HIT_LEVEL = 1271,         // combo, stored row + 1
+    IDC_ADV_SHOT_PRECISION = 1279,    // combo, stored row
+    IDC_ADV_USE_Z = 1272,
+    IDC_ADV_NO_DAMAGE_OFF_SCREEN = 1273,
+    // Removal row i (group i / 4 in DIRSET order, side i % 4 in DIR_SET order): check, edit, spin.
+    IDC_ADV_VANISH_CHECK = 1434,
+    IDC_ADV_VANISH_EDIT = 11223,
+    IDC_ADV_VANISH_SPIN = 11168,
+    ADV_VANISH_ROWS = 20,
+    ADV_VANISH_MAX = 99,              // bl beyond the screen edge
+};
+
+class cStageAdvancedPage : public cDlg {
+public:
+    cVector<cCtrlEditVal32Group> m_vEditVal;  // the frame rate, then the 20 margins
+    cVector<cCtrlCombo32Group> m_vCombo;      // collision level, precision
+    cVector<cCtrlCheck32Group> m_vCheck;      // Z, off-screen damage, then the 20 removal flags
+
+    // The live page; set by the constructor, cleared by the destructor.
+    static cStageAdvancedPage* s_lpInstance;
+
+    // A page of a property sheet (WNDKIND_PAGE) over g_EdStage.
+    cStageAdvancedPage(cWnd* lpOwner, cWndList* lpWndList);
+    ~cStageAdvancedPage() override;
+
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    void Redraw() override {}
+
+    // Each margin edit is enabled only while its removal check is set.
+    void UpdateEnables();
+
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+};

@@ -1,0 +1,82 @@
+// The background layer dialog (dialog 136, "背景"): one background layer of a stage, either a
+// bitmap of "bmp\back\" that scrolls at its own speeds or automatically, or a plain colour of the
+// project palette (previewed beside its number). The background list of the stage settings opens
+// it for an insertion or an edit; the layer is written only by "OK".
+#pragma once
+#include "base/containers.h"
+#include "base/ui/ctrl_groups.h"
+#include "base/ui/dlg.h"
+#include "editor/controls/ctrl_groups.h"
+
+class cEdStageBack;
+
+enum {
+    IDD_STAGE_BACK = 136,
+    IDC_STAGE_BACK_FRONT = 1181,         // check: drawn in front of the characters
+    IDC_STAGE_BACK_SHOW_FIRST = 1182,    // check: shown from the start
+    IDC_STAGE_BACK_FILL = 1250,          // check: a plain colour instead of the bitmap
+    IDC_STAGE_BACK_COLOR = 1251,         // value: colour number 16..207
+    IDC_STAGE_BACK_COLOR_SPIN = 1252,
+    IDC_STAGE_BACK_FILE = 1253,          // text: the bitmap, relative to the project folder
+    IDC_STAGE_BACK_BROWSE = 1254,        // "参照"
+    IDC_STAGE_BACK_PREVIEW = 1255,       // picture 32x32: the colour number's palette colour
+    IDC_STAGE_BACK_SPEED_X = 1256,       // real: horizontal scroll speed -640..640
+    IDC_STAGE_BACK_SPEED_X_SPIN = 1257,
+    IDC_STAGE_BACK_AUTO_X = 1258,        // check: horizontal auto-scroll
+    IDC_STAGE_BACK_SPEED_Y = 1259,       // real: vertical scroll speed -480..480
+    IDC_STAGE_BACK_SPEED_Y_SPIN = 1260,
+    IDC_STAGE_BACK_AUTO_Y = 1261,        // check: vertical auto-scroll
+    IDC_STAGE_BACK_OK = 1000,
+    IDC_STAGE_BACK_CANCEL = 1001,
+};
+
+// The size of the colour preview in pixels.
+enum { STAGE_BACK_PREVIEW_SIZE = 32 };
+
+// What the dialog's owner gives it: the layer to edit (the element at the current row of the
+// owner's working vector of layers), or null when there is none.
+class cStageBackSource {
+public:
+    virtual ~cStageBackSource() = default;
+    virtual cEdStageBack* EditedStageBack() = 0;
+};
+
+class cStageBackDlg : public cDlg {
+public:
+    cVector<cCtrlCheck32Group> m_vCheck;        // 1182, 1250, 1181, 1258, 1261
+    cVector<cCtrlEditVal32Group> m_vEditVal;    // 1251 (1252)
+    cVector<cCtrlEditValDoubleGroup> m_vEditReal;  // 1256 (1257), 1259 (1260)
+    cVector<cCtrlEditTextGroup> m_vEditText;    // 1253
+    cVector<cCtrlButtonGroup> m_vButton;        // 1254
+    cCtrlBitmapGroup m_Preview;                 // 1255
+
+    // The object being run; set by the constructor, cleared by the destructor.
+    static cStageBackDlg* s_lpInstance;
+
+    // The plain form of the record lists' element dialogs: the layer is asked of the owner, which
+    // must be a cStageBackSource; without one the dialog closes with 0 as soon as it opens.
+    cStageBackDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList, cCtrl* lpOwnerCtrl,
+                  int32_t bCenter);
+    ~cStageBackDlg() override;
+
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // Fills the preview with the project palette's colour of the number the edit shows now.
+    void Redraw() override;
+
+    // With "色で指定" checked the colour number is enabled and the bitmap's file, chooser, speeds
+    // and auto-scroll checks are disabled; the reverse while it is clear. Values stay as they are.
+    void UpdateEnables();
+
+    // The layer being edited (null: none).
+    cEdStageBack* Layer() const { return m_lpBack; }
+
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+private:
+    cEdStageBack* m_lpBack = nullptr;
+
+    // The chooser's bitmap, made relative to the project folder, into the file edit.
+    void Browse();
+};

@@ -1,0 +1,98 @@
+// The stage settings page "基本設定" (dialog 144): name, size with the resize directions and the
+// memory the undo steps of the new size need, scroll limits with the cells hidden beyond them,
+// scrolling, time limit, gravity, invincibility times, music with its preview, the clear and
+// stock switches, the text images, the ranking items and the background layers. The page writes
+// the stage only when its sheet applies (the size through ApplyStageSize); its size and
+// background layers are working copies until then.
+#pragma once
+#include "base/containers.h"
+#include "base/ui/ctrl_groups.h"
+#include "base/ui/dlg.h"
+#include "editor/controls/ctrl_groups.h"
+#include "editor/shell/stage_back_dlg.h"
+#include "model/stage/stage_parts.h"
+
+#include <string>
+#include <vector>
+
+enum {
+    IDD_STAGE_BASIC = 144,
+    IDC_STAGE_NAME = 1002,
+    IDC_STAGE_WIDTH = 11210,
+    IDC_STAGE_WIDTH_SPIN = 11212,
+    IDC_STAGE_HEIGHT = 11211,
+    IDC_STAGE_HEIGHT_SPIN = 11166,
+    IDC_STAGE_RESIZE_X = 1286,
+    IDC_STAGE_RESIZE_Y = 1287,
+    IDC_STAGE_LIMIT_LEFT_ON = 1265,  // 1265 + i with the edit 11214 + 2 i and the text 1429 + i
+    IDC_STAGE_LIMIT_LEFT = 11214,
+    IDC_STAGE_SCROLL_X = 1263,
+    IDC_STAGE_AUTO_X = 1256,
+    IDC_STAGE_SCROLL_Y = 1264,
+    IDC_STAGE_AUTO_Y = 1259,
+    IDC_STAGE_TIME_ON = 1269,
+    IDC_STAGE_TIME = 1258,
+    IDC_STAGE_WARNING = 1262,
+    IDC_STAGE_GRAVITY = 11223,
+    IDC_STAGE_MUSIC = 11222,
+    IDC_STAGE_MUSIC_PLAY = 1217,
+    IDC_STAGE_NO_CLEAR_WAIT = 1285,
+    IDC_STAGE_RANKING_FIRST = 1316,  // 1316 to 1320
+    IDC_STAGE_BACK_INSERT = 1219,
+    IDC_STAGE_BACK_EDIT = 1220,
+    IDC_STAGE_BACK_DELETE = 1221,
+    IDC_STAGE_BACK_LIST = 1222,
+    IDC_STAGE_MEMORY = 1427,       // consumption and limit
+    IDC_STAGE_MEMORY_NOTE = 1428,  // the undo steps that fit, when fewer than the setting
+    IDC_STAGE_HIDDEN_FIRST = 1429,  // 1429 to 1432: left, right, top, bottom
+};
+// The layers a stage holds at most.
+enum { STAGE_BACK_MAX = 8 };
+
+class cStageBasicPage : public cDlg, public cStageBackSource {
+public:
+    cVector<cCtrlEditTextGroup> m_vEditText;       // 1002
+    cVector<cCtrlEditVal32Group> m_vEditVal;       // the int edits
+    cVector<cCtrlEditValDoubleGroup> m_vEditReal;  // 11223
+    cVector<cCtrlCombo32Group> m_vCombo;           // 1286, 1287, 1263, 1264, 11222
+    cVector<cCtrlCheck32Group> m_vCheck;           // the check boxes
+    cVector<cCtrlButtonGroup> m_vButton;           // 1217, 1219, 1220, 1221
+    cVector<cCtrlListGroup<cEdStageBack>> m_vList;  // 1222
+    cVector<cEdStageBack> m_vBackWork;             // the page's copy of the layers
+    cStageBackDlg* m_lpBackDlg = nullptr;          // while the list runs it
+    std::vector<std::string> m_vMusicNames;
+    int32_t m_nWidth = 0, m_nHeight = 0;           // the working size
+
+    // The object of the page's dialog procedure; set by the constructor, cleared by the destructor.
+    static cStageBasicPage* s_lpInstance;
+
+    // A page of a property sheet (WNDKIND_PAGE) over g_EdStage and the Editor configuration.
+    cStageBasicPage(cWnd* lpOwner, cWndList* lpWndList);
+    ~cStageBasicPage() override;
+
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    void Redraw() override {}
+    cEdStageBack* EditedStageBack() override;
+
+    // Each limit's edit and hidden-width text by its check, the time edits by theirs, the ranking
+    // checks greyed while the clear does not wait for the decision key.
+    void UpdateEnables();
+    // The cells hidden beyond each limit, from the edits as they read now.
+    void ShowHiddenWidths();
+    // The undo history emptied, then the memory two undo snapshots of the size in the edits need.
+    void ShowMemoryEstimate();
+    // The apply: configuration saved, controls read, the size changed (ApplyStageSize) with its
+    // messages and busy notice.
+    void ResizeStage();
+
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+private:
+    cCtrlList<cEdStageBack>& BackList() { return m_vList[0].m_Ctrl; }
+    // The current value of a bound int edit (0 when the id is not bound).
+    int32_t EditValue(uint16_t nId);
+    bool Checked(uint16_t nId);
+    void PlayMusic();
+};
