@@ -60,10 +60,9 @@ void BuildConvertMap(const BMPCOLOR input[256], const BMPCOLOR second[256], cons
     }
 }
 
-int ConvertBitmap(const uint8_t* lpData, size_t nSize, const BMPCOLOR drawing[256], const BMPCOLOR second[256],
-                  const BMPCONVERTOPTIONS& options, std::vector<uint8_t>& out)
+int CheckConvertHeaders(const uint8_t* lpData, size_t nSize, uint64_t& nNeeded)
 {
-    out.clear();
+    nNeeded = 0;
     if (!lpData || nSize < kHeaders || lpData[0] != 'B' || lpData[1] != 'M') return BMPCONVERT_CANNOT_LOAD;
     const uint8_t* lpInfo = lpData + BMP_FILE_HEADER;
     if (Get32(lpInfo) != BMP_INFO_HEADER) return BMPCONVERT_CANNOT_LOAD;
@@ -77,9 +76,23 @@ int ConvertBitmap(const uint8_t* lpData, size_t nSize, const BMPCOLOR drawing[25
     if (Get32(lpData + 10) != kPixelsAt || nSize < kPixelsAt) return BMPCONVERT_CANNOT_LOAD;
     const uint64_t nStride = static_cast<uint64_t>(BmpStride(nWidth, 8));
     if (nStride == 0) return BMPCONVERT_CANNOT_LOAD;
-    const uint64_t nAvailable = static_cast<uint64_t>(nSize - kPixelsAt);
-    if (nStride > nAvailable || static_cast<uint64_t>(nHeight) > nAvailable / nStride) return BMPCONVERT_CANNOT_LOAD;
-    const size_t nPixelBytes = static_cast<size_t>(nStride * static_cast<uint64_t>(nHeight));
+    // Both below 2^31: the product fits.
+    nNeeded = kPixelsAt + nStride * static_cast<uint64_t>(nHeight);
+    return BMPCONVERT_OK;
+}
+
+int ConvertBitmap(const uint8_t* lpData, size_t nSize, const BMPCOLOR drawing[256], const BMPCOLOR second[256],
+                  const BMPCONVERTOPTIONS& options, std::vector<uint8_t>& out)
+{
+    out.clear();
+    uint64_t nNeeded = 0;
+    const int nCheck = CheckConvertHeaders(lpData, nSize, nNeeded);
+    if (nCheck != BMPCONVERT_OK) return nCheck;
+    if (nNeeded > nSize) return BMPCONVERT_CANNOT_LOAD;
+    const int64_t nWidth = static_cast<int32_t>(Get32(lpData + BMP_FILE_HEADER + 4));
+    const int64_t nHeight = static_cast<int32_t>(Get32(lpData + BMP_FILE_HEADER + 8));
+    const uint64_t nStride = static_cast<uint64_t>(BmpStride(nWidth, 8));
+    const size_t nPixelBytes = static_cast<size_t>(nNeeded - kPixelsAt);
 
     BMPCOLOR input[256];
     std::memcpy(input, lpData + kHeaders, sizeof input);

@@ -35,6 +35,10 @@ void BuildConvertTable(const BMPCOLOR drawing[256], const BMPCOLOR second[256], 
 void BuildConvertMap(const BMPCOLOR input[256], const BMPCOLOR second[256], const BMPCONVERTOPTIONS& options,
                      uint8_t map[256]);
 
+// The checks of ConvertBitmap that need only the beginning of a file (its first 1078 bytes or all
+// of a shorter file): BMPCONVERT_OK with the bytes the whole bitmap takes (headers, table and rows)
+// in nNeeded, else the failure.
+int CheckConvertHeaders(const uint8_t* lpData, size_t nSize, uint64_t& nNeeded);
 // Converts the bytes of a whole file. The file must be "BM" with a 40-byte uncompressed header,
 // positive width and height, 8 bits per pixel with a 256-entry colour table directly behind the
 // header and the rows directly behind the table, all inside the given bytes; all of this is

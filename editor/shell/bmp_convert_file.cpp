@@ -11,21 +11,31 @@
 
 namespace {
 
-// The whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const char* lpPath, std::vector<uint8_t>& bytes)
+// Appends up to nCount bytes of the file; false on a read error.
+bool ReadMore(FILE* fp, std::vector<uint8_t>& bytes, uint64_t nCount)
+{
+    uint8_t chunk[65536];
+    while (nCount > 0) {
+        const size_t nWant = nCount < sizeof chunk ? static_cast<size_t>(nCount) : sizeof chunk;
+        const size_t nRead = std::fread(chunk, 1, nWant, fp);
+        bytes.insert(bytes.end(), chunk, chunk + nRead);
+        nCount -= nRead;
+        if (nRead < nWant) return !std::ferror(fp);
+    }
+    return true;
+}
+
+// The file's bitmap: its beginning, and the rest only when the headers pass and only as far as the
+// bitmap reaches, so that nothing is held for what the file does not contain. False when the file
+// cannot be opened or read.
+bool ReadBitmapFile(const char* lpPath, std::vector<uint8_t>& bytes)
 {
     FILE* fp = FileOpen(lpPath, "rb");
     if (!fp) return false;
-    bool bOk = true;
-    uint8_t chunk[65536];
-    for (;;) {
-        const size_t nRead = std::fread(chunk, 1, sizeof chunk, fp);
-        bytes.insert(bytes.end(), chunk, chunk + nRead);
-        if (nRead < sizeof chunk) {
-            bOk = !std::ferror(fp);
-            break;
-        }
-    }
+    bool bOk = ReadMore(fp, bytes, BMP_FILE_HEADER + BMP_INFO_HEADER + BMP_COLOR_TABLE);
+    uint64_t nNeeded = 0;
+    if (bOk && CheckConvertHeaders(bytes.data(), bytes.size(), nNeeded) == BMPCONVERT_OK && nNeeded > bytes.size())
+        bOk = ReadMore(fp, bytes, nNeeded - bytes.size());
     std::fclose(fp);
     return bOk;
 }
@@ -45,7 +55,7 @@ int ConvertBitmapFile(void* hOwner, const char* lpOutput, const char* lpInput, c
                       const BMPCOLOR second[256], const BMPCONVERTOPTIONS& options)
 {
     std::vector<uint8_t> input;
-    if (!ReadWholeFile(lpInput, input)) {
+    if (!ReadBitmapFile(lpInput, input)) {
         ErrorBoxOwnerF(hOwner, "%s のロードに失敗！", lpInput);
         return 0;
     }

@@ -206,11 +206,7 @@ TEST_F(BmpConvertDlgTest, TemplateIsAsDesigned)
     DLGINFO t = ReadDialogTemplate(IDD_BMP_CONVERT);
     ASSERT_TRUE(t.bFound);
     EXPECT_TRUE(t.title == L"ビットマップ変換ツール");
-    struct {
-        uint32_t nId;
-        const wchar_t* lpClass;
-        const wchar_t* lpTitle;
-    } items[] = {
+    ExpectDialogItems(t, {
         {1328, L"ListBox", L""},
         {1008, L"Button", L"リストへ追加"},
         {1009, L"Button", L"リストのクリア"},
@@ -226,14 +222,7 @@ TEST_F(BmpConvertDlgTest, TemplateIsAsDesigned)
         {1332, L"Edit", L""},
         {1333, L"Button", L"参照"},
         {1007, L"Button", L"変換！！"},
-    };
-    for (const auto& want : items) {
-        SCOPED_TRACE(want.nId);
-        const DLGITEMINFO* got = t.Item(want.nId);
-        ASSERT_NE(got, nullptr);
-        EXPECT_TRUE(_wcsicmp(got->cls.c_str(), want.lpClass) == 0);
-        EXPECT_TRUE(got->title == want.lpTitle);
-    }
+    });
     std::vector<std::wstring> groups, statics;
     for (const DLGITEMINFO& item : t.items) {
         if (_wcsicmp(item.cls.c_str(), L"Button") == 0 && (item.nStyle & BS_TYPEMASK) == BS_GROUPBOX)

@@ -1,5 +1,7 @@
 #include "tests/editor/shell/dlg_template.h"
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 namespace {
@@ -121,4 +123,15 @@ DLGINFO ReadDialogTemplate(int nTemplateId)
         info.items.push_back(item);
     }
     return info;
+}
+
+void ExpectDialogItems(const DLGINFO& t, const std::vector<DLGITEMWANT>& items)
+{
+    for (const DLGITEMWANT& want : items) {
+        SCOPED_TRACE(want.nId);
+        const DLGITEMINFO* got = t.Item(want.nId);
+        ASSERT_NE(got, nullptr);
+        EXPECT_TRUE(_wcsicmp(got->cls.c_str(), want.lpClass) == 0) << "class";
+        EXPECT_TRUE(got->title == want.lpTitle) << "text";
+    }
 }

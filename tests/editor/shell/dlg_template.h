@@ -26,3 +26,12 @@ struct DLGINFO {
 };
 
 DLGINFO ReadDialogTemplate(int nTemplateId);
+
+// An item a template must hold: its id, class (compared without case) and text.
+struct DLGITEMWANT {
+    uint32_t nId;
+    const wchar_t* lpClass;
+    const wchar_t* lpTitle;
+};
+// A test failure for each wanted item the template lacks or holds with another class or text.
+void ExpectDialogItems(const DLGINFO& t, const std::vector<DLGITEMWANT>& items);

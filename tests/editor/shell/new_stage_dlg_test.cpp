@@ -145,22 +145,11 @@ TEST_F(NewStageDlgTest, TemplateIsAsDesigned)
     DLGINFO t = ReadDialogTemplate(IDD_NEW_STAGE);
     ASSERT_TRUE(t.bFound);
     EXPECT_TRUE(t.title == L"ステージの新規作成");
-    struct {
-        uint32_t nId;
-        const wchar_t* lpClass;
-        const wchar_t* lpTitle;
-    } items[] = {
+    ExpectDialogItems(t, {
         {1247, L"Edit", L""},        {1248, L"Button", L"参照"}, {1310, L"ComboBox", L""},
         {1311, L"Edit", L""},        {1312, L"Button", L"参照"}, {1000, L"Button", L"OK"},
         {1001, L"Button", L"ｷｬﾝｾﾙ"},
-    };
-    for (const auto& want : items) {
-        SCOPED_TRACE(want.nId);
-        const DLGITEMINFO* got = t.Item(want.nId);
-        ASSERT_NE(got, nullptr);
-        EXPECT_TRUE(_wcsicmp(got->cls.c_str(), want.lpClass) == 0);
-        EXPECT_TRUE(got->title == want.lpTitle);
-    }
+    });
     EXPECT_EQ(t.Item(1310)->nStyle & 3u, static_cast<uint32_t>(CBS_DROPDOWNLIST));
     EXPECT_EQ(t.Item(1000)->nStyle & BS_TYPEMASK, static_cast<uint32_t>(BS_DEFPUSHBUTTON));
     std::vector<std::wstring> statics;

@@ -15,6 +15,7 @@
 #include "model/editor/edit_config.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
+#include "tests/editor/shell/core/palette_lists.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/main/real_input.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -26,26 +27,6 @@
 #include <string>
 
 namespace {
-
-template <class T>
-void Fill(cVector<T>& list, int32_t nCount, const char* lpPrefix)
-{
-    list.clear();
-    for (int32_t n = 0; n < nCount; n++) {
-        T entry;
-        entry.m_nGraphic = static_cast<int16_t>(1 + n);
-        entry.m_strName = lpPrefix + std::to_string(n);
-        list.push_back(entry);
-    }
-}
-
-template <class T>
-std::string Names(const cVector<T>& list)
-{
-    std::string text;
-    for (const T& entry : list) text += (text.empty() ? "" : " ") + entry.m_strName;
-    return text;
-}
 
 const int kPopupIds[] = {IDM_PALETTE_EDIT,          IDM_PALETTE_CUT,         IDM_PALETTE_COPY,
                          IDM_PALETTE_PASTE,         IDM_PALETTE_INSERT_COPIED, IDM_PALETTE_INSERT_NEW,
@@ -118,12 +99,12 @@ protected:
         for (int32_t p = PLACE_COMMON_BLOCK; p <= PLACE_CHARA_GROUP; p++) g_EditConfig.m_Place[p].m_bShown = 1;
         g_EdPrjOption.SetDefault();
         g_EdPrjOption.m_DefBlock.m_strName = "new";
-        Fill(g_EdCommonPalette.m_vBlock, 8, "c");
-        Fill(g_EdCommonPalette.m_vChara, 3, "cc");
-        Fill(g_EdCommonPalette.m_vItem, 3, "ci");
-        Fill(g_EdStage.m_vPalBlock, 10, "s");
-        Fill(g_EdStage.m_vPalChara, 2, "sc");
-        Fill(g_EdStage.m_vPalItem, 2, "si");
+        FillEntries(g_EdCommonPalette.m_vBlock, 8, "c");
+        FillEntries(g_EdCommonPalette.m_vChara, 3, "cc");
+        FillEntries(g_EdCommonPalette.m_vItem, 3, "ci");
+        FillEntries(g_EdStage.m_vPalBlock, 10, "s");
+        FillEntries(g_EdStage.m_vPalChara, 2, "sc");
+        FillEntries(g_EdStage.m_vPalItem, 2, "si");
         g_StageEditState.m_bStageOpen = 1;
         g_StageEditState.m_nLayer = 0;
         MoveWindow(Editor(), 60, 40, 400, 300, TRUE);
@@ -308,7 +289,7 @@ TEST_F(PaletteEditingTest, PopupOnEntryZeroOffersOnlyTheAppends)
     run = Popup(0, 0, IDM_PALETTE_APPEND_COPIED);
     for (int nId : kPopupIds)
         EXPECT_EQ(run.grey[nId], nId != IDM_PALETTE_APPEND_NEW && nId != IDM_PALETTE_APPEND_COPIED) << nId;
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7 c3");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7 c3");
 }
 
 TEST_F(PaletteEditingTest, CutAndInsertMoveAnEntryWithinAndBetweenWindows)
@@ -318,14 +299,14 @@ TEST_F(PaletteEditingTest, CutAndInsertMoveAnEntryWithinAndBetweenWindows)
     POPUPRUN run = Popup(0, 2, IDM_PALETTE_INSERT_COPIED);
     EXPECT_TRUE(run.grey[IDM_PALETTE_PASTE]);
     EXPECT_FALSE(run.grey[IDM_PALETTE_INSERT_COPIED]);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c3 c4 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c3 c4 c6 c7");
     EXPECT_FALSE(m_state.m_bClipValid);
 
     // cut in the common window, inserted in the stage window
     Popup(0, 4, IDM_PALETTE_CUT);
     Popup(1, 1, IDM_PALETTE_INSERT_COPIED);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c4 c6 c7");
-    EXPECT_EQ(Names(g_EdStage.m_vPalBlock), "s0 c3 s1 s2 s3 s4 s5 s6 s7 s8 s9");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c4 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdStage.m_vPalBlock), "s0 c3 s1 s2 s3 s4 s5 s6 s7 s8 s9");
     EXPECT_EQ(m_state.m_nSelSource, 1);
     EXPECT_EQ(StatusOf(Hwnd(0)), "");
 }
@@ -334,18 +315,18 @@ TEST_F(PaletteEditingTest, TheClipboardFollowsItsEntryAndDeletesMoveTheSelection
 {
     Popup(0, 3, IDM_PALETTE_COPY);
     Popup(0, 1, IDM_PALETTE_INSERT_NEW);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c6 c7");
     EXPECT_TRUE(m_state.m_bClipValid);
     EXPECT_EQ(m_state.m_nClipIndex, 4);
     Popup(0, 7, IDM_PALETTE_PASTE);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c3 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c3 c7");
     // the brush is the entry the popup was opened on, as a left click makes it
     EXPECT_EQ(m_state.m_vBrushBlock[0].m_nParent, 7);
 
     // deleting the selected entry (the popup's) selects entry 0; deleting the clipboard's entry
     // empties it
     Popup(0, 6, IDM_PALETTE_DELETE);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c3 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c3 c7");
     EXPECT_EQ(m_state.m_nSelIndex, 0);
     EXPECT_EQ(StatusOf(Hwnd(0)), "0 : c0");
     EXPECT_TRUE(m_state.m_bClipValid);
@@ -413,7 +394,7 @@ TEST_F(PaletteEditingTest, DataCountFromTheWindowMenuAndPlacedCellsFollowingByIn
 
     seen = Count(0, "4");
     EXPECT_FALSE(seen.bTimedOut);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c4 c5");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c4 c5");
     EXPECT_EQ(cell.m_nInheritSrc, INHERIT_NONE);
     EXPECT_EQ(cell.m_strName, "c7");
     // five entries: one row, nothing to scroll
@@ -424,7 +405,7 @@ TEST_F(PaletteEditingTest, DataCountFromTheWindowMenuAndPlacedCellsFollowingByIn
 
 TEST_F(PaletteEditingTest, StageListGrownByCountInheritsByTheStageDefaults)
 {
-    Fill(g_EdCommonPalette.m_vBlock, 11, "c");
+    FillEntries(g_EdCommonPalette.m_vBlock, 11, "c");
     g_EdPrjOption.m_nSrcStage[PALETTE_BLOCK] = INHERIT_COMMON;
     g_EdPrjOption.m_bbInheritStage[PALETTE_BLOCK][0] = 1;  // the name
     RelayoutPaletteWnds();

@@ -11,6 +11,7 @@
 #include "model/editor/edit_config.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
+#include "tests/editor/shell/core/palette_lists.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/game/media/screen/bmp_files.h"
 
@@ -19,18 +20,6 @@
 #include <string>
 
 namespace {
-
-template <class T>
-void FillList(cVector<T>& list, int32_t nCount, const char* lpPrefix)
-{
-    list.clear();
-    for (int32_t n = 0; n < nCount; n++) {
-        T entry;
-        entry.m_nGraphic = static_cast<int16_t>(1 + n);
-        entry.m_strName = lpPrefix + std::to_string(n);
-        list.push_back(entry);
-    }
-}
 
 class PaletteWndTest : public cEditorWindowTest {
 protected:
@@ -44,10 +33,10 @@ protected:
         g_EditConfig.SetDefault();
         for (int32_t p = PLACE_COMMON_BLOCK; p <= PLACE_STAGE_ITEM; p++) g_EditConfig.m_Place[p].m_bShown = 1;
         g_EdPrjOption.SetDefault();
-        FillList(g_EdCommonPalette.m_vBlock, 9, "cb");
-        FillList(g_EdCommonPalette.m_vChara, 9, "cc");
-        FillList(g_EdStage.m_vPalBlock, 4, "sb");
-        FillList(g_EdStage.m_vPalChara, 4, "sc");
+        FillEntries(g_EdCommonPalette.m_vBlock, 9, "cb");
+        FillEntries(g_EdCommonPalette.m_vChara, 9, "cc");
+        FillEntries(g_EdStage.m_vPalBlock, 4, "sb");
+        FillEntries(g_EdStage.m_vPalChara, 4, "sc");
         g_StageEditState.m_bStageOpen = 1;
         g_StageEditState.m_nLayer = 0;
         MoveWindow(Editor(), 100, 50, 400, 300, TRUE);

@@ -205,11 +205,7 @@ TEST_F(StageBackDlgTest, TemplateIsAsDesigned)
     DLGINFO t = ReadDialogTemplate(IDD_STAGE_BACK);
     ASSERT_TRUE(t.bFound);
     EXPECT_TRUE(t.title == L"背景");
-    struct {
-        uint32_t nId;
-        const wchar_t* lpClass;
-        const wchar_t* lpTitle;
-    } items[] = {
+    ExpectDialogItems(t, {
         {1182, L"Button", L"最初から表示"},
         {1253, L"Edit", L""},
         {1254, L"Button", L"参照"},
@@ -226,14 +222,7 @@ TEST_F(StageBackDlgTest, TemplateIsAsDesigned)
         {1261, L"Button", L"オートスクロール"},
         {1000, L"Button", L"OK"},
         {1001, L"Button", L"ｷｬﾝｾﾙ"},
-    };
-    for (const auto& want : items) {
-        SCOPED_TRACE(want.nId);
-        const DLGITEMINFO* got = t.Item(want.nId);
-        ASSERT_NE(got, nullptr);
-        EXPECT_TRUE(_wcsicmp(got->cls.c_str(), want.lpClass) == 0);
-        EXPECT_TRUE(got->title == want.lpTitle);
-    }
+    });
     for (uint32_t nId : {1182u, 1250u, 1181u, 1258u, 1261u})
         EXPECT_EQ(t.Item(nId)->nStyle & BS_TYPEMASK, static_cast<uint32_t>(BS_AUTOCHECKBOX)) << nId;
     EXPECT_EQ(t.Item(1000)->nStyle & BS_TYPEMASK, static_cast<uint32_t>(BS_DEFPUSHBUTTON));

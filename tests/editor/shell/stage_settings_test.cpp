@@ -13,6 +13,7 @@
 #include "editor/shell/stage_settings_calc.h"
 #include "editor/shell/stage_settings_wnd.h"
 #include "editor/shell/stage_undo.h"
+#include "model/database/database.h"
 #include "model/editor/edit_config.h"
 #include "model/stage/stage_parts.h"
 #include "tests/editor/shell/editor_window_fixture.h"
@@ -76,6 +77,7 @@ protected:
         g_pfnFreeMemory = m_pfnOldFree;
         g_EditConfig.SetDefault();
         g_EdStage.m_vBack.clear();
+        g_EdDatabase.m_vBgm.clear();
     }
 
     void Open()
@@ -135,6 +137,10 @@ TEST_F(StageSettingsTest, OpeningShowsTheStageAndItsMemoryAndCancelKeepsIt)
 {
     // Room for exactly two undo steps of a 100 x 20 stage beyond the two snapshots.
     s_nFree = 4 * UndoSnapshotSize(100, 20) - UndoSnapshotSize(40, 20);
+    g_EdDatabase.m_vBgm.resize(3);
+    g_EdDatabase.m_vBgm[1].m_strName = "森";
+    g_EdDatabase.m_vBgm[2].m_strName = "洞窟";
+    g_EdStage.m_nBgm = 2;
     Open();
     EXPECT_EQ(TitleOf(m_lpSheet->m_hSheetWnd), "ステージの設定");
     EXPECT_FALSE(IsWindowVisible(Editor()));
@@ -145,6 +151,13 @@ TEST_F(StageSettingsTest, OpeningShowsTheStageAndItsMemoryAndCancelKeepsIt)
     EXPECT_EQ(Text(IDC_STAGE_HEIGHT), "20");
     EXPECT_EQ(Text(IDC_STAGE_MEMORY), CalcMemoryEstimate(40, 20, 40, 20, s_nFree, 3).strFigures);
     EXPECT_EQ(Text(IDC_STAGE_MEMORY_NOTE), "");
+    // the music by number and name, "なし" first
+    HWND hMusic = GetDlgItem(m_hPage, IDC_STAGE_MUSIC);
+    ASSERT_EQ(SendMessageA(hMusic, CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(Text(IDC_STAGE_MUSIC), "002 洞窟");
+    char szFirst[64] = "";
+    SendMessageA(hMusic, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(szFirst));
+    EXPECT_STREQ(szFirst, "なし");
     // The apply button waits for a change of the author's.
     const int kApplyButton = 0x3021;
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(m_lpSheet->m_hSheetWnd, kApplyButton)));

@@ -166,8 +166,9 @@ TEST(ConvertBitmap, RejectsBeforeAllocatingWhatItCannotRead)
         return b;
     };
     auto patch32 = [](std::string s, size_t at, uint32_t v) {
-        for (int i = 0; i < 4; i++) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-        return s;
+        char bytes[4];
+        for (int i = 0; i < 4; i++) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return s.replace(at, 4, bytes, 4);
     };
     const std::string good = BuildBmp(base());
     struct CASE {

@@ -8,6 +8,7 @@
 #include "model/palette/prj_option.h"
 #include "model/stage/stage.h"
 #include "tests/editor/shell/core/project_fixture.h"
+#include "tests/editor/shell/core/palette_lists.h"
 #include "tests/support/test_support.h"
 
 #include <string>
@@ -27,38 +28,17 @@ public:
     std::vector<int32_t> vOpened;
 };
 
-// n entries named prefix + index, graphic 10 + index.
-template <class T>
-void Fill(cVector<T>& list, int32_t n, const char* lpPrefix)
-{
-    list.clear();
-    for (int32_t i = 0; i < n; i++) {
-        T entry;
-        entry.m_strName = lpPrefix + std::to_string(i);
-        entry.m_nGraphic = static_cast<int16_t>(10 + i);
-        list.push_back(entry);
-    }
-}
-
-template <class T>
-std::string Names(const cVector<T>& list)
-{
-    std::string text;
-    for (const T& entry : list) text += (text.empty() ? "" : " ") + entry.m_strName;
-    return text;
-}
-
 class PaletteOpsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ResetProjectGlobals();
-        Fill(g_EdCommonPalette.m_vBlock, 8, "c");
-        Fill(g_EdCommonPalette.m_vChara, 8, "c");
-        Fill(g_EdCommonPalette.m_vItem, 8, "c");
-        Fill(g_EdStage.m_vPalBlock, 8, "s");
-        Fill(g_EdStage.m_vPalChara, 8, "s");
-        Fill(g_EdStage.m_vPalItem, 8, "s");
+        FillEntries(g_EdCommonPalette.m_vBlock, 8, "c", 10);
+        FillEntries(g_EdCommonPalette.m_vChara, 8, "c", 10);
+        FillEntries(g_EdCommonPalette.m_vItem, 8, "c", 10);
+        FillEntries(g_EdStage.m_vPalBlock, 8, "s", 10);
+        FillEntries(g_EdStage.m_vPalChara, 8, "s", 10);
+        FillEntries(g_EdStage.m_vPalItem, 8, "s", 10);
         g_EdPrjOption.m_DefBlock.m_strName = "new";
         g_EdPrjOption.m_DefChara.m_strName = "new";
         g_EdPrjOption.m_DefItem.m_strName = "new";
@@ -90,13 +70,13 @@ TEST_F(PaletteOpsTest, EntryZeroTakesOnlyTheAppends)
         SCOPED_TRACE(nId);
         EXPECT_EQ(Popup(PALETTE_SOURCE_COMMON, 0, nId), 0);
     }
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7");
     EXPECT_EQ(m_state.m_nClipIndex, 3);
     EXPECT_TRUE(m_host.vRelayout.empty());
 
     EXPECT_EQ(Popup(PALETTE_SOURCE_COMMON, 0, IDM_PALETTE_APPEND_COPIED), 1);
     EXPECT_EQ(Popup(PALETTE_SOURCE_COMMON, 0, IDM_PALETTE_APPEND_NEW), 1);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7 c3 new");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7 c3 new");
     EXPECT_EQ(m_state.m_nSelIndex, 0);  // the appends leave the selection and the brush
     EXPECT_EQ(m_host.nStageRedraws, 2);
 }
@@ -106,10 +86,10 @@ TEST_F(PaletteOpsTest, AfterACutPasteIsRefusedAndInsertMovesTheEntry)
     ASSERT_EQ(Popup(PALETTE_SOURCE_COMMON, 5, IDM_PALETTE_CUT), 1);
     EXPECT_TRUE(m_state.m_bClipValid && m_state.m_bClipCut);
     EXPECT_EQ(Popup(PALETTE_SOURCE_COMMON, 2, IDM_PALETTE_PASTE), 0);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7");
 
     ASSERT_EQ(Popup(PALETTE_SOURCE_COMMON, 2, IDM_PALETTE_INSERT_COPIED), 1);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c3 c4 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c5 c2 c3 c4 c6 c7");
     EXPECT_FALSE(m_state.m_bClipValid);
     EXPECT_FALSE(m_state.m_bClipCut);
     EXPECT_FALSE(m_state.m_spClipBlock);
@@ -134,8 +114,8 @@ void MoveAcross(cVector<T>& common, cVector<T>& stage, int32_t nKind, cOpsRecord
     g_StageEditState.m_nSelSource = PALETTE_SOURCE_COMMON;
     g_StageEditState.m_nSelIndex = 1;
     ASSERT_EQ(cPaletteOps(g_StageEditState, g_EdStage, PALETTE_SOURCE_COMMON, nKind).RunCommand(IDM_PALETTE_INSERT_COPIED, host), 1);
-    EXPECT_EQ(Names(common), "c0 s6 c1 c2 c3 c4 c5 c6 c7");
-    EXPECT_EQ(Names(stage), "s0 s1 s2 s3 s4 s5 s7");
+    EXPECT_EQ(EntryNames(common), "c0 s6 c1 c2 c3 c4 c5 c6 c7");
+    EXPECT_EQ(EntryNames(stage), "s0 s1 s2 s3 s4 s5 s7");
     EXPECT_EQ(common[1].m_nInheritSrc, INHERIT_NONE);
     EXPECT_FALSE(g_StageEditState.m_bClipValid);
     // The twin (the stage window) is fitted to its entries, then the window itself.
@@ -157,8 +137,8 @@ TEST_F(PaletteOpsTest, CommonCutInsertedInTheStageWindowLeavesTheCommonPalette)
 {
     ASSERT_EQ(Popup(PALETTE_SOURCE_COMMON, 4, IDM_PALETTE_CUT), 1);
     ASSERT_EQ(Popup(PALETTE_SOURCE_STAGE, 3, IDM_PALETTE_INSERT_COPIED), 1);
-    EXPECT_EQ(Names(g_EdStage.m_vPalBlock), "s0 s1 s2 c4 s3 s4 s5 s6 s7");
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c5 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdStage.m_vPalBlock), "s0 s1 s2 c4 s3 s4 s5 s6 s7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c5 c6 c7");
     EXPECT_FALSE(m_state.m_bClipValid);
 }
 
@@ -166,7 +146,7 @@ TEST_F(PaletteOpsTest, TheClipboardFollowsItsEntryThroughInsertsAndDeletes)
 {
     ASSERT_EQ(Popup(PALETTE_SOURCE_COMMON, 3, IDM_PALETTE_COPY), 1);
     ASSERT_EQ(Popup(PALETTE_SOURCE_COMMON, 1, IDM_PALETTE_INSERT_NEW), 1);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 new c1 c2 c3 c4 c5 c6 c7");
     EXPECT_EQ(m_state.m_nClipIndex, 4);  // the dotted frame stays on c3
     EXPECT_TRUE(m_state.m_bClipValid);
     // An insert behind it, or in the other palette, leaves it where it is.
@@ -194,7 +174,7 @@ TEST_F(PaletteOpsTest, DeletingTheSelectionSelectsEntryZero)
     EXPECT_EQ(m_state.m_nSelSource, PALETTE_SOURCE_COMMON);
     EXPECT_EQ(m_state.m_vBrushBlock[0].m_strName, "c0");
     EXPECT_EQ(m_state.m_nBrushWidth, 1);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c6 c7");
 }
 
 TEST_F(PaletteOpsTest, DeletingBeforeTheSelectionKeepsItsEntry)
@@ -212,7 +192,7 @@ TEST_F(PaletteOpsTest, DeletingBeforeTheSelectionKeepsItsEntry)
     Ops(PALETTE_SOURCE_STAGE).DeleteAt(6);
     Ops(PALETTE_SOURCE_STAGE).DeleteAt(0);
     EXPECT_EQ(m_state.m_nSelIndex, 4);
-    EXPECT_EQ(Names(g_EdStage.m_vPalBlock), "s0 s1 s3 s4 s5 s6");
+    EXPECT_EQ(EntryNames(g_EdStage.m_vPalBlock), "s0 s1 s3 s4 s5 s6");
 }
 
 TEST_F(PaletteOpsTest, PlacedCellsFollowTheIndexTheyInheritFrom)
@@ -240,8 +220,8 @@ TEST_F(PaletteOpsTest, PlacedCellsFollowTheIndexTheyInheritFrom)
 
 TEST_F(PaletteOpsTest, StagePaletteGrownByCountInheritsByTheStageDefaults)
 {
-    Fill(g_EdStage.m_vPalBlock, 10, "s");
-    Fill(g_EdCommonPalette.m_vBlock, 11, "c");
+    FillEntries(g_EdStage.m_vPalBlock, 10, "s", 10);
+    FillEntries(g_EdCommonPalette.m_vBlock, 11, "c", 10);
     g_EdPrjOption.m_nSrcStage[PALETTE_BLOCK] = INHERIT_COMMON;
     g_EdPrjOption.m_bbInheritStage[PALETTE_BLOCK][0] = 1;  // the name
     ASSERT_EQ(Popup(PALETTE_SOURCE_STAGE, 4, IDM_PALETTE_COPY), 1);
@@ -281,12 +261,12 @@ TEST_F(PaletteOpsTest, ShrinkingPastTheSelectionSelectsEntryZero)
 {
     ASSERT_EQ(Popup(PALETTE_SOURCE_STAGE, 6, IDM_PALETTE_COPY, PALETTE_ITEM), 1);
     ASSERT_EQ(Ops(PALETTE_SOURCE_STAGE, PALETTE_ITEM).ChangeCount(3, m_host), 1);
-    EXPECT_EQ(Names(g_EdStage.m_vPalItem), "s0 s1 s2 s3");
+    EXPECT_EQ(EntryNames(g_EdStage.m_vPalItem), "s0 s1 s2 s3");
     EXPECT_EQ(m_state.m_nSelIndex, 0);
     EXPECT_EQ(m_state.m_vBrushItem[0].m_strName, "s0");
     // Up again: the new entries are default entries.
     ASSERT_EQ(Ops(PALETTE_SOURCE_COMMON, PALETTE_ITEM).ChangeCount(9, m_host), 1);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vItem), "c0 c1 c2 c3 c4 c5 c6 c7 new new");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vItem), "c0 c1 c2 c3 c4 c5 c6 c7 new new");
 }
 
 TEST_F(PaletteOpsTest, PasteDropsTheSourcesTheTargetPaletteCannotHold)
@@ -371,7 +351,7 @@ TEST_F(PaletteOpsTest, CommandsNeedASelectionInTheirOwnWindow)
     m_state.m_nSelIndex = -1;  // after a range pick-up
     EXPECT_EQ(Ops(PALETTE_SOURCE_STAGE).RunCommand(IDM_PALETTE_CUT, m_host), 0);
     EXPECT_EQ(Ops(PALETTE_SOURCE_STAGE).RunCommand(IDM_PALETTE_COUNT, m_host), 0);
-    EXPECT_EQ(Names(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7");
     EXPECT_FALSE(m_state.m_bClipValid);
     EXPECT_EQ(Ops(PALETTE_SOURCE_STAGE).RunCommand(IDM_PALETTE_APPEND_NEW, m_host), 1);
     EXPECT_EQ(g_EdStage.m_vPalBlock.Count(), 9);

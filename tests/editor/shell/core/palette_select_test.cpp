@@ -5,6 +5,7 @@
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
 #include "model/stage/stage.h"
+#include "tests/editor/shell/core/palette_lists.h"
 #include "tests/editor/shell/core/project_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,6 @@
 
 namespace {
 
-template <class T>
-void FillList(cVector<T>& list, int32_t nCount, const char* lpPrefix)
-{
-    list.clear();
-    for (int32_t n = 0; n < nCount; n++) {
-        T entry;
-        entry.m_nGraphic = static_cast<int16_t>(100 + n);
-        entry.m_strName = lpPrefix + std::to_string(n);
-        list.push_back(entry);
-    }
-}
-
 // The common palette with 9 entries of each kind, the open stage's palette with 4, and project
 // options whose placing presets differ between the sources.
 class PaletteSelectTest : public ::testing::Test {
@@ -32,12 +21,12 @@ protected:
     void SetUp() override
     {
         ResetProjectGlobals();
-        FillList(g_EdCommonPalette.m_vBlock, 9, "cb");
-        FillList(g_EdCommonPalette.m_vChara, 9, "cc");
-        FillList(g_EdCommonPalette.m_vItem, 9, "ci");
-        FillList(g_EdStage.m_vPalBlock, 4, "sb");
-        FillList(g_EdStage.m_vPalChara, 4, "sc");
-        FillList(g_EdStage.m_vPalItem, 4, "si");
+        FillEntries(g_EdCommonPalette.m_vBlock, 9, "cb", 100);
+        FillEntries(g_EdCommonPalette.m_vChara, 9, "cc", 100);
+        FillEntries(g_EdCommonPalette.m_vItem, 9, "ci", 100);
+        FillEntries(g_EdStage.m_vPalBlock, 4, "sb", 100);
+        FillEntries(g_EdStage.m_vPalChara, 4, "sc", 100);
+        FillEntries(g_EdStage.m_vPalItem, 4, "si", 100);
         for (int32_t k = 0; k < 3; k++) {
             m_options.m_nSrcCommonPut[k] = INHERIT_COMMON;
             m_options.m_nSrcStagePut[k] = INHERIT_STAGE;
