@@ -5,6 +5,7 @@
 // background layers through their dialog, and what Cancel leaves.
 #include "base/helpers.h"
 #include "base/ui/wnd_list.h"
+#include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/stage_advanced2_page.h"
 #include "editor/shell/stage_advanced_page.h"
 #include "editor/shell/stage_back_dlg.h"
@@ -324,6 +325,28 @@ TEST_F(StageSettingsTest, TheAdvancedPagesApplyWithTheSheet)
     EXPECT_EQ(CurrentStageSettings(), nullptr);
     EXPECT_EQ(g_EdStage.m_nFrameRate, 90);
     EXPECT_EQ(g_EdStage.m_anPlayerHit[0][0], 7) << "a page never shown writes nothing";
+}
+
+TEST_F(StageSettingsTest, TheBitmapToolOpensModallyFromTheStageEditor)
+{
+    std::string title;
+    bool bEditorEnabled = true;
+    cModalDriver drv(
+        [] {
+            const cBmpConvertDlg* d = cBmpConvertDlg::s_lpInstance;
+            return d && d->m_bInitialized ? d->m_hWnd : nullptr;
+        },
+        {[&](HWND h) {
+             title = WindowText(h);
+             bEditorEnabled = IsWindowEnabled(Editor()) != 0;
+         },
+         [](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); }});
+    SendMessageA(Editor(), WM_COMMAND, IDM_BITMAP_TOOL, 0);
+    EXPECT_FALSE(drv.TimedOut());
+    EXPECT_EQ(title, "ビットマップ変換ツール");
+    EXPECT_FALSE(bEditorEnabled) << "the registered windows wait while it runs";
+    EXPECT_TRUE(IsWindowEnabled(Editor()));
+    EXPECT_EQ(cBmpConvertDlg::s_lpInstance, nullptr) << "deleted after it ran";
 }
 
 }  // namespace
