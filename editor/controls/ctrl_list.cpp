@@ -3,6 +3,7 @@
 #include "base/log/msgbox.h"
 #include "base/ui/dlg.h"
 #include "editor/controls/list_box_rows.h"
+#include "editor/controls/list_wiring.h"
 
 const char* const kCtrlListProp = "CTRL_LIST_CLASS";
 
@@ -171,5 +172,17 @@ bool cCtrlListBase::SelectAtPoint(POINT ptScreen)
     PickRow(nRow);
     SetFocus(m_hWnd);
     SelToBuffer();
+    return true;
+}
+
+bool SetWiredKeys(cCtrlListBase& list, int32_t nList)
+{
+    const LISTWIRING* lpRow = FindListWiring(nList);
+    if (!lpRow) return false;
+    if (lpRow->m_nKind >= LISTKIND_FIRST) return list.SetAccelMenu(lpRow->m_nAccelTable, lpRow->m_nPopupMenu, lpRow->m_nStyle, lpRow->m_nKind);
+    const LISTCMDIDS& a = lpRow->m_Accel;
+    const LISTCMDIDS& p = lpRow->m_Popup;
+    list.SetAccelCmd(lpRow->m_nAccelTable, a.nId[0], a.nId[1], a.nId[2], a.nId[3], a.nId[4], a.nId[5], a.nId[6]);
+    list.SetPopupMenuCmd(lpRow->m_nPopupMenu, p.nId[0], p.nId[1], p.nId[2], p.nId[3], p.nId[4], p.nId[5], p.nId[6]);
     return true;
 }

@@ -81,6 +81,10 @@ private:
     void LoadPopup(uint16_t nMenuId);
 };
 
+// The keys and popup menu of a list from its wiring row (list_wiring.h): the id set of the row's
+// style and kind, or the row's own ids. False for a list outside the table.
+bool SetWiredKeys(cCtrlListBase& list, int32_t nList);
+
 // The window property under which a list box keeps its list.
 extern const char* const kCtrlListProp;
 

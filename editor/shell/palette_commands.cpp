@@ -1,6 +1,8 @@
 // The palette windows' entry commands: the entry operations over the open stage, the count
 // change through the value input, and the finishing steps reaching the windows.
 #include "base/ui/wnd_list.h"
+#include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/entry_rules.h"
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/input_value_dlg.h"
 #include "editor/shell/palette_commands.h"
@@ -27,6 +29,13 @@ public:
     {
         if (s_pStageEditor) s_pStageEditor->Redraw();
     }
+    void OpenEntryDataWindow(int32_t nSource, int32_t nKind, int32_t nIndex) override
+    {
+        // The block and item data windows come with their pages.
+        if (nKind == PALETTE_CHARA)
+            OpenCharaDataWnd(s_pStageEditor, &g_WndList,
+                             nSource == PALETTE_SOURCE_COMMON ? CHARA_EDIT_COMMON : CHARA_EDIT_STAGE, nIndex);
+    }
 };
 
 void RunEntryCommand(cPaletteWnd& wnd, int32_t nCommand, int32_t nIndex)
@@ -50,7 +59,7 @@ void RunEntryCommand(cPaletteWnd& wnd, int32_t nCommand, int32_t nIndex)
         break;
     case IDM_PALETTE_EDIT:
         // The popup's entry or the one right-clicked: made the selection, then the edit command
-        // with its steps (the entry data windows come with their pages).
+        // with its steps, which open the entry's data window.
         if (ops.PrepareEntryEdit(nIndex)) ops.RunCommand(IDM_PALETTE_EDIT, host);
         break;
     default:

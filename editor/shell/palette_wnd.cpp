@@ -4,6 +4,7 @@
 #include "base/log/msgbox.h"
 #include "base/ui/dlg_helpers.h"
 #include "base/wnd_layout.h"
+#include "editor/entries/chara_data_wnd.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/palette_draw.h"
 #include "editor/shell/palette_layout.h"
@@ -84,6 +85,7 @@ cPaletteWnd::cPaletteWnd(cWnd* lpStageEditor, cWndList* lpWndList, int32_t nSour
 
 cPaletteWnd::~cPaletteWnd()
 {
+    SafeDelete(m_lpCharaDataWnd);
     Destroy();
     if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
     if (s_apInstance[m_nSource][m_nKind] == this) s_apInstance[m_nSource][m_nKind] = nullptr;

@@ -11,6 +11,8 @@
 
 #include <string>
 
+class cCharaDataWnd;
+
 class cPaletteWnd : public cDlg {
 public:
     // Owned by the stage editor, whose window becomes the parent; registered in the window list.
@@ -51,6 +53,7 @@ public:
     HMENU m_hPopupMenu = nullptr;  // menu 179
     HMENU m_hPopup = nullptr;      // its submenu 0
     std::string m_strStatus;       // the status bar's text
+    cCharaDataWnd* m_lpCharaDataWnd = nullptr;  // the character data window this window owns
 
     // The six live windows by source and kind (null where none is).
     static cPaletteWnd* s_apInstance[2][3];

@@ -6,12 +6,15 @@
 #include "base/ui/dlg_helpers.h"
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
+#include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/entry_rules.h"
 #include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_group_wnd.h"
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/main_frame.h"
 #include "editor/shell/new_stage_dlg.h"
+#include "editor/shell/palette_select.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "editor/shell/stage_files.h"
@@ -346,6 +349,34 @@ void cStageEditor::OnStageSettingsApplied()
     ShowToolWindows();
     g_WndList.EnableAll(1);
     Redraw();
+}
+
+void cStageEditor::OpenEntryEditor(int32_t nLayer, int32_t nCell)
+{
+    // The block and item data windows come with their pages.
+    if (nLayer == PALETTE_CHARA) OpenCharaDataWnd(this, &g_WndList, CHARA_EDIT_PLACED, nCell);
+}
+
+void cStageEditor::OnCharaDataEdited()
+{
+    cStageEditState& state = g_StageEditState;
+    if (state.m_nPrevLayer != state.m_nLayer) SelectLayer(state.m_nPrevLayer);
+    g_WndList.EnableAll(1);
+    const int32_t nMode = state.m_nOpenFrom;
+    if (nMode == CHARA_EDIT_DEFAULT) return;
+    ShowToolWindows();
+    RedrawPalettes();
+    if (nMode == CHARA_EDIT_PLACED) {
+        if (m_hWnd) SetActiveWindow(m_hWnd);
+        return;
+    }
+    const int32_t nSource = nMode == CHARA_EDIT_COMMON ? PALETTE_SOURCE_COMMON : PALETTE_SOURCE_STAGE;
+    cPaletteWnd* lpWnd = cPaletteWnd::s_apInstance[nSource][PALETTE_CHARA];
+    if (lpWnd && lpWnd->m_hWnd) SetActiveWindow(lpWnd->m_hWnd);
+    state.m_nSelSource = nSource;
+    state.m_nSelIndex = state.m_nEditChara;
+    LoadPaletteBrush(state, PaletteListsOf(nSource), PALETTE_CHARA, g_EdPrjOption);
+    RedrawPalettes();
 }
 
 void cStageEditor::FocusStageEditor()

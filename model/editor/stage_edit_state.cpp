@@ -28,6 +28,9 @@ void cStageEditState::Reset()
     m_lpBlockDataWnd = nullptr;
     m_lpCharaDataWnd = nullptr;
     m_lpItemDataWnd = nullptr;
+    m_lpEditBlock = nullptr;
+    m_lpEditChara = nullptr;
+    m_lpEditItem = nullptr;
 
     m_nSelSource = 0;
     m_nSelIndex = 0;

@@ -114,6 +114,9 @@ public:
     int32_t m_nEditChara = 0;
     int32_t m_nEditItem = 0;
     int32_t m_nOpenFrom = 0;        // where the edited entry comes from (0 .. 3)
+    cEdBlock* m_lpEditBlock = nullptr;  // the entry each data window edits: the placed cell's, a palette
+    cEdChara* m_lpEditChara = nullptr;  // copy's element or the project's default entry
+    cEdItem* m_lpEditItem = nullptr;
     cBlockDataWnd* m_lpBlockDataWnd = nullptr;
     cCharaDataWnd* m_lpCharaDataWnd = nullptr;
     cItemDataWnd* m_lpItemDataWnd = nullptr;

@@ -1,0 +1,282 @@
+#include "editor/entries/chara_page1.h"
+
+#include "base/ui/prop_sheet.h"
+#include "editor/entries/chara_data_wnd.h"
+#include "editor/shell/chip_draw.h"
+#include "editor/shell/gdi_canvas.h"
+#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_settings_wnd.h"
+#include "model/editor/edit_config.h"
+#include "model/editor/stage_edit_state.h"
+#include "model/flow/condition.h"
+#include "model/palette/inherit.h"
+#include "model/stage/stage.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const char* const kControlNames[3] = {"プレイヤー", "コンピューター", ""};
+const char* const kPlayerNoNames[2] = {"1", ""};
+enum { COMBO_SOURCE = 0, COMBO_CONTROL = 1, COMBO_PLAYER_NO = 2, COMBO_COND_MODE = 3 };
+
+// Condition rows get their text with the condition dialogs.
+void ConditionRow(std::string& strText, int32_t, const cEdCondition&) { strText.clear(); }
+
+}  // namespace
+
+cCharaDataPage1::cCharaDataPage1(cWndList* lpWndList)
+    : cCharaPage(IDD_CHARA_PAGE1, lpWndList, CHARA_PAGE_1), m_Edit(g_StageEditState, g_EdStage)
+{
+    m_Edit.Open();
+    g_StageEditState.m_lpEditChara = m_Edit.Edited();
+    m_vButton.resize(3);
+    SetCtrlId(m_vButton[0].m_Data, IDC_CHARA_COND_INSERT);
+    SetCtrlId(m_vButton[1].m_Data, IDC_CHARA_COND_EDIT);
+    SetCtrlId(m_vButton[2].m_Data, IDC_CHARA_COND_DELETE);
+    m_Preview.m_Data.Set(IDC_CHARA_PREVIEW, 32, 32);
+    SetEntry(m_Edit.Edited());
+}
+
+void cCharaDataPage1::SetEntry(const cEdChara* lpEntry)
+{
+    if (!lpEntry) return;
+    m_Entry = *lpEntry;
+    ResizeInheritFlags(m_Entry.m_bbInherit, cEdChara::INHERIT_GROUPS);
+    MakeParentNames(m_vParentNames, m_Entry.m_nInheritSrc, g_EdStage);
+    Bind();
+}
+
+void cCharaDataPage1::Bind()
+{
+    cEdChara& e = m_Entry;
+    const bool bRebind = m_hWnd != nullptr && !m_vCombo8.empty();
+    m_vCombo8.resize(4);
+    m_vCombo8[COMBO_SOURCE].m_Data.Set(IDC_CHARA_SOURCE, &e.m_nInheritSrc, InheritSourceNames(g_StageEditState.m_nOpenFrom), 0);
+    m_vCombo8[COMBO_CONTROL].m_Data.Set(IDC_CHARA_CONTROL, &e.m_nControl, kControlNames, 0);
+    m_vCombo8[COMBO_PLAYER_NO].m_Data.Set(IDC_CHARA_PLAYER_NO, &e.m_nPlayerNo, kPlayerNoNames, 0);
+    m_vCombo8[COMBO_COND_MODE].m_Data.Set(1255, &e.m_nCondMode, CondModeNames, 0);
+    m_vCombo16.resize(1);
+    m_vCombo16[0].m_Data.Set(IDC_CHARA_PARENT, &e.m_nParent, &m_vParentNames, 1);
+    m_vInherit.resize(CHARA_PAGE1_ROWS);
+    for (int32_t i = 0; i < CHARA_PAGE1_ROWS; i++)
+        m_vInherit[i].m_Data.Set(static_cast<uint16_t>(IDC_CHARA_INHERIT_FIRST + i), &e.m_bbInherit[i]);
+    m_vCheck.resize(4);
+    m_vCheck[0].m_Data.Set(1051, &e.m_bCondOnce);
+    m_vCheck[1].m_Data.Set(IDC_CHARA_FACE_RIGHT, &e.m_bFaceRight);
+    m_vCheck[2].m_Data.Set(1053, &e.m_bMirrorX);
+    m_vCheck[3].m_Data.Set(1055, &e.m_bMirrorY);
+    m_vText.resize(1);
+    m_vText[0].m_Data.Set(IDC_CHARA_NAME, &e.m_strName, 20, 0);
+    m_vVal8.resize(3);
+    m_vVal8[0].m_Data.Set(1261, &e.m_nForce, int8_t(0), int8_t(7), 1262, int8_t(1));
+    m_vVal8[1].m_Data.Set(1263, &e.m_nCharaID, int8_t(0), int8_t(99), 1264, int8_t(1));
+    m_vVal8[2].m_Data.Set(CHARA_CLONES_ID, &e.m_nClones, int8_t(0), int8_t(32), 1260, int8_t(1));
+    m_vVal16.resize(4);
+    m_vVal16[0].m_Data.Set(1040, &e.m_nOffsetX, int16_t(-640), int16_t(640), 1045, int16_t(1));
+    m_vVal16[1].m_Data.Set(1046, &e.m_nOffsetStepX, int16_t(-640), int16_t(640), 1047, int16_t(1));
+    m_vVal16[2].m_Data.Set(1048, &e.m_nOffsetY, int16_t(-640), int16_t(640), 1049, int16_t(1));
+    m_vVal16[3].m_Data.Set(1050, &e.m_nOffsetStepY, int16_t(-640), int16_t(640), 1054, int16_t(1));
+    m_vList.resize(1);
+    SetWiredListData(m_vList[0].m_Data, ELIST_ENTRY_CONDS, nullptr, &e.m_CondList, nullptr, ConditionRow);
+    if (bRebind) {
+        RebindCtrls(this, m_vCombo8);
+        RebindCtrls(this, m_vCombo16);
+        RebindCtrls(this, m_vInherit);
+        RebindCtrls(this, m_vCheck);
+        RebindCtrls(this, m_vText);
+        RebindCtrls(this, m_vVal8);
+        RebindCtrls(this, m_vVal16);
+        RebindList(this, m_vList[0]);
+    }
+}
+
+void cCharaDataPage1::OnInit(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInit(wParam, lParam);
+    if (HWND hHidden = GetDlgItem(m_hWnd, IDC_CHARA_HIDDEN_PICTURE)) ShowWindow(hHidden, SW_HIDE);
+    AttachCtrls(this, m_vCombo8);
+    AttachCtrls(this, m_vCombo16);
+    AttachCtrls(this, m_vInherit);
+    AttachCtrls(this, m_vCheck);
+    AttachCtrls(this, m_vText);
+    AttachCtrls(this, m_vVal8);
+    AttachCtrls(this, m_vVal16);
+    AttachCtrls(this, m_vButton);
+    AttachList(this, m_vList[0]);
+    AttachCtrl(this, m_Preview);
+    SetWiredKeys(Conds(), ELIST_ENTRY_CONDS);
+    // What was copied in an earlier window can be pasted here.
+    Conds().m_Clipboard = g_StageEditState.m_vCondClip;
+    Conds().SetCurSel(0, true);
+    const int32_t nMode = g_StageEditState.m_nOpenFrom;
+    if (InheritSourceFixed(nMode)) {
+        EnableCtrl(m_vCombo8, IDC_CHARA_SOURCE, 0);
+        EnableCtrl(m_vCombo16, IDC_CHARA_PARENT, 0);
+    }
+    AttachStepping();
+    UpdateControls();
+    RunHandlers();
+    m_bInitialized = 1;
+}
+
+int32_t cCharaDataPage1::ComboValue(uint16_t nId)
+{
+    auto* lpGroup = FindCtrl(m_vCombo8, nId);
+    return lpGroup ? lpGroup->m_Ctrl.GetCurData() : 0;
+}
+
+void cCharaDataPage1::ApplyStates(const CTRLSTATES& vStates)
+{
+    for (const CTRLSTATE& s : vStates)
+        if (HWND hCtrl = GetDlgItem(m_hWnd, s.nId)) EnableWindow(hCtrl, s.bEnable ? TRUE : FALSE);
+    // A value edit's up-down follows its edit.
+    for (auto& group : m_vVal8)
+        group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
+    for (auto& group : m_vVal16)
+        group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
+}
+
+void cCharaDataPage1::EvaluateRows()
+{
+    // The rows from the check boxes as they stand (the working entry's flags once read).
+    cInheritFlags flags(cEdChara::INHERIT_GROUPS, 0);
+    for (int32_t i = 0; i < CHARA_PAGE1_ROWS; i++)
+        flags[i] = m_vInherit[i].m_Ctrl.GetCheck() == BST_CHECKED ? 1 : 0;
+    CTRLSTATES vStates;
+    LockInheritRows(vStates, CharaPage1Rows, CHARA_PAGE1_ROWS, flags, g_StageEditState.m_nOpenFrom, true);
+    LockByControl(vStates, ComboValue(IDC_CHARA_CONTROL), flags);
+    ApplyStates(vStates);
+}
+
+void cCharaDataPage1::ApplyInherit()
+{
+    ReadControls();
+    InheritFromPalettes(m_Entry, g_EdStage);
+    UpdateControls();
+}
+
+void cCharaDataPage1::OnSourceChanged()
+{
+    ReadControls();
+    CTRLSTATES vStates;
+    OnInheritSourceChanged(vStates, m_Entry, ComboValue(IDC_CHARA_SOURCE), g_StageEditState.m_nOpenFrom);
+    if (MakeParentNames(m_vParentNames, m_Entry.m_nInheritSrc, g_EdStage))
+        m_vCombo16[0].m_Ctrl.SetStrings(m_vParentNames);
+    UpdateControls();
+    ApplyStates(vStates);
+    ApplyInherit();
+    EvaluateRows();
+}
+
+void cCharaDataPage1::RunHandlers()
+{
+    // The source's enabling (check boxes and parent combo), then every row and the control rule.
+    const int32_t nMode = g_StageEditState.m_nOpenFrom;
+    const bool bPalette = m_Entry.m_nInheritSrc != INHERIT_NONE;
+    if (!InheritSourceFixed(nMode)) EnableCtrl(m_vCombo16, IDC_CHARA_PARENT, bPalette);
+    for (int32_t i = 0; i < CHARA_PAGE1_ROWS; i++) m_vInherit[i].m_Ctrl.Enable(bPalette ? 1 : 0);
+    if (nMode == CHARA_EDIT_PLACED || nMode == CHARA_EDIT_DEFAULT) m_vInherit[1].m_Ctrl.Enable(0);
+    EvaluateRows();
+    Redraw();
+}
+
+void cCharaDataPage1::OnStepped()
+{
+    Conds().SetCurSel(0, true);
+    RunHandlers();
+}
+
+void cCharaDataPage1::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    const uint16_t nId = LOWORD(wParam);
+    const uint16_t nCode = HIWORD(wParam);
+    bool bHandled = OnPageCommand(wParam);
+    if (m_bInitialized && !bHandled) {
+        bHandled = true;
+        if (nId == IDC_CHARA_SOURCE && nCode == CBN_SELCHANGE) {
+            OnSourceChanged();
+        } else if (nId == IDC_CHARA_PARENT && nCode == CBN_SELCHANGE) {
+            ApplyInherit();
+            EvaluateRows();
+        } else if (nId == IDC_CHARA_CONTROL && nCode == CBN_SELCHANGE) {
+            if (IsWindowEnabled(GetDlgItem(m_hWnd, IDC_CHARA_CONTROL))) EvaluateRows();
+        } else if (nId == IDC_CHARA_FACE_RIGHT && nCode == BN_CLICKED) {
+            Redraw();
+        } else if (nId >= IDC_CHARA_INHERIT_FIRST && nId < IDC_CHARA_INHERIT_FIRST + CHARA_PAGE1_ROWS &&
+                   nCode == BN_CLICKED) {
+            if (IsDlgButtonChecked(m_hWnd, nId) == BST_CHECKED) ApplyInherit();
+            EvaluateRows();
+        } else if (nId == IDC_CHARA_COND_DELETE && nCode == BN_CLICKED) {
+            Conds().Delete(-1, false);
+        } else if (nId == IDC_CHARA_CONDS && nCode == LBN_SELCHANGE) {
+            Conds().ReadSel();
+        } else if ((nId == IDC_CHARA_COND_INSERT || nId == IDC_CHARA_COND_EDIT) && nCode == BN_CLICKED) {
+            // The condition chooser comes with the condition dialogs: an insertion would be taken
+            // back at once and an edit opens nothing.
+        } else {
+            bHandled = Conds().OnAccelCmd(static_cast<uint32_t>(wParam)) ||
+                       Conds().OnPopupCmd(static_cast<uint32_t>(wParam)) || FindControlNotify(wParam) != 0;
+        }
+    }
+    RedrawList();
+    if (m_bInitialized && bHandled) NotifyPageChanged(*this);
+}
+
+LRESULT cCharaDataPage1::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT nBase = DlgProc(hWnd, nMsg, wParam, lParam);
+    if (IsRightClicked() && Conds().SelectAtPoint(m_ptPopup)) TrackPopupMenu(Conds().GetPopupMenu());
+    switch (nMsg) {
+    case WM_NOTIFY: {
+        const NMHDR* lpHdr = reinterpret_cast<const NMHDR*>(lParam);
+        const UINT nCode = lpHdr ? lpHdr->code : 0;
+        if (nCode == static_cast<UINT>(PSN_APPLY) || nCode == static_cast<UINT>(PSN_RESET)) {
+            if (m_lpSheet) g_EditConfig.m_nCharaPage = m_lpSheet->GetCurSel();
+            if (nCode == static_cast<UINT>(PSN_APPLY)) {
+                // Leaving the current page brought its edits here.
+                m_Edit.Working() = m_Entry;
+                m_Edit.Apply([](int32_t nFlags) {
+                    if (s_pStageEditor) s_pStageEditor->PushUndo(nFlags);
+                });
+                SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+            }
+            return 1;
+        }
+        if (nCode == static_cast<UINT>(PSN_SETACTIVE)) {
+            UpdateControls();
+            Conds().Update();
+            ShowEntryNumber();
+            RunHandlers();
+            return 1;
+        }
+        break;
+    }
+    case WM_DESTROY:
+        g_StageEditState.m_vCondClip = Conds().m_Clipboard;
+        if (s_pStageEditor) s_pStageEditor->OnCharaDataEdited();
+        break;
+    default:
+        break;
+    }
+    if (OnPageMessage(nMsg, lParam)) return 1;
+    if (!nBase) return 0;
+    Redraw();
+    return 1;
+}
+
+void cCharaDataPage1::Redraw()
+{
+    cCtrlBitmap& pic = m_Preview.m_Ctrl;
+    if (!m_bInitialized || !pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
+    cEdChara shown = m_Entry;
+    shown.m_bFaceRight = IsDlgButtonChecked(m_hWnd, IDC_CHARA_FACE_RIGHT) == BST_CHECKED ? 1 : 0;
+    pic.m_gsDraw.FillRGB(0, 0, 0);
+    {
+        cGdiCanvas canvas(pic.m_gsDraw);
+        DrawCharaChip(canvas, 0, 0, shown, false);
+    }
+    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0,
+           SRCCOPY);
+}

@@ -1,0 +1,278 @@
+// The character data window over a stage editor in the test's own process, opened as the stage
+// editor and the palette windows open it: the sheet and its tabs, the source combo and stepping by
+// open-from mode, Apply by mode (the placed cell with an undo step, the stage and common palettes
+// with the entries that inherit from them), Cancel, the remembered page, and page 1's rules.
+#include "base/helpers.h"
+#include "base/ui/wnd_list.h"
+#include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/chara_page1.h"
+#include "editor/entries/entry_rules.h"
+#include "editor/entries/flow_page.h"
+#include "editor/shell/stage_undo.h"
+#include "model/editor/edit_config.h"
+#include "model/palette/palette.h"
+#include "model/palette/prj_option.h"
+#include "tests/editor/shell/core/palette_lists.h"
+#include "tests/editor/shell/editor_window_fixture.h"
+#include "tests/support/process_support.h"
+#include "tests/support/test_support.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CharaDataWndTest : public cEditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        cEditorWindowTest::SetUp();
+        CreateDirectoryA("e_data", nullptr);
+        g_EditConfig.SetDefault();
+        g_EdPrjOption.SetDefault();
+        FillEntries(g_EdCommonPalette.m_vChara, 4, "c");
+        FillEntries(g_EdStage.m_vPalChara, 5, "s");
+        for (cEdChara& e : g_EdCommonPalette.m_vChara) e.m_nControl = 1;
+        for (cEdChara& e : g_EdStage.m_vPalChara) e.m_nControl = 1;
+        g_StageEditState.m_bStageOpen = 1;
+        s_nUndoLimit = 3;
+        RearmUndo();
+        // A placed computer character at (3, 4) and one inheriting its name from common entry 2.
+        m_nCell = g_EdStage.CellIndex(3, 4);
+        cEdChara placed;
+        placed.m_nGraphic = 5;
+        placed.m_nControl = 1;
+        placed.m_strName = "敵";
+        g_EdStage.m_vChara[m_nCell] = placed;
+        cEdChara heir;
+        heir.m_nGraphic = 6;
+        heir.m_nControl = 1;
+        heir.m_nInheritSrc = INHERIT_COMMON;
+        heir.m_nParent = 2;
+        ResizeInheritFlags(heir.m_bbInherit, cEdChara::INHERIT_GROUPS);
+        heir.m_bbInherit[0] = 1;
+        heir.Inherit();
+        m_nHeirCell = g_EdStage.CellIndex(6, 4);
+        g_EdStage.m_vChara[m_nHeirCell] = heir;
+    }
+
+    void TearDown() override
+    {
+        if (cCharaDataWnd* lpWnd = g_StageEditState.m_lpCharaDataWnd) {
+            if (lpWnd->m_hSheetWnd) PropSheet_PressButton(lpWnd->m_hSheetWnd, PSBTN_CANCEL);
+            Settle();
+        }
+        cEditorWindowTest::TearDown();
+        g_EditConfig.SetDefault();
+        g_EdPrjOption.SetDefault();
+        g_EdCommonPalette.m_vChara.clear();
+    }
+
+    // The window list deletes a closed sheet at the next message.
+    void Settle()
+    {
+        if (cCharaDataWnd* lpWnd = g_StageEditState.m_lpCharaDataWnd)
+            if (lpWnd->m_hSheetWnd) PostMessageA(lpWnd->m_hSheetWnd, WM_NULL, 0, 0);
+        PumpLikeTheEditor(150);
+    }
+
+    void Open(int32_t nMode, int32_t nIndex)
+    {
+        OpenCharaDataWnd(s_pStageEditor, &g_WndList, nMode, nIndex);
+        PumpLikeTheEditor(150);
+        m_lpWnd = g_StageEditState.m_lpCharaDataWnd;
+        ASSERT_NE(m_lpWnd, nullptr);
+        ASSERT_NE(m_lpWnd->m_hSheetWnd, nullptr);
+    }
+    HWND Sheet() const { return m_lpWnd->m_hSheetWnd; }
+    HWND PageWnd(int32_t nPage) const { return m_lpWnd->Page(nPage)->m_hWnd; }
+    HWND Page1() const { return PageWnd(CHARA_PAGE_1); }
+    void Select(int32_t nPage)
+    {
+        m_lpWnd->SetCurSel(nPage);
+        PumpLikeTheEditor(80);
+    }
+    void Press(int nButton)
+    {
+        PropSheet_PressButton(Sheet(), nButton);
+        Settle();
+    }
+    void Click(HWND hPage, int nId)
+    {
+        SendDlgItemMessageA(hPage, nId, BM_CLICK, 0, 0);
+        PumpLikeTheEditor(50);
+    }
+    void Choose(HWND hPage, int nId, int nRow)
+    {
+        HWND hCombo = GetDlgItem(hPage, nId);
+        SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
+        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+        PumpLikeTheEditor(50);
+    }
+    static std::vector<std::string> ComboRows(HWND hPage, int nId)
+    {
+        std::vector<std::string> v;
+        HWND hCombo = GetDlgItem(hPage, nId);
+        const int n = static_cast<int>(SendMessageA(hCombo, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; i++) {
+            char sz[128] = "";
+            SendMessageA(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
+            v.emplace_back(sz);
+        }
+        return v;
+    }
+    static std::string Text(HWND hPage, int nId) { return WindowText(GetDlgItem(hPage, nId)); }
+    static bool Enabled(HWND hPage, int nId) { return IsWindowEnabled(GetDlgItem(hPage, nId)) != 0; }
+    static bool Shown(HWND hPage, int nId) { return IsWindowVisible(GetDlgItem(hPage, nId)) != 0; }
+    void SetName(const char* lpName)
+    {
+        SetDlgItemTextA(Page1(), IDC_CHARA_NAME, lpName);
+        PumpLikeTheEditor(30);
+    }
+
+    int32_t m_nCell = 0, m_nHeirCell = 0;
+    cCharaDataWnd* m_lpWnd = nullptr;
+    cHookRecorder m_hooks;
+};
+
+TEST_F(CharaDataWndTest, APlacedCharacterAppliesIntoItsCellWithAnUndoStep)
+{
+    Open(CHARA_EDIT_PLACED, m_nCell);
+    EXPECT_EQ(TitleOf(Sheet()), "キャラデータ");
+    HWND hTab = PropSheet_GetTabControl(Sheet());
+    ASSERT_EQ(TabCtrl_GetItemCount(hTab), 4);
+    for (int i = 0; i < 4; i++) {
+        char sz[16] = "";
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = sz;
+        item.cchTextMax = sizeof sz;
+        SendMessageA(hTab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        EXPECT_EQ(std::string(sz), std::to_string(i + 1));
+    }
+    EXPECT_EQ(ComboRows(Page1(), IDC_CHARA_SOURCE),
+              (std::vector<std::string>{"継承しない", "コモンパレット", "ステージパレット"}));
+    EXPECT_FALSE(Enabled(Page1(), IDC_CHARA_CONTROL));
+    EXPECT_FALSE(Enabled(Page1(), IDC_CHARA_INHERIT_FIRST + 1));
+    EXPECT_FALSE(IsWindowEnabled(Editor())) << "the other windows wait";
+    for (int32_t nPage = 0; nPage < CHARA_PAGE_COUNT; nPage++) {
+        Select(nPage);
+        for (int nId : {IDC_ENTRY_PREV, IDC_ENTRY_NEXT, IDC_ENTRY_NUMBER})
+            EXPECT_FALSE(Shown(PageWnd(nPage), nId)) << "page " << nPage << " control " << nId;
+    }
+    Select(CHARA_PAGE_1);
+    EXPECT_EQ(Text(Page1(), IDC_CHARA_NAME), "敵");
+    SetName("ボス");
+    Press(PSBTN_OK);
+    EXPECT_EQ(g_StageEditState.m_lpCharaDataWnd, nullptr);
+    EXPECT_EQ(g_EdStage.m_vChara[m_nCell].m_strName, "ボス");
+    EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
+    EXPECT_TRUE(IsWindowEnabled(Editor()));
+    ASSERT_EQ(g_StageEditState.m_nUndoSteps, 1);
+    s_pStageEditor->OnCommand(40011, 0);  // undo
+    EXPECT_EQ(g_EdStage.m_vChara[m_nCell].m_strName, "敵");
+}
+
+TEST_F(CharaDataWndTest, StagePaletteEntriesStepAndApplyTogether)
+{
+    Open(CHARA_EDIT_STAGE, 1);
+    EXPECT_EQ(Text(Page1(), IDC_ENTRY_NUMBER), "No.1");
+    EXPECT_EQ(ComboRows(Page1(), IDC_CHARA_SOURCE), (std::vector<std::string>{"継承しない", "コモンパレット"}));
+    SetName("一");
+    Click(Page1(), IDC_ENTRY_PREV);
+    EXPECT_EQ(Text(Page1(), IDC_ENTRY_NUMBER), "No.4");
+    EXPECT_EQ(Text(Page1(), IDC_CHARA_NAME), "s4");
+    Click(Page1(), IDC_ENTRY_NEXT);
+    EXPECT_EQ(Text(Page1(), IDC_ENTRY_NUMBER), "No.1");
+    EXPECT_EQ(Text(Page1(), IDC_CHARA_NAME), "一") << "the step kept the edit in the palette copy";
+    Click(Page1(), IDC_ENTRY_NEXT);
+    SetName("二");
+    EXPECT_EQ(g_EdStage.m_vPalChara[1].m_strName, "s1") << "nothing reaches the palette before Apply";
+    Press(PSBTN_OK);
+    EXPECT_EQ(EntryNames(g_EdStage.m_vPalChara), "s0 一 二 s3 s4");
+    EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
+}
+
+TEST_F(CharaDataWndTest, CommonPaletteCancelDropsEveryStepAndOkReachesTheHeirs)
+{
+    for (int nButton : {PSBTN_CANCEL, PSBTN_OK}) {
+        SCOPED_TRACE(nButton == PSBTN_OK ? "OK" : "Cancel");
+        Open(CHARA_EDIT_COMMON, 1);
+        EXPECT_EQ(ComboRows(Page1(), IDC_CHARA_SOURCE), (std::vector<std::string>{"継承しない"}));
+        EXPECT_FALSE(Enabled(Page1(), IDC_CHARA_SOURCE));
+        EXPECT_FALSE(Enabled(Page1(), IDC_CHARA_PARENT));
+        SetName("いち");
+        Click(Page1(), IDC_ENTRY_NEXT);
+        SetName("に");
+        Press(nButton);
+        ASSERT_EQ(g_StageEditState.m_lpCharaDataWnd, nullptr);
+    }
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vChara), "c0 いち に c3");
+    EXPECT_EQ(g_StageEditState.m_bPaletteModified, 1);
+    EXPECT_EQ(g_EdStage.m_vChara[m_nHeirCell].m_strName, "に") << "the placed heir of entry 2 follows";
+}
+
+TEST_F(CharaDataWndTest, TheWindowOpensOnThePageItWasLeftOn)
+{
+    Open(CHARA_EDIT_STAGE, 2);
+    Select(CHARA_PAGE_3);
+    Press(PSBTN_CANCEL);
+    EXPECT_EQ(g_EditConfig.m_nCharaPage, CHARA_PAGE_3);
+    Open(CHARA_EDIT_STAGE, 2);
+    EXPECT_EQ(m_lpWnd->GetCurSel(), CHARA_PAGE_3);
+}
+
+TEST_F(CharaDataWndTest, PageOneLocksByControlAndInheritance)
+{
+    g_EdStage.m_vPalChara[3].m_nInheritSrc = INHERIT_COMMON;
+    g_EdStage.m_vPalChara[3].m_nParent = 1;
+    Open(CHARA_EDIT_STAGE, 3);
+    // the player: no appearance conditions and no clones
+    Choose(Page1(), IDC_CHARA_CONTROL, 0);
+    for (int nId : {1044, 1041, 1042, 1043, 1255, 1051, 1259}) EXPECT_FALSE(Enabled(Page1(), nId)) << nId;
+    Choose(Page1(), IDC_CHARA_CONTROL, 1);
+    for (int nId : {1044, 1041, 1042, 1043, 1255, 1051, 1259}) EXPECT_TRUE(Enabled(Page1(), nId)) << nId;
+
+    // the parent names start at entry 1
+    std::vector<std::string> parents = ComboRows(Page1(), IDC_CHARA_PARENT);
+    ASSERT_FALSE(parents.empty());
+    EXPECT_EQ(parents[0], "001 c1");
+    Choose(Page1(), IDC_CHARA_PARENT, 0);
+    // inheriting the name: the parent's name shown, the edit locked; unchecked, the text stays
+    Click(Page1(), IDC_CHARA_INHERIT_FIRST);
+    EXPECT_EQ(Text(Page1(), IDC_CHARA_NAME), "c1");
+    EXPECT_FALSE(Enabled(Page1(), IDC_CHARA_NAME));
+    Click(Page1(), IDC_CHARA_INHERIT_FIRST);
+    EXPECT_EQ(Text(Page1(), IDC_CHARA_NAME), "c1");
+    EXPECT_TRUE(Enabled(Page1(), IDC_CHARA_NAME));
+
+    // no source: every flag cleared, the flow page's inherit box disabled
+    Click(Page1(), IDC_CHARA_INHERIT_FIRST + 2);
+    Choose(Page1(), IDC_CHARA_SOURCE, 0);
+    EXPECT_FALSE(Enabled(Page1(), IDC_CHARA_PARENT));
+    Select(CHARA_PAGE_FLOWS);
+    EXPECT_FALSE(Enabled(PageWnd(CHARA_PAGE_FLOWS), 1024));
+    Press(PSBTN_OK);
+    const cEdChara& saved = g_EdStage.m_vPalChara[3];
+    EXPECT_EQ(saved.m_nInheritSrc, INHERIT_NONE);
+    ASSERT_EQ(saved.m_bbInherit.Count(), cEdChara::INHERIT_GROUPS);
+    for (uint8_t nFlag : saved.m_bbInherit) EXPECT_EQ(nFlag, 0);
+    EXPECT_EQ(saved.m_strName, "c1");
+}
+
+TEST_F(CharaDataWndTest, ApplyOnTheFlowPageKeepsTheWindowOpen)
+{
+    Open(CHARA_EDIT_STAGE, 2);
+    Select(CHARA_PAGE_FLOWS);
+    HWND hFlows = PageWnd(CHARA_PAGE_FLOWS);
+    Click(hFlows, 1066);  // insert a flow
+    Press(PSBTN_APPLYNOW);
+    ASSERT_NE(g_StageEditState.m_lpCharaDataWnd, nullptr) << "Apply leaves the window open";
+    EXPECT_EQ(g_EdStage.m_vPalChara[2].m_FlowList.Count(), 2);
+    Press(PSBTN_CANCEL);
+    EXPECT_EQ(g_EdStage.m_vPalChara[2].m_FlowList.Count(), 2) << "Cancel takes back nothing applied";
+}
+
+}  // namespace
