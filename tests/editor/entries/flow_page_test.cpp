@@ -16,6 +16,7 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
 #include "tests/editor/shell/modal_driver.h"
+#include "tests/base/ui/ui_test_support.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -396,21 +397,6 @@ public:
     ~cFlowSheet() override { delete m_lpPage; }
 };
 
-void PumpFor(cWndList& list, DWORD nMs = 50)
-{
-    const DWORD nStart = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            if (list.PreTranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - nStart < nMs);
-}
-
 class FlowPageSheetTest : public FlowPageTest {
 protected:
     cEdChara m_Chara;
@@ -430,7 +416,7 @@ protected:
     {
         if (m_lpSheet) {
             m_lpSheet->Destroy();
-            PumpFor(m_list, 20);
+            Pump(20, &m_list);
             SafeDelete(m_lpSheet);
         }
         FlowPageTest::TearDown();
@@ -442,7 +428,7 @@ protected:
         m_lpSheet = new cFlowSheet(&m_list, &m_lpSheet);
         ASSERT_EQ(m_lpSheet->m_lpPage->m_nUse, FLOWPAGE_CHARA);
         m_lpSheet->Create();
-        PumpFor(m_list);
+        Pump(50, &m_list);
         ASSERT_NE(Page(), nullptr);
     }
     HWND Page() const { return m_lpSheet ? m_lpSheet->m_lpPage->m_hWnd : nullptr; }
@@ -471,13 +457,13 @@ TEST_F(FlowPageSheetTest, FlagThirtySixLocksEveryFlowControlAndShowsTheParentsFl
 
     // Unchecked: every flow control is the author's again.
     Click(h, IDC_FLOW_INHERIT);
-    PumpFor(m_list);
+    Pump(50, &m_list);
     EXPECT_EQ(EnabledFlowControls().size(), static_cast<size_t>(FlowInheritRow.nLocked));
     EXPECT_EQ(FlowRows(h).size(), 1u);
 
     // Checked again: the parent's flows replace the entry's at once, locked.
     Click(h, IDC_FLOW_INHERIT);
-    PumpFor(m_list);
+    Pump(50, &m_list);
     EXPECT_EQ(EnabledFlowControls(), std::vector<int>{});
     EXPECT_EQ(FlowRows(h).size(), 3u);
     EXPECT_EQ(m_lpSheet->m_lpPage->m_Entry.m_FlowList.Count(), 3);
@@ -493,7 +479,7 @@ TEST_F(FlowPageSheetTest, WithoutInheritanceTheCheckBoxIsDisabled)
     const int kApplyButton = 0x3021;
     EXPECT_FALSE(Enabled(m_lpSheet->m_hSheetWnd, kApplyButton));
     Pick(Page(), IDC_FLOW_TIMING, 2);
-    PumpFor(m_list);
+    Pump(50, &m_list);
     EXPECT_TRUE(Enabled(m_lpSheet->m_hSheetWnd, kApplyButton));
     EXPECT_EQ(m_lpSheet->m_lpPage->m_Entry.m_FlowList[0].m_nTrigger, 2);
 }
@@ -512,7 +498,7 @@ TEST_F(FlowPageSheetTest, SteppingInTheCharacterWindowLocksAnInheritedEntryAtOnc
     g_EditConfig.m_nCharaPage = CHARA_PAGE_FLOWS;
     g_StageEditState.m_nLayer = 1;
     OpenCharaDataWnd(nullptr, &m_list, CHARA_EDIT_COMMON, 1);
-    PumpFor(m_list);
+    Pump(50, &m_list);
     cCharaDataWnd* lpWnd = g_StageEditState.m_lpCharaDataWnd;
     ASSERT_NE(lpWnd, nullptr);
     ASSERT_NE(lpWnd->m_lpFlowPage, nullptr);
@@ -528,17 +514,17 @@ TEST_F(FlowPageSheetTest, SteppingInTheCharacterWindowLocksAnInheritedEntryAtOnc
     };
     EXPECT_EQ(fnEnabled(), nAll);
     Click(h, IDC_ENTRY_NEXT);
-    PumpFor(m_list);
+    Pump(50, &m_list);
     EXPECT_EQ(ItemText(h, IDC_ENTRY_NUMBER), "No.2");
     EXPECT_EQ(IsDlgButtonChecked(h, IDC_FLOW_INHERIT), BST_CHECKED);
     EXPECT_EQ(fnEnabled(), 0);
     Click(h, IDC_ENTRY_NEXT);  // wraps to entry 1
-    PumpFor(m_list);
+    Pump(50, &m_list);
     EXPECT_EQ(ItemText(h, IDC_ENTRY_NUMBER), "No.1");
     EXPECT_EQ(fnEnabled(), nAll);
     cCharaDataWnd** lplpSlot = CharaWindowSlot(CHARA_EDIT_COMMON);
     SafeDelete(*lplpSlot);
-    PumpFor(m_list, 20);
+    Pump(20, &m_list);
     g_EditConfig.m_nCharaPage = nPageBefore;
 }
 

@@ -11,6 +11,7 @@
 #include "editor/shell/stage_advanced_page.h"
 #include "model/stage/stage.h"
 #include "tests/editor/shell/dlg_template.h"
+#include "tests/base/ui/ui_test_support.h"
 #include "tests/support/test_support.h"
 
 #include <windows.h>
@@ -21,21 +22,6 @@
 #include <vector>
 
 namespace {
-
-void PumpFor(cWndList& list, DWORD nMs = 50)
-{
-    const DWORD nStart = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            if (list.PreTranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - nStart < nMs);
-}
 
 std::string TextOf(HWND hWnd)
 {
@@ -91,20 +77,20 @@ protected:
     {
         m_lpSheet = new cAdvancedSheet(&m_list, &m_lpSheet, bAdvancedFirst);
         m_lpSheet->Create();
-        PumpFor(m_list);
+        Pump(50, &m_list);
         ASSERT_NE(m_lpSheet->m_hSheetWnd, nullptr);
         if (bShowBoth) {
             m_lpSheet->SetCurSel(1);
-            PumpFor(m_list);
+            Pump(50, &m_list);
             m_lpSheet->SetCurSel(0);
-            PumpFor(m_list);
+            Pump(50, &m_list);
         }
     }
     void Close()
     {
         if (!m_lpSheet) return;
         m_lpSheet->Destroy();
-        PumpFor(m_list, 20);
+        Pump(20, &m_list);
         SafeDelete(m_lpSheet);
     }
     // What the lead's sheet does when it applies: every page reads its controls.
@@ -399,10 +385,10 @@ TEST_F(StageAdvancedPagesTest, ChangesEnableTheApplyButtonAndActivationRefreshes
     Choose(Adv2(), 1318, 0);
     EnableWindow(GetDlgItem(Adv2(), 1319), TRUE);
     m_lpSheet->SetCurSel(1);
-    PumpFor(m_list);
+    Pump(50, &m_list);
     EXPECT_FALSE(Enabled(Adv2(), 1319));
     m_lpSheet->SetCurSel(0);
-    PumpFor(m_list);
+    Pump(50, &m_list);
     EXPECT_FALSE(Enabled(Adv(), IDC_ADV_VANISH_EDIT));
 }
 
