@@ -87,26 +87,30 @@ inline bool WaitForFile(const std::string& path)
     return false;
 }
 
+// The window enumeration of ProcessWindows (a named callback: a lambda's function pointer does not
+// have the system's calling convention on 32-bit Windows).
+struct PROCESSWINDOWSFIND {
+    DWORD nPid;
+    const char* lpClass;
+    std::vector<HWND> v;
+};
+inline BOOL CALLBACK ProcessWindowsProc(HWND h, LPARAM l)
+{
+    PROCESSWINDOWSFIND* f = reinterpret_cast<PROCESSWINDOWSFIND*>(l);
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(h, &nPid);
+    if (nPid != f->nPid) return TRUE;
+    char szClass[64] = "";
+    GetClassNameA(h, szClass, sizeof(szClass));
+    if (!f->lpClass || strcmp(szClass, f->lpClass) == 0) f->v.push_back(h);
+    return TRUE;
+}
+
 // Every top-level window of the process with that class (all when it is null), in z order.
 inline std::vector<HWND> ProcessWindows(DWORD nPid, const char* lpClass)
 {
-    struct FIND {
-        DWORD nPid;
-        const char* lpClass;
-        std::vector<HWND> v;
-    } find = {nPid, lpClass, {}};
-    EnumWindows(
-        [](HWND h, LPARAM l) -> BOOL {
-            FIND* f = reinterpret_cast<FIND*>(l);
-            DWORD nPid = 0;
-            GetWindowThreadProcessId(h, &nPid);
-            if (nPid != f->nPid) return TRUE;
-            char szClass[64] = "";
-            GetClassNameA(h, szClass, sizeof(szClass));
-            if (!f->lpClass || strcmp(szClass, f->lpClass) == 0) f->v.push_back(h);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&find));
+    PROCESSWINDOWSFIND find = {nPid, lpClass, {}};
+    EnumWindows(ProcessWindowsProc, reinterpret_cast<LPARAM>(&find));
     return find.v;
 }
 
@@ -243,18 +247,45 @@ inline int WaitExitCode(HANDLE hProcess, DWORD nMs = kTimeoutMs)
 
 inline bool IsRunning(HANDLE hProcess) { return WaitForSingleObject(hProcess, 0) == WAIT_TIMEOUT; }
 
+// Starts the program, shown normally, with the folder as its current folder; false when it did not
+// start.
+inline bool StartProgramIn(const std::string& program, const std::string& folder, PROCESS_INFORMATION& pi)
+{
+    std::string cmd = "\"" + program + "\"";
+    std::vector<char> buf(cmd.begin(), cmd.end());
+    buf.push_back(0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = SW_SHOWNORMAL;
+    pi = {};
+    return CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi) != 0;
+}
+
+// Ends a started process by its handle when it still runs, and closes its handles (the ids stay).
+inline void EndStartedProgram(PROCESS_INFORMATION& pi)
+{
+    if (IsRunning(pi.hProcess)) {
+        TerminateProcess(pi.hProcess, 99);
+        WaitForSingleObject(pi.hProcess, 5000);
+    }
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    pi.hProcess = pi.hThread = nullptr;
+}
+
+inline BOOL CALLBACK CountThreadDialogsProc(HWND hWnd, LPARAM lParam)
+{
+    char cls[16] = "";
+    GetClassNameA(hWnd, cls, sizeof cls);
+    if (IsWindowVisible(hWnd) && strcmp(cls, "#32770") == 0) (*reinterpret_cast<int*>(lParam))++;
+    return TRUE;
+}
+
 // Visible dialog windows (class "#32770") of this thread.
 inline int CountThreadDialogs()
 {
     int n = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            char cls[16] = "";
-            GetClassNameA(hWnd, cls, sizeof cls);
-            if (IsWindowVisible(hWnd) && strcmp(cls, "#32770") == 0) (*reinterpret_cast<int*>(lParam))++;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&n));
+    EnumThreadWindows(GetCurrentThreadId(), CountThreadDialogsProc, reinterpret_cast<LPARAM>(&n));
     return n;
 }

@@ -78,10 +78,13 @@ const DLGITEMINFO* DLGINFO::Item(uint32_t nId) const
     return nullptr;
 }
 
-DLGINFO ReadDialogTemplate(int nTemplateId)
+DLGINFO ReadDialogTemplate(int nTemplateId) { return ReadDialogTemplate(GetModuleHandleA(nullptr), nTemplateId); }
+
+DLGINFO ReadDialogTemplate(void* hModuleOrNull, int nTemplateId)
 {
     DLGINFO info;
-    HMODULE hModule = GetModuleHandleA(nullptr);
+    HMODULE hModule = static_cast<HMODULE>(hModuleOrNull);
+    if (!hModule) return info;
     HRSRC hRes = FindResourceA(hModule, MAKEINTRESOURCEA(nTemplateId), reinterpret_cast<LPCSTR>(RT_DIALOG));
     if (!hRes) return info;
     const uint8_t* p = static_cast<const uint8_t*>(LockResource(LoadResource(hModule, hRes)));

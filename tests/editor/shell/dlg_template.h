@@ -1,5 +1,6 @@
-// Reads a DIALOGEX template of the running program's resources, as the resource compiler wrote
-// it, so that tests compare it with what the dialogs are meant to look like.
+// Reads a DIALOGEX template of the running program's resources (or of another module, such as a
+// program loaded as a data file), as the resource compiler wrote it, so that tests compare it with
+// what the dialogs are meant to look like.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -26,6 +27,8 @@ struct DLGINFO {
 };
 
 DLGINFO ReadDialogTemplate(int nTemplateId);
+// From the module (an HMODULE).
+DLGINFO ReadDialogTemplate(void* hModule, int nTemplateId);
 
 // An item a template must hold: its id, class (compared without case) and text.
 struct DLGITEMWANT {

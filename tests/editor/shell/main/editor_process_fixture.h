@@ -82,18 +82,10 @@ protected:
     // Starts the Editor in the project, shown normally.
     EDITORPROC& Start()
     {
-        std::string cmd = "\"" + EditorPath() + "\"";
-        std::vector<char> buf(cmd.begin(), cmd.end());
-        buf.push_back(0);
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        si.dwFlags = STARTF_USESHOWWINDOW;
-        si.wShowWindow = SW_SHOWNORMAL;
         m_vStarted.emplace_back(new EDITORPROC);
         EDITORPROC& e = *m_vStarted.back();
-        e.bRunning = CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, m_dir.Path().c_str(),
-                                    &si, &e.pi) != 0;
-        EXPECT_TRUE(e.bRunning) << cmd;
+        e.bRunning = StartProgramIn(EditorPath(), m_dir.Path(), e.pi);
+        EXPECT_TRUE(e.bRunning) << EditorPath();
         return e;
     }
 
@@ -135,12 +127,7 @@ protected:
     void End(EDITORPROC& e)
     {
         if (!e.bRunning) return;
-        if (IsRunning(e.pi.hProcess)) {
-            TerminateProcess(e.pi.hProcess, 99);
-            WaitForSingleObject(e.pi.hProcess, 5000);
-        }
-        CloseHandle(e.pi.hProcess);
-        CloseHandle(e.pi.hThread);
+        EndStartedProgram(e.pi);
         e.bRunning = false;
     }
 

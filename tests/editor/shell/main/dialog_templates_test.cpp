@@ -1,0 +1,237 @@
+// The dialog templates of the built Editor.exe (read as a data file, not run) against what the
+// program binds: each dialog's caption, and for every control the code reaches by id, that the
+// template holds it with the class the code expects (a control group bound to a missing id ends
+// the Editor). One row per dialog; each new window adds its row.
+#include "editor/shell/bmp_convert_dlg.h"
+#include "editor/shell/chara_groups.h"
+#include "editor/shell/input_dlg_ids.h"
+#include "editor/shell/new_stage_dlg.h"
+#include "editor/shell/palette_ids.h"
+#include "editor/shell/stage_advanced2_page.h"
+#include "editor/shell/stage_advanced_page.h"
+#include "editor/shell/stage_back_dlg.h"
+#include "editor/shell/stage_basic_page.h"
+#include "editor/shell/stage_editor_ids.h"
+#include "tests/editor/shell/dlg_template.h"
+#include "tests/support/process_support.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t kButton[] = L"Button";
+const wchar_t kEdit[] = L"Edit";
+const wchar_t kStatic[] = L"Static";
+const wchar_t kCombo[] = L"ComboBox";
+const wchar_t kList[] = L"ListBox";
+const wchar_t kScroll[] = L"ScrollBar";
+const wchar_t kSpin[] = L"msctls_updown32";
+
+struct BOUND {
+    uint32_t nId;
+    const wchar_t* lpClass;
+};
+
+struct DIALOGROW {
+    int nId;
+    const wchar_t* lpCaption;
+    std::vector<BOUND> controls;
+};
+
+void Add(std::vector<BOUND>& v, uint32_t nId, const wchar_t* lpClass) { v.push_back({nId, lpClass}); }
+// An edit with its up-down.
+void AddValue(std::vector<BOUND>& v, uint32_t nEdit, uint32_t nSpin)
+{
+    Add(v, nEdit, kEdit);
+    Add(v, nSpin, kSpin);
+}
+
+std::vector<BOUND> StageBasicControls()
+{
+    std::vector<BOUND> v = {{IDC_STAGE_NAME, kEdit},          {IDC_STAGE_RESIZE_X, kCombo},
+                            {IDC_STAGE_RESIZE_Y, kCombo},      {IDC_STAGE_SCROLL_X, kCombo},
+                            {IDC_STAGE_SCROLL_Y, kCombo},      {IDC_STAGE_MUSIC, kCombo},
+                            {IDC_STAGE_MUSIC_PLAY, kButton},   {IDC_STAGE_BACK_INSERT, kButton},
+                            {IDC_STAGE_BACK_EDIT, kButton},    {IDC_STAGE_BACK_DELETE, kButton},
+                            {IDC_STAGE_BACK_LIST, kList},      {IDC_STAGE_MEMORY, kStatic},
+                            {IDC_STAGE_MEMORY_NOTE, kStatic}};
+    AddValue(v, IDC_STAGE_WIDTH, IDC_STAGE_WIDTH_SPIN);
+    AddValue(v, IDC_STAGE_HEIGHT, IDC_STAGE_HEIGHT_SPIN);
+    AddValue(v, IDC_STAGE_GRAVITY, 11168);
+    // The scroll limits, auto-scroll speeds, time, warning and the invincibility times.
+    const uint32_t kValues[][2] = {{11214, 11215}, {11216, 11217}, {11218, 11219}, {11220, 11221},
+                                   {1256, 1257},   {1259, 1260},   {1258, 1261},   {1262, 1270},
+                                   {1273, 1274},   {1275, 1276},   {1277, 1278},   {1279, 1280}};
+    for (const auto& r : kValues) AddValue(v, r[0], r[1]);
+    for (uint32_t nId : {1265u, 1266u, 1267u, 1268u, 1269u, 1284u, 1448u, 1449u, 1285u, 1271u, 1272u, 1281u, 1288u,
+                         1282u, 1283u})
+        Add(v, nId, kButton);
+    for (uint32_t i = 0; i < 5; i++) Add(v, IDC_STAGE_RANKING_FIRST + i, kButton);
+    for (uint32_t i = 0; i < 4; i++) Add(v, IDC_STAGE_HIDDEN_FIRST + i, kStatic);
+    return v;
+}
+
+std::vector<BOUND> StageAdvancedControls()
+{
+    std::vector<BOUND> v = {{IDC_ADV_HIT_LEVEL, kCombo},
+                            {IDC_ADV_SHOT_PRECISION, kCombo},
+                            {IDC_ADV_USE_Z, kButton},
+                            {IDC_ADV_NO_DAMAGE_OFF_SCREEN, kButton}};
+    AddValue(v, IDC_ADV_FRAME_RATE, IDC_ADV_FRAME_RATE_SPIN);
+    for (uint32_t i = 0; i < ADV_VANISH_ROWS; i++) {
+        Add(v, IDC_ADV_VANISH_CHECK + i, kButton);
+        AddValue(v, IDC_ADV_VANISH_EDIT + i, IDC_ADV_VANISH_SPIN + i);
+    }
+    return v;
+}
+
+// From the page's own tables.
+std::vector<BOUND> StageAdvanced2Controls()
+{
+    std::vector<BOUND> v;
+    for (const STAGEHITROW& row : StageHitRows) {
+        Add(v, row.nLabelId, kStatic);
+        AddValue(v, row.nWidthId, row.nWidthSpinId);
+        AddValue(v, row.nHeightId, row.nHeightSpinId);
+        if (row.nPosId) Add(v, row.nPosId, kCombo);
+    }
+    for (const STAGEHITSHOW& show : StageHitShows) {
+        Add(v, show.nModeId, kCombo);
+        Add(v, show.nColorId, kCombo);
+    }
+    return v;
+}
+
+std::vector<BOUND> CharaGroupControls()
+{
+    std::vector<BOUND> v;
+    for (int32_t g = 0; g < CHARA_GROUP_COUNT; g++) Add(v, CharaGroupBoxId(g), kButton);
+    return v;
+}
+
+std::vector<DIALOGROW> Rows()
+{
+    return {
+        {IDD_INPUT_VALUE,
+         L"値の入力",
+         {{IDC_INPUT_PICTURE, kStatic},
+          {IDC_INPUT_EDIT, kEdit},
+          {IDC_INPUT_SPIN, kSpin},
+          {IDC_INPUT_OK, kButton},
+          {IDC_INPUT_CANCEL, kButton}}},
+        {IDD_INPUT_STRING,
+         L"文字列の入力",
+         {{IDC_INPUT_PICTURE, kStatic}, {IDC_INPUT_EDIT, kEdit}, {IDC_INPUT_OK, kButton}, {IDC_INPUT_CANCEL, kButton}}},
+        {IDD_PALETTE, L"パレッ", {{IDC_PALETTE_CHIPS, kEdit}, {1009, kScroll}, {4242, kEdit}}},
+        {IDD_STAGE_EDITOR, L"テッサロイ4", {{IDC_STAGE_VIEW, kStatic}, {1008, kScroll}, {1009, kScroll}}},
+        // The busy notice gets its title from the program.
+        {IDD_BUSY, L"", {{IDC_BUSY_TEXT, kStatic}}},
+        {IDD_STAGE_BACK,
+         L"背景",
+         {{IDC_STAGE_BACK_FRONT, kButton},
+          {IDC_STAGE_BACK_SHOW_FIRST, kButton},
+          {IDC_STAGE_BACK_FILL, kButton},
+          {IDC_STAGE_BACK_COLOR, kEdit},
+          {IDC_STAGE_BACK_COLOR_SPIN, kSpin},
+          {IDC_STAGE_BACK_FILE, kEdit},
+          {IDC_STAGE_BACK_BROWSE, kButton},
+          {IDC_STAGE_BACK_PREVIEW, kStatic},
+          {IDC_STAGE_BACK_SPEED_X, kEdit},
+          {IDC_STAGE_BACK_SPEED_X_SPIN, kSpin},
+          {IDC_STAGE_BACK_AUTO_X, kButton},
+          {IDC_STAGE_BACK_SPEED_Y, kEdit},
+          {IDC_STAGE_BACK_SPEED_Y_SPIN, kSpin},
+          {IDC_STAGE_BACK_AUTO_Y, kButton},
+          {IDC_STAGE_BACK_OK, kButton},
+          {IDC_STAGE_BACK_CANCEL, kButton}}},
+        {IDD_STAGE_BASIC, L"基本設定", StageBasicControls()},
+        {IDD_BMP_CONVERT,
+         L"ビットマップ変換ツール",
+         {{IDC_BMPCONV_LIST, kList},
+          {IDC_BMPCONV_ADD, kButton},
+          {IDC_BMPCONV_CLEAR, kButton},
+          {IDC_BMPCONV_USE_TRANS, kButton},
+          {IDC_BMPCONV_TRANS, kEdit},
+          {IDC_BMPCONV_TRANS_SPIN, kSpin},
+          {IDC_BMPCONV_REPLACE_LINE, kButton},
+          {IDC_BMPCONV_LINE_IN, kEdit},
+          {IDC_BMPCONV_LINE_IN_SPIN, kSpin},
+          {IDC_BMPCONV_LINE_OUT, kEdit},
+          {IDC_BMPCONV_LINE_OUT_SPIN, kSpin},
+          {IDC_BMPCONV_OVERWRITE, kButton},
+          {IDC_BMPCONV_FOLDER, kEdit},
+          {IDC_BMPCONV_BROWSE, kButton},
+          {IDC_BMPCONV_CONVERT, kButton}}},
+        {IDD_STAGE_ADVANCED, L"高度な設定", StageAdvancedControls()},
+        {IDD_STAGE_ADVANCED2, L"高度な設定2", StageAdvanced2Controls()},
+        {IDD_NEW_STAGE,
+         L"ステージの新規作成",
+         {{IDC_NEW_STAGE_TEMPLATE, kEdit},
+          {IDC_NEW_STAGE_TEMPLATE_BROWSE, kButton},
+          {IDC_NEW_STAGE_PALETTE, kCombo},
+          {IDC_NEW_STAGE_PALETTE_FILE, kEdit},
+          {IDC_NEW_STAGE_PALETTE_BROWSE, kButton},
+          {IDC_NEW_STAGE_OK, kButton},
+          {IDC_NEW_STAGE_CANCEL, kButton}}},
+        {IDD_CHARA_GROUP, L"キャラのグループ情報", CharaGroupControls()},
+    };
+}
+
+class EditorTemplates : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_hEditor = LoadLibraryExA(ProgramBesideTest("Editor.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(m_hEditor, nullptr) << "Editor.exe beside the test";
+    }
+    void TearDown() override
+    {
+        if (m_hEditor) FreeLibrary(m_hEditor);
+    }
+    HMODULE m_hEditor = nullptr;
+};
+
+std::string Narrow(const std::wstring& s)
+{
+    std::string out;
+    for (wchar_t c : s) out += c < 0x80 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+TEST_F(EditorTemplates, EveryDialogHasItsCaptionAndTheControlsTheCodeBinds)
+{
+    for (const DIALOGROW& row : Rows()) {
+        SCOPED_TRACE("dialog " + std::to_string(row.nId));
+        const DLGINFO t = ReadDialogTemplate(m_hEditor, row.nId);
+        ASSERT_TRUE(t.bFound);
+        EXPECT_TRUE(t.title == row.lpCaption) << "caption";
+        for (const BOUND& b : row.controls) {
+            const DLGITEMINFO* lpItem = t.Item(b.nId);
+            if (!lpItem) {
+                ADD_FAILURE() << "no control " << b.nId;
+                continue;
+            }
+            EXPECT_EQ(_wcsicmp(lpItem->cls.c_str(), b.lpClass), 0)
+                << "control " << b.nId << " is " << Narrow(lpItem->cls) << ", wanted " << Narrow(b.lpClass);
+        }
+    }
+}
+
+// The check itself: a template read from the file finds a control that exists and misses one
+// that does not, and a dialog the program lacks is not found.
+TEST_F(EditorTemplates, TheReaderTellsPresentFromMissing)
+{
+    const DLGINFO t = ReadDialogTemplate(m_hEditor, IDD_STAGE_BASIC);
+    ASSERT_TRUE(t.bFound);
+    EXPECT_NE(t.Item(IDC_STAGE_NAME), nullptr);
+    EXPECT_EQ(t.Item(65000), nullptr);
+    EXPECT_FALSE(ReadDialogTemplate(m_hEditor, 9999).bFound);
+    EXPECT_FALSE(ReadDialogTemplate(nullptr, IDD_STAGE_BASIC).bFound);
+}
+
+}  // namespace

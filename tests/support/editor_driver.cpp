@@ -1,0 +1,354 @@
+#include "tests/support/editor_driver.h"
+
+#include "tests/support/real_input.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <sstream>
+#include <utility>
+
+namespace {
+
+// A message answered by the other process, with a bound on the wait: a hung Editor fails the read
+// instead of holding the test.
+constexpr UINT kSendMs = 10000;
+
+LRESULT SendBounded(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* lpAnswered = nullptr)
+{
+    DWORD_PTR nResult = 0;
+    const LRESULT r = SendMessageTimeoutA(hWnd, nMsg, wParam, lParam, SMTO_NORMAL, kSendMs, &nResult);
+    if (lpAnswered) *lpAnswered = r != 0;
+    return static_cast<LRESULT>(nResult);
+}
+
+// A text read by a message that copies into the buffer: room for a length that another process
+// may count in characters while the copy is in bytes (two per double-byte character), the text
+// taken up to its end.
+std::string ReadText(HWND hWnd, UINT nMsg, WPARAM wParam, LRESULT nLength)
+{
+    std::vector<char> buf(static_cast<size_t>(nLength < 0 ? 0 : nLength) * 4 + 64, '\0');
+    if (nMsg == WM_GETTEXT) wParam = buf.size() - 1;
+    SendBounded(hWnd, nMsg, wParam, reinterpret_cast<LPARAM>(buf.data()));
+    buf.back() = '\0';
+    return buf.data();
+}
+
+std::string ClassOf(HWND hWnd)
+{
+    char sz[128] = "";
+    GetClassNameA(hWnd, sz, sizeof sz);
+    return sz;
+}
+
+// The direct child dialogs of a window (the pages of a sheet).
+std::vector<HWND> ChildDialogs(HWND hParent)
+{
+    std::vector<HWND> v;
+    for (HWND h = GetWindow(hParent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (ClassOf(h) == "#32770") v.push_back(h);
+    return v;
+}
+
+void AddFiles(const std::string& root, const std::string& relative, FILESNAPSHOT& snap)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((root + "\\" + relative + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::string name = fd.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string path = relative + "\\" + name;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            AddFiles(root, path, snap);
+        else
+            snap[path] = ReadFileBytes(root + "\\" + path);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+}
+
+}  // namespace
+
+FILESNAPSHOT SnapshotProjectFiles(const std::string& project)
+{
+    FILESNAPSHOT snap;
+    AddFiles(project, "data", snap);
+    AddFiles(project, "e_data", snap);
+    return snap;
+}
+
+std::string SnapshotDifference(const FILESNAPSHOT& before, const FILESNAPSHOT& after)
+{
+    std::string diff;
+    for (const auto& [path, bytes] : before) {
+        auto it = after.find(path);
+        if (it == after.end())
+            diff += "removed: " + path + "\n";
+        else if (it->second != bytes)
+            diff += "changed: " + path + "\n";
+    }
+    for (const auto& entry : after)
+        if (!before.count(entry.first)) diff += "added: " + entry.first + "\n";
+    return diff;
+}
+
+std::string DescribeProcessWindows(DWORD nPid)
+{
+    std::ostringstream out;
+    const std::vector<HWND> v = ProcessWindows(nPid, nullptr);
+    if (v.empty()) out << "(no windows)\n";
+    for (HWND h : v) {
+        out << "\"" << WindowText(h) << "\" [" << ClassOf(h) << "] " << (IsWindowVisible(h) ? "visible" : "hidden")
+            << "\n";
+        if (IsMessageBox(h)) out << "  text: \"" << WindowText(GetDlgItem(h, kBoxTextId)) << "\"\n";
+        for (HWND c : ChildDialogs(h))
+            out << "  \"" << WindowText(c) << "\" [#32770] " << (IsWindowVisible(c) ? "visible" : "hidden") << "\n";
+    }
+    return out.str();
+}
+
+bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    for (;;) {
+        if (fnDone()) return true;
+        if (GetTickCount() - nStart >= nMs) return false;
+        PumpFor(20);
+    }
+}
+
+bool WaitGone(HWND hWnd, DWORD nMs)
+{
+    return WaitUntil([hWnd] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nMs);
+}
+
+// ---- controls ----
+
+HWND SheetTabs(HWND hSheet) { return reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETTABCONTROL, 0, 0)); }
+
+int SheetTabCount(HWND hSheet)
+{
+    HWND hTabs = SheetTabs(hSheet);
+    return hTabs ? static_cast<int>(SendBounded(hTabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
+}
+
+HWND SheetPage(HWND hSheet, int nIndex)
+{
+    return reinterpret_cast<HWND>(SendBounded(hSheet, PSM_INDEXTOHWND, static_cast<WPARAM>(nIndex), 0));
+}
+
+bool SelectSheetTab(HWND hSheet, int nIndex)
+{
+    HWND hTabs = SheetTabs(hSheet);
+    if (!hTabs) return false;
+    SendBounded(hTabs, TCM_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
+    SendBounded(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
+    HWND hPage = SheetPage(hSheet, nIndex);
+    return hPage && reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == hPage &&
+           SendBounded(hTabs, TCM_GETCURSEL, 0, 0) == nIndex;
+}
+
+HWND FindControl(HWND hDlg, int nId)
+{
+    if (!hDlg) return nullptr;
+    if (HWND h = GetDlgItem(hDlg, nId)) return h;
+    // The pages of a sheet: the current one first (pages may share ids).
+    if (HWND hPage = reinterpret_cast<HWND>(SendBounded(hDlg, PSM_GETCURRENTPAGEHWND, 0, 0)))
+        if (HWND h = GetDlgItem(hPage, nId)) return h;
+    for (HWND hPage : ChildDialogs(hDlg))
+        if (HWND h = GetDlgItem(hPage, nId)) return h;
+    return nullptr;
+}
+
+std::string ControlText(HWND hWnd)
+{
+    if (!hWnd) return "<no control>";
+    return ReadText(hWnd, WM_GETTEXT, 0, SendBounded(hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+int ButtonCheck(HWND hWnd) { return static_cast<int>(SendBounded(hWnd, BM_GETCHECK, 0, 0)); }
+int ComboSelection(HWND hWnd) { return static_cast<int>(SendBounded(hWnd, CB_GETCURSEL, 0, 0)); }
+int ComboCount(HWND hWnd) { return static_cast<int>(SendBounded(hWnd, CB_GETCOUNT, 0, 0)); }
+
+std::string ComboRowText(HWND hWnd, int nRow)
+{
+    const LRESULT n = SendBounded(hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(nRow), 0);
+    if (n == CB_ERR) return "<no row>";
+    return ReadText(hWnd, CB_GETLBTEXT, static_cast<WPARAM>(nRow), n);
+}
+
+std::vector<std::string> ComboRows(HWND hWnd)
+{
+    std::vector<std::string> v;
+    for (int i = 0, n = ComboCount(hWnd); i < n; i++) v.push_back(ComboRowText(hWnd, i));
+    return v;
+}
+
+int ListCount(HWND hWnd) { return static_cast<int>(SendBounded(hWnd, LB_GETCOUNT, 0, 0)); }
+int ListSelection(HWND hWnd) { return static_cast<int>(SendBounded(hWnd, LB_GETCURSEL, 0, 0)); }
+bool ListRowSelected(HWND hWnd, int nRow) { return SendBounded(hWnd, LB_GETSEL, static_cast<WPARAM>(nRow), 0) > 0; }
+
+std::string ListRowText(HWND hWnd, int nRow)
+{
+    const LRESULT n = SendBounded(hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nRow), 0);
+    if (n == LB_ERR) return "<no row>";
+    return ReadText(hWnd, LB_GETTEXT, static_cast<WPARAM>(nRow), n);
+}
+
+bool SetControlText(HWND hWnd, const std::string& text)
+{
+    bool bAnswered = false;
+    const LRESULT r = SendBounded(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), &bAnswered);
+    return bAnswered && r != 0;
+}
+
+namespace {
+
+bool SelectRow(HWND hWnd, UINT nSelect, int nCode, int nRow)
+{
+    if (!hWnd) return false;
+    bool bAnswered = false;
+    const LRESULT r = SendBounded(hWnd, nSelect, static_cast<WPARAM>(nRow), 0, &bAnswered);
+    if (!bAnswered || r != nRow) return false;
+    const int nId = GetDlgCtrlID(hWnd);
+    SendBounded(GetParent(hWnd), WM_COMMAND, MAKEWPARAM(nId, nCode), reinterpret_cast<LPARAM>(hWnd), &bAnswered);
+    return bAnswered;
+}
+
+}  // namespace
+
+bool SelectComboRow(HWND hWnd, int nRow) { return SelectRow(hWnd, CB_SETCURSEL, CBN_SELCHANGE, nRow); }
+
+bool SelectListRow(HWND hWnd, int nRow)
+{
+    if (!hWnd) return false;
+    if (!(GetWindowLongA(hWnd, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)))
+        return SelectRow(hWnd, LB_SETCURSEL, LBN_SELCHANGE, nRow);
+    // A list of several selections: only that row selected, with the caret on it.
+    bool bAnswered = false;
+    SendBounded(hWnd, LB_SETSEL, FALSE, -1, &bAnswered);
+    if (!bAnswered || SendBounded(hWnd, LB_SETSEL, TRUE, nRow) == LB_ERR) return false;
+    SendBounded(hWnd, LB_SETCARETINDEX, static_cast<WPARAM>(nRow), FALSE);
+    const int nId = GetDlgCtrlID(hWnd);
+    SendBounded(GetParent(hWnd), WM_COMMAND, MAKEWPARAM(nId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hWnd),
+                &bAnswered);
+    return bAnswered;
+}
+
+bool PostClick(HWND hButton) { return hButton && PostMessageA(hButton, BM_CLICK, 0, 0); }
+
+bool PostCommand(HWND hWnd, int nId)
+{
+    return hWnd && PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(nId, 0), 0);
+}
+
+void MouseClickAt(int x, int y, bool bRight, bool bDouble)
+{
+    if (bDouble)
+        DoubleClick(x, y, bRight);
+    else
+        Click(x, y, bRight);
+}
+
+// ---- the process ----
+
+cEditorDriver::cEditorDriver(std::string project, std::string program)
+    : m_project(std::move(project)), m_program(program.empty() ? ProgramBesideTest("Editor.exe") : std::move(program))
+{
+}
+
+cEditorDriver::~cEditorDriver() { End(); }
+
+bool cEditorDriver::Start()
+{
+    End();
+    m_bStarted = StartProgramIn(m_program, m_project, m_pi);
+    return m_bStarted;
+}
+
+bool cEditorDriver::Running() const { return m_bStarted && IsRunning(m_pi.hProcess); }
+
+void cEditorDriver::End()
+{
+    if (!m_bStarted) return;
+    EndStartedProgram(m_pi);
+    m_bStarted = false;
+}
+
+int cEditorDriver::WaitExit(DWORD nMs)
+{
+    if (!m_bStarted) return -1;
+    return WaitExitCode(m_pi.hProcess, nMs);
+}
+
+HWND cEditorDriver::FindWindowByCaption(const std::string& caption) const
+{
+    if (!m_bStarted) return nullptr;
+    for (HWND h : ProcessWindows(Pid(), nullptr))
+        if (IsWindowVisible(h) && WindowText(h) == caption) return h;
+    return nullptr;
+}
+
+HWND cEditorDriver::WaitForWindowOrReport(const std::string& caption, DWORD nMs, std::string* lpReport)
+{
+    const DWORD nStart = GetTickCount();
+    for (;;) {
+        if (HWND h = FindWindowByCaption(caption)) return h;
+        if (!Running() || GetTickCount() - nStart >= nMs) break;
+        PumpFor(20);
+    }
+    const std::string what = Running() ? "no window \"" + caption + "\" in time"
+                                       : "the Editor is not running while waiting for \"" + caption + "\"";
+    if (lpReport) *lpReport = TimeoutReport(what);
+    End();
+    return nullptr;
+}
+
+HWND cEditorDriver::WaitForWindow(const std::string& caption, DWORD nMs)
+{
+    std::string report;
+    HWND h = WaitForWindowOrReport(caption, nMs, &report);
+    if (!h) ADD_FAILURE() << report;
+    return h;
+}
+
+std::string cEditorDriver::TimeoutReport(const std::string& what) const
+{
+    std::string report = what + "\nthe Editor's windows:\n";
+    report += m_bStarted ? DescribeProcessWindows(Pid()) : "(not started)\n";
+    const std::string log = m_project + "\\Report_Editor.txt";
+    report += FileExists(log) ? "Report_Editor.txt:\n" + ReadFileBytes(log) : "no Report_Editor.txt\n";
+    return report;
+}
+
+std::string cEditorDriver::TabLabel(HWND hSheet, int nIndex) const
+{
+    HWND hTabs = SheetTabs(hSheet);
+    if (!hTabs || !m_bStarted) return "<no tabs>";
+    constexpr size_t kText = 256;
+    // One block in the Editor: the item followed by its text buffer.
+    char* lpRemote = static_cast<char*>(
+        VirtualAllocEx(m_pi.hProcess, nullptr, sizeof(TCITEMA) + kText, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!lpRemote) return "<no memory>";
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = lpRemote + sizeof(TCITEMA);
+    item.cchTextMax = static_cast<int>(kText);
+    std::string label = "<unread>";
+    SIZE_T n = 0;
+    const char zero = 0;
+    if (WriteProcessMemory(m_pi.hProcess, lpRemote, &item, sizeof item, &n) &&
+        WriteProcessMemory(m_pi.hProcess, item.pszText, &zero, 1, &n) &&
+        SendBounded(hTabs, TCM_GETITEMA, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRemote))) {
+        // The control may answer with a pointer of its own in the item instead of copying.
+        TCITEMA got = {};
+        char sz[kText] = "";
+        if (ReadProcessMemory(m_pi.hProcess, lpRemote, &got, sizeof got, &n) &&
+            ReadProcessMemory(m_pi.hProcess, got.pszText, sz, sizeof sz - 1, &n))
+            label = sz;
+    }
+    VirtualFreeEx(m_pi.hProcess, lpRemote, 0, MEM_RELEASE);
+    return label;
+}

@@ -1,0 +1,113 @@
+// The real Editor driven from a test program: Editor.exe started in a project folder, its windows
+// awaited by caption with deadlines, its dialogs and property-sheet pages read and changed by the
+// messages their controls understand (across processes), clicks and commands posted so that a
+// modal window they open does not hold this program, message boxes answered, and the project's
+// files compared before and after. On a timeout the failure lists the Editor's windows and its
+// report log, and the process is ended; the driver ends whatever it started when it goes.
+#pragma once
+#include "tests/support/process_support.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The files under data\ and e_data\ of a project: path relative to the project -> bytes.
+using FILESNAPSHOT = std::map<std::string, std::string>;
+FILESNAPSHOT SnapshotProjectFiles(const std::string& project);
+// One line per file added, removed or changed between the two; "" when none.
+std::string SnapshotDifference(const FILESNAPSHOT& before, const FILESNAPSHOT& after);
+
+// The top-level windows of the process and the dialogs inside them, one a line: caption, class,
+// visible or hidden; a message box with its text.
+std::string DescribeProcessWindows(DWORD nPid);
+
+// Pumps this thread's messages until the condition holds; false when it still does not after nMs.
+bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs = kTimeoutMs);
+// Until the window is destroyed or hidden; false when it stays.
+bool WaitGone(HWND hWnd, DWORD nMs = kTimeoutMs);
+
+// ---- controls of another process, read and set by messages ----
+
+// A control of the dialog by id, also on the pages of a property sheet (the current page first).
+HWND FindControl(HWND hDlg, int nId);
+// A page of a property sheet by index; null when it was never created.
+HWND SheetPage(HWND hSheet, int nIndex);
+HWND SheetTabs(HWND hSheet);
+// Selects the tab and its page (the tab control's selection, then the sheet's); false when the
+// sheet does not show that page afterwards.
+bool SelectSheetTab(HWND hSheet, int nIndex);
+int SheetTabCount(HWND hSheet);
+
+std::string ControlText(HWND hWnd);  // WM_GETTEXT
+int ButtonCheck(HWND hWnd);          // BM_GETCHECK
+int ComboSelection(HWND hWnd);       // CB_GETCURSEL
+int ComboCount(HWND hWnd);
+std::string ComboRowText(HWND hWnd, int nRow);  // CB_GETLBTEXT
+std::vector<std::string> ComboRows(HWND hWnd);
+int ListCount(HWND hWnd);
+std::string ListRowText(HWND hWnd, int nRow);  // LB_GETTEXT
+bool ListRowSelected(HWND hWnd, int nRow);     // LB_GETSEL
+int ListSelection(HWND hWnd);                  // LB_GETCURSEL
+
+// WM_SETTEXT (the edit tells its parent itself).
+bool SetControlText(HWND hWnd, const std::string& text);
+// The row selected and the parent told as a choice by the user would (CBN_SELCHANGE, LBN_SELCHANGE).
+// In a list of several selections the row becomes the only selected one.
+bool SelectComboRow(HWND hWnd, int nRow);
+bool SelectListRow(HWND hWnd, int nRow);
+// Posted: a modal window the click or command opens does not block the caller.
+bool PostClick(HWND hButton);
+bool PostCommand(HWND hWnd, int nId);
+
+// Real input: the pointer to a screen point and a click (double when asked) of either button.
+void MouseClickAt(int x, int y, bool bRight, bool bDouble = false);
+
+class cEditorDriver {
+public:
+    // The project folder the Editor runs in, and the program (Editor.exe beside the test program
+    // when empty).
+    explicit cEditorDriver(std::string project, std::string program = "");
+    ~cEditorDriver();
+    cEditorDriver(const cEditorDriver&) = delete;
+    cEditorDriver& operator=(const cEditorDriver&) = delete;
+
+    // Starts the program shown normally; false when it did not start. The screen must not be
+    // 640x480 (the Editor refuses to start on one).
+    bool Start();
+    bool Running() const;
+    DWORD Pid() const { return m_pi.dwProcessId; }
+    HANDLE Process() const { return m_pi.hProcess; }
+    const std::string& Project() const { return m_project; }
+    // Ends the process by its handle when it still runs and closes the handles.
+    void End();
+    // Waits for the end (pumping); the exit code, or -1 when it still runs.
+    int WaitExit(DWORD nMs = kTimeoutMs);
+
+    // A visible top-level window of the process with exactly the caption (CP932); null when none.
+    HWND FindWindowByCaption(const std::string& caption) const;
+    // Waits for it. On a timeout: a test failure with the report, the process ended, null.
+    HWND WaitForWindow(const std::string& caption, DWORD nMs = kTimeoutMs);
+    // The same without the failure: the report in *lpReport (the window list and Report_Editor.txt).
+    HWND WaitForWindowOrReport(const std::string& caption, DWORD nMs, std::string* lpReport);
+    // What a failure shows: the cause, the Editor's windows and its report log.
+    std::string TimeoutReport(const std::string& what) const;
+
+    // The label of a sheet's tab: read through memory allocated in the Editor's process, since
+    // TCM_GETITEM carries pointers.
+    std::string TabLabel(HWND hSheet, int nIndex) const;
+
+    // A visible message box of the process (waited for); hWnd null when none came.
+    MSGBOXSEEN WaitForBox(DWORD nMs = kTimeoutMs) const { return WaitForMessageBox(Pid(), nMs, Process()); }
+    static bool AnswerBox(HWND hBox, int nButtonId) { return AnswerMessageBox(hBox, nButtonId); }
+
+    FILESNAPSHOT Snapshot() const { return SnapshotProjectFiles(m_project); }
+
+private:
+    std::string m_project;
+    std::string m_program;
+    PROCESS_INFORMATION m_pi = {};
+    bool m_bStarted = false;
+};

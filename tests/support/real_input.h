@@ -1,0 +1,88 @@
+// Real input for the tests that drive another process's windows: the system's input queue through
+// SendInput, each event given time to arrive.
+#pragma once
+#include "tests/support/process_support.h"
+
+#include <windows.h>
+
+#include <string>
+
+// The pointer to a screen point.
+inline void MoveTo(int x, int y)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    in.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+    PumpFor(60);
+}
+
+inline void Click(int x, int y, bool bRight)
+{
+    MoveTo(x, y);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &in[0], sizeof(INPUT));
+    PumpFor(80);
+    SendInput(1, &in[1], sizeof(INPUT));
+    PumpFor(150);
+}
+
+// Two clicks of the button close enough in time for a double click.
+inline void DoubleClick(int x, int y, bool bRight)
+{
+    MoveTo(x, y);
+    for (int i = 0; i < 2; i++) {
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+        in[1].mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+        SendInput(2, in, sizeof(INPUT));
+        PumpFor(30);
+    }
+    PumpFor(150);
+}
+
+// One key pressed and released, with Control held around it when asked.
+inline void PressKey(WORD nKey, bool bControl = false)
+{
+    INPUT in[4] = {};
+    int n = 0;
+    if (bControl) in[n++].ki.wVk = VK_CONTROL;
+    in[n++].ki.wVk = nKey;
+    in[n].ki.wVk = nKey;
+    in[n++].ki.dwFlags = KEYEVENTF_KEYUP;
+    if (bControl) {
+        in[n].ki.wVk = VK_CONTROL;
+        in[n++].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    for (int i = 0; i < n; i++) {
+        in[i].type = INPUT_KEYBOARD;
+        SendInput(1, &in[i], sizeof in[i]);
+        PumpFor(40);
+    }
+    PumpFor(300);
+}
+
+inline void CtrlKey(char cKey) { PressKey(static_cast<WORD>(cKey), true); }
+
+// Types the text (ASCII) into the focused control, character by character.
+inline void TypeText(const std::string& text)
+{
+    for (char c : text) {
+        INPUT in[2] = {};
+        for (INPUT& i : in) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = static_cast<WORD>(static_cast<unsigned char>(c));
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof(INPUT));
+        PumpFor(15);
+    }
+    PumpFor(100);
+}
