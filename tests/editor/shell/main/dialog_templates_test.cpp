@@ -2,6 +2,11 @@
 // program binds: each dialog's caption, and for every control the code reaches by id, that the
 // template holds it with the class the code expects (a control group bound to a missing id ends
 // the Editor). One row per dialog; each new window adds its row.
+#include "editor/entries/chara_page1.h"
+#include "editor/entries/chara_pages.h"
+#include "editor/entries/entry_rules.h"
+#include "editor/entries/flow_page.h"
+#include "editor/entries/key_cond_dlg.h"
 #include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_groups.h"
 #include "editor/shell/input_dlg_ids.h"
@@ -114,6 +119,58 @@ std::vector<BOUND> CharaGroupControls()
     return v;
 }
 
+std::vector<BOUND> SteppingControls()
+{
+    return {{IDC_ENTRY_PREV, kButton}, {IDC_ENTRY_NEXT, kButton}, {IDC_ENTRY_NUMBER, kStatic}};
+}
+
+std::vector<BOUND> CharaPage1Controls()
+{
+    std::vector<BOUND> v = SteppingControls();
+    for (uint32_t nId : {uint32_t(IDC_CHARA_SOURCE), uint32_t(IDC_CHARA_PARENT), uint32_t(IDC_CHARA_CONTROL),
+                         uint32_t(IDC_CHARA_PLAYER_NO), 1255u})
+        Add(v, nId, kCombo);
+    for (uint32_t i = 0; i < CHARA_PAGE1_ROWS; i++) Add(v, IDC_CHARA_INHERIT_FIRST + i, kButton);
+    for (uint32_t nId : {uint32_t(IDC_CHARA_COND_INSERT), uint32_t(IDC_CHARA_COND_EDIT), uint32_t(IDC_CHARA_COND_DELETE),
+                         1051u, 1052u, 1053u, 1055u})
+        Add(v, nId, kButton);
+    Add(v, IDC_CHARA_NAME, kEdit);
+    Add(v, IDC_CHARA_CONDS, kList);
+    Add(v, IDC_CHARA_PREVIEW, kStatic);
+    Add(v, IDC_CHARA_HIDDEN_PICTURE, kStatic);
+    const uint32_t kValues[][2] = {{1261, 1262}, {1263, 1264}, {1259, 1260}, {1040, 1045}, {1046, 1047}, {1048, 1049},
+                                   {1050, 1054}};
+    for (const auto& r : kValues) AddValue(v, r[0], r[1]);
+    return v;
+}
+
+std::vector<BOUND> FlowPageControls()
+{
+    std::vector<BOUND> v = SteppingControls();
+    for (uint32_t nId : {IDC_FLOW_LIST, IDC_FLOW_COND_LIST, IDC_FLOW_KEY_LIST, IDC_FLOW_CMD_LIST}) Add(v, nId, kList);
+    for (uint32_t nId : {IDC_FLOW_COND_MODE, IDC_FLOW_TIMING, IDC_FLOW_ID, IDC_FLOW_GROUP}) Add(v, nId, kCombo);
+    for (uint32_t nId : {IDC_FLOW_INHERIT, IDC_FLOW_TEST, IDC_FLOW_INSERT, IDC_FLOW_DELETE, IDC_FLOW_CMD_INSERT,
+                         IDC_FLOW_CMD_DELETE, IDC_FLOW_CMD_EDIT, IDC_FLOW_COND_INSERT, IDC_FLOW_COND_EDIT,
+                         IDC_FLOW_COND_DELETE, IDC_FLOW_COND_ONCE, IDC_FLOW_KEY_INSERT, IDC_FLOW_KEY_EDIT,
+                         IDC_FLOW_KEY_DELETE, IDC_FLOW_TEST_PLAY, IDC_FLOW_KEY_REPEAT, IDC_FLOW_OK, IDC_FLOW_CANCEL})
+        Add(v, nId, kButton);
+    Add(v, IDC_FLOW_NOTE, kStatic);
+    Add(v, IDC_FLOW_PREVIEW, kStatic);
+    AddValue(v, IDC_FLOW_KEY_EASE, IDC_FLOW_KEY_EASE_SPIN);
+    return v;
+}
+
+std::vector<BOUND> KeyCondControls()
+{
+    std::vector<BOUND> v = {{IDC_KEY_COND_FACING, kButton}, {IDC_KEY_COND_UNLIMITED, kButton},
+                            {IDC_KEY_COND_JUDGE, kCombo},   {IDC_KEY_COND_PICTURE, kStatic},
+                            {IDC_KEY_COND_OK, kButton},     {IDC_KEY_COND_CANCEL, kButton}};
+    AddValue(v, IDC_KEY_COND_FIRST, IDC_KEY_COND_FIRST_SPIN);
+    AddValue(v, IDC_KEY_COND_LAST, IDC_KEY_COND_LAST_SPIN);
+    for (uint16_t nId : KeyCondComboIds) Add(v, nId, kCombo);
+    return v;
+}
+
 std::vector<DIALOGROW> Rows()
 {
     return {
@@ -127,7 +184,7 @@ std::vector<DIALOGROW> Rows()
         {IDD_INPUT_STRING,
          L"文字列の入力",
          {{IDC_INPUT_PICTURE, kStatic}, {IDC_INPUT_EDIT, kEdit}, {IDC_INPUT_OK, kButton}, {IDC_INPUT_CANCEL, kButton}}},
-        {IDD_PALETTE, L"パレッ", {{IDC_PALETTE_CHIPS, kEdit}, {1009, kScroll}, {4242, kEdit}}},
+        {IDD_PALETTE, L"パレット", {{IDC_PALETTE_CHIPS, kStatic}, {1009, kScroll}}},
         {IDD_STAGE_EDITOR, L"テッサロイ4", {{IDC_STAGE_VIEW, kStatic}, {1008, kScroll}, {1009, kScroll}}},
         // The busy notice gets its title from the program.
         {IDD_BUSY, L"", {{IDC_BUSY_TEXT, kStatic}}},
@@ -179,6 +236,11 @@ std::vector<DIALOGROW> Rows()
           {IDC_NEW_STAGE_OK, kButton},
           {IDC_NEW_STAGE_CANCEL, kButton}}},
         {IDD_CHARA_GROUP, L"キャラのグループ情報", CharaGroupControls()},
+        {IDD_CHARA_PAGE1, L"1", CharaPage1Controls()},
+        {IDD_CHARA_PAGE2, L"2", SteppingControls()},
+        {IDD_CHARA_PAGE3, L"3", SteppingControls()},
+        {IDD_FLOW_PAGE, L"4", FlowPageControls()},
+        {IDD_KEY_COND, L"キー条件", KeyCondControls()},
     };
 }
 
