@@ -139,13 +139,10 @@ void cCharaDataPage1::ApplyStates(const CTRLSTATES& vStates)
 
 void cCharaDataPage1::EvaluateRows()
 {
-    // The rows from the check boxes as they stand (the working entry's flags once read).
-    cInheritFlags flags(cEdChara::INHERIT_GROUPS, 0);
-    for (int32_t i = 0; i < CHARA_PAGE1_ROWS; i++)
-        flags[i] = m_vInherit[i].m_Ctrl.GetCheck() == BST_CHECKED ? 1 : 0;
+    // The rows and the control rule from the controls as they stand.
+    ReadControls();
     CTRLSTATES vStates;
-    LockInheritRows(vStates, CharaPage1Rows, CHARA_PAGE1_ROWS, flags, g_StageEditState.m_nOpenFrom, true);
-    LockByControl(vStates, ComboValue(IDC_CHARA_CONTROL), flags);
+    EvaluatePage1Locks(vStates, m_Entry, g_StageEditState.m_nOpenFrom);
     ApplyStates(vStates);
 }
 
