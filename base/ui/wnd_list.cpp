@@ -28,6 +28,22 @@ bool cWndList::RemoveSheet(const void* lpSheet)
     return false;
 }
 
+int cWndList::DestroyEndedSheet()
+{
+    // A sheet closed with OK or Cancel reports no current page.
+    for (const SHEETENTRY& e : m_cgSheet) {
+        HWND hSheet = e.pfnGetWnd(e.lpSheet);
+        if (hSheet && !SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) {
+            // The sheet's destructor removes its entry; copy what is still needed first.
+            SHEETENTRY entry = e;
+            DestroyWindow(hSheet);
+            entry.pfnDelete(entry.lplpOwnerPtr);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int cWndList::PreTranslateMessage(MSG* lpMsg)
 {
     // 1. Accelerators of the active window, or of a control of it that has the focus.
@@ -42,17 +58,8 @@ int cWndList::PreTranslateMessage(MSG* lpMsg)
             if (bTarget && lpWnd->m_hWnd && TranslateAcceleratorA(lpWnd->m_hWnd, a.hAccel, lpMsg)) return 1;
         }
     }
-    // 2. A sheet closed with OK or Cancel reports no current page: it goes now.
-    for (const SHEETENTRY& e : m_cgSheet) {
-        HWND hSheet = e.pfnGetWnd(e.lpSheet);
-        if (hSheet && !SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) {
-            // The sheet's destructor removes its entry; copy what is still needed first.
-            SHEETENTRY entry = e;
-            DestroyWindow(hSheet);
-            entry.pfnDelete(entry.lplpOwnerPtr);
-            return 1;
-        }
-    }
+    // 2. A sheet closed with OK or Cancel goes now.
+    if (DestroyEndedSheet()) return 1;
     // 3. Dialog navigation of the registered windows.
     for (cWnd* lpWnd : m_cgWnd)
         if (lpWnd->m_hWnd && IsDialogMessageA(lpWnd->m_hWnd, lpMsg)) return 1;

@@ -47,6 +47,10 @@ public:
 
     // 1 when the message was consumed.
     int PreTranslateMessage(MSG* lpMsg);
+    // Destroys one sheet closed with OK or Cancel (it reports no current page) and deletes its
+    // object; 1 when there was one. The message loop also asks before it waits, since the message
+    // that closed a sheet need not be followed by another.
+    int DestroyEndedSheet();
     // Shows or hides every registered window and every registered sheet that has a window.
     void ShowAll(int32_t bShow);
     // Enables or disables (WS_DISABLED) every registered window and sheet that has a window.

@@ -34,10 +34,6 @@ int MakeParentNames(std::vector<std::string>& vNames, int32_t nSource, const cEd
 // the live inheritance of the pages after a check box, the source or the parent changed.
 void InheritFromPalettes(cEdChara& entry, const cEdStage& stage);
 
-// Combo 1269's row of a parent index and back.
-inline int32_t ParentRow(int32_t nParent) { return nParent - 1; }
-inline int32_t ParentOfRow(int32_t nRow) { return nRow + 1; }
-
 class cCharaEntryEdit {
 public:
     cCharaEntryEdit(cStageEditState& state, cEdStage& stage) : m_state(state), m_stage(stage) {}

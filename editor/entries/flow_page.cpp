@@ -248,8 +248,7 @@ void cFlowPage::RefreshAll()
     m_bWriting = true;
     UpdateControls();
     m_bWriting = false;
-    LockInheritRow();
-    UpdateCheckEnabling();
+    EvaluateLocks();
     if (m_nUse == FLOWPAGE_CHARA) ShowEntryNumber();
 }
 
@@ -268,24 +267,24 @@ void cFlowPage::LoadSelectedFlow()
     m_bWriting = true;
     UpdateControlsExcept(IDC_FLOW_LIST);
     m_bWriting = false;
-    UpdateCheckEnabling();
+    EvaluateLocks();
 }
 
 void cFlowPage::StoreCurrentFlow() { FlowList().BufferToSel(); }
 
-void cFlowPage::LockInheritRow()
+void cFlowPage::EvaluateLocks()
 {
+    // The inherit box and the row it locks, from the working entry (flag 36 follows the box).
     CTRLSTATES vStates;
-    ::LockInheritRow(vStates, FlowInheritRow, m_bInheritFlows != 0, g_StageEditState.m_nOpenFrom, false);
-    for (const CTRLSTATE& s : vStates)
-        if (HWND hCtrl = GetDlgItem(m_hWnd, s.nId)) EnableWindow(hCtrl, s.bEnable ? TRUE : FALSE);
+    EvaluateFlowLocks(vStates, m_Entry, g_StageEditState.m_nOpenFrom);
+    for (const CTRLSTATE& s : vStates) {
+        if (s.nId == IDC_FLOW_INHERIT)
+            EnableCtrl(m_vInheritCheck, IDC_FLOW_INHERIT, s.bEnable ? 1 : 0);
+        else if (HWND hCtrl = GetDlgItem(m_hWnd, s.nId))
+            EnableWindow(hCtrl, s.bEnable ? TRUE : FALSE);
+    }
     // The ID of a flow that replaces another stays fixed.
     if (m_nUse == FLOWPAGE_TEMP && s_nTempFlowOp == TEMPFLOW_CHANGE) EnableCtrl(m_vCombo, IDC_FLOW_ID, 0);
-}
-
-void cFlowPage::UpdateCheckEnabling()
-{
-    EnableCtrl(m_vInheritCheck, IDC_FLOW_INHERIT, FlowInheritCheckEnabled(m_Entry.m_nInheritSrc) ? 1 : 0);
     OnTimingChanged();
 }
 
@@ -409,8 +408,7 @@ void cFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
             if (m_Entry.m_FlowList.empty()) m_Entry.m_FlowList.push_back(cEdFlow());
             RefreshAll();
         } else {
-            LockInheritRow();
-            UpdateCheckEnabling();
+            EvaluateLocks();
         }
     } else if (nId == IDC_FLOW_LIST && nCode == LBN_SELCHANGE) {
         FlowList().ReadSel();
@@ -463,8 +461,7 @@ LRESULT cFlowPage::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
             m_bWriting = true;
             UpdateControls();
             m_bWriting = false;
-            LockInheritRow();
-            UpdateCheckEnabling();
+            EvaluateLocks();
             ShowEntryNumber();
             Redraw();
             return 1;

@@ -98,10 +98,9 @@ public:
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     void Redraw() override;
 
-    // Check 1024 and every flow control by flag 36.
-    void LockInheritRow();
-    // Check 1024 enabled only while the entry inherits from a palette; then the timing handler.
-    void UpdateCheckEnabling();
+    // Check 1024 enabled only while the entry inherits from a palette, every flow control locked
+    // by flag 36, then the timing handler.
+    void EvaluateLocks();
     // Note 1417 by the timing; without flag 36 the group combo follows the timing.
     void OnTimingChanged();
     // The current flow into its element of the flow list, the rows redrawn.

@@ -63,6 +63,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
                 TranslateMessage(&msg);
                 DispatchMessageA(&msg);
             }
+        } else if (g_WndList.DestroyEndedSheet()) {
+            continue;
         } else if (!s_bAppActive) {
             WaitMessage();
         } else if (!IdleTick()) {

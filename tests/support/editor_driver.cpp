@@ -24,16 +24,45 @@ LRESULT SendBounded(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* lp
     return static_cast<LRESULT>(nResult);
 }
 
-// A text read by a message that copies into the buffer: room for a length that another process
-// may count in characters while the copy is in bytes (two per double-byte character), the text
-// taken up to its end.
-std::string ReadText(HWND hWnd, UINT nMsg, WPARAM wParam, LRESULT nLength)
+LRESULT SendBoundedW(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* lpAnswered = nullptr)
 {
-    std::vector<char> buf(static_cast<size_t>(nLength < 0 ? 0 : nLength) * 4 + 64, '\0');
+    DWORD_PTR nResult = 0;
+    const LRESULT r = SendMessageTimeoutW(hWnd, nMsg, wParam, lParam, SMTO_NORMAL, kSendMs, &nResult);
+    if (lpAnswered) *lpAnswered = r != 0;
+    return static_cast<LRESULT>(nResult);
+}
+
+// Texts cross the process boundary as UTF-16: the system converts ANSI texts of another
+// process's list rows only sometimes. The tests compare CP932.
+std::string FromWide(const std::wstring& text)
+{
+    if (text.empty()) return "";
+    const int n = WideCharToMultiByte(932, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(932, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::wstring ToWide(const std::string& text)
+{
+    if (text.empty()) return L"";
+    const int n = MultiByteToWideChar(932, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(932, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+// A text read by a message that copies into the buffer (the length from its length message, in
+// characters), taken up to its end.
+std::string ReadText(HWND hWnd, UINT nMsg, WPARAM wParam, UINT nLengthMsg)
+{
+    const LRESULT nLength = SendBoundedW(hWnd, nLengthMsg, wParam, 0);
+    if (nLength < 0) return "<no row>";
+    std::vector<wchar_t> buf(static_cast<size_t>(nLength) + 64, L'\0');
     if (nMsg == WM_GETTEXT) wParam = buf.size() - 1;
-    SendBounded(hWnd, nMsg, wParam, reinterpret_cast<LPARAM>(buf.data()));
-    buf.back() = '\0';
-    return buf.data();
+    SendBoundedW(hWnd, nMsg, wParam, reinterpret_cast<LPARAM>(buf.data()));
+    buf.back() = L'\0';
+    return FromWide(buf.data());
 }
 
 std::string ClassOf(HWND hWnd)
@@ -165,7 +194,7 @@ HWND FindControl(HWND hDlg, int nId)
 std::string ControlText(HWND hWnd)
 {
     if (!hWnd) return "<no control>";
-    return ReadText(hWnd, WM_GETTEXT, 0, SendBounded(hWnd, WM_GETTEXTLENGTH, 0, 0));
+    return ReadText(hWnd, WM_GETTEXT, 0, WM_GETTEXTLENGTH);
 }
 
 int ButtonCheck(HWND hWnd) { return static_cast<int>(SendBounded(hWnd, BM_GETCHECK, 0, 0)); }
@@ -174,9 +203,7 @@ int ComboCount(HWND hWnd) { return static_cast<int>(SendBounded(hWnd, CB_GETCOUN
 
 std::string ComboRowText(HWND hWnd, int nRow)
 {
-    const LRESULT n = SendBounded(hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(nRow), 0);
-    if (n == CB_ERR) return "<no row>";
-    return ReadText(hWnd, CB_GETLBTEXT, static_cast<WPARAM>(nRow), n);
+    return ReadText(hWnd, CB_GETLBTEXT, static_cast<WPARAM>(nRow), CB_GETLBTEXTLEN);
 }
 
 std::vector<std::string> ComboRows(HWND hWnd)
@@ -192,15 +219,14 @@ bool ListRowSelected(HWND hWnd, int nRow) { return SendBounded(hWnd, LB_GETSEL, 
 
 std::string ListRowText(HWND hWnd, int nRow)
 {
-    const LRESULT n = SendBounded(hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nRow), 0);
-    if (n == LB_ERR) return "<no row>";
-    return ReadText(hWnd, LB_GETTEXT, static_cast<WPARAM>(nRow), n);
+    return ReadText(hWnd, LB_GETTEXT, static_cast<WPARAM>(nRow), LB_GETTEXTLEN);
 }
 
 bool SetControlText(HWND hWnd, const std::string& text)
 {
     bool bAnswered = false;
-    const LRESULT r = SendBounded(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), &bAnswered);
+    const std::wstring wide = ToWide(text);
+    const LRESULT r = SendBoundedW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), &bAnswered);
     return bAnswered && r != 0;
 }
 
@@ -242,6 +268,13 @@ bool PostClick(HWND hButton) { return hButton && PostMessageA(hButton, BM_CLICK,
 bool PostCommand(HWND hWnd, int nId)
 {
     return hWnd && PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(nId, 0), 0);
+}
+
+bool SendCommand(HWND hWnd, int nId)
+{
+    bool bAnswered = false;
+    if (hWnd) SendBounded(hWnd, WM_COMMAND, MAKEWPARAM(nId, 0), 0, &bAnswered);
+    return bAnswered;
 }
 
 void MouseClickAt(int x, int y, bool bRight, bool bDouble)

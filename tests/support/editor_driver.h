@@ -61,6 +61,9 @@ bool SelectListRow(HWND hWnd, int nRow);
 // Posted: a modal window the click or command opens does not block the caller.
 bool PostClick(HWND hButton);
 bool PostCommand(HWND hWnd, int nId);
+// Sent: true once the window has run the command. Only for commands that open no window, such as
+// an in-place save: the caller waits for it.
+bool SendCommand(HWND hWnd, int nId);
 
 // Real input: the pointer to a screen point and a click (double when asked) of either button.
 void MouseClickAt(int x, int y, bool bRight, bool bDouble = false);

@@ -114,15 +114,21 @@ std::vector<std::string> cFixtureProject::LoadVariableNames()
 
 std::string cFixtureProject::MakePlacedCharaStage(const std::string& stageName, cEdStage* lpStage)
 {
+    // The Editor's layers are grids of cells (an entry of graphic 0 is an empty cell).
     cEdStage stage;
     if (!LoadDefaultStage(stage)) return "";
-    ClearPlaced(stage);
-    AddBlockRow(stage, 11);
-    AddPlayer(stage, 2, 10);
-    stage.m_vChara.push_back(ComputerChara(6, 10));
+    for (cEdBlock& b : stage.m_vBlock) b = cEdBlock();
+    for (cEdChara& c : stage.m_vChara) c = cEdChara();
+    for (cEdItem& i : stage.m_vItem) i = cEdItem();
+    for (int16_t x = 0; x < stage.m_nWidth; x++) stage.m_vBlock[stage.CellIndex(x, 11)] = SolidBlock(x, 11);
+    cEdChara player;
+    player.m_nGraphic = 1;
+    player.m_nControl = 0;
+    stage.PutChara(stage.CellIndex(2, 10), player);
+    stage.PutChara(stage.CellIndex(6, 10), ComputerChara(6, 10));
     stage.m_strName = stageName;
     const std::string path = SaveStage(stage, "fixture");
     if (path.empty() || !RememberStage(path)) return "";
-    if (lpStage) *lpStage = stage;
+    if (lpStage && !LoadStage(path, *lpStage)) return "";
     return path;
 }

@@ -42,9 +42,10 @@ public:
     bool LoadConfig(cEditConfig& config);
     std::vector<std::string> LoadVariableNames();
 
-    // A stage "fixture" made from the default stage with its placed entries cleared, a floor row,
-    // the player at (2, 10) and a computer character (ComputerChara) at (6, 10), named as given,
-    // saved and remembered as the last stage. The path as the Editor names it; "" on failure.
+    // A stage "fixture" made from the default stage with its placed cells cleared, a floor of solid
+    // blocks in row 11, the player at (2, 10) and a computer character (ComputerChara) at (6, 10),
+    // named as given, saved and remembered as the last stage; *lpStage is the stage loaded back.
+    // The path as the Editor names it; "" on failure.
     std::string MakePlacedCharaStage(const std::string& stageName, cEdStage* lpStage = nullptr);
 
 private:

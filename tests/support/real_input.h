@@ -19,8 +19,24 @@ inline void MoveTo(int x, int y)
     PumpFor(60);
 }
 
+// When the last click of this program ended (0: none yet). A click follows the previous one after
+// the double-click time, so the system never makes the two a double click.
+inline DWORD& LastClickTick()
+{
+    static DWORD s_nTick = 0;
+    return s_nTick;
+}
+
+inline void WaitOutDoubleClick()
+{
+    const DWORD nLast = LastClickTick();
+    const DWORD nGap = GetDoubleClickTime() + 50;
+    if (nLast && GetTickCount() - nLast < nGap) PumpFor(nGap - (GetTickCount() - nLast));
+}
+
 inline void Click(int x, int y, bool bRight)
 {
+    WaitOutDoubleClick();
     MoveTo(x, y);
     INPUT in[2] = {};
     in[0].type = in[1].type = INPUT_MOUSE;
@@ -29,12 +45,14 @@ inline void Click(int x, int y, bool bRight)
     SendInput(1, &in[0], sizeof(INPUT));
     PumpFor(80);
     SendInput(1, &in[1], sizeof(INPUT));
+    LastClickTick() = GetTickCount();
     PumpFor(150);
 }
 
 // Two clicks of the button close enough in time for a double click.
 inline void DoubleClick(int x, int y, bool bRight)
 {
+    WaitOutDoubleClick();
     MoveTo(x, y);
     for (int i = 0; i < 2; i++) {
         INPUT in[2] = {};
@@ -44,6 +62,7 @@ inline void DoubleClick(int x, int y, bool bRight)
         SendInput(2, in, sizeof(INPUT));
         PumpFor(30);
     }
+    LastClickTick() = GetTickCount();
     PumpFor(150);
 }
 

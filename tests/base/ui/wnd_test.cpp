@@ -574,6 +574,31 @@ TEST_F(WndTest, ASheetClosedWithOkIsDestroyedAndDeletedByTheNextMessage)
     EXPECT_FALSE(list.RemoveSheet(&bDeleted));
 }
 
+// The message loop asks before it waits: a sheet closed by the last message in the queue goes
+// without another message, and an open sheet stays.
+TEST_F(WndTest, ASheetClosedByTheLastMessageGoesBeforeTheLoopWaits)
+{
+    bool bDeleted = false;
+    cFakeSheet* lpSheet = new cFakeSheet;
+    lpSheet->m_lpList = &list;
+    lpSheet->m_lpDeleted = &bDeleted;
+    lpSheet->m_hWnd = CreateFakeSheetWindow(lpSheet);
+    lpSheet->m_hCurrentPage = lpSheet->m_hWnd;
+    HWND hSheet = lpSheet->m_hWnd;
+    list.AddSheet(lpSheet, &lpSheet);
+
+    EXPECT_EQ(list.DestroyEndedSheet(), 0);
+    EXPECT_FALSE(bDeleted);
+    EXPECT_TRUE(IsWindow(hSheet));
+
+    lpSheet->m_hCurrentPage = nullptr;  // closed with Cancel
+    EXPECT_EQ(list.DestroyEndedSheet(), 1);
+    EXPECT_TRUE(bDeleted);
+    EXPECT_EQ(lpSheet, nullptr);
+    EXPECT_FALSE(IsWindow(hSheet));
+    EXPECT_EQ(list.DestroyEndedSheet(), 0);
+}
+
 TEST_F(WndTest, APageIsActiveWhenItIsItsSheetsCurrentPage)
 {
     cFakeSheet sheet;

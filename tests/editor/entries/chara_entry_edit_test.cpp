@@ -271,8 +271,6 @@ TEST_F(CharaEntryEditTest, ParentNamesFromTheChosenPalette)
     EXPECT_EQ(v, (std::vector<std::string>{"001 common 1", "002 common 2", "003 common 3", "004 common 4"}));
     ASSERT_EQ(MakeParentNames(v, INHERIT_STAGE, m_stage), 1);
     EXPECT_EQ(v.front(), "001 stage 1");
-    EXPECT_EQ(ParentOfRow(0), 1);
-    EXPECT_EQ(ParentRow(4), 3);
 }
 
 TEST_F(CharaEntryEditTest, LiveInheritanceReadsTheGivenStagesPalette)

@@ -25,6 +25,8 @@ inline void Pump(DWORD nMs = 50)
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
+        while (g_WndList.DestroyEndedSheet()) {
+        }
         Sleep(5);
     } while (GetTickCount() - nStart < nMs);
 }
@@ -41,6 +43,8 @@ inline void PumpLikeTheEditor(DWORD nMs = 50)
             if (g_WndList.PreTranslateMessage(&msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
+        }
+        while (g_WndList.DestroyEndedSheet()) {
         }
         Sleep(5);
     } while (GetTickCount() - nStart < nMs);

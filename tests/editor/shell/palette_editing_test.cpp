@@ -158,6 +158,8 @@ protected:
         SetForegroundWindow(Hwnd(nSource));
         Pump(60);
         const POINT pt = EntryPoint(nSource, n);
+        // The timer counts from the click.
+        WaitOutDoubleClick();
         SetTimer(nullptr, 0, 300, &OnPopupShown);
         Click(pt.x, pt.y, true);
         for (int i = 0; i < 60 && !run.bShown; i++) Pump(50);

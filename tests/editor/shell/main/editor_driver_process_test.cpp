@@ -49,10 +49,22 @@ TEST_F(EditorDriver, TheFixtureStageIsWhatTheModelLoadsBack)
     cEdStage loaded;
     ASSERT_TRUE(m_project.LoadStage(m_stagePath, loaded));
     EXPECT_EQ(loaded.m_strName, kStageName);
-    int nCharas = 0;
+    // The entries on the cells named, and nothing else placed.
+    int nCharas = 0, nBlocks = 0;
     for (const cEdChara& c : loaded.m_vChara)
         if (c.m_nGraphic) nCharas++;
+    for (const cEdBlock& b : loaded.m_vBlock)
+        if (b.m_nGraphic) nBlocks++;
     EXPECT_EQ(nCharas, 2);
+    EXPECT_EQ(nBlocks, loaded.m_nWidth);
+    int32_t px = -1, py = -1;
+    loaded.FindPlayer(px, py);
+    EXPECT_EQ(px, 2);
+    EXPECT_EQ(py, 10);
+    EXPECT_EQ(loaded.m_vChara[loaded.CellIndex(6, 10)].m_strName, "enemy");
+    EXPECT_EQ(loaded.m_vChara[loaded.CellIndex(6, 10)].m_nControl, 1);
+    EXPECT_NE(loaded.m_vBlock[loaded.CellIndex(0, 11)].m_nGraphic, 0);
+    EXPECT_NE(loaded.m_vBlock[loaded.CellIndex(loaded.m_nWidth - 1, 11)].m_nGraphic, 0);
     cEditConfig config;
     ASSERT_TRUE(m_project.LoadConfig(config));
     EXPECT_EQ(config.m_strLastStage, m_stagePath);
