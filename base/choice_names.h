@@ -5,7 +5,7 @@
 
 // Character variables 1 to 8 (offset 1: row 0 is variable 1).
 extern const char* const CharaVarNames[9];
-// Variable operations (offset 0); the command summaries take an operation's text by its index.
+// Variable operations (offset 0): "＝" to "X ％", also the status operations of commands.
 extern const char* const VarOpNames[8];
 // Comparisons of a condition (offset 0).
 extern const char* const CompareNames[7];

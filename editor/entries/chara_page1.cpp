@@ -2,6 +2,7 @@
 
 #include "base/ui/prop_sheet.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/cond_text.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/stage_editor.h"
@@ -19,9 +20,6 @@ namespace {
 const char* const kControlNames[3] = {"プレイヤー", "コンピューター", ""};
 const char* const kPlayerNoNames[2] = {"1", ""};
 enum { COMBO_SOURCE = 0, COMBO_CONTROL = 1, COMBO_PLAYER_NO = 2, COMBO_COND_MODE = 3 };
-
-// Condition rows get their text with the condition dialogs.
-void ConditionRow(std::string& strText, int32_t, const cEdCondition&) { strText.clear(); }
 
 }  // namespace
 
@@ -78,7 +76,8 @@ void cCharaDataPage1::Bind()
     m_vVal16[2].m_Data.Set(1048, &e.m_nOffsetY, int16_t(-640), int16_t(640), 1049, int16_t(1));
     m_vVal16[3].m_Data.Set(1050, &e.m_nOffsetStepY, int16_t(-640), int16_t(640), 1054, int16_t(1));
     m_vList.resize(1);
-    SetWiredListData(m_vList[0].m_Data, ELIST_ENTRY_CONDS, nullptr, &e.m_CondList, nullptr, ConditionRow);
+    SetWiredListData(m_vList[0].m_Data, ELIST_ENTRY_CONDS, nullptr, &e.m_CondList, nullptr,
+                     FormatCharaConditionRow);
     if (bRebind) {
         RebindCtrls(this, m_vCombo8);
         RebindCtrls(this, m_vCombo16);

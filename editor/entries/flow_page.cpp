@@ -2,9 +2,12 @@
 
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
+#include "editor/commands/cmd_picker.h"
+#include "editor/commands/cmd_text.h"
 #include "editor/controls/list_dlg_seq.h"
 #include "editor/controls/list_rows.h"
 #include "editor/controls/list_wiring_data.h"
+#include "editor/entries/cond_text.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/key_cond_dlg.h"
 #include "editor/entries/key_cond_text.h"
@@ -96,10 +99,13 @@ cFlowPage::cFlowPage(cWndList* lpWndList, cWnd* lpOwner) : cCharaPage(IDD_FLOW_P
         Init(IDD_FLOW_PAGE, lpOwner, lpWndList);
     }
 
+    // The command rows of the character kinds.
+    RegisterCmdSummaries(CMDROWS_CHARA, CharaCmdSummaries, CHARA_CMD_KINDS);
     m_vFlowList.resize(1);
     SetWiredListData(m_vFlowList[0].m_Data, ELIST_FLOWS, nullptr, &m_Entry.m_FlowList, &m_Flow, FormatFlowRow);
     m_vCondList.resize(1);
-    SetWiredListData(m_vCondList[0].m_Data, ELIST_FLOW_CONDS, nullptr, &m_Flow.m_CondList, nullptr, nullptr);
+    SetWiredListData(m_vCondList[0].m_Data, ELIST_FLOW_CONDS, nullptr, &m_Flow.m_CondList, nullptr,
+                     FormatCharaConditionRow);
     SetWiredListData(m_cgKeyCondList.m_Data, ELIST_KEY_CONDS, nullptr, &m_Flow.m_KeyCondList, nullptr,
                      FormatKeyCondition);
     m_vCmdList.resize(1);
@@ -136,6 +142,7 @@ cFlowPage::cFlowPage(cWndList* lpWndList, cWnd* lpOwner) : cCharaPage(IDD_FLOW_P
 cFlowPage::~cFlowPage()
 {
     SafeDelete(m_lpKeyCondDlg);
+    SafeDelete(m_lpCmdSelectDlg);
     if (g_StageEditState.m_lpFlowPage == this) g_StageEditState.m_lpFlowPage = nullptr;
 }
 
@@ -353,15 +360,17 @@ bool cFlowPage::OnListCommand(uint16_t nId, uint16_t nCode, WPARAM wParam)
         } else if (bClick && nId == IDC_FLOW_KEY_EDIT) {
             EditElementByDlg(KeyCondList(), m_lpKeyCondDlg, *lpKey, m_lpWndList, 0, nullptr);
         } else if ((bClick && nId == IDC_FLOW_CMD_INSERT) || nId == lpCmd->m_nPageInsertCmd) {
-            InsertWithoutDlg(CmdList(), lpCmd->m_bInsertNeedsRow != 0);
+            InsertElementByDlg(CmdList(), m_lpCmdSelectDlg, *lpCmd, m_lpWndList, 0, nullptr);
+        } else if (bClick && nId == IDC_FLOW_CMD_EDIT) {
+            EditElementByDlg(CmdList(), m_lpCmdSelectDlg, *lpCmd, m_lpWndList, 0, nullptr);
         } else if (bClick && nId == IDC_FLOW_COND_DELETE) {
             CondList().Delete(-1, false);
         } else if (bClick && nId == IDC_FLOW_KEY_DELETE) {
             KeyCondList().Delete(-1, false);
         } else if (bClick && nId == IDC_FLOW_CMD_DELETE) {
             if (CmdList().GetCurIndex() != -1) CmdList().Delete(-1, false);
-        } else if (bClick && (nId == IDC_FLOW_COND_EDIT || nId == IDC_FLOW_CMD_EDIT)) {
-            // Their element dialogs are not part of the Editor yet: nothing opens.
+        } else if (bClick && nId == IDC_FLOW_COND_EDIT) {
+            // The condition chooser is not part of the Editor yet: nothing opens.
         } else {
             bLower = false;
         }
@@ -422,8 +431,11 @@ void cFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (nId == IDC_FLOW_KEY_LIST && nCode == LBN_DBLCLK) {
         EditElementByDlg(KeyCondList(), m_lpKeyCondDlg, *FindListWiring(ELIST_KEY_CONDS), m_lpWndList, 0, nullptr);
         StoreCurrentFlow();
-    } else if ((nId == IDC_FLOW_COND_LIST || nId == IDC_FLOW_CMD_LIST) && nCode == LBN_DBLCLK) {
-        // Their element dialogs are not part of the Editor yet.
+    } else if (nId == IDC_FLOW_CMD_LIST && nCode == LBN_DBLCLK) {
+        EditElementByDlg(CmdList(), m_lpCmdSelectDlg, *FindListWiring(ELIST_FLOW_CMDS), m_lpWndList, 0, nullptr);
+        StoreCurrentFlow();
+    } else if (nId == IDC_FLOW_COND_LIST && nCode == LBN_DBLCLK) {
+        // The condition chooser is not part of the Editor yet.
     } else if (IsValueId(nId) && FindControlNotify(wParam)) {
         ReadControls();
         if (nId == IDC_FLOW_TIMING) OnTimingChanged();

@@ -51,6 +51,7 @@ enum { FLOWPAGE_CHARA = 0, FLOWPAGE_TEMP = 1 };
 enum { TEMPFLOW_ADD = 0, TEMPFLOW_CHANGE = 1, TEMPFLOW_DELETE = 2 };
 
 class cKeyCondDlg;
+class cCmdSelectDlg;
 
 class cFlowPage : public cCharaPage {
 public:
@@ -75,6 +76,7 @@ public:
     cVector<cCtrlButtonGroup> m_vButton;
     cVector<cCtrlStaticGroup> m_vStatic;                    // 1417
     cKeyCondDlg* m_lpKeyCondDlg = nullptr;                  // while the key-condition list runs it
+    cCmdSelectDlg* m_lpCmdSelectDlg = nullptr;              // while the command list runs it
 
     // The use follows the open windows (FlowPageUse): a page of the current character window, or
     // the modal dialog over s_pTempFlows, owned by lpOwner.

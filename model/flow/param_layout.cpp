@@ -1,5 +1,7 @@
 #include "model/flow/param_layout.h"
 
+#include "base/choice_names.h"
+
 const char* const FlowOperationNames[7] = {"開始", "終了", "一時停止", "再開", "削除", "永久停止", ""};
 const char* const FlowTargetNames[4] = {"このフロー", "このフロー以外全て", "IDで指定", ""};
 const char* const StageClearModeNames[4] = {"次のステージへ", "番号で指定", "ワールドクリア", ""};
@@ -10,7 +12,7 @@ const char* const MessagePositionNames[10] = {
 const char* const ShowTimeNames[4] = {"進行キーが押されるまで表示", "ステージ終了まで表示", "時間で指定", ""};
 const char* const TargetWhoNames[5] = {"主人公", "自分", "最も近いキャラ", "キャラ(キャラIDで指定)", ""};
 const char* const TargetRangeNames[4] = {"全範囲（画面内のキャラ優先）", "全範囲", "画面内のみ", ""};
-const char* const StatusOperationNames[8] = {"＝", "＋", "－", "×", "÷", "÷ X の余り", "X ％", ""};
+const char* const (&StatusOperationNames)[8] = VarOpNames;
 const char* const GraphicSheetNames[6] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
 const char* const EffectPositionNames[6] = {"画面中央に表示", "キャラの中心に表示", "主人公の中心に表示",
                                             "画面座標で指定", "ステージ座標で指定", ""};

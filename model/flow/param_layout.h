@@ -64,7 +64,8 @@ enum {
     PARAM_STATUS_BAR,
     PARAM_STATUS_INVINCIBLE_OFF
 };
-extern const char* const StatusOperationNames[8];
+// The operations are the variable operations of the shared choice names.
+extern const char* const (&StatusOperationNames)[8];
 
 // ステータスの操作2: whose, which state (CharaStateTable, or ScrollStateTable for the system),
 // the new value (a row of that state's value texts).

@@ -7,6 +7,7 @@
 #include "base/ui/hook.h"
 #include "base/ui/prop_sheet.h"
 #include "base/ui/wnd_list.h"
+#include "editor/commands/cmd_picker.h"
 #include "editor/controls/list_wiring.h"
 #include "editor/entries/chara_data_wnd.h"
 #include "editor/entries/entry_rules.h"
@@ -331,8 +332,8 @@ TEST_F(FlowPageTest, TheFlowRowFollowsItsCommandList)
 }
 
 // The key-condition list runs the key-condition dialog on a new element: Cancel takes it back, OK
-// keeps it, and the flow takes it at once. The basic condition and command lists have no element
-// dialog yet: their insertions are taken back.
+// keeps it, and the flow takes it at once. The condition list has no element dialog yet and the
+// command panel is closed: their insertions are taken back.
 TEST_F(FlowPageTest, InsertedElementsFollowTheirDialogs)
 {
     HWND hKeyDlg = nullptr;
@@ -342,7 +343,7 @@ TEST_F(FlowPageTest, InsertedElementsFollowTheirDialogs)
         return hKeyDlg != nullptr;
     };
     std::vector<std::string> keysAfterCancel, keysAfterOk, conds, cmds;
-    bool bCancelDlg = false, bOkDlg = false;
+    bool bCancelDlg = false, bOkDlg = false, bPicker = false;
     cEdFlowList flows;
     flows.push_back(cEdFlow());
     const INT_PTR nResult = RunTempFlows(
@@ -363,7 +364,15 @@ TEST_F(FlowPageTest, InsertedElementsFollowTheirDialogs)
          [&](HWND h) {
              keysAfterOk = ListRows(h, IDC_FLOW_KEY_LIST);
              Click(h, IDC_FLOW_COND_INSERT);
-             Click(h, IDC_FLOW_CMD_INSERT);
+             // The command panel opens on the new command; its close box takes it back.
+             PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_FLOW_CMD_INSERT, BN_CLICKED), 0);
+         },
+         [&](HWND) {
+             const cCmdSelectDlg* d = cCmdSelectDlg::s_lpInstance;
+             bPicker = d && d->m_bInitialized && d->m_hWnd;
+             if (bPicker) PostMessageA(d->m_hWnd, WM_CLOSE, 0, 0);
+         },
+         [&](HWND h) {
              conds = ListRows(h, IDC_FLOW_COND_LIST);
              cmds = ListRows(h, IDC_FLOW_CMD_LIST);
          },
@@ -371,6 +380,7 @@ TEST_F(FlowPageTest, InsertedElementsFollowTheirDialogs)
     EXPECT_EQ(nResult, IDOK);
     EXPECT_TRUE(bCancelDlg);
     EXPECT_TRUE(bOkDlg);
+    EXPECT_TRUE(bPicker);
     EXPECT_EQ(keysAfterCancel.size() + 1, keysAfterOk.size());
     ASSERT_FALSE(keysAfterOk.empty());
     EXPECT_NE(keysAfterOk[0].find("1～1 ： "), std::string::npos) << keysAfterOk[0];

@@ -10,6 +10,7 @@
 #include "editor/entries/key_cond_text.h"
 #include "model/flow/key_cond.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/controls/list_host.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -28,27 +29,14 @@ namespace {
 enum { IDD_KEY_HOST = 3204, IDC_KEY_LIST = 1094 };
 
 // The owner page: the key-condition list over a working vector.
-class cKeyHost : public cDlg {
+class cKeyHost : public cListHost<cEdKeyCond> {
 public:
-    cVector<cEdKeyCond> m_vWork;
-    cCtrlListGroup<cEdKeyCond> m_List;
     cKeyCondDlg* m_lpKeyDlg = nullptr;
 
-    explicit cKeyHost(cWndList* lpList) : cDlg(IDD_KEY_HOST, nullptr, WNDKIND_MODELESS, lpList)
+    explicit cKeyHost(cWndList* lpList) : cListHost(IDD_KEY_HOST, lpList)
     {
         SetWiredListData(m_List.m_Data, ELIST_KEY_CONDS, nullptr, &m_vWork, nullptr, FormatKeyCondition);
     }
-    void OnInit(WPARAM wParam, LPARAM lParam) override
-    {
-        cDlg::OnInit(wParam, lParam);
-        AttachList(this, m_List);
-        m_bInitialized = 1;
-    }
-    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override
-    {
-        return DlgProc(hWnd, nMsg, wParam, lParam);
-    }
-    cCtrlList<cEdKeyCond>& List() { return m_List.m_Ctrl; }
 };
 
 HWND KeyDlg()

@@ -8,6 +8,7 @@
 #include "editor/shell/stage_back_dlg.h"
 #include "model/stage/stage_parts.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/controls/list_host.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -35,33 +36,20 @@ void BackRow(std::string& strText, int32_t, const cEdStageBack& back)
 
 // The owner page: the background list over a working vector of layers; the layer it gives the
 // dialog is the one at the list's current row.
-class cBackHost : public cDlg, public cStageBackSource {
+class cBackHost : public cListHost<cEdStageBack>, public cStageBackSource {
 public:
-    cVector<cEdStageBack> m_vWork;
-    cCtrlListGroup<cEdStageBack> m_List;
     cStageBackDlg* m_lpBackDlg = nullptr;
 
-    explicit cBackHost(cWndList* lpList) : cDlg(IDD_BACK_HOST, nullptr, WNDKIND_MODELESS, lpList)
+    explicit cBackHost(cWndList* lpList) : cListHost(IDD_BACK_HOST, lpList)
     {
         // Up to eight layers, numbered rows, the append row, single selection.
         m_List.m_Data.Set(IDC_BACK_LIST, nullptr, &m_vWork, nullptr, 0, BackRow, 1, 0, 8, 0, 1, 0);
-    }
-    void OnInit(WPARAM wParam, LPARAM lParam) override
-    {
-        cDlg::OnInit(wParam, lParam);
-        AttachList(this, m_List);
-        m_bInitialized = 1;
-    }
-    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override
-    {
-        return DlgProc(hWnd, nMsg, wParam, lParam);
     }
     cEdStageBack* EditedStageBack() override
     {
         const int32_t n = m_List.m_Ctrl.GetCurIndex();
         return n >= 0 && n < m_vWork.Count() ? &m_vWork[n] : nullptr;
     }
-    cCtrlList<cEdStageBack>& List() { return m_List.m_Ctrl; }
 };
 
 HWND BackDlg()

@@ -89,7 +89,9 @@ protected:
         for (int32_t i = 0; i < p.m_vFlows.Count(); i++) {
             const cFlowInstance& flow = p.m_vFlows[i];
             EXPECT_EQ(flow.m_nIndex, i);
-            if (i < p.m_Entry.m_FlowList.Count()) EXPECT_EQ(flow.m_lpDef, &p.m_Entry.m_FlowList[i]);
+            if (i < p.m_Entry.m_FlowList.Count()) {
+                EXPECT_EQ(flow.m_lpDef, &p.m_Entry.m_FlowList[i]);
+            }
             ids.push_back(flow.m_lpDef ? flow.m_lpDef->m_nID : -1);
         }
         return ids;

@@ -98,7 +98,9 @@ TEST_F(ItemRunnerRule, TheListEndsAtTheFirstResultOrWhenTheTakerHasNoHP)
         EXPECT_EQ(called, c.vCalled);
         // The flag is 0 for the first command of each list; a message sets it for the following ones.
         for (size_t i = 0; i < m_vCalls.size(); i++) EXPECT_EQ(m_vCalls[i].bItemMessage, i == 0 ? 0 : 1);
-        if (c.vCalled.empty()) EXPECT_EQ(scene.m_bItemMessage, 0);
+        if (c.vCalled.empty()) {
+            EXPECT_EQ(scene.m_bItemMessage, 0);
+        }
     }
 }
 

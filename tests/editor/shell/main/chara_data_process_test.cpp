@@ -4,10 +4,12 @@
 // common palette entry by a mode-0 right click on its chip, entries renamed while stepping, Cancel
 // and OK, Ctrl+S writing the palette the model writes; the page it was left on after a restart; and
 // an idle window costing no processor time.
+#include "editor/commands/cmd_picker_table.h"
 #include "editor/entries/chara_page.h"
 #include "editor/entries/chara_page1.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "model/editor/edit_config.h"
+#include "model/flow/command_kinds.h"
 #include "model/palette/palette.h"
 #include "tests/support/editor_driver.h"
 #include "tests/support/fixture_project.h"
@@ -262,6 +264,63 @@ TEST_F(CharaDataProcess, CommonEntriesRenamedWhileSteppingCancelThenOk)
     EXPECT_EQ(ControlText(FindControl(hHeir, IDC_CHARA_NAME)), "乙");
     ASSERT_TRUE(PostClick(FindControl(hHeir, IDCANCEL)));
     ASSERT_TRUE(WaitGone(hHeir));
+}
+
+// The flow page shows its commands and conditions as lines, page 1 its appearance conditions;
+// 挿入 under the commands opens the kind panel, whose close box takes the new command back.
+TEST_F(CharaDataProcess, FlowRowsReadAsLinesAndInsertingACommandOpensThePanel)
+{
+    cEdCondition cond;
+    cond.m_nKind = 1;  // common variable 5 ("A") at least 10
+    cond.m_nVar = 5;
+    cond.m_nValue = 10;
+    cond.m_nCompare = 2;
+    cEdCommand wait;
+    wait.m_nKind = CMD_WAIT;
+    wait.m_nTime = 30;
+    cEdChara& enemy = m_stage.m_vChara[m_stage.CellIndex(6, 10)];
+    enemy.m_CondList.push_back(cond);
+    enemy.m_FlowList.resize(1);
+    enemy.m_FlowList[0].m_CondList.push_back(cond);
+    enemy.m_FlowList[0].m_CmdList.push_back(wait);
+    ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
+    ASSERT_TRUE(m_project.SaveVariableNames({"", "", "", "", "", "A"}));
+    const std::string condText = "コモン変数条件 ： 「005 A」 が 10 以上";
+
+    cEditorDriver editor(m_project.Path());
+    HWND hStageEditor = StartEditor(editor);
+    ASSERT_NE(hStageEditor, nullptr);
+    HWND hSheet = OpenPlaced(editor, hStageEditor);
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_TRUE(SelectSheetTab(hSheet, CHARA_PAGE_1));
+    EXPECT_EQ(ListRowText(FindControl(hSheet, 1044), 0), condText);
+    ASSERT_TRUE(SelectSheetTab(hSheet, CHARA_PAGE_FLOWS));
+    HWND hFlows = FindControl(hSheet, 1082);
+    const std::string flowRow = ListRowText(hFlows, 0);
+    EXPECT_EQ(ListRowText(FindControl(hSheet, 1086), 0), condText);
+    EXPECT_EQ(ListRowText(FindControl(hSheet, 1095), 0), "30 ◆ ウエイト ◆");
+
+    ASSERT_TRUE(PostClick(FindControl(hSheet, 1068)));
+    HWND hPicker = editor.WaitForWindow("コマンド");
+    ASSERT_NE(hPicker, nullptr);
+    for (int k = 1; k < CMD_PICKER_ENTRIES; k++) {
+        HWND hButton = GetDlgItem(hPicker, CmdPickerButtonId(k));
+        SCOPED_TRACE(CmdPickerButtonId(k));
+        ASSERT_NE(hButton, nullptr);
+        EXPECT_EQ(IsWindowVisible(hButton) != FALSE, k <= 36);
+        if (k <= 36) {
+            EXPECT_EQ(ControlText(hButton), CharaCmdKindTable[k].lpName);
+        }
+    }
+    EXPECT_EQ(ControlText(GetDlgItem(hPicker, 1267)), "ウエイト");
+    EXPECT_EQ(ControlText(GetDlgItem(hPicker, 1303)), "コードの実行");
+    ASSERT_TRUE(PostMessageA(hPicker, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(WaitGone(hPicker));
+    EXPECT_TRUE(WaitUntil([&] { return ListCount(FindControl(hSheet, 1095)) == 2; }))
+        << "one command and the empty row behind it";
+    EXPECT_EQ(ListRowText(hFlows, 0), flowRow) << "the flow's command count stays";
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDCANCEL)));
+    EXPECT_TRUE(WaitGone(hSheet));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // program binds: each dialog's caption, and for every control the code reaches by id, that the
 // template holds it with the class the code expects (a control group bound to a missing id ends
 // the Editor). One row per dialog; each new window adds its row.
+#include "editor/commands/cmd_picker_table.h"
 #include "editor/entries/chara_page1.h"
 #include "editor/entries/chara_pages.h"
 #include "editor/entries/entry_rules.h"
@@ -171,6 +172,14 @@ std::vector<BOUND> KeyCondControls()
     return v;
 }
 
+// The 45 buttons of a command picker's panel.
+std::vector<BOUND> PickerControls()
+{
+    std::vector<BOUND> v;
+    for (int32_t k = 1; k < CMD_PICKER_ENTRIES; k++) Add(v, CmdPickerButtonId(k), kButton);
+    return v;
+}
+
 std::vector<DIALOGROW> Rows()
 {
     return {
@@ -241,6 +250,8 @@ std::vector<DIALOGROW> Rows()
         {IDD_CHARA_PAGE3, L"3", SteppingControls()},
         {IDD_FLOW_PAGE, L"4", FlowPageControls()},
         {IDD_KEY_COND, L"キー条件", KeyCondControls()},
+        {IDD_CMD_SELECT, L"コマンド", PickerControls()},
+        {IDD_ITEM_CMD_SELECT, L"コマンド", PickerControls()},
     };
 }
 
