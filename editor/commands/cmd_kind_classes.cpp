@@ -1,0 +1,5 @@
+#include "editor/commands/cmd_kind_classes.h"
+
+void RegisterCmdKindClasses()
+{
+}
