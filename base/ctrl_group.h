@@ -34,6 +34,15 @@ void SizeCtrlGroups(V& vGroups, int32_t nCount)
     vGroups.resize(static_cast<size_t>(nCount), group);
 }
 
+// Appends a default group to the vector and returns its descriptor: for the dialogs that fill
+// their groups one by one.
+template <class V>
+auto& AddCtrlGroup(V& vGroups)
+{
+    vGroups.resize(vGroups.size() + 1);
+    return vGroups[static_cast<int32_t>(vGroups.size()) - 1].m_Data;
+}
+
 // Binds every group in vector order and appends its control to the dialog's bound controls; the
 // number of groups.
 template <class DLG, class V>

@@ -7,18 +7,6 @@
 #include "model/database/database.h"
 #include "model/editor/stage_edit_state.h"
 
-namespace {
-
-// Appends a group to the vector and returns its descriptor.
-template <class V>
-auto& AddGroup(V& vGroups)
-{
-    vGroups.resize(vGroups.size() + 1);
-    return vGroups[static_cast<int32_t>(vGroups.size()) - 1].m_Data;
-}
-
-}  // namespace
-
 bool CmdDlgFallbackPosition(int32_t& x, int32_t& y)
 {
     const cCharaDataWnd* lpWnd = g_StageEditState.m_lpCharaDataWnd;
@@ -50,7 +38,7 @@ void cCmdDlg::BindTime()
 {
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
-    AddGroup(m_vEditVal16).Set(IDC_CMD_TIME, &lpCmd->m_nTime, int16_t(1), int16_t(9999), IDC_CMD_TIME_SPIN,
+    AddCtrlGroup(m_vEditVal16).Set(IDC_CMD_TIME, &lpCmd->m_nTime, int16_t(1), int16_t(9999), IDC_CMD_TIME_SPIN,
                                int16_t(1));
 }
 
@@ -58,18 +46,18 @@ void cCmdDlg::BindTimePerClone()
 {
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
-    AddGroup(m_vEditVal16).Set(IDC_CMD_TIME_PER_CLONE, &lpCmd->m_nTimePerClone, int16_t(-500), int16_t(500),
+    AddCtrlGroup(m_vEditVal16).Set(IDC_CMD_TIME_PER_CLONE, &lpCmd->m_nTimePerClone, int16_t(-500), int16_t(500),
                                IDC_CMD_TIME_PER_CLONE_SPIN, int16_t(1));
 }
 
 void cCmdDlg::BindParallel()
 {
-    if (cEdCommand* lpCmd = Command()) AddGroup(m_vCheck8).Set(IDC_CMD_PARALLEL, &lpCmd->m_bParallel);
+    if (cEdCommand* lpCmd = Command()) AddCtrlGroup(m_vCheck8).Set(IDC_CMD_PARALLEL, &lpCmd->m_bParallel);
 }
 
 void cCmdDlg::BindSoundOnScreen()
 {
-    if (cEdCommand* lpCmd = Command()) AddGroup(m_vCheck8).Set(IDC_CMD_SOUND_ON_SCREEN, &lpCmd->m_bSoundOnScreenOnly);
+    if (cEdCommand* lpCmd = Command()) AddCtrlGroup(m_vCheck8).Set(IDC_CMD_SOUND_ON_SCREEN, &lpCmd->m_bSoundOnScreenOnly);
 }
 
 void cCmdDlg::BindAnime()
@@ -77,7 +65,7 @@ void cCmdDlg::BindAnime()
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     MakeNameList(m_vAnimeNames, g_EdDatabase.m_vAnime, "なし", 0, 2, 0);
-    AddGroup(m_vCombo16).Set(IDC_CMD_ANIME, &lpCmd->m_nAnime, &m_vAnimeNames, 0);
+    AddCtrlGroup(m_vCombo16).Set(IDC_CMD_ANIME, &lpCmd->m_nAnime, &m_vAnimeNames, 0);
 }
 
 void cCmdDlg::BindSound()
@@ -85,7 +73,7 @@ void cCmdDlg::BindSound()
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     MakeNameList(m_vSoundNames, g_EdDatabase.m_vSound, "なし", 0, 2, 0);
-    AddGroup(m_vCombo16).Set(IDC_CMD_SOUND, &lpCmd->m_nSound, &m_vSoundNames, 0);
+    AddCtrlGroup(m_vCombo16).Set(IDC_CMD_SOUND, &lpCmd->m_nSound, &m_vSoundNames, 0);
     m_bSoundCombo = 1;
 }
 
@@ -140,7 +128,11 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (nId == IDC_CMD_SOUND && nCode == CBN_SELCHANGE && m_bSoundCombo) PlaySoundPreview(m_hWnd, m_vCombo16, IDC_CMD_SOUND);
     if (!m_bInitialized || !m_hWnd) return;
-    const bool bButton = nCode == BN_CLICKED && FindCtrl(m_vButton, nId);
+    // A bound push button (looked up quietly: a check box's click comes with the same code, and a
+    // reporting lookup would end the Editor for it).
+    bool bButton = false;
+    if (nCode == BN_CLICKED)
+        for (const auto& group : m_vButton) bButton = bButton || group.m_Ctrl.m_nId == nId;
     if (bButton || FindControlNotify(wParam)) ApplyKindRules();
 }
 

@@ -9,26 +9,13 @@
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg.h"
+#include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/edit_dlg_data.h"
 #include "model/flow/command.h"
 
 #include <string>
 #include <vector>
-
-// The controls most kinds share.
-enum {
-    IDC_CMD_OK = 1000,
-    IDC_CMD_CANCEL = 1001,
-    IDC_CMD_TIME = 1113,              // "実行時間(1/10s)", 1 to 9999
-    IDC_CMD_TIME_SPIN = 1114,
-    IDC_CMD_TIME_PER_CLONE = 1115,    // "＋分身値×", -500 to 500
-    IDC_CMD_TIME_PER_CLONE_SPIN = 1116,
-    IDC_CMD_PARALLEL = 1117,          // "並列実行"
-    IDC_CMD_SOUND = 1131,             // "効果音" (the movement kinds: the distance unit)
-    IDC_CMD_ANIME = 1263,             // "アニメ"
-    IDC_CMD_SOUND_ON_SCREEN = 1435,   // "使用者が画面外なら再生しない"
-};
 
 class cCmdDlg : public cDlg {
 public:

@@ -1,7 +1,9 @@
 #include "editor/entries/chara_page1.h"
 
 #include "base/ui/prop_sheet.h"
+#include "editor/controls/list_dlg_seq.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/cond_dlg.h"
 #include "editor/entries/cond_text.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/gdi_canvas.h"
@@ -34,6 +36,11 @@ cCharaDataPage1::cCharaDataPage1(cWndList* lpWndList)
     SetCtrlId(m_vButton[2].m_Data, IDC_CHARA_COND_DELETE);
     m_Preview.m_Data.Set(IDC_CHARA_PREVIEW, 32, 32);
     SetEntry(m_Edit.Edited());
+}
+
+cCharaDataPage1::~cCharaDataPage1()
+{
+    SafeDelete(m_lpCondDlg);
 }
 
 void cCharaDataPage1::SetEntry(const cEdChara* lpEntry)
@@ -208,9 +215,12 @@ void cCharaDataPage1::OnCommand(WPARAM wParam, LPARAM lParam)
             Conds().Delete(-1, false);
         } else if (nId == IDC_CHARA_CONDS && nCode == LBN_SELCHANGE) {
             Conds().ReadSel();
-        } else if ((nId == IDC_CHARA_COND_INSERT || nId == IDC_CHARA_COND_EDIT) && nCode == BN_CLICKED) {
-            // The condition chooser comes with the condition dialogs: an insertion would be taken
-            // back at once and an edit opens nothing.
+        } else if ((nId == IDC_CHARA_COND_INSERT && nCode == BN_CLICKED) ||
+                   nId == FindListWiring(ELIST_ENTRY_CONDS)->m_nPageInsertCmd) {
+            InsertElementByDlg(Conds(), m_lpCondDlg, *FindListWiring(ELIST_ENTRY_CONDS), m_lpWndList, 0, nullptr);
+        } else if ((nId == IDC_CHARA_COND_EDIT && nCode == BN_CLICKED) ||
+                   (nId == IDC_CHARA_CONDS && nCode == LBN_DBLCLK)) {
+            EditElementByDlg(Conds(), m_lpCondDlg, *FindListWiring(ELIST_ENTRY_CONDS), m_lpWndList, 0, nullptr);
         } else {
             bHandled = Conds().OnAccelCmd(static_cast<uint32_t>(wParam)) ||
                        Conds().OnPopupCmd(static_cast<uint32_t>(wParam)) || FindControlNotify(wParam) != 0;

@@ -28,6 +28,8 @@ enum {
     IDC_CHARA_HIDDEN_PICTURE = 1006,
 };
 
+class cCondDlg;
+
 class cCharaDataPage1 : public cCharaPage {
 public:
     cCharaEntryEdit m_Edit;
@@ -42,10 +44,12 @@ public:
     cVector<cCtrlButtonGroup> m_vButton;      // 1041, 1042, 1043
     cVector<cCtrlListGroup<cEdCondition>> m_vList;  // 1044
     cCtrlBitmapGroup m_Preview;               // 1060
+    cCondDlg* m_lpCondDlg = nullptr;          // the condition chooser while the list runs it
 
     // Opens the edit of the entry the edit state names (an entry without flows gets one) and
     // starts from it.
     explicit cCharaDataPage1(cWndList* lpWndList);
+    ~cCharaDataPage1() override;
 
     void SetEntry(const cEdChara* lpEntry) override;
     void OnStepped() override;

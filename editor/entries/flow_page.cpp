@@ -7,6 +7,7 @@
 #include "editor/controls/list_dlg_seq.h"
 #include "editor/controls/list_rows.h"
 #include "editor/controls/list_wiring_data.h"
+#include "editor/entries/cond_dlg.h"
 #include "editor/entries/cond_text.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/key_cond_dlg.h"
@@ -97,6 +98,9 @@ cFlowPage::cFlowPage(cWndList* lpWndList, cWnd* lpOwner) : cCharaPage(IDD_FLOW_P
         // A dialog of its own over the temporary flows: no sheet, no stepping.
         m_nKind = WNDKIND_MODELESS;
         Init(IDD_FLOW_PAGE, lpOwner, lpWndList);
+        // The open flow page of the flow-change command: the condition dialogs open beside it.
+        m_lpOuterTempPage = g_StageEditState.m_lpFlowPage;
+        g_StageEditState.m_lpFlowPage = this;
     }
 
     // The command rows of the character kinds.
@@ -143,7 +147,8 @@ cFlowPage::~cFlowPage()
 {
     SafeDelete(m_lpKeyCondDlg);
     SafeDelete(m_lpCmdSelectDlg);
-    if (g_StageEditState.m_lpFlowPage == this) g_StageEditState.m_lpFlowPage = nullptr;
+    SafeDelete(m_lpCondDlg);
+    if (g_StageEditState.m_lpFlowPage == this) g_StageEditState.m_lpFlowPage = m_lpOuterTempPage;
 }
 
 void cFlowPage::SetFlows(cEdChara* lpEntry)
@@ -317,14 +322,6 @@ void cFlowPage::OnStepped()
     Redraw();
 }
 
-template <class T>
-void cFlowPage::InsertWithoutDlg(cCtrlList<T>& list, bool bNeedsRow)
-{
-    // The element dialog of this list is not part of the Editor yet: the insertion is taken back.
-    if (bNeedsRow && list.GetCurSel() == -1) return;
-    if (list.InsertForEdit([](int32_t) { return 0; }) == LISTINS_CANCELLED) list.m_nLastOp = LISTOP_DELETE;
-}
-
 bool cFlowPage::OnListCommand(uint16_t nId, uint16_t nCode, WPARAM wParam)
 {
     const uint32_t nCommand = static_cast<uint32_t>(wParam);
@@ -354,7 +351,7 @@ bool cFlowPage::OnListCommand(uint16_t nId, uint16_t nCode, WPARAM wParam)
     if (!bLower) {
         bLower = true;
         if ((bClick && nId == IDC_FLOW_COND_INSERT) || nId == lpCond->m_nPageInsertCmd) {
-            InsertWithoutDlg(CondList(), lpCond->m_bInsertNeedsRow != 0);
+            InsertElementByDlg(CondList(), m_lpCondDlg, *lpCond, m_lpWndList, 1, nullptr);
         } else if ((bClick && nId == IDC_FLOW_KEY_INSERT) || nId == lpKey->m_nPageInsertCmd) {
             InsertElementByDlg(KeyCondList(), m_lpKeyCondDlg, *lpKey, m_lpWndList, 0, nullptr);
         } else if (bClick && nId == IDC_FLOW_KEY_EDIT) {
@@ -370,7 +367,7 @@ bool cFlowPage::OnListCommand(uint16_t nId, uint16_t nCode, WPARAM wParam)
         } else if (bClick && nId == IDC_FLOW_CMD_DELETE) {
             if (CmdList().GetCurIndex() != -1) CmdList().Delete(-1, false);
         } else if (bClick && nId == IDC_FLOW_COND_EDIT) {
-            // The condition chooser is not part of the Editor yet: nothing opens.
+            EditElementByDlg(CondList(), m_lpCondDlg, *lpCond, m_lpWndList, 1, nullptr);
         } else {
             bLower = false;
         }
@@ -435,7 +432,8 @@ void cFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         EditElementByDlg(CmdList(), m_lpCmdSelectDlg, *FindListWiring(ELIST_FLOW_CMDS), m_lpWndList, 0, nullptr);
         StoreCurrentFlow();
     } else if (nId == IDC_FLOW_COND_LIST && nCode == LBN_DBLCLK) {
-        // The condition chooser is not part of the Editor yet.
+        EditElementByDlg(CondList(), m_lpCondDlg, *FindListWiring(ELIST_FLOW_CONDS), m_lpWndList, 1, nullptr);
+        StoreCurrentFlow();
     } else if (IsValueId(nId) && FindControlNotify(wParam)) {
         ReadControls();
         if (nId == IDC_FLOW_TIMING) OnTimingChanged();

@@ -52,6 +52,7 @@ enum { TEMPFLOW_ADD = 0, TEMPFLOW_CHANGE = 1, TEMPFLOW_DELETE = 2 };
 
 class cKeyCondDlg;
 class cCmdSelectDlg;
+class cCondDlg;
 
 class cFlowPage : public cCharaPage {
 public:
@@ -62,6 +63,7 @@ public:
     static int32_t s_nTempFlowId;
 
     int32_t m_nUse = FLOWPAGE_CHARA;
+    cFlowPage* m_lpOuterTempPage = nullptr;  // the flow-change page this one nests in (temporary use)
     cEdFlow m_Flow;              // the current flow: the buffer of the flow list
     uint8_t m_bInheritFlows = 0; // check 1024's copy of flag 36
 
@@ -77,6 +79,7 @@ public:
     cVector<cCtrlStaticGroup> m_vStatic;                    // 1417
     cKeyCondDlg* m_lpKeyCondDlg = nullptr;                  // while the key-condition list runs it
     cCmdSelectDlg* m_lpCmdSelectDlg = nullptr;              // while the command list runs it
+    cCondDlg* m_lpCondDlg = nullptr;                        // while the condition list runs it
 
     // The use follows the open windows (FlowPageUse): a page of the current character window, or
     // the modal dialog over s_pTempFlows, owned by lpOwner.
@@ -123,10 +126,6 @@ private:
     bool m_bWriting = false;  // the controls being written: their notifications are not edits
     // The list commands (accelerators, popups, buttons) of the four lists; true when one ran.
     bool OnListCommand(uint16_t nId, uint16_t nCode, WPARAM wParam);
-    // Inserts a default element and opens the element dialog of the list on it; without the
-    // dialog the element goes again.
-    template <class T>
-    void InsertWithoutDlg(cCtrlList<T>& list, bool bNeedsRow);
     void SaveClipboards();
     void LoadClipboards();
 };

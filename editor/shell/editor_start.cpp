@@ -9,6 +9,7 @@
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
 #include "editor/commands/cmd_kind_classes.h"
+#include "editor/entries/cond_kind_classes.h"
 #include "editor/shell/busy_wnd.h"
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/data_folder.h"
@@ -109,6 +110,7 @@ bool StartEditor(HINSTANCE hInstance)
     g_nModelSide = MODEL_EDITOR;
     InitScrollTable(ScrollStateTable, ScrollModeNames);
     RegisterCmdKindClasses();
+    RegisterCondKindClasses();
     if (!CheckDataFolder(nullptr, DATA_FOLDER_QUESTION_EDITOR)) return false;
     CreateProjectFolders();
     g_EditorBgm.Init(1, s_szBgmOgg, s_szBgmMidi, 1);

@@ -393,6 +393,8 @@ TEST_F(CmdDlgTest, RulesRunOnceAtSetUpThenOnEveryChangeAndClosingReadsNothing)
     EXPECT_FALSE(bCloneEnabledAtShow);
     EXPECT_TRUE(bCloneEnabledAfter);
     EXPECT_TRUE(lpHost->m_vWork[0] == before);
+    // The check box's click is no push button's: it ends nothing.
+    EXPECT_TRUE(m_Hooks.closes.empty());
 }
 
 // 1131 as the sound effect plays the chosen record (none for "なし"); as a unit choice it plays

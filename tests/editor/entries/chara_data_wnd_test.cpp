@@ -6,6 +6,10 @@
 #include "base/ui/wnd_list.h"
 #include "editor/entries/chara_data_wnd.h"
 #include "editor/entries/chara_page1.h"
+#include "editor/entries/cond_dlg.h"
+#include "editor/entries/cond_kind_classes.h"
+#include "editor/entries/cond_var_dlgs.h"
+#include "tests/editor/shell/modal_driver.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/shell/stage_undo.h"
@@ -276,3 +280,63 @@ TEST_F(CharaDataWndTest, ApplyOnTheFlowPageKeepsTheWindowOpen)
 }
 
 }  // namespace
+
+// Page 1's 挿入 opens the chooser on a new appearance condition: "距離条件" only while the character
+// layer is current; the kind dialog opens beside the list with "自分" as subject row 0, and OK
+// keeps the new condition in the working entry and the list.
+TEST_F(CharaDataWndTest, PageOneConditionsGoThroughTheChooser)
+{
+    RegisterCondKindClasses();
+    Open(CHARA_EDIT_PLACED, m_nCell);
+    Select(CHARA_PAGE_1);
+    HWND hList = GetDlgItem(Page1(), IDC_CHARA_CONDS);
+    const int nRowsBefore = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    auto fnChooser = []() {
+        const cCondDlg* d = cCondDlg::s_lpInstance;
+        return d && d->m_bInitialized ? d->m_hWnd : HWND(nullptr);
+    };
+    auto fnInsert = [this]() {
+        SendMessageA(Page1(), WM_COMMAND, MAKEWPARAM(IDC_CHARA_COND_INSERT, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(Page1(), IDC_CHARA_COND_INSERT)));
+    };
+    // The block layer: no distance condition; the close box takes the row back.
+    g_StageEditState.m_nLayer = 0;
+    bool bDistance = true;
+    {
+        cModalDriver drv(fnChooser, {[&](HWND h) {
+                             bDistance = IsWindowEnabled(GetDlgItem(h, IDC_COND_CHOOSER_DISTANCE)) != 0;
+                             PostMessageA(h, WM_CLOSE, 0, 0);
+                         }});
+        fnInsert();
+        EXPECT_FALSE(drv.TimedOut());
+    }
+    EXPECT_FALSE(bDistance);
+    EXPECT_EQ(static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0)), nRowsBefore);
+    // The character layer: enabled; a state condition confirmed.
+    g_StageEditState.m_nLayer = 1;
+    std::string strSubject;
+    HWND hKindOwner = nullptr;
+    {
+        cModalDriver drv(fnChooser, {[&](HWND h) {
+                                         bDistance = IsWindowEnabled(GetDlgItem(h, IDC_COND_CHOOSER_DISTANCE)) != 0;
+                                         PostMessageA(h, WM_COMMAND, MAKEWPARAM(1272, BN_CLICKED), 0);
+                                     },
+                                     [&](HWND) {
+                                         const cCondKindDlg* d = cCondDlg::s_lpInstance->m_lpKindDlg;
+                                         ASSERT_NE(d, nullptr);
+                                         ASSERT_NE(d->m_hWnd, nullptr);
+                                         strSubject = Text(d->m_hWnd, IDC_COND_SUBJECT);
+                                         hKindOwner = d->m_hOwnerCtrl;
+                                         PostMessageA(d->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_COND_KIND_OK, BN_CLICKED), 0);
+                                     }});
+        fnInsert();
+        EXPECT_FALSE(drv.TimedOut());
+    }
+    EXPECT_TRUE(bDistance);
+    EXPECT_EQ(strSubject, "自分");
+    EXPECT_EQ(hKindOwner, hList) << "placed beside page 1's condition list";
+    EXPECT_EQ(static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0)), nRowsBefore + 1);
+    const cEdCondList& conds = m_lpWnd->m_lpPage1->m_Entry.m_CondList;
+    ASSERT_EQ(conds.Count(), 1);
+    EXPECT_EQ(conds[0].m_nKind, COND_STATE);
+}

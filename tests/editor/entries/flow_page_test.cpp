@@ -10,6 +10,7 @@
 #include "editor/commands/cmd_picker.h"
 #include "editor/controls/list_wiring.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/cond_dlg.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/key_cond_dlg.h"
@@ -343,7 +344,7 @@ TEST_F(FlowPageTest, InsertedElementsFollowTheirDialogs)
         return hKeyDlg != nullptr;
     };
     std::vector<std::string> keysAfterCancel, keysAfterOk, conds, cmds;
-    bool bCancelDlg = false, bOkDlg = false, bPicker = false;
+    bool bCancelDlg = false, bOkDlg = false, bPicker = false, bChooser = false;
     cEdFlowList flows;
     flows.push_back(cEdFlow());
     const INT_PTR nResult = RunTempFlows(
@@ -363,7 +364,15 @@ TEST_F(FlowPageTest, InsertedElementsFollowTheirDialogs)
          },
          [&](HWND h) {
              keysAfterOk = ListRows(h, IDC_FLOW_KEY_LIST);
-             Click(h, IDC_FLOW_COND_INSERT);
+             // The condition chooser opens on the new condition; its close box takes it back.
+             PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_FLOW_COND_INSERT, BN_CLICKED), 0);
+         },
+         [&](HWND) {
+             const cCondDlg* d = cCondDlg::s_lpInstance;
+             bChooser = d && d->m_bInitialized && d->m_hWnd;
+             if (bChooser) PostMessageA(d->m_hWnd, WM_CLOSE, 0, 0);
+         },
+         [&](HWND h) {
              // The command panel opens on the new command; its close box takes it back.
              PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_FLOW_CMD_INSERT, BN_CLICKED), 0);
          },
@@ -381,6 +390,7 @@ TEST_F(FlowPageTest, InsertedElementsFollowTheirDialogs)
     EXPECT_TRUE(bCancelDlg);
     EXPECT_TRUE(bOkDlg);
     EXPECT_TRUE(bPicker);
+    EXPECT_TRUE(bChooser);
     EXPECT_EQ(keysAfterCancel.size() + 1, keysAfterOk.size());
     ASSERT_FALSE(keysAfterOk.empty());
     EXPECT_NE(keysAfterOk[0].find("1～1 ： "), std::string::npos) << keysAfterOk[0];

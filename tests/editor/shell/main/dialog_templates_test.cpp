@@ -5,6 +5,12 @@
 #include "editor/commands/cmd_picker_table.h"
 #include "editor/entries/chara_page1.h"
 #include "editor/entries/chara_pages.h"
+#include "editor/entries/cond_chooser_table.h"
+#include "editor/entries/cond_var_dlgs.h"
+#include "editor/entries/cond_status_dlgs.h"
+#include "editor/commands/cmd_basic_rules.h"
+#include "editor/commands/cmd_ctrl_ids.h"
+#include "editor/commands/move_rules.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/key_cond_dlg.h"
@@ -180,6 +186,142 @@ std::vector<BOUND> PickerControls()
     return v;
 }
 
+// The chooser's seven kind buttons.
+std::vector<BOUND> CondChooserControls()
+{
+    std::vector<BOUND> v;
+    for (int32_t k = 1; k <= 7; k++) Add(v, CondChooserEntry(k).nButtonId, kButton);
+    return v;
+}
+
+// A condition kind dialog: OK, Cancel, its unused picture and the kind's controls.
+std::vector<BOUND> CondKindControls(std::vector<BOUND> v)
+{
+    Add(v, IDC_COND_KIND_OK, kButton);
+    Add(v, IDC_COND_KIND_CANCEL, kButton);
+    Add(v, 1075, kStatic);
+    return v;
+}
+
+std::vector<BOUND> VarCondControls(uint16_t nVarCombo)
+{
+    std::vector<BOUND> v = {{nVarCombo, kCombo}, {IDC_COND_RENAME, kButton}, {IDC_COND_COMPARE, kCombo}};
+    AddValue(v, IDC_COND_VALUE, IDC_COND_VALUE_SPIN);
+    return CondKindControls(v);
+}
+std::vector<BOUND> StatusCondControls()
+{
+    std::vector<BOUND> v;
+    for (uint32_t nId : {IDC_SCOND_LEFT_TYPE, IDC_SCOND_LEFT_SUBJECT, IDC_SCOND_LEFT_ITEM, IDC_SCOND_LEFT_SCOPE,
+                         IDC_SCOND_LEFT_VAR, IDC_SCOND_RIGHT_TYPE, IDC_SCOND_RIGHT_SUBJECT, IDC_SCOND_RIGHT_ITEM,
+                         IDC_SCOND_RIGHT_SCOPE, IDC_SCOND_RIGHT_VAR, IDC_SCOND_COMPARE})
+        Add(v, nId, kCombo);
+    for (uint32_t nId : {IDC_SCOND_LEFT_RENAME, IDC_SCOND_RIGHT_RENAME, IDC_SCOND_PERCENT}) Add(v, nId, kButton);
+    AddValue(v, IDC_SCOND_CONST, IDC_SCOND_CONST_SPIN);
+    AddValue(v, IDC_SCOND_RAND_MIN, IDC_SCOND_RAND_MIN_SPIN);
+    AddValue(v, IDC_SCOND_RAND_MAX, IDC_SCOND_RAND_MAX_SPIN);
+    return CondKindControls(v);
+}
+
+// A command dialog: OK, Cancel and, unless the kind has none, the time controls.
+std::vector<BOUND> CmdKindControls(std::vector<BOUND> v, bool bTime)
+{
+    Add(v, IDC_CMD_OK, kButton);
+    Add(v, IDC_CMD_CANCEL, kButton);
+    if (bTime) {
+        AddValue(v, IDC_CMD_TIME, IDC_CMD_TIME_SPIN);
+        AddValue(v, IDC_CMD_TIME_PER_CLONE, IDC_CMD_TIME_PER_CLONE_SPIN);
+        Add(v, IDC_CMD_PARALLEL, kButton);
+    }
+    return v;
+}
+
+std::vector<BOUND> JumpControls()
+{
+    std::vector<BOUND> v = {{IDC_JUMP_TYPE, kCombo},
+                            {IDC_CMD_ANIME, kCombo},
+                            {IDC_CMD_SOUND, kCombo},
+                            {IDC_CMD_SOUND_ON_SCREEN, kButton}};
+    for (const JUMPEDITROW& row : JumpEditRows) AddValue(v, row.nEditId, row.nSpinId);
+    return CmdKindControls(v, false);
+}
+// A movement dialog: the kind's own controls, then, with the shared block, its time, speed,
+// distance, unit, ratio texts, inertia and animation controls.
+std::vector<BOUND> MoveControls(std::vector<BOUND> v, bool bBlock)
+{
+    if (bBlock) {
+        for (const BOUND& b : std::vector<BOUND>{{IDC_MOVE_TIME_MODE, kCombo},
+                                                  {IDC_MOVE_UNIT, kCombo},
+                                                  {IDC_MOVE_RATIO, kStatic},
+                                                  {IDC_MOVE_RATIO_NOTE, kStatic},
+                                                  {IDC_MOVE_INERTIA, kButton},
+                                                  {IDC_MOVE_NO_ANIME, kButton},
+                                                  {IDC_CMD_ANIME, kCombo}})
+            v.push_back(b);
+        AddValue(v, IDC_MOVE_SPEED, IDC_MOVE_SPEED_SPIN);
+        AddValue(v, IDC_MOVE_SPEED_PER_CLONE, IDC_MOVE_SPEED_PER_CLONE_SPIN);
+        AddValue(v, IDC_MOVE_DISTANCE, IDC_MOVE_DISTANCE_SPIN);
+        AddValue(v, IDC_MOVE_DISTANCE_PER_CLONE, IDC_MOVE_DISTANCE_PER_CLONE_SPIN);
+        AddValue(v, IDC_MOVE_MAX_SPEED, IDC_MOVE_MAX_SPEED_SPIN);
+        AddValue(v, IDC_MOVE_TURN_BRAKE, IDC_MOVE_TURN_BRAKE_SPIN);
+    }
+    return CmdKindControls(v, true);
+}
+
+// The deviation from the target of 突撃移動 and 誘導移動, with their three checks.
+std::vector<BOUND> MoveDeviationControls(std::vector<BOUND> v)
+{
+    AddValue(v, IDC_MOVE_TARGET_X, IDC_MOVE_TARGET_X_SPIN);
+    AddValue(v, IDC_MOVE_TARGET_DOT_X, IDC_MOVE_TARGET_DOT_X_SPIN);
+    AddValue(v, IDC_MOVE_TARGET_Y, IDC_MOVE_TARGET_Y_SPIN);
+    AddValue(v, IDC_MOVE_TARGET_DOT_Y, IDC_MOVE_TARGET_DOT_Y_SPIN);
+    for (uint32_t nId : {IDC_MOVE_MIRROR_X, IDC_MOVE_MIRROR_Y, IDC_MOVE_STOP_AT_TARGET, IDC_MOVE_NO_MOVE_Y,
+                         IDC_MOVE_KEEP_FACING})
+        Add(v, nId, kButton);
+    return MoveControls(v, true);
+}
+
+std::vector<BOUND> StraightMoveControls()
+{
+    std::vector<BOUND> v = {{IDC_MOVE_DIR_MODE, kCombo}, {IDC_MOVE_DIR, kCombo}, {IDC_MOVE_TARGET_BASE, kCombo}};
+    for (uint32_t nId : {IDC_MOVE_REVERSE_ON_TURN, IDC_MOVE_TARGET_X_ON, IDC_MOVE_MIRROR_X, IDC_MOVE_TARGET_Y_ON,
+                         IDC_MOVE_MIRROR_Y, IDC_MOVE_STOP_AT_TARGET, IDC_MOVE_SMOOTH, IDC_MOVE_MIRROR_ROTATION,
+                         IDC_MOVE_NO_MOVE_X, IDC_MOVE_NO_MOVE_Y, IDC_MOVE_KEEP_FACING})
+        Add(v, nId, kButton);
+    AddValue(v, IDC_MOVE_TARGET_X, IDC_MOVE_TARGET_X_SPIN);
+    AddValue(v, IDC_MOVE_TARGET_DOT_X, IDC_MOVE_TARGET_DOT_X_SPIN);
+    AddValue(v, IDC_MOVE_TARGET_Y, IDC_MOVE_TARGET_Y_SPIN);
+    AddValue(v, IDC_MOVE_TARGET_DOT_Y, IDC_MOVE_TARGET_DOT_Y_SPIN);
+    AddValue(v, IDC_MOVE_ANGLE, IDC_MOVE_ANGLE_SPIN);
+    AddValue(v, IDC_MOVE_ANGLE_PER_CLONE, IDC_MOVE_ANGLE_PER_CLONE_SPIN);
+    return MoveControls(v, true);
+}
+
+std::vector<BOUND> CircleMoveControls()
+{
+    std::vector<BOUND> v = {{IDC_MOVE_ROTATION, kCombo}, {IDC_MOVE_TIME_MODE, kCombo}, {IDC_CMD_ANIME, kCombo}};
+    for (uint32_t nId : {IDC_MOVE_MIRROR_X, IDC_MOVE_MIRROR_Y, IDC_MOVE_STOP_AT_TARGET, IDC_MOVE_NO_MOVE_Y,
+                         IDC_MOVE_KEEP_FACING, IDC_MOVE_NO_ANIME})
+        Add(v, nId, kButton);
+    AddValue(v, IDC_MOVE_SPEED, IDC_MOVE_SPEED_SPIN);
+    AddValue(v, IDC_MOVE_SPEED_PER_CLONE, IDC_MOVE_SPEED_PER_CLONE_SPIN);
+    AddValue(v, IDC_MOVE_START_ANGLE, IDC_MOVE_START_ANGLE_SPIN);
+    AddValue(v, IDC_MOVE_START_ANGLE_PER_CLONE, IDC_MOVE_START_ANGLE_PER_CLONE_SPIN);
+    AddValue(v, IDC_MOVE_END_ANGLE, IDC_MOVE_END_ANGLE_SPIN);
+    AddValue(v, IDC_MOVE_END_ANGLE_PER_CLONE, IDC_MOVE_END_ANGLE_PER_CLONE_SPIN);
+    AddValue(v, IDC_MOVE_RADIUS, IDC_MOVE_RADIUS_SPIN);
+    AddValue(v, IDC_MOVE_RADIUS_PER_CLONE, IDC_MOVE_RADIUS_PER_CLONE_SPIN);
+    return MoveControls(v, false);
+}
+
+std::vector<BOUND> HomingMoveControls()
+{
+    std::vector<BOUND> v = {{IDC_MOVE_SMOOTH, kButton}};
+    AddValue(v, IDC_MOVE_INACCURACY, IDC_MOVE_INACCURACY_SPIN);
+    AddValue(v, IDC_MOVE_INACCURACY_PER_CLONE, IDC_MOVE_INACCURACY_PER_CLONE_SPIN);
+    return MoveDeviationControls(v);
+}
+
 std::vector<DIALOGROW> Rows()
 {
     return {
@@ -252,6 +394,45 @@ std::vector<DIALOGROW> Rows()
         {IDD_KEY_COND, L"キー条件", KeyCondControls()},
         {IDD_CMD_SELECT, L"コマンド", PickerControls()},
         {IDD_ITEM_CMD_SELECT, L"コマンド", PickerControls()},
+        {IDD_COND_CHOOSER, L"条件", CondChooserControls()},
+        {IDD_COND_COMMON_VAR, L"コモン変数条件", VarCondControls(IDC_COND_COMMON_VAR)},
+        {IDD_COND_STAGE_VAR, L"ステージ変数条件", VarCondControls(IDC_COND_STAGE_VAR)},
+        {IDD_COND_CHARA_VAR,
+         L"キャラ変数条件",
+         CondKindControls({{IDC_COND_CHARA_VAR, kCombo},
+                           {IDC_COND_VALUE, kEdit},
+                           {IDC_COND_VALUE_SPIN, kSpin},
+                           {IDC_COND_COMPARE, kCombo}})},
+        {IDD_COND_STATE,
+         L"ステータス条件3",
+         CondKindControls({{IDC_COND_SUBJECT, kCombo}, {IDC_COND_STATE, kCombo}, {IDC_COND_COMPARE, kCombo}})},
+        {IDD_COND_DISTANCE,
+         L"距離条件",
+         CondKindControls({{IDC_COND_DIRECTION, kCombo},
+                           {IDC_COND_DISTANCE, kEdit},
+                           {IDC_COND_DISTANCE_SPIN, kSpin},
+                           {IDC_COND_COMPARE, kCombo}})},
+        {IDD_COND_STATUS, L"ステータス条件", StatusCondControls()},
+        {IDD_COND_STATUS2,
+         L"ステータス条件2",
+         CondKindControls({{IDC_SCOND2_SUBJECT, kCombo},
+                           {IDC_SCOND2_STATE, kCombo},
+                           {IDC_SCOND2_VALUE, kCombo},
+                           {IDC_SCOND2_COMPARE, kCombo}})},
+        {IDD_CMD_WAIT, L"ウエイト", CmdKindControls({}, true)},
+        {IDD_CMD_DIRECTION,
+         L"向き変更",
+         CmdKindControls({{IDC_DIRECTION_FACING, kCombo}, {IDC_CMD_ANIME, kCombo}, {IDC_CMD_SOUND, kCombo}}, true)},
+        {IDD_CMD_JUMP, L"ジャンプ", JumpControls()},
+        {IDD_CMD_STRAIGHT_MOVE, L"直線移動", StraightMoveControls()},
+        {IDD_CMD_GROUND_TURN_MOVE, L"地上折り返し移動", MoveControls({}, true)},
+        {IDD_CMD_CIRCLE_MOVE, L"円移動", CircleMoveControls()},
+        {IDD_CMD_CHARGE_MOVE, L"突撃移動", MoveDeviationControls({})},
+        {IDD_CMD_HOMING_MOVE, L"誘導移動", HomingMoveControls()},
+        {IDD_CMD_AVOID_OFFSCREEN_MOVE,
+         L"画面外回避移動",
+         MoveControls({{IDC_MOVE_DIR, kCombo}, {IDC_MOVE_KEEP_FACING, kButton}}, true)},
+        {IDD_CMD_DISABLE_MOVE, L"移動の無効化", MoveControls({}, false)},
     };
 }
 

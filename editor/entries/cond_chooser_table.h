@@ -1,0 +1,27 @@
+// The condition chooser's table (dialog 170 "条件"): one button and one kind dialog per condition
+// kind 1 to 7, and the rule that decides whether a distance condition may be added.
+#pragma once
+#include <cstdint>
+
+enum {
+    IDD_COND_CHOOSER = 170,
+    IDC_COND_CHOOSER_FIRST = 1267,  // buttons 1267 to 1273, kinds 1 to 7
+    IDC_COND_CHOOSER_DISTANCE = 1273,
+};
+
+struct CONDCHOOSERENTRY {
+    uint16_t nButtonId;  // 0 for kind 0
+    uint16_t nDlgId;     // the kind dialog's template
+};
+
+// Entry k belongs to kind k; entry 0 (no kind) has neither button nor dialog.
+extern const CONDCHOOSERENTRY CondChooserTable[8];
+
+// The entry of a kind; kinds outside 1..7 (0, or anything a file holds) give entry 0.
+const CONDCHOOSERENTRY& CondChooserEntry(int32_t nKind);
+// The kind of a chooser button; 0 for any other id.
+int32_t CondKindOfButton(uint16_t nButtonId);
+
+// Whether "距離条件" can be chosen: always for a flow's conditions, for appearance conditions only
+// while the stage editor's current layer is the characters' (1).
+bool IsDistanceCondAllowed(int32_t bFlowCond, int32_t nLayer);

@@ -1,0 +1,236 @@
+#include "editor/entries/cond_kind_dlg.h"
+
+#include "base/helpers.h"
+#include "base/platform.h"
+#include "base/log/msgbox.h"
+#include "base/name_list.h"
+#include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/chara_page1.h"
+#include "editor/entries/flow_page.h"
+#include "editor/shell/input_string_dlg.h"
+#include "model/editor/stage_edit_state.h"
+#include "model/flow/vocabulary.h"
+#include "model/stage/stage.h"
+
+#include <map>
+
+namespace {
+
+std::map<uint16_t, CONDKINDDLGFACTORY>& Classes()
+{
+    static std::map<uint16_t, CONDKINDDLGFACTORY> s_Classes;
+    return s_Classes;
+}
+
+// The group whose control has the id, or null (quietly: the kinds ask for controls they may lack).
+template <class V>
+auto FindGroup(V& vGroups, uint16_t nId) -> decltype(&vGroups[0])
+{
+    for (auto& group : vGroups)
+        if (group.m_Ctrl.m_nId == nId) return &group;
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterCondKindDlgClass(uint16_t nDlgId, CONDKINDDLGFACTORY pfnMake)
+{
+    if (pfnMake)
+        Classes()[nDlgId] = pfnMake;
+    else
+        Classes().erase(nDlgId);
+}
+
+bool HasCondKindDlgClass(uint16_t nDlgId) { return nDlgId != 0 && Classes().count(nDlgId) != 0; }
+
+namespace {
+
+HWND FlowCondList(const cFlowPage* lpPage)
+{
+    return lpPage && !lpPage->m_vCondList.empty() ? lpPage->m_vCondList[0].m_Ctrl.m_hWnd : nullptr;
+}
+
+// Whether a window that edits conditions is open: the character data window, or the flow page
+// of the flow-change command (item page 2's).
+bool CondWindowOpen()
+{
+    return g_StageEditState.m_lpCharaDataWnd || g_StageEditState.m_lpFlowPage;
+}
+
+}  // namespace
+
+HWND CondKindOwnerCtrl()
+{
+    if (const cCharaDataWnd* lpWnd = g_StageEditState.m_lpCharaDataWnd) {
+        if (lpWnd->GetCurSel() == 0 && lpWnd->m_lpPage1 && !lpWnd->m_lpPage1->m_vList.empty())
+            return lpWnd->m_lpPage1->m_vList[0].m_Ctrl.m_hWnd;
+        return FlowCondList(lpWnd->m_lpFlowPage);
+    }
+    return FlowCondList(g_StageEditState.m_lpFlowPage);
+}
+
+INT_PTR OpenCondKindDlg(cCondKindDlg*& lpHolder, uint16_t nDlgId, cWnd* lpChooser, const EDITDLGDATA& data,
+                        cWndList* lpWndList)
+{
+    // Conditions are edited only for an open data window; without one nothing is shown.
+    if (!CondWindowOpen()) return 1;
+    auto it = Classes().find(nDlgId);
+    if (nDlgId == 0 || it == Classes().end()) return 0;
+    lpHolder = it->second(nDlgId, lpChooser, &data, lpWndList, CondKindOwnerCtrl());
+    if (!lpHolder) {
+        OutOfMemory();
+        return 0;
+    }
+    const INT_PTR nResult = lpHolder->DoModal(0);
+    SafeDelete(lpHolder);
+    return nResult;
+}
+
+cCondKindDlg::cCondKindDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, const EDITDLGDATA* lpData,
+                           cWndList* lpWndList, HWND hOwnerCtrl, int32_t bCenter)
+    : cDlg(hOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList)
+{
+    if (lpData) m_Data = *lpData;
+}
+
+cCondKindDlg::cCondKindDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, const EDITDLGDATA* lpData,
+                           cWndList* lpWndList, cCtrl* lpOwnerCtrl, int32_t bCenter)
+    : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList)
+{
+    if (lpData) m_Data = *lpData;
+}
+
+cCondKindDlg::~cCondKindDlg() = default;
+
+const char* cCondKindDlg::SubjectName0()
+{
+    return CondWindowOpen() ? "自分" : "主人公";
+}
+
+const char* const* cCondKindDlg::SubjectNames(bool bSystem)
+{
+    if (CondWindowOpen()) return bSystem ? SelfTargetSystemNames : SelfTargetNames;
+    return bSystem ? HeroTargetSystemNames : HeroTargetNames;
+}
+
+cVector<cEdGValInfo>& cCondKindDlg::VarList(int32_t nScope)
+{
+    return nScope == COND_VAR_STAGE ? g_EdStage.m_vGValInfo : g_GValInfo;
+}
+
+void cCondKindDlg::MakeVarNames(std::vector<std::string>& vNames, int32_t nScope)
+{
+    MakeNameList(vNames, VarList(nScope));
+}
+
+cCtrlCombo<int8_t>* cCondKindDlg::Combo8(uint16_t nId)
+{
+    auto* lpGroup = FindGroup(m_vCombo8, nId);
+    return lpGroup ? &lpGroup->m_Ctrl : nullptr;
+}
+
+cCtrlCombo<int16_t>* cCondKindDlg::Combo16(uint16_t nId)
+{
+    auto* lpGroup = FindGroup(m_vCombo16, nId);
+    return lpGroup ? &lpGroup->m_Ctrl : nullptr;
+}
+
+cCtrlEditVal<int32_t>* cCondKindDlg::EditVal32(uint16_t nId)
+{
+    auto* lpGroup = FindGroup(m_vEditVal32, nId);
+    return lpGroup ? &lpGroup->m_Ctrl : nullptr;
+}
+
+cCtrlCheck<int8_t>* cCondKindDlg::Check8(uint16_t nId)
+{
+    auto* lpGroup = FindGroup(m_vCheck8, nId);
+    return lpGroup ? &lpGroup->m_Ctrl : nullptr;
+}
+
+bool cCondKindDlg::RenameVar(uint16_t nButtonId, int32_t nScope, int32_t nVar, bool bSaveCommon,
+                             std::vector<std::string>& vNames, cCtrlCombo<int16_t>* lpCombo)
+{
+    cVector<cEdGValInfo>& vList = VarList(nScope);
+    if (nVar <= 0 || nVar >= vList.Count()) {
+        g_Platform.pfnBeep();
+        return false;
+    }
+    std::string strName = vList[nVar].m_strName;
+    auto* lpButton = FindGroup(m_vButton, nButtonId);
+    int nResult = 0;
+    if (lpButton)
+        nResult = InputString(this, m_lpWndList, &strName, 12, 1, "変数名の入力", lpButton->m_Ctrl, 0);
+    else
+        nResult = InputString(this, m_lpWndList, &strName, 12, 1, "変数名の入力", m_nPosX, m_nPosY);
+    if (nResult != 1) return false;
+    vList[nVar].m_strName = strName;
+    if (nScope == COND_VAR_STAGE) {
+        // Stored with the stage: without the flag nothing would ask to save it.
+        g_StageEditState.m_bStageModified = 1;
+    } else if (bSaveCommon && !SaveListFile(vList, g_lpGValInfoPath)) {
+        ErrorBoxF("%s に書き込めませんでした。", g_lpGValInfoPath);
+    }
+    MakeVarNames(vNames, nScope);
+    if (lpCombo) lpCombo->SetStrings(vNames);
+    return true;
+}
+
+void cCondKindDlg::OnInit(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInit(wParam, lParam);
+    if (!Condition()) {
+        // Nothing to edit: the dialog ends before it shows.
+        Close(0);
+        return;
+    }
+    AttachCtrls(this, m_vEditVal8);
+    AttachCtrls(this, m_vEditVal16);
+    AttachCtrls(this, m_vEditVal32);
+    AttachCtrls(this, m_vCheck8);
+    AttachCtrls(this, m_vCombo8);
+    AttachCtrls(this, m_vCombo16);
+    AttachCtrls(this, m_vCombo32);
+    AttachCtrls(this, m_vButton);
+    // The framework's: the bound values into their controls.
+    cDlg::UpdateControls();
+    OnControlsFilled();
+    ApplyCondRules();
+    m_bInitialized = 1;
+}
+
+void cCondKindDlg::ApplyCondRules()
+{
+    m_nRuleRuns++;
+    UpdateCondControls();
+}
+
+void cCondKindDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    const uint16_t nId = LOWORD(wParam);
+    const uint16_t nCode = HIWORD(wParam);
+    if (nId == IDC_COND_KIND_OK && nCode == BN_CLICKED) {
+        if (!Condition()) return;
+        ReadControls();
+        Close(1);
+        return;
+    }
+    if (nId == IDC_COND_KIND_CANCEL && nCode == BN_CLICKED) {
+        Close(0);
+        return;
+    }
+    if (!m_bInitialized || !m_hWnd) return;
+    if (OnKindCommand(nId, nCode)) return;
+    const bool bButton = nCode == BN_CLICKED && FindGroup(m_vButton, nId);
+    if (bButton || FindControlNotify(wParam)) ApplyCondRules();
+}
+
+LRESULT cCondKindDlg::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT nResult = DlgProc(hWnd, nMsg, wParam, lParam);
+    if (nMsg == WM_CLOSE) {
+        Close(0);
+        return 1;
+    }
+    return nResult ? 1 : 0;
+}
