@@ -24,6 +24,24 @@
 #include <string>
 #include <vector>
 
+// A click posted as the button sends it (the modal loop takes it on).
+inline void Post(HWND hDlg, int nId) { PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
+inline bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
+inline int ComboCount(HWND hDlg, int nId) { return static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0)); }
+inline std::string ComboRowText(HWND hDlg, int nId, int nRow)
+{
+    char sz[256] = "";
+    if (SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz)) < 0)
+        return "";
+    return sz;
+}
+// The text of the selected row ("" without one).
+inline std::string ComboText(HWND hDlg, int nId)
+{
+    const LRESULT nRow = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
+    return nRow < 0 ? "" : ComboRowText(hDlg, nId, static_cast<int>(nRow));
+}
+
 inline HWND Chooser()
 {
     const cCondDlg* d = cCondDlg::s_lpInstance;

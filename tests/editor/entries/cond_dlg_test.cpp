@@ -30,17 +30,6 @@
 
 namespace {
 
-void Post(HWND hDlg, int nId) { PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-int ComboCount(HWND hDlg, int nId) { return static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0)); }
-std::string ComboText(HWND hDlg, int nId)
-{
-    const LRESULT nRow = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-    if (nRow < 0) return "";
-    char sz[256] = "";
-    SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz));
-    return sz;
-}
 std::string Caption(HWND hWnd)
 {
     char sz[128] = "";
@@ -60,7 +49,6 @@ std::vector<std::string> CondRows(HWND hPage)
     return rows;
 }
 
-
 cEdCondition Cond(int8_t nKind, int32_t nValue, int16_t nVar, int8_t nCompare)
 {
     cEdCondition cond;
@@ -70,7 +58,6 @@ cEdCondition Cond(int8_t nKind, int32_t nValue, int16_t nVar, int8_t nCompare)
     cond.m_nCompare = nCompare;
     return cond;
 }
-
 
 using CondDlgTest = cCondDlgFixture;
 

@@ -33,21 +33,6 @@
 
 namespace {
 
-void Post(HWND hDlg, int nId) { PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-int ComboCount(HWND hDlg, int nId) { return static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0)); }
-std::string ComboRowText(HWND hDlg, int nId, int nRow)
-{
-    char sz[256] = "";
-    if (SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz)) < 0)
-        return "";
-    return sz;
-}
-std::string ComboText(HWND hDlg, int nId)
-{
-    const LRESULT nRow = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-    return nRow < 0 ? "" : ComboRowText(hDlg, nId, static_cast<int>(nRow));
-}
 // A row chosen as the user does: the selection and the notification the combo sends.
 void ChooseRow(HWND hDlg, int nId, int nRow)
 {
