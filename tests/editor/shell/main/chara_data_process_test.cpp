@@ -11,8 +11,7 @@
 #include "model/editor/edit_config.h"
 #include "model/flow/command_kinds.h"
 #include "model/palette/palette.h"
-#include "tests/support/editor_driver.h"
-#include "tests/support/fixture_project.h"
+#include "tests/editor/shell/main/placed_chara_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +23,9 @@
 namespace {
 
 const char kStageName[] = "キャラの確認";
-const char kCharaCaption[] = "キャラデータ";
 const int kKeyAddButton = 1091;  // "挿入" under the flow page's key conditions
 
-class CharaDataProcess : public ::testing::Test {
+class CharaDataProcess : public cPlacedCharaFixture {
 protected:
     void SetUp() override
     {
@@ -38,45 +36,8 @@ protected:
         g_EdCommonPalette.m_vChara[1].m_strName = "一号";
         g_EdCommonPalette.m_vChara[2].m_strName = "二号";
         ASSERT_TRUE(m_project.SaveCommonPalette());
-        m_stagePath = m_project.MakePlacedCharaStage(kStageName, &m_stage);
-        ASSERT_FALSE(m_stagePath.empty());
-        ASSERT_TRUE(m_project.HideToolWindows());
+        LayStage(kStageName);
     }
-
-    std::string StageEditorCaption() const { return "テッサロイ4  " + m_stagePath; }
-
-    // The Editor started on the fixture, its stage editor found; null on failure.
-    HWND StartEditor(cEditorDriver& editor)
-    {
-        if (!editor.Start()) return nullptr;
-        HWND hStageEditor = editor.WaitForWindow(StageEditorCaption());
-        if (hStageEditor) WaitForInputIdle(editor.Process(), 5000);
-        return hStageEditor;
-    }
-
-    // The screen point at the middle of a stage cell in the view, which opens with the player ten
-    // cells from its left edge and seven from its top, inside the stage.
-    POINT CellPoint(HWND hStageEditor, int x, int y) const
-    {
-        RECT view = {};
-        GetWindowRect(GetDlgItem(hStageEditor, 1006), &view);
-        const int nScrollX = std::max(0, std::min(2 - 10, m_stage.m_nWidth - 20));
-        const int nScrollY = std::max(0, std::min(10 - 7, m_stage.m_nHeight - 15));
-        return POINT{view.left + 32 * (x - nScrollX) + 16, view.top + 32 * (y - nScrollY) + 16};
-    }
-
-    // The character window of the placed computer character at (6, 10).
-    HWND OpenPlaced(cEditorDriver& editor, HWND hStageEditor)
-    {
-        SetForegroundWindow(hStageEditor);
-        const POINT pt = CellPoint(hStageEditor, 6, 10);
-        MouseClickAt(pt.x, pt.y, true, true);
-        return editor.WaitForWindow(kCharaCaption, 15000);
-    }
-
-    cFixtureProject m_project{WinePath(TS_DEFAULT_PROJECT_DIR)};
-    std::string m_stagePath;
-    cEdStage m_stage;
 };
 
 TEST_F(CharaDataProcess, APlacedCharacterOpensWithItsPagesAndCancelWritesNothing)
@@ -125,9 +86,8 @@ TEST_F(CharaDataProcess, APlacedCharacterEditedSavedAndUndone)
     ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
     ASSERT_TRUE(WaitGone(hSheet));
     auto SavedName = [&] {
-        cEdStage saved;
-        if (!m_project.LoadStage(m_stagePath, saved)) return std::string("<unreadable>");
-        return saved.m_vChara[saved.CellIndex(6, 10)].m_strName;
+        cEdChara saved;
+        return SavedPlaced(saved) ? saved.m_strName : std::string("<unreadable>");
     };
     ASSERT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
     EXPECT_EQ(SavedName(), "ボス");
