@@ -3,9 +3,10 @@
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
 #include "base/ui/wnd_list.h"
-#include "editor/entries/chara_entry_edit.h"
+#include "editor/entries/entry_edit.h"
 #include "editor/entries/chara_page1.h"
 #include "editor/entries/chara_pages.h"
+#include "editor/entries/entry_data_wnd.h"
 #include "editor/entries/flow_page.h"
 #include "editor/shell/palette_ids.h"
 #include "editor/shell/palette_select.h"
@@ -15,14 +16,6 @@
 
 #include <new>
 
-namespace {
-
-// The slot of mode 3 until the project options window holds it.
-cCharaDataWnd* s_lpDefaultEntryWnd = nullptr;
-// A slot for a mode whose palette window is not open.
-cCharaDataWnd* s_lpSpareWnd = nullptr;
-
-}  // namespace
 
 cCharaDataWnd::cCharaDataWnd(int32_t nMode, cWnd* lpOwner, cWndList* lpWndList, cCharaDataWnd** lplpSlot)
     : cPropSheet(nMode, lpOwner, lpWndList)
@@ -92,27 +85,10 @@ cCharaEntryEdit* cCharaDataWnd::Edit() { return m_lpPage1 ? &m_lpPage1->m_Edit :
 
 cCharaDataWnd** CharaWindowSlot(int32_t nMode)
 {
-    if (nMode == CHARA_EDIT_DEFAULT) return &s_lpDefaultEntryWnd;
-    const int32_t nSource = nMode == CHARA_EDIT_COMMON ? PALETTE_SOURCE_COMMON : PALETTE_SOURCE_STAGE;
-    if (cPaletteWnd* lpWnd = cPaletteWnd::s_apInstance[nSource][PALETTE_CHARA]) return &lpWnd->m_lpCharaDataWnd;
-    return &s_lpSpareWnd;
+    return EntryWindowSlot(nMode, PALETTE_CHARA, &cPaletteWnd::m_lpCharaDataWnd);
 }
 
 void OpenCharaDataWnd(cWnd* lpOwner, cWndList* lpWndList, int32_t nMode, int32_t nIndex)
 {
-    cStageEditState& state = g_StageEditState;
-    state.m_nOpenFrom = nMode;
-    state.m_nEditChara = nIndex;
-    // Page 1 names the edited entry when it opens the edit.
-    state.m_lpEditChara = nullptr;
-    lpWndList->EnableAll(0);
-    cCharaDataWnd** lplpSlot = CharaWindowSlot(nMode);
-    // The window leaves the list as it is deleted.
-    SafeDelete(*lplpSlot);
-    *lplpSlot = new (std::nothrow) cCharaDataWnd(1, lpOwner, lpWndList, lplpSlot);
-    if (!*lplpSlot) {
-        OutOfMemory();
-        return;
-    }
-    (*lplpSlot)->CreatePages();
+    OpenEntryDataWnd<cEdChara>(lpOwner, lpWndList, nMode, nIndex, CharaWindowSlot(nMode));
 }

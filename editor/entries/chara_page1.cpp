@@ -48,7 +48,7 @@ void cCharaDataPage1::SetEntry(const cEdChara* lpEntry)
     if (!lpEntry) return;
     m_Entry = *lpEntry;
     ResizeInheritFlags(m_Entry.m_bbInherit, cEdChara::INHERIT_GROUPS);
-    MakeParentNames(m_vParentNames, m_Entry.m_nInheritSrc, g_EdStage);
+    MakeParentNames<cEdChara>(m_vParentNames, m_Entry.m_nInheritSrc, g_EdStage);
     Bind();
 }
 
@@ -164,7 +164,7 @@ void cCharaDataPage1::OnSourceChanged()
     ReadControls();
     CTRLSTATES vStates;
     OnInheritSourceChanged(vStates, m_Entry, ComboValue(IDC_CHARA_SOURCE), g_StageEditState.m_nOpenFrom);
-    if (MakeParentNames(m_vParentNames, m_Entry.m_nInheritSrc, g_EdStage))
+    if (MakeParentNames<cEdChara>(m_vParentNames, m_Entry.m_nInheritSrc, g_EdStage))
         m_vCombo16[0].m_Ctrl.SetStrings(m_vParentNames);
     UpdateControls();
     ApplyStates(vStates);

@@ -5,7 +5,7 @@
 #pragma once
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/list_wiring_data.h"
-#include "editor/entries/chara_entry_edit.h"
+#include "editor/entries/entry_edit.h"
 #include "editor/entries/chara_page.h"
 
 #include <string>

@@ -2,6 +2,8 @@
 // change through the value input, and the finishing steps reaching the windows.
 #include "base/ui/wnd_list.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/item_data_wnd.h"
+#include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/input_value_dlg.h"
@@ -31,10 +33,10 @@ public:
     }
     void OpenEntryDataWindow(int32_t nSource, int32_t nKind, int32_t nIndex) override
     {
-        // The block and item data windows come with their pages.
-        if (nKind == PALETTE_CHARA)
-            OpenCharaDataWnd(s_pStageEditor, &g_WndList,
-                             nSource == PALETTE_SOURCE_COMMON ? CHARA_EDIT_COMMON : CHARA_EDIT_STAGE, nIndex);
+        const int32_t nMode = nSource == PALETTE_SOURCE_COMMON ? CHARA_EDIT_COMMON : CHARA_EDIT_STAGE;
+        if (nKind == PALETTE_BLOCK) OpenBlockDataWnd(s_pStageEditor, &g_WndList, nMode, nIndex);
+        if (nKind == PALETTE_CHARA) OpenCharaDataWnd(s_pStageEditor, &g_WndList, nMode, nIndex);
+        if (nKind == PALETTE_ITEM) OpenItemDataWnd(s_pStageEditor, &g_WndList, nMode, nIndex);
     }
 };
 

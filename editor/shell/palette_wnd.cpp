@@ -5,6 +5,8 @@
 #include "base/ui/dlg_helpers.h"
 #include "base/wnd_layout.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/item_data_wnd.h"
+#include "editor/shell/block_data_wnd.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/palette_draw.h"
 #include "editor/shell/palette_layout.h"
@@ -85,7 +87,9 @@ cPaletteWnd::cPaletteWnd(cWnd* lpStageEditor, cWndList* lpWndList, int32_t nSour
 
 cPaletteWnd::~cPaletteWnd()
 {
+    SafeDelete(m_lpBlockDataWnd);
     SafeDelete(m_lpCharaDataWnd);
+    SafeDelete(m_lpItemDataWnd);
     Destroy();
     if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
     if (s_apInstance[m_nSource][m_nKind] == this) s_apInstance[m_nSource][m_nKind] = nullptr;

@@ -11,7 +11,9 @@
 
 #include <string>
 
+class cBlockDataWnd;
 class cCharaDataWnd;
+class cItemDataWnd;
 
 class cPaletteWnd : public cDlg {
 public:
@@ -53,7 +55,10 @@ public:
     HMENU m_hPopupMenu = nullptr;  // menu 179
     HMENU m_hPopup = nullptr;      // its submenu 0
     std::string m_strStatus;       // the status bar's text
-    cCharaDataWnd* m_lpCharaDataWnd = nullptr;  // the character data window this window owns
+    // The data windows this window owns.
+    cBlockDataWnd* m_lpBlockDataWnd = nullptr;
+    cCharaDataWnd* m_lpCharaDataWnd = nullptr;
+    cItemDataWnd* m_lpItemDataWnd = nullptr;
 
     // The six live windows by source and kind (null where none is).
     static cPaletteWnd* s_apInstance[2][3];

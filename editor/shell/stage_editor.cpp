@@ -7,6 +7,8 @@
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/item_data_wnd.h"
+#include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_group_wnd.h"
@@ -353,11 +355,16 @@ void cStageEditor::OnStageSettingsApplied()
 
 void cStageEditor::OpenEntryEditor(int32_t nLayer, int32_t nCell)
 {
-    // The block and item data windows come with their pages.
+    if (nLayer == PALETTE_BLOCK) OpenBlockDataWnd(this, &g_WndList, CHARA_EDIT_PLACED, nCell);
     if (nLayer == PALETTE_CHARA) OpenCharaDataWnd(this, &g_WndList, CHARA_EDIT_PLACED, nCell);
+    if (nLayer == PALETTE_ITEM) OpenItemDataWnd(this, &g_WndList, CHARA_EDIT_PLACED, nCell);
 }
 
-void cStageEditor::OnCharaDataEdited()
+void cStageEditor::OnBlockDataEdited() { OnEntryDataEdited(PALETTE_BLOCK, g_StageEditState.m_nEditBlock); }
+void cStageEditor::OnCharaDataEdited() { OnEntryDataEdited(PALETTE_CHARA, g_StageEditState.m_nEditChara); }
+void cStageEditor::OnItemDataEdited() { OnEntryDataEdited(PALETTE_ITEM, g_StageEditState.m_nEditItem); }
+
+void cStageEditor::OnEntryDataEdited(int32_t nKind, int32_t nEditIndex)
 {
     cStageEditState& state = g_StageEditState;
     if (state.m_nPrevLayer != state.m_nLayer) SelectLayer(state.m_nPrevLayer);
@@ -371,11 +378,11 @@ void cStageEditor::OnCharaDataEdited()
         return;
     }
     const int32_t nSource = nMode == CHARA_EDIT_COMMON ? PALETTE_SOURCE_COMMON : PALETTE_SOURCE_STAGE;
-    cPaletteWnd* lpWnd = cPaletteWnd::s_apInstance[nSource][PALETTE_CHARA];
+    cPaletteWnd* lpWnd = cPaletteWnd::s_apInstance[nSource][nKind];
     if (lpWnd && lpWnd->m_hWnd) SetActiveWindow(lpWnd->m_hWnd);
     state.m_nSelSource = nSource;
-    state.m_nSelIndex = state.m_nEditChara;
-    LoadPaletteBrush(state, PaletteListsOf(nSource), PALETTE_CHARA, g_EdPrjOption);
+    state.m_nSelIndex = nEditIndex;
+    LoadPaletteBrush(state, PaletteListsOf(nSource), nKind, g_EdPrjOption);
     RedrawPalettes();
 }
 

@@ -32,11 +32,14 @@ public:
     // The stage settings sheet has closed: the stage checked, view and palettes fitted to it, undo
     // armed again for its size, the tool windows shown and every window enabled.
     void OnStageSettingsApplied();
-    // The character data window has closed: the layer before it opened selected again, every
-    // window enabled, the tool windows shown and redrawn (unless it edited the project's default
-    // entry), the window it came from activated, and for a palette entry the character brush
-    // made a copy of the entry inheriting from it.
+    // An entry data window has closed: the layer before it opened selected again, every window
+    // enabled, the tool windows shown and redrawn (unless it edited the project's default entry),
+    // the window it came from activated, and for a palette entry the brush of the kind made a copy
+    // of the entry inheriting from it.
+    void OnBlockDataEdited();
     void OnCharaDataEdited();
+    void OnItemDataEdited();
+    void OnEntryDataEdited(int32_t nKind, int32_t nEditIndex);
     void OpenEntryEditor(int32_t nLayer, int32_t nCell) override;
     // Empties the undo storage and refreshes the buttons and menu.
     void ClearUndo();

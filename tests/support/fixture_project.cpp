@@ -66,6 +66,11 @@ std::string cFixtureProject::SaveStage(cEdStage& stage, const std::string& name)
     return ".\\" + file;
 }
 
+bool cFixtureProject::SaveDatabase()
+{
+    return InProject([] { return g_EdDatabase.SaveAll() == 1; });
+}
+
 bool cFixtureProject::SaveVariableNames(const std::vector<std::string>& names)
 {
     if (g_GValInfo.size() < names.size()) return false;

@@ -27,6 +27,8 @@ public:
     // The stage written as data\stg4\<name>.stg4_<version>; the path as the Editor names it
     // (".\data\stg4\...").
     std::string SaveStage(cEdStage& stage, const std::string& name);
+    // The database of the globals written to data\ (after the test changed it).
+    bool SaveDatabase();
     // The names of the common variables (the first ones; the rest stay empty).
     bool SaveVariableNames(const std::vector<std::string>& names);
     // The configuration's last stage set to the path (the rest as it was).

@@ -1,6 +1,6 @@
 // The edit of one character entry: opening by mode, stepping through the palette copy, Apply by
 // mode and the parent names.
-#include "editor/entries/chara_entry_edit.h"
+#include "editor/entries/entry_edit.h"
 
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
@@ -265,11 +265,11 @@ TEST_F(CharaEntryEditTest, CancelIsDroppingTheEdit)
 TEST_F(CharaEntryEditTest, ParentNamesFromTheChosenPalette)
 {
     std::vector<std::string> v{"kept"};
-    EXPECT_EQ(MakeParentNames(v, INHERIT_NONE, m_stage), 0);
+    EXPECT_EQ(MakeParentNames<cEdChara>(v, INHERIT_NONE, m_stage), 0);
     EXPECT_EQ(v, std::vector<std::string>{"kept"});
-    ASSERT_EQ(MakeParentNames(v, INHERIT_COMMON, m_stage), 1);
+    ASSERT_EQ(MakeParentNames<cEdChara>(v, INHERIT_COMMON, m_stage), 1);
     EXPECT_EQ(v, (std::vector<std::string>{"001 common 1", "002 common 2", "003 common 3", "004 common 4"}));
-    ASSERT_EQ(MakeParentNames(v, INHERIT_STAGE, m_stage), 1);
+    ASSERT_EQ(MakeParentNames<cEdChara>(v, INHERIT_STAGE, m_stage), 1);
     EXPECT_EQ(v.front(), "001 stage 1");
 }
 

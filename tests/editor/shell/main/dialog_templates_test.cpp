@@ -151,6 +151,50 @@ std::vector<BOUND> CharaPage1Controls()
     return v;
 }
 
+// What the block page and item page 1 share, then the page's own.
+std::vector<BOUND> LookPageControls(int nRows)
+{
+    std::vector<BOUND> v = SteppingControls();
+    for (uint32_t nId : {1268u, 1269u, 1255u, 1254u, 1258u, 1260u}) Add(v, nId, kCombo);
+    for (int i = 0; i < nRows; i++) Add(v, 1024 + i, kButton);
+    for (uint32_t nId : {1041u, 1042u, 1043u, 1051u, 1446u, 1445u}) Add(v, nId, kButton);
+    Add(v, 1002, kEdit);
+    Add(v, 1044, kList);
+    for (uint32_t nId : {1060u, 1070u, 1006u}) Add(v, nId, kStatic);
+    const uint32_t kValues[][2] = {{1036, 1037}, {1038, 1039}, {11040, 1047}};
+    for (const auto& r : kValues) AddValue(v, r[0], r[1]);
+    return v;
+}
+
+std::vector<BOUND> BlockPageControls()
+{
+    std::vector<BOUND> v = LookPageControls(11);
+    for (uint32_t nId : {1259u, 1262u, 1263u, 1270u, 12640u}) Add(v, nId, kCombo);
+    for (uint32_t nId : {1181u, 1182u}) Add(v, nId, kButton);
+    AddValue(v, 1130, 1087);
+    return v;
+}
+
+std::vector<BOUND> ItemPage1Controls()
+{
+    std::vector<BOUND> v = LookPageControls(8);
+    Add(v, 1032, kButton);  // hidden and unbound
+    const uint32_t kValues[][2] = {{1040, 1045}, {1048, 1049}, {1256, 1257}};
+    for (const auto& r : kValues) AddValue(v, r[0], r[1]);
+    return v;
+}
+
+std::vector<BOUND> ItemPage2Controls()
+{
+    std::vector<BOUND> v = SteppingControls();
+    for (uint32_t nId : {1265u, 1266u, 1131u}) Add(v, nId, kCombo);
+    for (uint32_t nId : {1024u, 1025u, 1026u, 1027u, 1028u, 1177u, 1068u, 1070u, 1069u}) Add(v, nId, kButton);
+    Add(v, 1095, kList);
+    Add(v, 1060, kStatic);
+    Add(v, 1006, kStatic);
+    return v;
+}
+
 std::vector<BOUND> FlowPageControls()
 {
     std::vector<BOUND> v = SteppingControls();
@@ -391,6 +435,9 @@ std::vector<DIALOGROW> Rows()
         {IDD_CHARA_PAGE2, L"2", SteppingControls()},
         {IDD_CHARA_PAGE3, L"3", SteppingControls()},
         {IDD_FLOW_PAGE, L"4", FlowPageControls()},
+        {137, L"1", BlockPageControls()},
+        {202, L"1", ItemPage1Controls()},
+        {203, L"2", ItemPage2Controls()},
         {IDD_KEY_COND, L"キー条件", KeyCondControls()},
         {IDD_CMD_SELECT, L"コマンド", PickerControls()},
         {IDD_ITEM_CMD_SELECT, L"コマンド", PickerControls()},
