@@ -4,15 +4,23 @@
 #include "editor/controls/sound_preview.h"
 #include "editor/entries/chara_data_wnd.h"
 #include "editor/entries/flow_page.h"
+#include "editor/entries/item_data_wnd.h"
+#include "editor/entries/item_page2.h"
 #include "model/database/database.h"
 #include "model/editor/stage_edit_state.h"
 
 bool CmdDlgFallbackPosition(int32_t& x, int32_t& y)
 {
-    const cCharaDataWnd* lpWnd = g_StageEditState.m_lpCharaDataWnd;
-    if (!lpWnd || !lpWnd->m_lpFlowPage) return false;
-    x = lpWnd->m_lpFlowPage->m_nPosX;
-    y = lpWnd->m_lpFlowPage->m_nPosY;
+    // The page that holds the command list: the character window's flow page, else the item
+    // window's command page.
+    const cDlg* lpPage = nullptr;
+    if (const cCharaDataWnd* lpChara = g_StageEditState.m_lpCharaDataWnd)
+        lpPage = lpChara->m_lpFlowPage;
+    else if (const cItemDataWnd* lpItem = g_StageEditState.m_lpItemDataWnd)
+        lpPage = lpItem->m_lpPage2;
+    if (!lpPage) return false;
+    x = lpPage->m_nPosX;
+    y = lpPage->m_nPosY;
     return true;
 }
 

@@ -85,5 +85,6 @@ private:
 LRESULT CmdDialogMessage(cDlg& dlg, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 // The command list's page position, where a kind dialog without an owner control opens: the flow
-// page of the open character data window; false when no such page is open.
+// page of the open character data window, else the command page of the open item data window;
+// false when no such page is open.
 bool CmdDlgFallbackPosition(int32_t& x, int32_t& y);

@@ -86,13 +86,17 @@ bool cFixtureProject::RememberStage(const std::string& path)
     return config.Save((m_dir / EDIT_CONFIG_PATH).c_str()) == 1;
 }
 
-bool cFixtureProject::HideToolWindows()
+bool cFixtureProject::ShowToolWindows(int32_t nFirst, int32_t nLast, bool bShown)
 {
     cEditConfig config;
     if (!LoadConfig(config)) return false;
-    for (int32_t n = PLACE_COMMON_BLOCK; n <= PLACE_CHARA_GROUP; n++) config.m_Place[n].m_bShown = 0;
+    for (int32_t n = nFirst; n <= nLast; n++) config.m_Place[n].m_bShown = bShown ? 1 : 0;
     return config.Save((m_dir / EDIT_CONFIG_PATH).c_str()) == 1;
 }
+
+bool cFixtureProject::HideToolWindows() { return ShowToolWindows(PLACE_COMMON_BLOCK, PLACE_CHARA_GROUP, false); }
+
+bool cFixtureProject::ShowPaletteWindows() { return ShowToolWindows(PLACE_COMMON_BLOCK, PLACE_STAGE_ITEM, true); }
 
 bool cFixtureProject::LoadDefaultStage(cEdStage& stage) { return LoadStage(".\\" + StageFileName("Default"), stage); }
 

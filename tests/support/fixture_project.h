@@ -36,6 +36,8 @@ public:
     // The palette and group windows switched off in the configuration, so that nothing covers the
     // stage editor.
     bool HideToolWindows();
+    // The six palette windows switched on in the configuration.
+    bool ShowPaletteWindows();
 
     // The default stage of data\ loaded (the project's records in the globals).
     bool LoadDefaultStage(cEdStage& stage);
@@ -55,6 +57,8 @@ private:
     template <class FN>
     auto InProject(FN fn) -> decltype(fn());
     bool LoadRecords();
+    // The shown flags of the configuration's placements nFirst to nLast.
+    bool ShowToolWindows(int32_t nFirst, int32_t nLast, bool bShown);
 
     cTempDir m_dir;
     bool m_bLaid = false;

@@ -9,6 +9,8 @@
 #include "editor/commands/cmd_picker.h"
 #include "editor/controls/list_dlg_seq.h"
 #include "editor/controls/list_wiring_data.h"
+#include "editor/entries/item_data_wnd.h"
+#include "editor/entries/item_page2.h"
 #include "editor/shell/mci_sound.h"
 #include "base/sound/mci_preview.h"
 #include "model/database/database.h"
@@ -486,4 +488,25 @@ TEST_F(CmdDlgTest, AnItemCommandIsSizedByTheItemKinds)
     cTestKindDlg dlg(nullptr, &data, &m_WndList, nullptr, true);
     EXPECT_EQ(c.m_ParamList.Count(), 10);
     EXPECT_EQ(c.m_nTime, 30) << "an existing command keeps its time";
+}
+
+// A kind dialog without an owner control opens where the page of its command list was last: the
+// item window's command page while no character window is open.
+TEST(CmdDlgPosition, FallsBackToTheItemWindowsCommandPage)
+{
+    int32_t x = -1, y = -1;
+    ASSERT_EQ(g_StageEditState.m_lpCharaDataWnd, nullptr);
+    EXPECT_FALSE(CmdDlgFallbackPosition(x, y));
+    {
+        cItemDataWnd item(1, nullptr, nullptr, nullptr);
+        EXPECT_FALSE(CmdDlgFallbackPosition(x, y)) << "no command page yet";
+        item.m_lpPage2 = new cItemDataPage2(nullptr);
+        item.m_lpPage2->m_nPosX = 40;
+        item.m_lpPage2->m_nPosY = 60;
+        ASSERT_TRUE(CmdDlgFallbackPosition(x, y));
+        EXPECT_EQ(x, 40);
+        EXPECT_EQ(y, 60);
+    }
+    EXPECT_EQ(g_StageEditState.m_lpItemDataWnd, nullptr);
+    EXPECT_FALSE(CmdDlgFallbackPosition(x, y));
 }

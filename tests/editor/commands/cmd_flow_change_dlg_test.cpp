@@ -14,6 +14,7 @@
 #include "editor/controls/list_dlg_seq.h"
 #include "editor/controls/list_rows.h"
 #include "editor/controls/list_wiring_data.h"
+#include "editor/entries/item_data_wnd.h"
 #include "editor/entries/flow_page.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/command_kinds.h"
@@ -29,7 +30,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +37,6 @@
 namespace {
 
 enum { IDD_CMD_HOST = 3205, IDC_HOST_LIST = 1095 };
-
-// The dialogs here only ask whether an item data window is open; none is made.
-alignas(std::max_align_t) unsigned char s_ItemWndStandIn[16];
 
 void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 // A click that opens a nested modal dialog, posted so that the step returns first.
@@ -159,9 +156,11 @@ protected:
     void SetUp() override
     {
         g_StageEditState.Reset();
-        // An item data window opened on the item layer.
+        // An item data window opened on the item layer: the dialogs only ask whether one is open,
+        // so it has neither pages nor a window.
         g_StageEditState.m_nLayer = 2;
-        g_StageEditState.m_lpItemDataWnd = reinterpret_cast<cItemDataWnd*>(s_ItemWndStandIn);
+        m_lpItemWnd = std::make_unique<cItemDataWnd>(1, nullptr, &m_WndList, nullptr);
+        ASSERT_EQ(g_StageEditState.m_lpItemDataWnd, m_lpItemWnd.get());
         RegisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries, ITEM_CMD_KINDS);
         cFlowPage::s_pTempFlows = nullptr;
     }
@@ -175,6 +174,7 @@ protected:
         EXPECT_EQ(cCmdWaitDlg::s_lpInstance, nullptr);
         EXPECT_EQ(cFlowPage::s_pTempFlows, nullptr) << "set only while the nested page runs";
         UnregisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries);
+        m_lpItemWnd.reset();
         cFlowPage::s_pTempFlows = nullptr;
         g_StageEditState.Reset();
     }
@@ -202,6 +202,7 @@ protected:
     cEdCommand& First() { return m_lpHost->m_vWork[0]; }
 
     cWndList m_WndList;
+    std::unique_ptr<cItemDataWnd> m_lpItemWnd;
     std::unique_ptr<cItemCmdHost> m_lpHost;
 };
 

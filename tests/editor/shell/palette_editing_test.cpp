@@ -7,6 +7,7 @@
 #include "base/ui/wnd_list.h"
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/input_value_dlg.h"
+#include "editor/shell/block_data_wnd.h"
 #include "editor/shell/chara_group_wnd.h"
 #include "editor/shell/palette_commands.h"
 #include "editor/shell/palette_ids.h"
@@ -345,6 +346,16 @@ TEST_F(PaletteEditingTest, EditFromThePopupOrAModeZeroRightClickPreparesTheEntry
     EXPECT_EQ(m_state.m_nOpenFrom, 2);
     EXPECT_EQ(m_state.m_vBrushBlock[0].m_strName, "c6");
     EXPECT_EQ(m_state.m_vBrushBlock[0].m_nInheritSrc, INHERIT_NONE);  // a plain copy
+    // The block data window opened on the entry (every other window disabled); its Cancel gives
+    // the palettes back.
+    cBlockDataWnd* lpBlockWnd = m_state.m_lpBlockDataWnd;
+    ASSERT_NE(lpBlockWnd, nullptr);
+    ASSERT_NE(lpBlockWnd->m_hSheetWnd, nullptr);
+    EXPECT_EQ(m_state.m_nEditBlock, 6);
+    PropSheet_PressButton(lpBlockWnd->m_hSheetWnd, PSBTN_CANCEL);
+    PumpLikeTheEditor(150);
+    EXPECT_EQ(m_state.m_lpBlockDataWnd, nullptr);
+    EXPECT_NE(IsWindowEnabled(Hwnd(1)), FALSE);
 
     // right-click mode 0: a real right click on a stage entry opens it for editing, no popup
     Popup(0, 2, IDM_PALETTE_COPY);
@@ -361,6 +372,11 @@ TEST_F(PaletteEditingTest, EditFromThePopupOrAModeZeroRightClickPreparesTheEntry
     EXPECT_EQ(m_state.m_vBrushBlock[0].m_strName, "s4");
     EXPECT_FALSE(m_state.m_bClipValid);
     EXPECT_EQ(StatusOf(Hwnd(1)), "4 : s4");
+    lpBlockWnd = m_state.m_lpBlockDataWnd;
+    ASSERT_NE(lpBlockWnd, nullptr);
+    PropSheet_PressButton(lpBlockWnd->m_hSheetWnd, PSBTN_CANCEL);
+    PumpLikeTheEditor(150);
+    ASSERT_EQ(m_state.m_lpBlockDataWnd, nullptr);
     // entry 0 is never opened this way
     const POINT pt0 = EntryPoint(1, 0);
     Click(pt0.x, pt0.y, true);

@@ -159,11 +159,7 @@ TEST_F(CharaDataProcess, CommonEntriesRenamedWhileSteppingCancelThenOk)
     ASSERT_TRUE(m_project.LoadCommonPalette(expected));
     const std::string original = ProjectFile(m_project, "data\\CommonPalette.cplt4");
     ASSERT_FALSE(original.empty());
-    // the palette windows shown
-    cEditConfig config;
-    ASSERT_TRUE(m_project.LoadConfig(config));
-    for (int32_t p = PLACE_COMMON_BLOCK; p <= PLACE_STAGE_ITEM; p++) config.m_Place[p].m_bShown = 1;
-    ASSERT_EQ(config.Save((m_project / "e_data\\EditConfig.dat").c_str()), 1);
+    ASSERT_TRUE(m_project.ShowPaletteWindows());
 
     cEditorDriver editor(m_project.Path());
     HWND hStageEditor = StartEditor(editor);

@@ -8,12 +8,15 @@
 #include "editor/entries/flow_page.h"
 #include "editor/entries/item_page1.h"
 #include "editor/entries/look_rules.h"
+#include "editor/shell/palette_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "model/database/database.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/condition.h"
+#include "model/editor/edit_config.h"
 #include "model/palette/palette.h"
 #include "tests/editor/shell/main/placed_chara_fixture.h"
+#include "tests/support/real_input.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +271,253 @@ TEST_F(LookWindowsProcess, APlacedItemsTwoPagesAndCommands)
     ASSERT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
     ASSERT_TRUE(Saved(saved));
     EXPECT_EQ(saved.m_vItem[saved.CellIndex(8, 10)].m_nGiant, 1);
+}
+
+// "一覧" opens the graphic chooser; a real click on the third column, fifth row writes 34.
+TEST_F(LookWindowsProcess, TheGraphicListChoosesACell)
+{
+    cEditorDriver editor(m_project.Path());
+    HWND hStageEditor = StartEditor(editor);
+    ASSERT_NE(hStageEditor, nullptr);
+    HWND h = OpenAt(editor, hStageEditor, 6, 11, kBlockCaption);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(Choose(h, IDC_LOOK_GRAPHIC_KIND, 0));
+    ASSERT_TRUE(Click(h, IDC_LOOK_GRAPHIC_LIST));
+    HWND hChooser = editor.WaitForWindow("グラフィック");
+    ASSERT_NE(hChooser, nullptr);
+    POINT pt = {70, 140};
+    ClientToScreen(hChooser, &pt);
+    SetForegroundWindow(hChooser);
+    MouseClickAt(pt.x, pt.y, false);
+    ASSERT_TRUE(WaitGone(hChooser));
+    EXPECT_TRUE(WaitUntil([&] { return Text(h, IDC_LOOK_GRAPHIC) == "34"; })) << Text(h, IDC_LOOK_GRAPHIC);
+    // The mark chooser closed by its close box leaves the mark number.
+    ASSERT_TRUE(Choose(h, IDC_LOOK_MARK_SHOW, 1));
+    const std::string mark = Text(h, IDC_LOOK_MARK);
+    ASSERT_TRUE(Click(h, IDC_LOOK_MARK_LIST));
+    hChooser = editor.WaitForWindow("グラフィック");
+    ASSERT_NE(hChooser, nullptr);
+    ASSERT_TRUE(PostMessageA(hChooser, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(WaitGone(hChooser));
+    EXPECT_EQ(Text(h, IDC_LOOK_MARK), mark);
+    ASSERT_TRUE(Click(h, IDCANCEL));
+    EXPECT_TRUE(WaitGone(h));
+}
+
+// The palette windows: a stage palette block (mode 1) and a common one (mode 2) opened by a
+// mode-0 right click on their chips, with the choices of their modes; stepping shows each entry's
+// stored X; two entries renamed while stepping are dropped by Cancel and kept by OK, the placed
+// heir following; the common palette's change reaches its file with Ctrl+S, and an item source
+// that the common palette does not offer stays with its entry.
+TEST_F(LookWindowsProcess, PaletteBlocksSteppedCancelledAndApplied)
+{
+    // Stage block 1 gives stage palette item 1. Copied into the common palette it keeps that
+    // source, which the common palette's combo does not offer.
+    if (m_stage.m_vPalItem.size() < 2) m_stage.m_vPalItem.resize(2);
+    m_stage.m_vPalBlock[1].m_nItemSrc = INHERIT_STAGE;
+    m_stage.m_vPalBlock[1].m_nItem = 1;
+    ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
+    ASSERT_TRUE(m_project.ShowPaletteWindows());
+    cEditorDriver editor(m_project.Path());
+    HWND hStageEditor = StartEditor(editor);
+    ASSERT_NE(hStageEditor, nullptr);
+    // A click of either button on entry n's chip of the palette window (entries 1 to 7 lie in
+    // the first row).
+    auto ClickEntry = [&](const char* lpPalette, int nEntry, bool bRight) {
+        HWND hPalette = editor.WaitForWindow(lpPalette);
+        if (!hPalette) return HWND(nullptr);
+        WaitForInputIdle(editor.Process(), 5000);
+        RECT chips = {};
+        GetWindowRect(GetDlgItem(hPalette, 1006), &chips);
+        SetForegroundWindow(hPalette);
+        MouseClickAt(chips.left + 32 * nEntry + 16, chips.top + 16, bRight);
+        return hPalette;
+    };
+    auto OpenEntry1 = [&](const char* lpPalette) {
+        if (!ClickEntry(lpPalette, 1, true)) return HWND(nullptr);
+        return editor.WaitForWindow(kBlockCaption, 15000);
+    };
+    // Entry 1 of the first palette copied over entry nTo of the second.
+    auto CopyEntry1 = [&](const char* lpFrom, const char* lpTo, int nTo) {
+        HWND hFrom = ClickEntry(lpFrom, 1, false);
+        HWND hTo = hFrom && SendCommand(hFrom, IDM_PALETTE_COPY) ? ClickEntry(lpTo, nTo, false) : nullptr;
+        return hTo && SendCommand(hTo, IDM_PALETTE_PASTE);
+    };
+    auto SavedStage = [&] {
+        cEdStage saved;
+        EXPECT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
+        EXPECT_TRUE(Saved(saved));
+        return saved;
+    };
+
+    HWND h = OpenEntry1("[ステージ]ブロックパレット");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(Rows(h, IDC_LOOK_SOURCE), (std::vector<std::string>{"継承しない", "コモンパレット"}));
+    EXPECT_EQ(Rows(h, IDC_BLOCK_ITEM_SOURCE).size(), 3u);
+    EXPECT_EQ(Text(h, 1023), "No.1");
+    ASSERT_TRUE(SetControlText(FindControl(h, IDC_LOOK_NAME), "甲"));
+    ASSERT_TRUE(Click(h, 1022));
+    EXPECT_TRUE(WaitUntil([&] { return Text(h, 1023) == "No.2"; }));
+    EXPECT_EQ(Shown(h, IDC_BLOCK_ACTION), "移動速度変更 X=％");
+    EXPECT_EQ(Text(h, IDC_BLOCK_ACTION_X), "150");
+    ASSERT_TRUE(SetControlText(FindControl(h, IDC_LOOK_NAME), "乙"));
+    ASSERT_TRUE(Click(h, IDCANCEL));
+    ASSERT_TRUE(WaitGone(h));
+    cEdStage saved = SavedStage();
+    EXPECT_EQ(saved.m_vPalBlock[1].m_strName, "段1");
+    EXPECT_EQ(saved.m_vPalBlock[2].m_strName, "段2");
+
+    h = OpenEntry1("[ステージ]ブロックパレット");
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SetControlText(FindControl(h, IDC_LOOK_NAME), "甲"));
+    ASSERT_TRUE(Click(h, 1022));
+    EXPECT_TRUE(WaitUntil([&] { return Text(h, 1023) == "No.2"; }));
+    ASSERT_TRUE(SetControlText(FindControl(h, IDC_LOOK_NAME), "乙"));
+    ASSERT_TRUE(Click(h, IDOK));
+    ASSERT_TRUE(WaitGone(h));
+    saved = SavedStage();
+    EXPECT_EQ(saved.m_vPalBlock[1].m_strName, "甲");
+    EXPECT_EQ(saved.m_vPalBlock[2].m_strName, "乙");
+    EXPECT_EQ(saved.m_vBlock[saved.CellIndex(6, 11)].m_strName, "乙") << "the placed heir follows";
+
+    ASSERT_TRUE(CopyEntry1("[ステージ]ブロックパレット", "[コモン]ブロックパレット", 1));
+    h = OpenEntry1("[コモン]ブロックパレット");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(Rows(h, IDC_LOOK_SOURCE), std::vector<std::string>{"継承しない"});
+    EXPECT_FALSE(Enabled(h, IDC_LOOK_SOURCE));
+    EXPECT_FALSE(Enabled(h, IDC_LOOK_PARENT));
+    EXPECT_EQ(Rows(h, IDC_BLOCK_ITEM_SOURCE), (std::vector<std::string>{"なし", "コモンパレット"}));
+    ASSERT_TRUE(SetControlText(FindControl(h, IDC_LOOK_NAME), "丙"));
+    ASSERT_TRUE(Click(h, IDOK));
+    ASSERT_TRUE(WaitGone(h));
+    ASSERT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
+    cEdPalette palette;
+    ASSERT_TRUE(m_project.LoadCommonPalette(palette));
+    EXPECT_EQ(palette.m_vBlock[1].m_strName, "丙");
+    // The item source the common window did not offer stayed with the entry: copied back into
+    // the stage palette it names stage item 1 again.
+    ASSERT_TRUE(CopyEntry1("[コモン]ブロックパレット", "[ステージ]ブロックパレット", 2));
+    saved = SavedStage();
+    EXPECT_EQ(saved.m_vPalBlock[2].m_strName, "丙");
+    EXPECT_EQ(saved.m_vPalBlock[2].m_nItemSrc, INHERIT_STAGE) << "a stored choice without a row is kept";
+    EXPECT_EQ(saved.m_vPalBlock[2].m_nItem, 1);
+}
+
+// A placed item applied with OK and taken back by Ctrl+Z on the item layer.
+TEST_F(LookWindowsProcess, APlacedItemUndoneOnTheItemLayer)
+{
+    cEditorDriver editor(m_project.Path());
+    HWND hStageEditor = StartEditor(editor);
+    ASSERT_NE(hStageEditor, nullptr);
+    HWND h = OpenAt(editor, hStageEditor, 8, 10, kItemCaption);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SelectSheetTab(h, ITEM_PAGE_1));
+    ASSERT_TRUE(SetControlText(FindControl(h, IDC_LOOK_NAME), "新しい名前"));
+    EXPECT_EQ(Typed(h, IDC_ITEM_OFFSET_X, "700"), "640");
+    EXPECT_EQ(Typed(h, IDC_ITEM_Z, "9"), "7");
+    ASSERT_TRUE(Click(h, IDOK));
+    ASSERT_TRUE(WaitGone(h));
+    ASSERT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
+    cEdStage saved;
+    ASSERT_TRUE(Saved(saved));
+    EXPECT_EQ(saved.m_vItem[saved.CellIndex(8, 10)].m_strName, "新しい名前");
+    EXPECT_EQ(saved.m_vItem[saved.CellIndex(8, 10)].m_nOffsetX, 640);
+    ASSERT_TRUE(SendCommand(hStageEditor, IDM_UNDO));
+    ASSERT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
+    ASSERT_TRUE(Saved(saved));
+    EXPECT_EQ(saved.m_vItem[saved.CellIndex(8, 10)].m_strName, "置いたアイテム");
+}
+
+// Clipboards between windows: a distance condition copied on character page 1 is refused by the
+// block page's paste (key and popup) with the error box; a common-variable condition copied in a
+// block window pastes into the item window opened next; item commands copied in one item window
+// paste into the next one and not into a character's flow page.
+TEST_F(LookWindowsProcess, ClipboardsReachTheNextWindowOfTheirKind)
+{
+    cEdCondition distance;
+    distance.m_nKind = COND_DISTANCE;
+    distance.m_nValue = 5;
+    cEdCondition common;
+    common.m_nKind = COND_COMMON_VAR;
+    common.m_nVar = 1;
+    m_stage.m_vChara[m_stage.CellIndex(6, 10)].m_CondList.assign(1, distance);
+    m_stage.m_vBlock[m_stage.CellIndex(6, 11)].m_CondList.assign(1, common);
+    ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
+    cEditorDriver editor(m_project.Path());
+    HWND hStageEditor = StartEditor(editor);
+    ASSERT_NE(hStageEditor, nullptr);
+    const int kPopupPaste = 40040;
+    // The keys go to the list with the focus, as the author's would: a real click on its first
+    // row, then Ctrl+C or Ctrl+V.
+    auto KeyOnList = [](HWND hSheet, HWND hList, char cKey) {
+        RECT rc = {};
+        GetWindowRect(hList, &rc);
+        SetForegroundWindow(hSheet);
+        MouseClickAt(rc.left + 20, rc.top + 6, false);
+        CtrlKey(cKey);
+    };
+
+    // The distance condition copied on character page 1.
+    HWND h = OpenAt(editor, hStageEditor, 6, 10, kCharaCaption);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SelectSheetTab(h, CHARA_PAGE_1));
+    KeyOnList(h, FindControl(h, IDC_CHARA_CONDS), 'C');
+    ASSERT_TRUE(Click(h, IDCANCEL));
+    ASSERT_TRUE(WaitGone(h));
+    // Refused in the block window, by key and by popup; then the block's own condition copied.
+    h = OpenAt(editor, hStageEditor, 6, 11, kBlockCaption);
+    ASSERT_NE(h, nullptr);
+    HWND hConds = FindControl(h, IDC_LOOK_CONDS);
+    const std::vector<std::string> rows = ListRows(hConds);
+    for (int nWay = 0; nWay < 2; nWay++) {
+        if (nWay == 0)
+            KeyOnList(h, hConds, 'V');
+        else
+            ASSERT_TRUE(PostCommand(SheetPage(h, 0), kPopupPaste));
+        const MSGBOXSEEN box = editor.WaitForBox();
+        ASSERT_NE(box.hWnd, nullptr) << nWay;
+        EXPECT_EQ(box.text, "「距離条件」の貼り付けはできません！");
+        ASSERT_TRUE(cEditorDriver::AnswerBox(box.hWnd, IDOK));
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(h) != FALSE; }));
+        EXPECT_EQ(ListRows(hConds), rows);
+    }
+    KeyOnList(h, hConds, 'C');
+    ASSERT_TRUE(Click(h, IDCANCEL));
+    ASSERT_TRUE(WaitGone(h));
+    // Pasted into the item window; its command copied.
+    h = OpenAt(editor, hStageEditor, 8, 10, kItemCaption);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SelectSheetTab(h, ITEM_PAGE_1));
+    HWND hItemConds = FindControl(h, IDC_LOOK_CONDS);
+    const int nConds = ListCount(hItemConds);
+    KeyOnList(h, hItemConds, 'V');
+    EXPECT_TRUE(WaitUntil([&] { return ListCount(hItemConds) == nConds + 1; }));
+    EXPECT_NE(ListRowText(hItemConds, 0).find("コモン変数条件"), std::string::npos) << ListRowText(hItemConds, 0);
+    ASSERT_TRUE(SelectSheetTab(h, ITEM_PAGE_2));
+    KeyOnList(h, FindControl(h, IDC_ITEM_CMDS), 'C');
+    ASSERT_TRUE(Click(h, IDCANCEL));
+    ASSERT_TRUE(WaitGone(h));
+    // The next item window takes the command.
+    h = OpenAt(editor, hStageEditor, 8, 10, kItemCaption);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SelectSheetTab(h, ITEM_PAGE_2));
+    HWND hCmds = FindControl(h, IDC_ITEM_CMDS);
+    const int nCmds = ListCount(hCmds);
+    KeyOnList(h, hCmds, 'V');
+    EXPECT_TRUE(WaitUntil([&] { return ListCount(hCmds) == nCmds + 1; }));
+    ASSERT_TRUE(Click(h, IDCANCEL));
+    ASSERT_TRUE(WaitGone(h));
+    // The character's flow page has a clipboard of its own: its paste brings nothing.
+    h = OpenAt(editor, hStageEditor, 6, 10, kCharaCaption);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SelectSheetTab(h, CHARA_PAGE_FLOWS));
+    HWND hFlowCmds = FindControl(h, IDC_FLOW_CMD_LIST);
+    const std::vector<std::string> flowRows = ListRows(hFlowCmds);
+    KeyOnList(h, hFlowCmds, 'V');
+    Sleep(500);
+    EXPECT_EQ(ListRows(hFlowCmds), flowRows);
+    ASSERT_TRUE(Click(h, IDCANCEL));
+    EXPECT_TRUE(WaitGone(h));
 }
 
 }  // namespace
