@@ -2,6 +2,7 @@
 #include "base/helpers.h"
 #include "editor/commands/cmd_text.h"
 #include "editor/commands/cmd_text_parts.h"
+#include "editor/commands/move_rules.h"
 #include "model/flow/move.h"
 #include "model/flow/param_layout.h"
 
@@ -10,13 +11,10 @@
 
 namespace {
 
-// Setting types of m_nTimeMode (TimeSpeedDistNames; 円移動: TimeOrSpeedNames).
-enum { MOVE_TIME_SPEED = 0, MOVE_TIME_DISTANCE = 1, MOVE_SPEED_DISTANCE = 2 };
 enum { CIRCLE_BY_TIME = 0, CIRCLE_BY_SPEED = 1 };
 // Direction settings of m_nDirMode (MoveDirModeNames) and of a warp (WarpModeNames).
 enum { MOVE_BY_DIRECTION = 0, MOVE_TO_TARGET = 1 };
 enum { WARP_BY_DIRECTION = 0, WARP_FROM_TARGET = 1, WARP_TO_POSITION = 2 };
-enum { UNIT_DOT = 1 };
 
 // The time part of kinds 2, 3, 5, 6, 7: the estimate for speed and distance, else the command time.
 void MoveTimePart(std::string& strText, const cEdCommand& cmd, const cEdMove& move)
@@ -32,7 +30,7 @@ void MoveTimePart(std::string& strText, const cEdCommand& cmd, const cEdMove& mo
 
 void MoveSpeedPart(std::string& strText, const cEdCommand& cmd, const cEdMove& move)
 {
-    const char* lpUnit = move.m_nDistanceUnit == UNIT_DOT ? "dot" : "";
+    const char* lpUnit = move.m_nDistanceUnit == MOVE_UNIT_DOT ? "dot" : "";
     switch (move.m_nTimeMode) {
     case MOVE_TIME_SPEED: StrAppendF(strText, " 時%d 速%d", int(cmd.m_nTime), int(move.m_nSpeed)); break;
     case MOVE_TIME_DISTANCE: StrAppendF(strText, " 時%d 距%d%s", int(cmd.m_nTime), int(move.m_nDistance), lpUnit); break;

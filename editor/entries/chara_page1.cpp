@@ -132,16 +132,7 @@ int32_t cCharaDataPage1::ComboValue(uint16_t nId)
     return lpGroup ? lpGroup->m_Ctrl.GetCurData() : 0;
 }
 
-void cCharaDataPage1::ApplyStates(const CTRLSTATES& vStates)
-{
-    for (const CTRLSTATE& s : vStates)
-        if (HWND hCtrl = GetDlgItem(m_hWnd, s.nId)) EnableWindow(hCtrl, s.bEnable ? TRUE : FALSE);
-    // A value edit's up-down follows its edit.
-    for (auto& group : m_vVal8)
-        group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
-    for (auto& group : m_vVal16)
-        group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
-}
+void cCharaDataPage1::ApplyStates(const CTRLSTATES& vStates) { ApplyCtrlStates(m_hWnd, vStates, m_vVal8, m_vVal16); }
 
 void cCharaDataPage1::EvaluateRows()
 {
@@ -241,11 +232,7 @@ LRESULT cCharaDataPage1::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         if (nCode == static_cast<UINT>(PSN_APPLY) || nCode == static_cast<UINT>(PSN_RESET)) {
             if (m_lpSheet) g_EditConfig.m_nCharaPage = m_lpSheet->GetCurSel();
             if (nCode == static_cast<UINT>(PSN_APPLY)) {
-                // Leaving the current page brought its edits here.
-                m_Edit.Working() = m_Entry;
-                m_Edit.Apply([](int32_t nFlags) {
-                    if (s_pStageEditor) s_pStageEditor->PushUndo(nFlags);
-                });
+                ApplyPageEntry<cEdChara>(m_Edit, m_Entry);
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
             }
             return 1;
@@ -274,15 +261,8 @@ LRESULT cCharaDataPage1::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
 
 void cCharaDataPage1::Redraw()
 {
-    cCtrlBitmap& pic = m_Preview.m_Ctrl;
-    if (!m_bInitialized || !pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
+    if (!m_bInitialized) return;
     cEdChara shown = m_Entry;
     shown.m_bFaceRight = IsDlgButtonChecked(m_hWnd, IDC_CHARA_FACE_RIGHT) == BST_CHECKED ? 1 : 0;
-    pic.m_gsDraw.FillRGB(0, 0, 0);
-    {
-        cGdiCanvas canvas(pic.m_gsDraw);
-        DrawCharaChip(canvas, 0, 0, shown, false);
-    }
-    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0,
-           SRCCOPY);
+    DrawChipPreview(m_Preview.m_Ctrl, [&](cViewCanvas& canvas) { DrawCharaChip(canvas, 0, 0, shown, false); });
 }

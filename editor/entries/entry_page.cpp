@@ -1,6 +1,8 @@
 #include "editor/entries/entry_page.h"
 
 #include "base/ui/dlg_helpers.h"
+#include "editor/shell/gdi_canvas.h"
+#include "editor/shell/stage_editor.h"
 #include "editor/shell/stage_settings_wnd.h"
 #include "model/editor/stage_edit_state.h"
 
@@ -128,6 +130,30 @@ LRESULT cEntryPage<T>::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPa
     Redraw();
     return 1;
 }
+
+void DrawChipPreview(cCtrlBitmap& pic, const std::function<void(cViewCanvas&)>& fnDraw)
+{
+    if (!pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
+    pic.m_gsDraw.FillRGB(0, 0, 0);
+    {
+        cGdiCanvas canvas(pic.m_gsDraw);
+        fnDraw(canvas);
+    }
+    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0, SRCCOPY);
+}
+
+template <class T>
+void ApplyPageEntry(cEntryEdit<T>& edit, const T& entry)
+{
+    edit.Working() = entry;
+    edit.Apply([](int32_t nFlags) {
+        if (s_pStageEditor) s_pStageEditor->PushUndo(nFlags);
+    });
+}
+
+template void ApplyPageEntry<cEdBlock>(cEntryEdit<cEdBlock>&, const cEdBlock&);
+template void ApplyPageEntry<cEdChara>(cEntryEdit<cEdChara>&, const cEdChara&);
+template void ApplyPageEntry<cEdItem>(cEntryEdit<cEdItem>&, const cEdItem&);
 
 template class cEntryPage<cEdBlock>;
 template class cEntryPage<cEdChara>;

@@ -7,6 +7,10 @@
 #include "base/ui/dlg.h"
 #include "editor/entries/entry_edit.h"
 
+#include <functional>
+
+class cViewCanvas;
+
 enum {
     IDC_ENTRY_PREV = 1021,    // "←"
     IDC_ENTRY_NEXT = 1022,    // "→"
@@ -72,6 +76,28 @@ public:
     // The shared messages: PSN_KILLACTIVE, WM_CLOSE; true when handled.
     bool OnPageMessage(UINT nMsg, LPARAM lParam);
 };
+
+// The controls' enabled states applied to the dialog; the up-down of each value edit of the
+// groups given follows its edit.
+template <class... V>
+void ApplyCtrlStates(HWND hDlg, const CTRLSTATES& vStates, V&... vValueGroups)
+{
+    for (const CTRLSTATE& s : vStates)
+        if (HWND hCtrl = GetDlgItem(hDlg, s.nId)) EnableWindow(hCtrl, s.bEnable ? TRUE : FALSE);
+    auto follow = [](auto& vGroups) {
+        for (auto& group : vGroups) group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
+    };
+    (follow(vValueGroups), ...);
+}
+
+// A chip preview: the picture cleared to black, the chip drawn on it, shown; nothing before the
+// picture has its drawing contexts.
+void DrawChipPreview(cCtrlBitmap& pic, const std::function<void(cViewCanvas&)>& fnDraw);
+
+// PSN_APPLY of an entry window: the page's working entry (which leaving the current page brought
+// up to date) applied by the edit's mode, the stage editor taking the undo step of a placed entry.
+template <class T>
+void ApplyPageEntry(cEntryEdit<T>& edit, const T& entry);
 
 extern template class cEntryPage<cEdBlock>;
 extern template class cEntryPage<cEdChara>;

@@ -52,22 +52,6 @@ bool FlowsInherited(const cEdChara& entry)
     return nFlag < entry.m_bbInherit.Count() && entry.m_bbInherit[nFlag] != 0;
 }
 
-// A list's keys and popup from its wiring row.
-template <class T>
-void WireListKeys(cCtrlList<T>& list, int32_t nList)
-{
-    const LISTWIRING* lpWiring = FindListWiring(nList);
-    if (!lpWiring) return;
-    if (lpWiring->m_nKind != 0) {
-        list.SetAccelMenu(lpWiring->m_nAccelTable, lpWiring->m_nPopupMenu, lpWiring->m_nStyle, lpWiring->m_nKind);
-        return;
-    }
-    const LISTCMDIDS& a = lpWiring->m_Accel;
-    const LISTCMDIDS& p = lpWiring->m_Popup;
-    list.SetAccelCmd(lpWiring->m_nAccelTable, a.nId[0], a.nId[1], a.nId[2], a.nId[3], a.nId[4], a.nId[5], a.nId[6]);
-    list.SetPopupMenuCmd(lpWiring->m_nPopupMenu, p.nId[0], p.nId[1], p.nId[2], p.nId[3], p.nId[4], p.nId[5], p.nId[6]);
-}
-
 // A list without buffer back to its first row (the append row of an empty list; none without).
 template <class T>
 void ToFirstRow(cCtrlList<T>& list)
@@ -230,10 +214,10 @@ void cFlowPage::OnInit(WPARAM wParam, LPARAM lParam)
     AttachList(this, m_cgKeyCondList);
     AttachList(this, m_vCmdList[0]);
     m_bFlowsAttached = true;
-    WireListKeys(FlowList(), ELIST_FLOWS);
-    WireListKeys(CondList(), ELIST_FLOW_CONDS);
-    WireListKeys(KeyCondList(), ELIST_KEY_CONDS);
-    WireListKeys(CmdList(), ELIST_FLOW_CMDS);
+    SetWiredKeys(FlowList(), ELIST_FLOWS);
+    SetWiredKeys(CondList(), ELIST_FLOW_CONDS);
+    SetWiredKeys(KeyCondList(), ELIST_KEY_CONDS);
+    SetWiredKeys(CmdList(), ELIST_FLOW_CMDS);
     LoadClipboards();
     AttachStepping();
     if (!bTemp) {
@@ -499,15 +483,7 @@ LRESULT cFlowPage::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 void cFlowPage::Redraw()
 {
     if (!m_bInitialized || m_nUse != FLOWPAGE_CHARA) return;
-    cCtrlBitmap& pic = m_DrawCtrl;
-    if (!pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
-    pic.m_gsDraw.FillRGB(0, 0, 0);
-    {
-        cGdiCanvas canvas(pic.m_gsDraw);
-        DrawCharaChip(canvas, 0, 0, m_Entry, false);
-    }
-    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0,
-           SRCCOPY);
+    DrawChipPreview(m_DrawCtrl, [this](cViewCanvas& canvas) { DrawCharaChip(canvas, 0, 0, m_Entry, false); });
 }
 
 void cFlowPage::SaveClipboards()

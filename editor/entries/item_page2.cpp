@@ -180,12 +180,6 @@ LRESULT cItemDataPage2::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lP
 
 void cItemDataPage2::Redraw()
 {
-    cCtrlBitmap& pic = m_Preview.m_Ctrl;
-    if (!m_bInitialized || !pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
-    pic.m_gsDraw.FillRGB(0, 0, 0);
-    {
-        cGdiCanvas canvas(pic.m_gsDraw);
-        DrawItemChip(canvas, 0, 0, m_Entry, false);
-    }
-    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0, SRCCOPY);
+    if (!m_bInitialized) return;
+    DrawChipPreview(m_Preview.m_Ctrl, [this](cViewCanvas& canvas) { DrawItemChip(canvas, 0, 0, m_Entry, false); });
 }

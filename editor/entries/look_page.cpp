@@ -166,12 +166,7 @@ void cLookPage<T>::ShownLook(T& entry)
 template <class T>
 void cLookPage<T>::ApplyStates(const CTRLSTATES& vStates)
 {
-    for (const CTRLSTATE& s : vStates)
-        if (HWND hCtrl = GetDlgItem(this->m_hWnd, s.nId)) EnableWindow(hCtrl, s.bEnable ? TRUE : FALSE);
-    // A value edit's up-down follows its edit.
-    for (auto& group : m_vVal8) group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
-    for (auto& group : m_vVal16) group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
-    for (auto& group : m_vVal32) group.m_Ctrl.Enable(IsWindowEnabled(group.m_Ctrl.m_hWnd) ? 1 : 0);
+    ApplyCtrlStates(this->m_hWnd, vStates, m_vVal8, m_vVal16, m_vVal32);
 }
 
 template <class T>
@@ -345,11 +340,7 @@ LRESULT cLookPage<T>::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
         if (nCode == static_cast<UINT>(PSN_APPLY) || nCode == static_cast<UINT>(PSN_RESET)) {
             RememberPage();
             if (nCode == static_cast<UINT>(PSN_APPLY)) {
-                // Leaving the current page brought its edits here.
-                m_Edit.Working() = this->m_Entry;
-                m_Edit.Apply([](int32_t nFlags) {
-                    if (s_pStageEditor) s_pStageEditor->PushUndo(nFlags);
-                });
+                ApplyPageEntry<T>(m_Edit, this->m_Entry);
                 SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
             }
             return 1;
@@ -382,23 +373,11 @@ LRESULT cLookPage<T>::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
 }
 
 template <class T>
-void cLookPage<T>::DrawPreview(cCtrlBitmap& pic)
-{
-    if (!pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
-    pic.m_gsDraw.FillRGB(0, 0, 0);
-    {
-        cGdiCanvas canvas(pic.m_gsDraw);
-        DrawPreviewChip(canvas);
-    }
-    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0, SRCCOPY);
-}
-
-template <class T>
 void cLookPage<T>::Redraw()
 {
     if (!this->m_bInitialized) return;
-    DrawPreview(m_Preview.m_Ctrl);
-    DrawPreview(m_Preview2.m_Ctrl);
+    for (cCtrlBitmap* lpPic : {&m_Preview.m_Ctrl, &m_Preview2.m_Ctrl})
+        DrawChipPreview(*lpPic, [this](cViewCanvas& canvas) { DrawPreviewChip(canvas); });
 }
 
 template class cLookPage<cEdBlock>;

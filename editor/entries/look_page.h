@@ -112,7 +112,6 @@ private:
     void OnGraphicKindChanged();
     void OnMarkChanged();
     void ChooseGraphic(bool bMark);
-    void DrawPreview(cCtrlBitmap& pic);
 };
 
 extern template class cLookPage<cEdBlock>;
