@@ -20,6 +20,7 @@
 #include "model/flow/param_layout.h"
 #include "model/record/byte_stream.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/mci_recorder.h"
@@ -36,57 +37,13 @@
 
 namespace {
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-void ChooseRow(HWND hDlg, int nId, int nRow)
-{
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
-}
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-
-std::string ComboText(HWND hDlg, int nId)
-{
-    const LRESULT nRow = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-    if (nRow < 0) return "";
-    char sz[256] = "";
-    SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz));
-    return sz;
-}
-std::vector<std::string> ComboRows(HWND hDlg, int nId)
-{
-    std::vector<std::string> rows;
-    const int nCount = static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nCount; i++) {
-        char sz[256] = "";
-        SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        rows.emplace_back(sz);
-    }
-    return rows;
-}
 std::vector<std::string> TableRows(const char* const* lpTable)
 {
     std::vector<std::string> rows;
     for (; **lpTable; lpTable++) rows.emplace_back(*lpTable);
     return rows;
 }
-std::vector<std::string> ListRows(HWND hDlg, int nId)
-{
-    std::vector<std::string> rows;
-    const int nCount = static_cast<int>(SendDlgItemMessageA(hDlg, nId, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nCount; i++) {
-        char sz[512] = "";
-        SendDlgItemMessageA(hDlg, nId, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        rows.emplace_back(sz);
-    }
-    return rows;
-}
 
-template <class DLG>
-HWND OpenWnd()
-{
-    const DLG* d = DLG::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 // The innermost dialog open: a kind dialog, else the picker.
 HWND KindOrPicker()
 {

@@ -20,6 +20,7 @@
 #include "model/flow/command_kinds.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/controls/list_host.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -38,55 +39,10 @@ namespace {
 
 enum { IDD_CMD_HOST = 3205, IDC_HOST_LIST = 1095 };
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-// A click that opens a nested modal dialog, posted so that the step returns first.
-void Post(HWND hDlg, int nId) { PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
-void ChooseRow(HWND hDlg, int nId, int nRow)
-{
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
-}
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
 // The item's own visibility (the dialog may not be shown yet when a step runs).
 bool Visible(HWND hDlg, int nId) { return (GetWindowLongA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
 
-std::string ComboText(HWND hDlg, int nId)
-{
-    const LRESULT nRow = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-    if (nRow < 0) return "";
-    char sz[256] = "";
-    SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz));
-    return sz;
-}
-std::vector<std::string> ComboRows(HWND hDlg, int nId)
-{
-    std::vector<std::string> rows;
-    const int nCount = static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nCount; i++) {
-        char sz[256] = "";
-        SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        rows.emplace_back(sz);
-    }
-    return rows;
-}
-std::vector<std::string> ListRows(HWND hDlg, int nId)
-{
-    std::vector<std::string> rows;
-    const int nCount = static_cast<int>(SendDlgItemMessageA(hDlg, nId, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nCount; i++) {
-        char sz[512] = "";
-        SendDlgItemMessageA(hDlg, nId, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        rows.emplace_back(sz);
-    }
-    return rows;
-}
 
-template <class DLG>
-HWND OpenWnd()
-{
-    const DLG* d = DLG::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 cFlowPage* NestedPage()
 {
     const cCmdFlowChangeDlg* d = cCmdFlowChangeDlg::s_lpInstance;
