@@ -354,16 +354,17 @@ TEST_F(CmdDlgTest, AnExistingCommandOpensItsKindAtOnceAndCancelKeepsItButForItsP
 TEST_F(CmdDlgTest, AnExistingCommandOfNoKindLeavesThePickerOpen)
 {
     auto lpHost = CharaHost({Command(0, 0, 0)}, 0);
-    bool bShown = false;
+    // The step waits for the panel on screen (the modal loop shows it after its set-up); a panel
+    // that never shows runs into the watchdog.
+    auto ShownPicker = [] {
+        HWND h = PickerWnd<cCmdSelectDlg>();
+        return h && IsWindowVisible(h) ? h : nullptr;
+    };
     {
-        cModalDriver drv(PickerWnd<cCmdSelectDlg>, {[&](HWND h) {
-                                                        bShown = IsWindowVisible(h) != FALSE;
-                                                        PostMessageA(h, WM_CLOSE, 0, 0);
-                                                    }});
+        cModalDriver drv(ShownPicker, {[&](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); }});
         EXPECT_EQ(lpHost->Edit(&m_WndList), 0);
-        EXPECT_FALSE(drv.TimedOut());
+        EXPECT_FALSE(drv.TimedOut()) << "the picker was shown and waited";
     }
-    EXPECT_TRUE(bShown);
     EXPECT_EQ(s_Seen.nOpened, 0);
 }
 
