@@ -86,10 +86,22 @@ void RebindList(DLG* lpDlg, G& group)
 // (shown only while the error log is enabled), then the main window is destroyed, which ends the
 // program through its normal shut-down; the result is null and callers do nothing with it.
 template <class V>
-auto FindCtrl(V& vGroups, uint16_t nId) -> decltype(&*vGroups.begin())
+auto FindCtrl(V& vGroups, uint16_t nId) -> decltype(&*vGroups.begin());
+
+// The first group whose control has the id, or null without a word: for a caller that looks for
+// the id through several vectors of groups.
+template <class V>
+auto FindCtrlOrNull(V& vGroups, uint16_t nId) -> decltype(&*vGroups.begin())
 {
     for (auto& group : vGroups)
         if (group.m_Ctrl.m_nId == nId) return &group;
+    return nullptr;
+}
+
+template <class V>
+auto FindCtrl(V& vGroups, uint16_t nId) -> decltype(&*vGroups.begin())
+{
+    if (auto* lpGroup = FindCtrlOrNull(vGroups, nId)) return lpGroup;
     DebugBoxF("コントロールID 【%u】 が見つかりません！", static_cast<unsigned>(nId));
     CloseMainWindow(CLOSE_DESTROY);
     return nullptr;

@@ -2,15 +2,11 @@
 
 #include "editor/commands/cmd_basic_dlg.h"
 #include "editor/commands/cmd_move_dlg.h"
-// ---- F begin ----
 #include "editor/commands/cmd_flow_change_dlg.h"
-// ---- F end ----
 
 void RegisterCmdKindClasses()
 {
     RegisterBasicCmdDlgs();
     RegisterMoveCmdDlgs();
-    // ---- F begin ----
     RegisterFlowChangeCmdDlg();
-    // ---- F end ----
 }

@@ -2,9 +2,7 @@
 
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
-// ---- F begin ----
 #include "editor/commands/cmd_flow_change_dlg.h"
-// ---- F end ----
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/command_kinds.h"
 
@@ -91,12 +89,10 @@ void cCmdPickerDlg::OnInit(WPARAM wParam, LPARAM lParam)
 INT_PTR cCmdPickerDlg::RunKind(int32_t nEntry, uint16_t nDlgId)
 {
     HWND hOwnerCtrl = m_hOwnerCtrl;
-    // ---- F begin ----
     // The commands of the flows an item's flow-change command carries open over the command list
     // of its nested flow page.
     if (m_nOwner == CMD_OWNER_CHARA)
         if (HWND hNested = FlowChangeNestedCmdList()) hOwnerCtrl = hNested;
-    // ---- F end ----
     return OpenCmdDlg(m_lpKindDlg, nDlgId, this, m_Data, m_lpWndList, hOwnerCtrl);
 }
 

@@ -139,17 +139,17 @@ void cLookPage<T>::OnInit(WPARAM wParam, LPARAM lParam)
 template <class T>
 int32_t cLookPage<T>::ComboValue(uint16_t nId)
 {
-    if (auto* lpGroup = FindCtrl(m_vCombo8, nId)) return lpGroup->m_Ctrl.GetCurData();
-    if (auto* lpGroup = FindCtrl(m_vCombo16, nId)) return lpGroup->m_Ctrl.GetCurData();
+    if (auto* lpGroup = FindCtrlOrNull(m_vCombo8, nId)) return lpGroup->m_Ctrl.GetCurData();
+    if (auto* lpGroup = FindCtrlOrNull(m_vCombo16, nId)) return lpGroup->m_Ctrl.GetCurData();
     return 0;
 }
 
 template <class T>
 int32_t cLookPage<T>::ValueOf(uint16_t nId)
 {
-    if (auto* lpGroup = FindCtrl(m_vVal16, nId)) return lpGroup->m_Ctrl.TextToVal();
-    if (auto* lpGroup = FindCtrl(m_vVal8, nId)) return lpGroup->m_Ctrl.TextToVal();
-    if (auto* lpGroup = FindCtrl(m_vVal32, nId)) return lpGroup->m_Ctrl.TextToVal();
+    if (auto* lpGroup = FindCtrlOrNull(m_vVal16, nId)) return lpGroup->m_Ctrl.TextToVal();
+    if (auto* lpGroup = FindCtrlOrNull(m_vVal8, nId)) return lpGroup->m_Ctrl.TextToVal();
+    if (auto* lpGroup = FindCtrlOrNull(m_vVal32, nId)) return lpGroup->m_Ctrl.TextToVal();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // change through the value input, and the finishing steps reaching the windows.
 #include "base/ui/wnd_list.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/data_move_dlg.h"
 #include "editor/entries/item_data_wnd.h"
 #include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
@@ -55,10 +56,14 @@ void RunEntryCommand(cPaletteWnd& wnd, int32_t nCommand, int32_t nIndex)
         if (nAnswer == 1) ops.ChangeCount(nValue, host);
         break;
     }
-    case IDM_PALETTE_MOVE:
-        // The data move dialog comes with the entry data windows; the steps after it run.
-        ops.FinishDataMove(host);
+    case IDM_PALETTE_MOVE: {
+        // The dialog changes the list on "OK"; what follows from the change comes after it.
+        RECT rc = {};
+        GetWindowRect(wnd.m_hWnd, &rc);
+        if (RunDataMoveDlg(&wnd, &g_WndList, wnd.m_nSource, wnd.m_nKind, rc.left, rc.top) == 1)
+            ops.FinishDataMove(host);
         break;
+    }
     case IDM_PALETTE_EDIT:
         // The popup's entry or the one right-clicked: made the selection, then the edit command
         // with its steps, which open the entry's data window.

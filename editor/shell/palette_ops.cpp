@@ -1,6 +1,7 @@
 // The palette windows' entry operations over the common palette, the stage and the edit state.
 #include "editor/shell/palette_ops.h"
 
+#include "editor/shell/stage_tools.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
@@ -349,6 +350,18 @@ int cPaletteOps::ChangeCount(int32_t nValue, cPaletteOpsHost& host)
 
 void cPaletteOps::FinishDataMove(cPaletteOpsHost& host)
 {
+    const int32_t nLast = std::max(0, EntryCount() - 1);
+    ForKind([&](auto* tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        int32_t& nEdit = KindTraits<T>::EditIndex(m_state);
+        nEdit = std::min(nEdit, nLast);
+    });
+    if (m_state.m_nSelSource == m_nSource) m_state.m_nSelIndex = std::min(m_state.m_nSelIndex, nLast);
+    // The range of the stage editor is forgotten, its cells are not touched.
+    ForgetRange(m_state);
+    m_state.ClearClipboard();
+    Reinherit(false);
+    (m_nSource == PALETTE_SOURCE_COMMON ? m_state.m_bPaletteModified : m_state.m_bStageModified) = 1;
     CheckAll();
     host.RelayoutPalette(m_nSource, m_nKind);
     host.RedrawStage();

@@ -94,7 +94,11 @@ public:
     // then re-inheritance, modified flag, clipboard emptied, checks, relayout, stage redraw and
     // the brush. 0 (nothing changes) for a value outside 1 .. 999.
     int ChangeCount(int32_t nValue, cPaletteOpsHost& host);
-    // The steps after the data move dialog: checks, relayout, stage redraw, the brush.
+    // What a confirmed data move leaves behind, the list already changed: the kind's edited index
+    // and a selection of this list lowered to the last entry when past the end, the stage
+    // editor's range forgotten (its cells stay as they are), the clipboard emptied (its index may
+    // name another entry now), the re-inheritance of the list, its modified flag, checks,
+    // relayout, stage redraw and the brush.
     void FinishDataMove(cPaletteOpsHost& host);
 
 private:

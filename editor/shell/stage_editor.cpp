@@ -10,6 +10,8 @@
 #include "editor/entries/item_data_wnd.h"
 #include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
+#include "editor/settings/edit_option_dlg.h"
+#include "editor/settings/stage_option_dlg.h"
 #include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_group_wnd.h"
 #include "editor/shell/editor_globals.h"
@@ -542,6 +544,17 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDM_BITMAP_TOOL:
         RunBmpConvertDlg(this, &g_WndList);
+        break;
+    case IDM_STAGE_OPTIONS:
+        if (!StageOpen()) break;
+        // OK may have rebuilt the undo buffers (the history gone).
+        if (RunStageOptionDlg(this, &g_WndList)) {
+            UpdateUndoButtons();
+            UpdateUndoMenu();
+        }
+        break;
+    case IDM_EDIT_OPTIONS:
+        RunEditOptionDlg(this, &g_WndList);
         break;
     case IDM_VIEW_COMMON:
     case IDM_VIEW_STAGE:

@@ -32,6 +32,7 @@ enum {
     IDM_LOAD_STAGE_PALETTE = 40083,
     IDM_SAVE_STAGE_PALETTE = 40084,
     IDM_STAGE_OPTIONS = 40085,
+    IDM_EDIT_OPTIONS = 40086,       // no menu item: reached by its id only
     IDM_DATABASE = 40063,
     IDM_WORLD_MAP = 40064,
     IDM_SYSTEM = 40122,

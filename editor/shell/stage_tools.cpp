@@ -230,6 +230,13 @@ void RangeKey(cStageToolHost& host, cStageEditState& state, cEdStage& stage, int
 
 }  // namespace
 
+void ForgetRange(cStageEditState& state)
+{
+    BackToIdle(state);
+    state.m_nRangeStartX = -1;
+    state.m_nRangeStartY = -1;
+}
+
 void OnStageMouse(cStageToolHost& host, cStageEditState& state, cEdStage& stage, int32_t nEvent,
                   const STAGEVIEW& view, int32_t x, int32_t y, int32_t nButtons)
 {

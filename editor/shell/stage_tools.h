@@ -108,6 +108,9 @@ void RangeTool(cStageToolHost& host, cStageEditState& state, cEdStage& stage, in
 // all three with the all-layers key; cells outside the stage stay default entries. 1 done; 0
 // outside range mode or when the memory for the brush could not be had (the brush unchanged).
 int CopyRange(cStageToolHost& host, cStageEditState& state, const cEdStage& stage);
+// The range selection forgotten, no cell touched: the tools back to idle (the brush size from
+// before a range drag) and no range start.
+void ForgetRange(cStageEditState& state);
 // The range's cells emptied (default entries) in the current layer, in all three with the key.
 void ClearRange(cStageToolHost& host, cStageEditState& state, cEdStage& stage);
 // The facing of the range's characters turned, except where the character inherits its direction.

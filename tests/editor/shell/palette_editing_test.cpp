@@ -21,6 +21,11 @@
 #include "tests/editor/shell/main/real_input.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "editor/entries/data_move_dlg.h"
+#include "tests/editor/shell/dlg_items.h"
+
+#include <functional>
+#include <vector>
 
 #include <commctrl.h>
 
@@ -448,6 +453,138 @@ TEST_F(PaletteEditingTest, StageListGrownByCountInheritsByTheStageDefaults)
     int nMin = -1, nMax = -1;
     ASSERT_TRUE(GetScrollRange(GetDlgItem(Hwnd(1), 1009), SB_CTL, &nMin, &nMax));
     EXPECT_EQ(nMax, 1);
+}
+
+// The window menu's data move: what the dialog shows and where, the destination greyed for a
+// deletion, then the dialog finished by the step given.
+struct MOVESEEN {
+    std::string title, from, to, dest;
+    std::vector<std::string> ops;
+    bool bPictureShown = true;
+    bool bDestWithDelete = true;
+    bool bDestWithCopy = false;
+    RECT rc = {};
+    bool bTimedOut = false;
+};
+
+class PaletteDataMoveTest : public PaletteEditingTest {
+protected:
+    MOVESEEN Move(int32_t nSource, const std::function<void(HWND)>& fnFinish)
+    {
+        MOVESEEN seen;
+        cModalDriver drv(OpenWnd<cDataMoveDlg>, {[&](HWND h) {
+                                                     seen.title = WindowText(h);
+                                                     seen.from = ItemText(h, IDC_DATA_MOVE_FROM);
+                                                     seen.to = ItemText(h, IDC_DATA_MOVE_TO);
+                                                     seen.dest = ItemText(h, IDC_DATA_MOVE_DEST);
+                                                     seen.ops = ComboRows(h, IDC_DATA_MOVE_OP);
+                                                     seen.bPictureShown =
+                                                         IsWindowVisible(GetDlgItem(h, IDC_DATA_MOVE_PICTURE)) != 0;
+                                                     GetWindowRect(h, &seen.rc);
+                                                     ChooseRow(h, IDC_DATA_MOVE_OP, DATAMOVE_DELETE);
+                                                     seen.bDestWithDelete = Enabled(h, IDC_DATA_MOVE_DEST);
+                                                     ChooseRow(h, IDC_DATA_MOVE_OP, DATAMOVE_COPY);
+                                                     seen.bDestWithCopy = Enabled(h, IDC_DATA_MOVE_DEST);
+                                                 },
+                                                 fnFinish});
+        PostMessageA(Hwnd(nSource), WM_COMMAND, IDM_PALETTE_MOVE, 0);
+        Pump(300);
+        for (int i = 0; i < 100 && drv.Left(); i++) Pump(50);
+        seen.bTimedOut = drv.TimedOut();
+        Pump(100);
+        return seen;
+    }
+
+    // A finishing step: the operation and numbers written, then the button clicked.
+    static std::function<void(HWND)> Answer(int32_t nOp, const char* lpFrom, const char* lpTo, const char* lpDest,
+                                            int nButton)
+    {
+        return [=](HWND h) {
+            ChooseRow(h, IDC_DATA_MOVE_OP, nOp);
+            SetDlgItemTextA(h, IDC_DATA_MOVE_FROM, lpFrom);
+            SetDlgItemTextA(h, IDC_DATA_MOVE_TO, lpTo);
+            SetDlgItemTextA(h, IDC_DATA_MOVE_DEST, lpDest);
+            SendDlgItemMessageA(h, nButton, BM_CLICK, 0, 0);
+        };
+    }
+};
+
+TEST_F(PaletteDataMoveTest, MoveFromTheWindowMenuLeavesReferencesNamingTheNewNumbers)
+{
+    cEdBlock& cell = g_EdStage.m_vBlock[static_cast<size_t>(g_EdStage.CellIndex(4, 5))];
+    cell.m_nGraphic = 1;
+    cell.m_nInheritSrc = INHERIT_COMMON;
+    cell.m_nParent = 3;
+    cell.m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
+    cell.m_bbInherit[0] = 1;  // the name
+    cell.Inherit();
+    ASSERT_EQ(cell.m_strName, "c3");
+    Popup(0, 2, IDM_PALETTE_COPY);
+    ASSERT_TRUE(m_state.m_bClipValid);
+    // the right click of the popup marks its palette modified
+    m_state.m_bPaletteModified = 0;
+    m_state.m_bStageModified = 0;
+
+    RECT rcWnd;
+    GetWindowRect(Hwnd(0), &rcWnd);
+    MOVESEEN seen = Move(0, Answer(DATAMOVE_MOVE, "3", "4", "1", IDC_DATA_MOVE_OK));
+    EXPECT_FALSE(seen.bTimedOut);
+    EXPECT_EQ(seen.title, "データの移動");
+    EXPECT_EQ(seen.ops, (std::vector<std::string>{"移動", "コピー＆挿入", "削除"}));
+    EXPECT_EQ(seen.from, "1");
+    EXPECT_EQ(seen.to, "1");
+    EXPECT_EQ(seen.dest, "1");
+    EXPECT_FALSE(seen.bPictureShown);
+    EXPECT_FALSE(seen.bDestWithDelete);
+    EXPECT_TRUE(seen.bDestWithCopy);
+    EXPECT_EQ(seen.rc.left, rcWnd.left);
+    EXPECT_EQ(seen.rc.top, rcWnd.top);
+
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c3 c4 c1 c2 c5 c6 c7");
+    EXPECT_EQ(cell.m_nParent, 3);
+    EXPECT_EQ(cell.m_strName, "c1");
+    EXPECT_EQ(m_state.m_bPaletteModified, 1);
+    EXPECT_EQ(m_state.m_bStageModified, 0);
+    EXPECT_FALSE(m_state.m_bClipValid);
+    EXPECT_NE(IsWindowEnabled(Hwnd(1)), FALSE);
+    // the entry copied before the move cannot be pasted or inserted any more
+    POPUPRUN run = Popup(0, 2, 0);
+    EXPECT_TRUE(run.grey[IDM_PALETTE_PASTE]);
+    EXPECT_TRUE(run.grey[IDM_PALETTE_INSERT_COPIED]);
+
+    // a deletion in the stage window: its list, its flag; the range past the end is cut there
+    seen = Move(1, Answer(DATAMOVE_DELETE, "8", "9", "1", IDC_DATA_MOVE_OK));
+    EXPECT_FALSE(seen.bTimedOut);
+    EXPECT_EQ(seen.dest, "1");
+    EXPECT_EQ(EntryNames(g_EdStage.m_vPalBlock), "s0 s1 s2 s3 s4 s5 s6 s7");
+    EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c3 c4 c1 c2 c5 c6 c7");
+    EXPECT_EQ(m_state.m_bStageModified, 1);
+}
+
+// Neither "ｷｬﾝｾﾙ" nor the close box changes the list, the clipboard or the modified flags.
+TEST_F(PaletteDataMoveTest, CancelAndTheCloseBoxChangeNothing)
+{
+    Popup(0, 2, IDM_PALETTE_COPY);
+    ASSERT_TRUE(m_state.m_bClipValid);
+    // the right click of the popup marks its palette modified
+    m_state.m_bPaletteModified = 0;
+    m_state.m_bStageModified = 0;
+    const std::function<void(HWND)> kClosers[] = {
+        Answer(DATAMOVE_MOVE, "3", "4", "1", IDC_DATA_MOVE_CANCEL),
+        [](HWND h) {
+            Answer(DATAMOVE_DELETE, "1", "7", "1", 0)(h);
+            SendMessageA(h, WM_CLOSE, 0, 0);
+        },
+    };
+    for (const auto& fnClose : kClosers) {
+        const MOVESEEN seen = Move(0, fnClose);
+        EXPECT_FALSE(seen.bTimedOut);
+        EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c1 c2 c3 c4 c5 c6 c7");
+        EXPECT_TRUE(m_state.m_bClipValid);
+        EXPECT_EQ(m_state.m_bPaletteModified, 0);
+        EXPECT_EQ(m_state.m_bStageModified, 0);
+        EXPECT_NE(IsWindowEnabled(Hwnd(1)), FALSE);
+    }
 }
 
 }  // namespace

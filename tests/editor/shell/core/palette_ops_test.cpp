@@ -3,6 +3,7 @@
 // and the placed cells and stage palette entries that inherit by index.
 #include "editor/shell/palette_ops.h"
 
+#include "editor/shell/stage_tools.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
@@ -11,6 +12,7 @@
 #include "tests/editor/shell/core/palette_lists.h"
 #include "tests/support/test_support.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -356,6 +358,94 @@ TEST_F(PaletteOpsTest, CommandsNeedASelectionInTheirOwnWindow)
     EXPECT_EQ(Ops(PALETTE_SOURCE_STAGE).RunCommand(IDM_PALETTE_APPEND_NEW, m_host), 1);
     EXPECT_EQ(g_EdStage.m_vPalBlock.Count(), 9);
     EXPECT_EQ(m_state.m_nSelIndex, -1);
+}
+
+// After a data move the entries are named by their new numbers: a placed cell and a stage palette
+// entry with the common parent 3 inherit from the entry now numbered 3; the clipboard, whose index
+// may name another entry now, is emptied; the range is forgotten while its cells stay.
+TEST_F(PaletteOpsTest, DataMoveReinheritsByNumberAndForgetsClipboardAndRange)
+{
+    cEdBlock& cell = g_EdStage.m_vBlock[g_EdStage.CellIndex(2, 3)];
+    cEdBlock& staged = g_EdStage.m_vPalBlock[5];
+    for (cEdBlock* lpEntry : {&cell, &staged}) {
+        lpEntry->m_nInheritSrc = INHERIT_COMMON;
+        lpEntry->m_nParent = 3;
+        lpEntry->m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
+        lpEntry->m_bbInherit[0] = 1;  // the name
+        lpEntry->Inherit();
+    }
+    cell.m_nGraphic = 4;
+    ASSERT_EQ(cell.m_strName, "c3");
+    ASSERT_EQ(Popup(PALETTE_SOURCE_COMMON, 2, IDM_PALETTE_COPY), 1);
+    m_state.m_nPenMode = PEN_MODE_RANGE;
+    m_state.m_nRangeStartX = 1;
+    m_state.m_nRangeStartY = 2;
+    m_state.m_nCursorX = 3;
+    m_state.m_nCursorY = 4;
+    m_state.m_nRangePrevWidth = 1;
+    m_state.m_nRangePrevHeight = 1;
+    m_state.m_nBrushWidth = 3;
+    m_state.m_nBrushHeight = 3;
+
+    // entries 1 and 2 moved to the end, as the dialog leaves the list
+    cEdBlockList& list = g_EdCommonPalette.m_vBlock;
+    std::rotate(list.begin() + 1, list.begin() + 3, list.end());
+    ASSERT_EQ(EntryNames(list), "c0 c3 c4 c5 c6 c7 c1 c2");
+    Ops(PALETTE_SOURCE_COMMON).FinishDataMove(m_host);
+
+    EXPECT_EQ(cell.m_strName, "c5");
+    EXPECT_EQ(cell.m_nParent, 3);
+    EXPECT_EQ(staged.m_strName, "c5");
+    EXPECT_EQ(cell.m_nGraphic, 4);  // the range's cells are not emptied
+    EXPECT_FALSE(m_state.m_bClipValid);
+    EXPECT_FALSE(m_state.m_spClipBlock);
+    EXPECT_EQ(m_state.m_nRangeStartX, -1);
+    EXPECT_EQ(m_state.m_nRangeStartY, -1);
+    EXPECT_NE(m_state.m_nPenMode, PEN_MODE_RANGE);
+    EXPECT_EQ(m_state.m_nBrushWidth, 1);
+    EXPECT_EQ(m_state.m_bPaletteModified, 1);
+    EXPECT_EQ(m_state.m_bStageModified, 0);
+    EXPECT_EQ(m_host.vRelayout.back(), std::make_pair(int32_t(PALETTE_SOURCE_COMMON), int32_t(PALETTE_BLOCK)));
+    EXPECT_EQ(m_host.nStageRedraws, 1);
+    // the popup's paste is grey now
+    PALETTEPOPUPITEM items[PALETTE_POPUP_ITEMS];
+    PalettePopupStates(m_state, 2, items);
+    for (const PALETTEPOPUPITEM& item : items) {
+        if (item.nId == IDM_PALETTE_PASTE) {
+            EXPECT_FALSE(item.bEnabled);
+        }
+    }
+}
+
+// The edited index of the kind and a selection of the shrunk list are lowered to its last entry;
+// a selection of the other palette or one still inside stays, and the brush follows the selection.
+TEST_F(PaletteOpsTest, DataMoveLowersTheEditedIndexAndTheSelectionOfItsList)
+{
+    struct CASE {
+        int32_t nSelSource, nSelIndex, nEdit;
+        int32_t nWantSel, nWantEdit;
+        const char* lpBrush;
+    };
+    const CASE kCases[] = {
+        {PALETTE_SOURCE_STAGE, 7, 7, 4, 4, "s4"},
+        {PALETTE_SOURCE_STAGE, 2, 3, 2, 3, "s2"},
+        {PALETTE_SOURCE_COMMON, 7, 6, 7, 4, "c7"},
+    };
+    for (const CASE& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nSelSource) + " " + std::to_string(c.nSelIndex));
+        FillEntries(g_EdStage.m_vPalItem, 8, "s", 10);
+        m_state.m_nSelSource = c.nSelSource;
+        m_state.m_nSelIndex = c.nSelIndex;
+        m_state.m_nEditItem = c.nEdit;
+        m_state.m_bStageModified = 0;
+        g_EdStage.m_vPalItem.resize(5);  // entries 5 to 7 deleted
+        Ops(PALETTE_SOURCE_STAGE, PALETTE_ITEM).FinishDataMove(m_host);
+        EXPECT_EQ(m_state.m_nSelIndex, c.nWantSel);
+        EXPECT_EQ(m_state.m_nEditItem, c.nWantEdit);
+        EXPECT_EQ(m_state.m_vBrushItem[0].m_strName, c.lpBrush);
+        EXPECT_EQ(m_state.m_bStageModified, 1);
+        EXPECT_EQ(m_state.m_bPaletteModified, 0);
+    }
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "editor/entries/cond_chooser_table.h"
 #include "editor/entries/cond_var_dlgs.h"
 #include "editor/entries/cond_status_dlgs.h"
+#include "editor/entries/data_move_dlg.h"
 #include "editor/commands/cmd_basic_rules.h"
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/commands/move_rules.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/key_cond_dlg.h"
+#include "editor/settings/edit_option_dlg.h"
+#include "editor/settings/stage_option_dlg.h"
 #include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_groups.h"
 #include "editor/shell/input_dlg_ids.h"
@@ -147,6 +150,34 @@ std::vector<BOUND> CharaPage1Controls()
     Add(v, IDC_CHARA_HIDDEN_PICTURE, kStatic);
     const uint32_t kValues[][2] = {{1261, 1262}, {1263, 1264}, {1259, 1260}, {1040, 1045}, {1046, 1047}, {1048, 1049},
                                    {1050, 1054}};
+    for (const auto& r : kValues) AddValue(v, r[0], r[1]);
+    return v;
+}
+
+// Character pages 2 and 3: every row's box, the bound controls, the pictures; page 3's hidden
+// "EX" and "お金" values.
+std::vector<BOUND> CharaPage2Controls()
+{
+    std::vector<BOUND> v = SteppingControls();
+    for (const INHERITROW& row : CharaPage2Rows) Add(v, row.nCheckId, kButton);
+    for (uint32_t nId : {1254u, 1263u, 1258u, 1270u, 1452u, 1264u, 1179u, 1260u, 1265u, 1261u, 1271u, 1262u, 1266u, 1267u})
+        Add(v, nId, kCombo);
+    for (uint32_t nId : {1446u, 1445u, 1186u, 1059u, 1061u}) Add(v, nId, kButton);
+    for (uint32_t nId : {1060u, 1070u}) Add(v, nId, kStatic);
+    const uint32_t kValues[][2] = {{1036, 1037}, {1038, 1039}, {1256, 1257}, {11040, 1047}, {1268, 1269}};
+    for (const auto& r : kValues) AddValue(v, r[0], r[1]);
+    return v;
+}
+
+std::vector<BOUND> CharaPage3Controls()
+{
+    std::vector<BOUND> v = SteppingControls();
+    for (const INHERITROW& row : CharaPage3Rows) Add(v, row.nCheckId, kButton);
+    for (uint32_t nId : {1231u, 1230u, 1257u, 1078u}) Add(v, nId, kCombo);
+    for (uint32_t nId : {1180u, 1077u}) Add(v, nId, kButton);
+    Add(v, 1060, kStatic);
+    const uint32_t kValues[][2] = {{1061, 1062}, {1063, 1064}, {1065, 1066}, {1067, 1068}, {1081, 1082},
+                                   {1069, 1070}, {1259, 1260}, {1079, 1080}, {1071, 1072}, {1073, 1074}, {1075, 1076}};
     for (const auto& r : kValues) AddValue(v, r[0], r[1]);
     return v;
 }
@@ -432,8 +463,8 @@ std::vector<DIALOGROW> Rows()
           {IDC_NEW_STAGE_CANCEL, kButton}}},
         {IDD_CHARA_GROUP, L"キャラのグループ情報", CharaGroupControls()},
         {IDD_CHARA_PAGE1, L"1", CharaPage1Controls()},
-        {IDD_CHARA_PAGE2, L"2", SteppingControls()},
-        {IDD_CHARA_PAGE3, L"3", SteppingControls()},
+        {IDD_CHARA_PAGE2, L"2", CharaPage2Controls()},
+        {IDD_CHARA_PAGE3, L"3", CharaPage3Controls()},
         {IDD_FLOW_PAGE, L"4", FlowPageControls()},
         {137, L"1", BlockPageControls()},
         {202, L"1", ItemPage1Controls()},
@@ -480,6 +511,26 @@ std::vector<DIALOGROW> Rows()
          L"画面外回避移動",
          MoveControls({{IDC_MOVE_DIR, kCombo}, {IDC_MOVE_KEEP_FACING, kButton}}, true)},
         {IDD_CMD_DISABLE_MOVE, L"移動の無効化", MoveControls({}, false)},
+        {IDD_DATA_MOVE,
+         L"データの移動",
+         {{IDC_DATA_MOVE_FROM, kEdit},
+          {IDC_DATA_MOVE_FROM_SPIN, kSpin},
+          {IDC_DATA_MOVE_TO, kEdit},
+          {IDC_DATA_MOVE_TO_SPIN, kSpin},
+          {IDC_DATA_MOVE_DEST, kEdit},
+          {IDC_DATA_MOVE_DEST_SPIN, kSpin},
+          {IDC_DATA_MOVE_OP, kCombo},
+          {IDC_DATA_MOVE_PICTURE, kStatic},
+          {IDC_DATA_MOVE_OK, kButton},
+          {IDC_DATA_MOVE_CANCEL, kButton}}},
+        {IDD_STAGE_OPTION,
+         L"ステージオプション",
+         {{IDC_STAGE_OPTION_UNDO, kEdit},
+          {IDC_STAGE_OPTION_UNDO_SPIN, kSpin},
+          {IDC_STAGE_OPTION_WHEEL, kCombo},
+          {IDC_STAGE_OPTION_OK, kButton},
+          {IDC_STAGE_OPTION_CANCEL, kButton}}},
+        {IDD_EDIT_OPTION, L"エディットオプション", {{IDC_EDIT_OPTION_OK, kButton}, {IDC_EDIT_OPTION_CANCEL, kButton}}},
     };
 }
 

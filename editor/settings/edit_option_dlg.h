@@ -1,0 +1,33 @@
+// The edit options (dialog 194, "エディットオプション"): a dialog without settings of its own, only
+// OK and Cancel. OK reads its (absent) controls and ends with 1; Cancel and the close box with 0.
+#pragma once
+#include "base/ui/dlg.h"
+
+enum {
+    IDD_EDIT_OPTION = 194,
+    IDC_EDIT_OPTION_OK = 1000,
+    IDC_EDIT_OPTION_CANCEL = 1001,
+};
+
+class cEditOptionDlg : public cDlg {
+public:
+    // The object being run; set by the constructor, cleared by the destructor.
+    static cEditOptionDlg* s_lpInstance;
+
+    cEditOptionDlg(cWnd* lpOwner, cWndList* lpWndList);
+    ~cEditOptionDlg() override;
+
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    void Redraw() override {}
+
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+};
+
+// The dialog's object while it runs.
+extern cEditOptionDlg* g_lpEditOptionDlg;
+
+// Command 40086: runs the edit options modally with every registered window disabled; 1 after OK,
+// 0 when cancelled.
+int RunEditOptionDlg(cWnd* lpOwner, cWndList* lpWndList);

@@ -1,0 +1,50 @@
+// The stage options (dialog 195, "ステージオプション"): the undo count of the stage editor (0 to 9)
+// and the bar the mouse wheel scrolls. OK takes the new count into the open stage and rebuilds the
+// undo buffers for it (emptying the history) unless the free memory cannot hold the added steps;
+// Cancel and the close box change nothing.
+#pragma once
+#include "base/containers.h"
+#include "base/ui/dlg.h"
+#include "editor/controls/ctrl_groups.h"
+
+enum {
+    IDD_STAGE_OPTION = 195,
+    IDC_STAGE_OPTION_UNDO = 1036,       // "元に戻せる回数"
+    IDC_STAGE_OPTION_UNDO_SPIN = 1037,
+    IDC_STAGE_OPTION_WHEEL = 1288,      // "マウスホイールによるスクロール方向"
+    IDC_STAGE_OPTION_OK = 1000,
+    IDC_STAGE_OPTION_CANCEL = 1001,
+};
+
+class cStageOptionDlg : public cDlg {
+public:
+    int32_t m_nUndoLimit = 0;                // the count as the edit shows it
+    int32_t m_nWheelDirection = 0;           // the combo's row: 0 horizontal, 1 vertical
+    cVector<cCtrlEditVal32Group> m_vEditVal;  // 1036 with 1037
+    cVector<cCtrlCombo32Group> m_vCombo;      // 1288
+
+    // The object being run; set by the constructor, cleared by the destructor.
+    static cStageOptionDlg* s_lpInstance;
+
+    cStageOptionDlg(cWnd* lpOwner, cWndList* lpWndList);
+    ~cStageOptionDlg() override;
+
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    void Redraw() override {}
+
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+private:
+    // "OK": the stage marked modified, the wheel direction taken, the undo count changed as far as
+    // the memory allows and kept in the stage; then the dialog ends with 1.
+    void Apply();
+};
+
+// The dialog's object while it runs.
+extern cStageOptionDlg* g_lpStageOptionDlg;
+
+// Command 40085 (with a stage open): runs the stage options modally with every registered window
+// disabled. 1 after OK (the caller refreshes its undo buttons and menu), 0 when cancelled.
+int RunStageOptionDlg(cWnd* lpOwner, cWndList* lpWndList);
