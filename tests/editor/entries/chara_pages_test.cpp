@@ -265,6 +265,35 @@ TEST_F(CharaPagesTest, AnInheritedGroupStaysLockedWhatever)
     EXPECT_EQ(g_EdStage.m_vPalChara[1].m_nGroup, 7);
 }
 
+// A step shows the next entry with its rows evaluated at once.
+TEST_F(CharaPagesTest, AStepEvaluatesTheRowsOfTheNextEntry)
+{
+    cEdChara& next = g_EdStage.m_vPalChara[2];
+    next.m_nInheritSrc = INHERIT_COMMON;
+    next.m_nParent = 2;
+    ResizeInheritFlags(next.m_bbInherit, cEdChara::INHERIT_GROUPS);
+    next.m_bbInherit[9] = 1;
+    next.m_bbInherit[33] = 1;
+    next.Inherit();
+    OpenStageEntry(1);
+    Select(CHARA_PAGE_2);
+    EXPECT_TRUE(Enabled(Page2(), 1254));
+    EXPECT_FALSE(Enabled(Page2(), 1024));
+    Click(Page2(), IDC_ENTRY_NEXT);
+    EXPECT_EQ(Text(Page2(), IDC_ENTRY_NUMBER), "No.2");
+    EXPECT_TRUE(Enabled(Page2(), 1024));
+    EXPECT_EQ(IsDlgButtonChecked(Page2(), 1024), BST_CHECKED);
+    for (int nId : {1254, 1036, 1446, 1038}) EXPECT_FALSE(Enabled(Page2(), nId)) << nId;
+    EXPECT_EQ(Text(Page2(), 1038), "-200");
+    Select(CHARA_PAGE_3);
+    EXPECT_EQ(IsDlgButtonChecked(Page3(), 1034), BST_CHECKED);
+    EXPECT_FALSE(Enabled(Page3(), 1180));
+    EXPECT_FALSE(Enabled(Page3(), 1079));
+    Click(Page3(), IDC_ENTRY_PREV);
+    EXPECT_EQ(Text(Page3(), IDC_ENTRY_NUMBER), "No.1");
+    EXPECT_TRUE(Enabled(Page3(), 1180));
+}
+
 TEST_F(CharaPagesTest, ApplyFromPageThreeCarriesBothPages)
 {
     Open(CHARA_EDIT_PLACED, m_nCell);

@@ -31,11 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_project.Laid()) << TS_DEFAULT_PROJECT_DIR;
-        g_EdDatabase.m_vBmp_CharaExc.assign(3, cEdBmp_CharaExc());
-        for (int i = 1; i < 3; i++) {
-            g_EdDatabase.m_vBmp_CharaExc[i].m_strName = "exc" + std::to_string(i);
-            g_EdDatabase.m_vBmp_CharaExc[i].m_strPath = "bmp\\Character1.bmp";
-        }
+        SetThreeSpecialBitmaps();
         g_EdDatabase.m_vAnimeSet.resize(2);
         g_EdDatabase.m_vAnimeSet[0].m_strName = "歩き";
         g_EdDatabase.m_vCharaEffect.resize(2);

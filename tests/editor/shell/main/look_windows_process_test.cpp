@@ -69,12 +69,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_project.Laid()) << TS_DEFAULT_PROJECT_DIR;
-        // Three special bitmaps (entry 0 and two more) over bitmaps of the project.
-        g_EdDatabase.m_vBmp_CharaExc.assign(3, cEdBmp_CharaExc());
-        for (int i = 1; i < 3; i++) {
-            g_EdDatabase.m_vBmp_CharaExc[i].m_strName = "exc" + std::to_string(i);
-            g_EdDatabase.m_vBmp_CharaExc[i].m_strPath = "bmp\\Character1.bmp";
-        }
+        SetThreeSpecialBitmaps();
         ASSERT_TRUE(m_project.SaveDatabase());
         // Common item 1 with a game wait among its commands.
         ASSERT_GE(g_EdCommonPalette.m_vItem.size(), 3u);

@@ -2,6 +2,7 @@
 // computer character at (6, 10) on a floor: the Editor started on it, the stage editor found, and
 // the placed character's data window opened by a real right double click on its cell.
 #pragma once
+#include "model/database/database.h"
 #include "model/stage/stage.h"
 #include "tests/support/editor_driver.h"
 #include "tests/support/fixture_project.h"
@@ -25,6 +26,17 @@ protected:
         m_stagePath = m_project.MakePlacedCharaStage(lpStageName, &m_stage);
         ASSERT_FALSE(m_stagePath.empty());
         ASSERT_TRUE(m_project.HideToolWindows());
+    }
+
+    // Three special bitmaps (entry 0 and two more, over a bitmap of the project) into the
+    // database that the next SaveDatabase writes.
+    static void SetThreeSpecialBitmaps()
+    {
+        g_EdDatabase.m_vBmp_CharaExc.assign(3, cEdBmp_CharaExc());
+        for (int i = 1; i < 3; i++) {
+            g_EdDatabase.m_vBmp_CharaExc[i].m_strName = "exc" + std::to_string(i);
+            g_EdDatabase.m_vBmp_CharaExc[i].m_strPath = "bmp\\Character1.bmp";
+        }
     }
 
     std::string StageEditorCaption() const { return "テッサロイ4  " + m_stagePath; }
