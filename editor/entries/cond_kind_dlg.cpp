@@ -22,15 +22,6 @@ std::map<uint16_t, CONDKINDDLGFACTORY>& Classes()
     return s_Classes;
 }
 
-// The group whose control has the id, or null (quietly: the kinds ask for controls they may lack).
-template <class V>
-auto FindGroup(V& vGroups, uint16_t nId) -> decltype(&vGroups[0])
-{
-    for (auto& group : vGroups)
-        if (group.m_Ctrl.m_nId == nId) return &group;
-    return nullptr;
-}
-
 }  // namespace
 
 void RegisterCondKindDlgClass(uint16_t nDlgId, CONDKINDDLGFACTORY pfnMake)
@@ -125,25 +116,25 @@ void cCondKindDlg::MakeVarNames(std::vector<std::string>& vNames, int32_t nScope
 
 cCtrlCombo<int8_t>* cCondKindDlg::Combo8(uint16_t nId)
 {
-    auto* lpGroup = FindGroup(m_vCombo8, nId);
+    auto* lpGroup = FindCtrlOrNull(m_vCombo8, nId);
     return lpGroup ? &lpGroup->m_Ctrl : nullptr;
 }
 
 cCtrlCombo<int16_t>* cCondKindDlg::Combo16(uint16_t nId)
 {
-    auto* lpGroup = FindGroup(m_vCombo16, nId);
+    auto* lpGroup = FindCtrlOrNull(m_vCombo16, nId);
     return lpGroup ? &lpGroup->m_Ctrl : nullptr;
 }
 
 cCtrlEditVal<int32_t>* cCondKindDlg::EditVal32(uint16_t nId)
 {
-    auto* lpGroup = FindGroup(m_vEditVal32, nId);
+    auto* lpGroup = FindCtrlOrNull(m_vEditVal32, nId);
     return lpGroup ? &lpGroup->m_Ctrl : nullptr;
 }
 
 cCtrlCheck<int8_t>* cCondKindDlg::Check8(uint16_t nId)
 {
-    auto* lpGroup = FindGroup(m_vCheck8, nId);
+    auto* lpGroup = FindCtrlOrNull(m_vCheck8, nId);
     return lpGroup ? &lpGroup->m_Ctrl : nullptr;
 }
 
@@ -156,7 +147,7 @@ bool cCondKindDlg::RenameVar(uint16_t nButtonId, int32_t nScope, int32_t nVar, b
         return false;
     }
     std::string strName = vList[nVar].m_strName;
-    auto* lpButton = FindGroup(m_vButton, nButtonId);
+    auto* lpButton = FindCtrlOrNull(m_vButton, nButtonId);
     int nResult = 0;
     if (lpButton)
         nResult = InputString(this, m_lpWndList, &strName, 12, 1, "変数名の入力", lpButton->m_Ctrl, 0);
@@ -221,7 +212,7 @@ void cCondKindDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (!m_bInitialized || !m_hWnd) return;
     if (OnKindCommand(nId, nCode)) return;
-    const bool bButton = nCode == BN_CLICKED && FindGroup(m_vButton, nId);
+    const bool bButton = nCode == BN_CLICKED && FindCtrlOrNull(m_vButton, nId);
     if (bButton || FindControlNotify(wParam)) ApplyCondRules();
 }
 
