@@ -35,6 +35,17 @@ std::string DistanceSpeedRatioText(int32_t nDistance, int32_t nSpeed, int32_t nU
     return str;
 }
 
+// ---- e begin ----
+void TargetMirrorRule(bool bFixedTarget, MOVECTRLSTATES& s)
+{
+    s.Enable({IDC_MOVE_MIRROR_X, IDC_MOVE_MIRROR_Y}, !bFixedTarget);
+    if (bFixedTarget) {
+        s.sCleared.insert(IDC_MOVE_MIRROR_X);
+        s.sCleared.insert(IDC_MOVE_MIRROR_Y);
+    }
+}
+// ---- e end ----
+
 void StraightMoveDirRules(const MOVECTRLVALUES& v, MOVECTRLSTATES& s)
 {
     if (v.nDirMode == 0) {
@@ -53,12 +64,9 @@ void StraightMoveDirRules(const MOVECTRLVALUES& v, MOVECTRLSTATES& s)
               IDC_MOVE_SMOOTH},
              true);
     // Absolute and screen positions are not mirrored by the placement.
-    const bool bFixedBase = v.nTargetBase == 2 || v.nTargetBase == 3;
-    s.Enable({IDC_MOVE_MIRROR_X, IDC_MOVE_MIRROR_Y}, !bFixedBase);
-    if (bFixedBase) {
-        s.sCleared.insert(IDC_MOVE_MIRROR_X);
-        s.sCleared.insert(IDC_MOVE_MIRROR_Y);
-    }
+    // ---- e begin ----
+    TargetMirrorRule(v.nTargetBase == 2 || v.nTargetBase == 3, s);
+    // ---- e end ----
     if (!v.bTargetX)
         s.Enable({IDC_MOVE_TARGET_X, IDC_MOVE_TARGET_DOT_X, IDC_MOVE_MIRROR_X}, false);
     else

@@ -148,6 +148,14 @@ HWND PickerWnd()
     const PICKER* d = PICKER::s_lpInstance;
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
+// The picker once it is on screen: the modal loop shows it after its set-up, which a loaded
+// machine can reach after the driver's first tick; a panel that never shows runs into the watchdog.
+template <class PICKER>
+HWND ShownPickerWnd()
+{
+    HWND h = PickerWnd<PICKER>();
+    return h && IsWindowVisible(h) ? h : nullptr;
+}
 HWND KindWnd()
 {
     const cTestKindDlg* d = cTestKindDlg::s_lpInstance;
@@ -250,12 +258,11 @@ TEST_F(CmdDlgTest, TheCharacterPanelAndItsCloseBox)
     std::string caption;
     int32_t nResult = -1;
     {
-        cModalDriver drv(PickerWnd<cCmdSelectDlg>, {[&](HWND h) {
-                                                        seen = Buttons(h);
-                                                        caption = WindowText(h);
-                                                        EXPECT_TRUE(IsWindowVisible(h));
-                                                    },
-                                                    [](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); }});
+        cModalDriver drv(ShownPickerWnd<cCmdSelectDlg>, {[&](HWND h) {
+                                                             seen = Buttons(h);
+                                                             caption = WindowText(h);
+                                                         },
+                                                         [](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); }});
         nResult = lpHost->Insert(&m_WndList);
         EXPECT_FALSE(drv.TimedOut());
     }
@@ -354,14 +361,8 @@ TEST_F(CmdDlgTest, AnExistingCommandOpensItsKindAtOnceAndCancelKeepsItButForItsP
 TEST_F(CmdDlgTest, AnExistingCommandOfNoKindLeavesThePickerOpen)
 {
     auto lpHost = CharaHost({Command(0, 0, 0)}, 0);
-    // The step waits for the panel on screen (the modal loop shows it after its set-up); a panel
-    // that never shows runs into the watchdog.
-    auto ShownPicker = [] {
-        HWND h = PickerWnd<cCmdSelectDlg>();
-        return h && IsWindowVisible(h) ? h : nullptr;
-    };
     {
-        cModalDriver drv(ShownPicker, {[&](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); }});
+        cModalDriver drv(ShownPickerWnd<cCmdSelectDlg>, {[&](HWND h) { PostMessageA(h, WM_CLOSE, 0, 0); }});
         EXPECT_EQ(lpHost->Edit(&m_WndList), 0);
         EXPECT_FALSE(drv.TimedOut()) << "the picker was shown and waited";
     }
@@ -454,10 +455,10 @@ TEST_F(CmdDlgTest, TheItemPanelAndItsFlowChange)
     std::vector<BUTTONSEEN> seen;
     int32_t nResult = -1;
     {
-        cModalDriver drv(PickerWnd<cItemCmdSelectDlg>, {[&](HWND h) {
-                                                            seen = Buttons(h);
-                                                            Click(h, 1267);
-                                                        }});
+        cModalDriver drv(ShownPickerWnd<cItemCmdSelectDlg>, {[&](HWND h) {
+                                                                 seen = Buttons(h);
+                                                                 Click(h, 1267);
+                                                             }});
         nResult = lpHost->Insert(&m_WndList);
         EXPECT_FALSE(drv.TimedOut());
     }
