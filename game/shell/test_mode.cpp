@@ -105,7 +105,9 @@ void DumpBackBuffer(const std::string& path)
 
 void WriteState(const std::string& path)
 {
-    if (FILE* fp = FileOpen((path + ".txt").c_str(), "wb")) {
+    // Written aside and put in place whole: a test that sees the file reads all of it.
+    const std::string strState = path + ".txt", strPart = strState + ".part";
+    if (FILE* fp = FileOpen(strPart.c_str(), "wb")) {
         fprintf(fp, "scene=%d\ntestplay=%d\nstage=%s\nframes=%d\n", g_SceneManager.m_nScene, g_bTestPlay,
                 g_SystemIni.FreeStage, s_nCount);
         if (!s_strWait.empty() && g_lpStageScene) fprintf(fp, "waitkind=%d\n", StageScene()->m_Wait.m_nKind);
@@ -132,6 +134,7 @@ void WriteState(const std::string& path)
             fprintf(fp, "inputsection=%d\ninputframe=%d\ninputwaiting=%d\n", s_lpScript->Section(), s_lpScript->Frame(),
                     s_lpScript->Waiting() ? 1 : 0);
         fclose(fp);
+        FileReplace(strPart.c_str(), strState.c_str());
     }
     // In a stage, its state as the headless tests dump it.
     if (g_SceneManager.m_nScene == SCENE_STAGE && g_lpStageScene) {
