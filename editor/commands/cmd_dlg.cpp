@@ -127,6 +127,7 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (nId == IDC_CMD_OK && nCode == BN_CLICKED) {
         if (!Command() || !CheckBeforeOk()) return;
         ReadControls();
+        AfterOkRead();
         Close(1);
         return;
     }

@@ -61,6 +61,9 @@ protected:
     virtual void OnControlsFilled() {}
     // The kind's check before OK stores anything: false keeps the dialog open (true by default).
     virtual bool CheckBeforeOk() { return true; }
+    // After OK has read every control back into the command, before the dialog ends with 1: what
+    // the controls alone do not store (a record of the dialog's own attached, kept choices).
+    virtual void AfterOkRead() {}
 
     // The shared controls bound as every kind binds them.
     void BindTime();

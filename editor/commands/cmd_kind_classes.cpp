@@ -3,18 +3,18 @@
 #include "editor/commands/cmd_basic_dlg.h"
 #include "editor/commands/cmd_move_dlg.h"
 #include "editor/commands/cmd_flow_change_dlg.h"
-// ---- d begin ----
 #include "editor/commands/cmd_look_dlg.h"
 #include "editor/commands/cmd_sword_dlg.h"
-// ---- d end ----
+#include "editor/commands/cmd_shot_dlg.h"
+#include "editor/commands/cmd_game_dlg.h"
 
 void RegisterCmdKindClasses()
 {
     RegisterBasicCmdDlgs();
     RegisterMoveCmdDlgs();
     RegisterFlowChangeCmdDlg();
-    // ---- d begin ----
     RegisterSwordCmdDlg();
     RegisterLookCmdDlgs();
-    // ---- d end ----
+    RegisterShotCmdDlgs();
+    RegisterGameCmdDlgs();
 }

@@ -35,7 +35,6 @@ std::string DistanceSpeedRatioText(int32_t nDistance, int32_t nSpeed, int32_t nU
     return str;
 }
 
-// ---- e begin ----
 void TargetMirrorRule(bool bFixedTarget, MOVECTRLSTATES& s)
 {
     s.Enable({IDC_MOVE_MIRROR_X, IDC_MOVE_MIRROR_Y}, !bFixedTarget);
@@ -44,7 +43,6 @@ void TargetMirrorRule(bool bFixedTarget, MOVECTRLSTATES& s)
         s.sCleared.insert(IDC_MOVE_MIRROR_Y);
     }
 }
-// ---- e end ----
 
 void StraightMoveDirRules(const MOVECTRLVALUES& v, MOVECTRLSTATES& s)
 {
@@ -64,9 +62,7 @@ void StraightMoveDirRules(const MOVECTRLVALUES& v, MOVECTRLSTATES& s)
               IDC_MOVE_SMOOTH},
              true);
     // Absolute and screen positions are not mirrored by the placement.
-    // ---- e begin ----
     TargetMirrorRule(v.nTargetBase == 2 || v.nTargetBase == 3, s);
-    // ---- e end ----
     if (!v.bTargetX)
         s.Enable({IDC_MOVE_TARGET_X, IDC_MOVE_TARGET_DOT_X, IDC_MOVE_MIRROR_X}, false);
     else

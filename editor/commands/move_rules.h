@@ -117,9 +117,7 @@ struct MOVECTRLSTATES {
     std::map<uint16_t, bool> mEnabled;
     std::map<uint16_t, bool> mShown;
     std::set<uint16_t> sCleared;  // check boxes whose marks are removed
-    // ---- e begin ----
     std::set<uint16_t> sTicked;   // check boxes given their marks
-    // ---- e end ----
 
     void Enable(std::initializer_list<uint16_t> ids, bool bEnable)
     {
@@ -143,11 +141,9 @@ struct MOVECTRLVALUES {
     bool bTargetY = true;     // 1149
 };
 
-// ---- e begin ----
 // The mirroring of a target position (1144, 1145): a position fixed on the stage or the screen is
 // not mirrored by the placement, so both boxes are disabled and cleared; else both are enabled.
 void TargetMirrorRule(bool bFixedTarget, MOVECTRLSTATES& s);
-// ---- e end ----
 // 直線移動's direction rules (by 1127), which run before the shared ones.
 void StraightMoveDirRules(const MOVECTRLVALUES& v, MOVECTRLSTATES& s);
 // The shared block of kinds 2, 3, 5, 6, 7: the setting type, inertia and the animation. With

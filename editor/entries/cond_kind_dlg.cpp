@@ -104,15 +104,9 @@ const char* const* cCondKindDlg::SubjectNames(bool bSystem)
     return bSystem ? HeroTargetSystemNames : HeroTargetNames;
 }
 
-cVector<cEdGValInfo>& cCondKindDlg::VarList(int32_t nScope)
-{
-    return nScope == COND_VAR_STAGE ? g_EdStage.m_vGValInfo : g_GValInfo;
-}
+cVector<cEdGValInfo>& cCondKindDlg::VarList(int32_t nScope) { return VarNameList(nScope); }
 
-void cCondKindDlg::MakeVarNames(std::vector<std::string>& vNames, int32_t nScope)
-{
-    MakeNameList(vNames, VarList(nScope));
-}
+void cCondKindDlg::MakeVarNames(std::vector<std::string>& vNames, int32_t nScope) { MakeVarNameRows(vNames, nScope); }
 
 cCtrlCombo<int8_t>* cCondKindDlg::Combo8(uint16_t nId)
 {
@@ -141,29 +135,8 @@ cCtrlCheck<int8_t>* cCondKindDlg::Check8(uint16_t nId)
 bool cCondKindDlg::RenameVar(uint16_t nButtonId, int32_t nScope, int32_t nVar, bool bSaveCommon,
                              std::vector<std::string>& vNames, cCtrlCombo<int16_t>* lpCombo)
 {
-    cVector<cEdGValInfo>& vList = VarList(nScope);
-    if (nVar <= 0 || nVar >= vList.Count()) {
-        g_Platform.pfnBeep();
-        return false;
-    }
-    std::string strName = vList[nVar].m_strName;
     auto* lpButton = FindCtrlOrNull(m_vButton, nButtonId);
-    int nResult = 0;
-    if (lpButton)
-        nResult = InputString(this, m_lpWndList, &strName, 12, 1, "変数名の入力", lpButton->m_Ctrl, 0);
-    else
-        nResult = InputString(this, m_lpWndList, &strName, 12, 1, "変数名の入力", m_nPosX, m_nPosY);
-    if (nResult != 1) return false;
-    vList[nVar].m_strName = strName;
-    if (nScope == COND_VAR_STAGE) {
-        // Stored with the stage: without the flag nothing would ask to save it.
-        g_StageEditState.m_bStageModified = 1;
-    } else if (bSaveCommon && !SaveListFile(vList, g_lpGValInfoPath)) {
-        ErrorBoxF("%s に書き込めませんでした。", g_lpGValInfoPath);
-    }
-    MakeVarNames(vNames, nScope);
-    if (lpCombo) lpCombo->SetStrings(vNames);
-    return true;
+    return RenameVariable(this, lpButton ? &lpButton->m_Ctrl : nullptr, nScope, nVar, bSaveCommon, vNames, lpCombo);
 }
 
 void cCondKindDlg::OnInit(WPARAM wParam, LPARAM lParam)

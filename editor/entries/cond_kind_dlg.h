@@ -11,6 +11,7 @@
 #include "base/ui/dlg.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/edit_dlg_data.h"
+#include "editor/controls/var_rename.h"
 #include "model/database/gval_info.h"
 #include "model/flow/condition.h"
 
@@ -24,7 +25,7 @@ enum {
 };
 
 // Variable scopes of the rename buttons and variable name lists.
-enum { COND_VAR_COMMON = 0, COND_VAR_STAGE = 1 };
+enum { COND_VAR_COMMON = VAR_SCOPE_COMMON, COND_VAR_STAGE = VAR_SCOPE_STAGE };
 
 class cCondKindDlg : public cDlg {
 public:
@@ -86,12 +87,8 @@ protected:
     // when handled, so the whole rule set is not re-run for it.
     virtual bool OnKindCommand(uint16_t nId, uint16_t nCode) { return false; }
 
-    // Renames variable nVar of the scope: a beep when nVar has no element (0, or beyond the list);
-    // otherwise InputString (12 characters, double-byte counted, "変数名の入力") beside the button.
-    // On OK the name is stored at once; the common list is written to data\GValInfo.dat when
-    // bSaveCommon is set (an error box naming the file when it fails), a stage name marks the open
-    // stage modified. Then vNames is rebuilt and the combo refilled keeping its row. True when
-    // renamed.
+    // Renames variable nVar of the scope beside the bound button (RenameVariable, var_rename.h);
+    // true when renamed.
     bool RenameVar(uint16_t nButtonId, int32_t nScope, int32_t nVar, bool bSaveCommon,
                    std::vector<std::string>& vNames, cCtrlCombo<int16_t>* lpCombo);
 

@@ -17,7 +17,7 @@
 #include "editor/shell/stage_editor_ids.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/condition.h"
-#include "tests/editor/shell/main/placed_chara_fixture.h"
+#include "tests/editor/shell/main/flow_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,76 +33,7 @@ namespace {
 const char kRatioPrefix[] = "距離(dot)÷速度　＝　";
 std::string RatioText(const char* lpValue) { return std::string(kRatioPrefix) + lpValue + " (※分身は無視)"; }
 
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-bool Visible(HWND hDlg, int nId) { return IsWindowVisible(GetDlgItem(hDlg, nId)) != FALSE; }
-std::string Text(HWND hDlg, int nId) { return ControlText(GetDlgItem(hDlg, nId)); }
-std::string ComboShown(HWND hDlg, int nId)
-{
-    HWND hCombo = GetDlgItem(hDlg, nId);
-    return ComboRowText(hCombo, ComboSelection(hCombo));
-}
-std::vector<std::string> ListRows(HWND hList)
-{
-    std::vector<std::string> rows;
-    for (int i = 0; i < ListCount(hList); i++) rows.push_back(ListRowText(hList, i));
-    return rows;
-}
-
-// The commands of the saved flow of one kind, in order.
-std::vector<cEdCommand> SavedOfKind(const cEdChara& chara, int nKind)
-{
-    std::vector<cEdCommand> found;
-    if (chara.m_FlowList.Count() < 1) return found;
-    for (const cEdCommand& c : chara.m_FlowList[0].m_CmdList)
-        if (c.m_nKind == nKind) found.push_back(c);
-    return found;
-}
-
-class CmdCondProcess : public cPlacedCharaFixture {
-protected:
-    // The placed character gets one flow holding a wait of 30 and the conditions given.
-    void LayFlow(const std::vector<cEdCondition>& conds)
-    {
-        LayStage("コマンドと条件");
-        if (HasFatalFailure()) return;
-        cEdCommand wait;
-        wait.m_nKind = CMD_WAIT;
-        wait.m_nTime = 30;
-        cEdChara& enemy = m_stage.m_vChara[m_stage.CellIndex(6, 10)];
-        enemy.m_FlowList.resize(1);
-        enemy.m_FlowList[0].m_CmdList.push_back(wait);
-        for (const cEdCondition& c : conds) enemy.m_FlowList[0].m_CondList.push_back(c);
-        ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
-    }
-
-    // The Editor started, the placed character's window open on its flow page.
-    HWND OpenFlowPage(cEditorDriver& editor)
-    {
-        m_hStageEditor = StartEditor(editor);
-        if (!m_hStageEditor) return nullptr;
-        HWND hSheet = OpenPlaced(editor, m_hStageEditor);
-        if (!hSheet || !SelectSheetTab(hSheet, CHARA_PAGE_FLOWS)) return nullptr;
-        return hSheet;
-    }
-
-    // 挿入 under the commands, then the kind's button on the picker: the kind dialog, or null.
-    HWND InsertCommand(cEditorDriver& editor, HWND hSheet, int nKind, const char* lpCaption)
-    {
-        if (!PostClick(FindControl(hSheet, IDC_FLOW_CMD_INSERT))) return nullptr;
-        HWND hPicker = editor.WaitForWindow("コマンド");
-        if (!hPicker || !PostClick(GetDlgItem(hPicker, CmdPickerButtonId(nKind)))) return nullptr;
-        return editor.WaitForWindow(lpCaption);
-    }
-
-    // OK on the character window and Ctrl+S: the placed character as written.
-    bool OkAndSave(HWND hSheet, cEdChara& saved)
-    {
-        if (!PostClick(FindControl(hSheet, IDOK)) || !WaitGone(hSheet)) return false;
-        return SendCommand(m_hStageEditor, IDM_SAVE_KEY) && SavedPlaced(saved);
-    }
-
-    HWND m_hStageEditor = nullptr;
-};
+class CmdCondProcess : public cFlowPageFixture {};
 
 // A new 直線移動 opens on its defaults. "速度と距離を指定" at speed 0 is refused with the error box
 // and the dialog stays; 1 hbl at 160 is accepted, the ratio text following each key; the target

@@ -12,6 +12,11 @@
 #include "editor/commands/cmd_basic_rules.h"
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/commands/move_rules.h"
+#include "editor/commands/cmd_look_rules.h"
+#include "editor/commands/sword_rules.h"
+#include "editor/commands/shot_rules.h"
+#include "model/flow/command_kinds.h"
+#include "editor/commands/cmd_game_rules.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/key_cond_dlg.h"
@@ -311,6 +316,131 @@ std::vector<BOUND> CmdKindControls(std::vector<BOUND> v, bool bTime)
     return v;
 }
 
+// The sword: the time without its clone factor, the shot record's controls it shows.
+std::vector<BOUND> SwordControls()
+{
+    std::vector<BOUND> v = {{IDC_CMD_PARALLEL, kButton},        {IDC_SWORD_TYPE, kCombo},
+                            {IDC_SWORD_USER_FACTION, kButton},  {IDC_SWORD_SCALE, kCombo},
+                            {IDC_SWORD_EFFECT, kCombo},         {IDC_SWORD_DROP_PALETTE, kCombo},
+                            {IDC_SWORD_DROP_ITEM, kCombo},      {IDC_SWORD_TRANSPARENT, kButton},
+                            {IDC_CMD_ANIME, kCombo},            {IDC_CMD_SOUND, kCombo},
+                            {IDC_CMD_SOUND_ON_SCREEN, kButton}};
+    AddValue(v, IDC_CMD_TIME, IDC_CMD_TIME_SPIN);
+    AddValue(v, IDC_SWORD_FACTION, IDC_SWORD_FACTION_SPIN);
+    AddValue(v, IDC_SWORD_POWER, IDC_SWORD_POWER_SPIN);
+    AddValue(v, IDC_SWORD_IMPACT, IDC_SWORD_IMPACT_SPIN);
+    AddValue(v, IDC_SWORD_Z, IDC_SWORD_Z_SPIN);
+    return CmdKindControls(v, false);
+}
+
+std::vector<BOUND> GraphicCmdControls()
+{
+    std::vector<BOUND> v = {{IDC_GRAPHIC_CMD_KIND, kCombo}, {IDC_GRAPHIC_CMD_LIST, kButton},
+                            {IDC_GRAPHIC_CMD_PREVIEW, kStatic}};
+    AddValue(v, IDC_GRAPHIC_CMD_NUMBER, IDC_GRAPHIC_CMD_NUMBER_SPIN);
+    AddValue(v, IDC_GRAPHIC_CMD_SHIFT, IDC_GRAPHIC_CMD_SHIFT_SPIN);
+    return CmdKindControls(v, false);
+}
+// The shot and the summons share the launch controls, the shared time, animation and sound controls.
+std::vector<BOUND> LaunchControls(std::vector<BOUND> v)
+{
+    for (BOUND b : std::vector<BOUND>{{IDC_SHOT_PATTERN, kCombo}, {IDC_SHOT_DIR, kCombo}, {IDC_SHOT_MIRROR_X, kButton},
+                                      {IDC_SHOT_MIRROR_Y, kButton}, {IDC_CMD_ANIME, kCombo}, {IDC_CMD_SOUND, kCombo},
+                                      {IDC_CMD_SOUND_ON_SCREEN, kButton}})
+        v.push_back(b);
+    for (int i = 0; i < 3; i++) {
+        AddValue(v, ShotPatternParamIds[i], ShotPatternSpinIds[i]);
+        Add(v, ShotPatternLabelIds[i], kStatic);
+    }
+    AddValue(v, IDC_SHOT_COUNT, IDC_SHOT_COUNT_SPIN);
+    AddValue(v, IDC_SHOT_SHIFT_X, IDC_SHOT_SHIFT_X_SPIN);
+    AddValue(v, IDC_SHOT_SHIFT_Y, IDC_SHOT_SHIFT_Y_SPIN);
+    return CmdKindControls(v, true);
+}
+
+std::vector<BOUND> ShotControls()
+{
+    std::vector<BOUND> v = {{IDC_SHOT_CHOOSE, kButton},       {IDC_SHOT_PREVIEW, kStatic},
+                            {IDC_SHOT_TRANSPARENT, kButton},  {IDC_SHOT_AIM, kButton},
+                            {IDC_SHOT_MIRROR_ROTATION, kButton}, {IDC_SHOT_SHIFT_BY_ANGLE, kButton},
+                            {IDC_SHOT_USER_FACTION, kButton}, {IDC_SHOT_SCALE, kCombo},
+                            {IDC_SHOT_MOVE_TYPE, kCombo},     {IDC_SHOT_SCROLL_SYNC, kButton},
+                            {IDC_SHOT_ACCEL_ON, kButton},     {IDC_SHOT_RANGE_ON, kButton},
+                            {IDC_SHOT_NO_VANISH_AT_END, kButton}, {IDC_SHOT_LIFETIME_ON, kButton},
+                            {IDC_SHOT_VANISH_ON_SHOT, kButton}, {IDC_SHOT_PASS_BLOCKS, kButton},
+                            {IDC_SHOT_PASS_CHARAS, kButton},  {IDC_SHOT_EFFECT, kCombo},
+                            {IDC_SHOT_DROP_PALETTE, kCombo},  {IDC_SHOT_DROP_ITEM, kCombo}};
+    const uint16_t kValues[][2] = {
+        {IDC_SHOT_GRAPHIC, IDC_SHOT_GRAPHIC_SPIN}, {IDC_SHOT_Z, IDC_SHOT_Z_SPIN},
+        {IDC_SHOT_CLONES, IDC_SHOT_CLONES_SPIN}, {IDC_SHOT_ANGLE, IDC_SHOT_ANGLE_SPIN},
+        {IDC_SHOT_ANGLE_PER_CLONE, IDC_SHOT_ANGLE_PER_CLONE_SPIN}, {IDC_SHOT_SPREAD, IDC_SHOT_SPREAD_SPIN},
+        {IDC_SHOT_SHIFT_X_PER_CLONE, IDC_SHOT_SHIFT_X_PER_CLONE_SPIN},
+        {IDC_SHOT_SHIFT_Y_PER_CLONE, IDC_SHOT_SHIFT_Y_PER_CLONE_SPIN}, {IDC_SHOT_FACTION, IDC_SHOT_FACTION_SPIN},
+        {IDC_SHOT_SPEED, IDC_SHOT_SPEED_SPIN}, {IDC_SHOT_SPEED_PER_CLONE, IDC_SHOT_SPEED_PER_CLONE_SPIN},
+        {IDC_SHOT_ACCEL, IDC_SHOT_ACCEL_SPIN}, {IDC_SHOT_ACCEL_PER_CLONE, IDC_SHOT_ACCEL_PER_CLONE_SPIN},
+        {IDC_SHOT_RANGE, IDC_SHOT_RANGE_SPIN}, {IDC_SHOT_RANGE_PER_CLONE, IDC_SHOT_RANGE_PER_CLONE_SPIN},
+        {IDC_SHOT_LIFETIME, IDC_SHOT_LIFETIME_SPIN}, {IDC_SHOT_LIFETIME_PER_CLONE, IDC_SHOT_LIFETIME_PER_CLONE_SPIN},
+        {IDC_SHOT_VANISH_VALUE, IDC_SHOT_VANISH_VALUE_SPIN}, {IDC_SHOT_POWER, IDC_SHOT_POWER_SPIN},
+        {IDC_SHOT_IMPACT, IDC_SHOT_IMPACT_SPIN}};
+    for (const auto& pair : kValues) AddValue(v, pair[0], pair[1]);
+    for (int i = 0; i < 3; i++) {
+        AddValue(v, ShotMoveParamIds[i], ShotMoveSpinIds[i]);
+        Add(v, ShotMoveLabelIds[i], kStatic);
+    }
+    return LaunchControls(v);
+}
+
+std::vector<BOUND> SummonControls(int nKind)
+{
+    std::vector<BOUND> v = {{IDC_SUMMON_PALETTE, kCombo}, {IDC_SUMMON_ENTRY, kCombo}};
+    if (nKind == CMD_SUMMON_BLOCK) {
+        Add(v, IDC_SUMMON_MODE, kCombo);
+        Add(v, IDC_SUMMON_FAIL_ON_PLAYER, kButton);
+        Add(v, IDC_SUMMON_FAIL_ON_ENEMY, kButton);
+        return LaunchControls(v);
+    }
+    Add(v, IDC_SUMMON_LIFETIME_ON, kButton);
+    AddValue(v, IDC_SUMMON_LIFETIME, IDC_SUMMON_LIFETIME_SPIN);
+    if (nKind == CMD_SUMMON_CHARA) {
+        Add(v, IDC_SUMMON_FACTION_SOURCE, kCombo);
+        AddValue(v, IDC_SHOT_FACTION, IDC_SHOT_FACTION_SPIN);
+        Add(v, IDC_SUMMON_REVERSE_FACING, kButton);
+        Add(v, IDC_SUMMON_ZERO_SCORE, kButton);
+    }
+    return LaunchControls(v);
+}
+// The flow operation, stage clear, game wait and message: the controls of their parameter tables.
+std::vector<BOUND> ParamCmdControls(std::vector<BOUND> v, const PARAMCOMBOROW* lpCombos, int nCombos,
+                                    const PARAMEDITROW* lpEdits, int nEdits, const PARAMCHECKROW* lpChecks,
+                                    int nChecks)
+{
+    for (int i = 0; i < nCombos; i++) Add(v, lpCombos[i].nId, kCombo);
+    for (int i = 0; i < nEdits; i++) AddValue(v, lpEdits[i].nEditId, lpEdits[i].nSpinId);
+    for (int i = 0; i < nChecks; i++) Add(v, lpChecks[i].nId, kButton);
+    return CmdKindControls(v, false);
+}
+
+// The message adds its text, the variable combos and their rename buttons.
+std::vector<BOUND> MessageCmdControls()
+{
+    return ParamCmdControls({{IDC_MSG_TEXT, kEdit},
+                             {IDC_MSG_COMMON_VAR, kCombo},
+                             {IDC_MSG_COMMON_RENAME, kButton},
+                             {IDC_MSG_STAGE_VAR, kCombo},
+                             {IDC_MSG_STAGE_RENAME, kButton}},
+                            MessageCombos, MSG_COMBOS, MessageEdits, MSG_EDITS, MessageChecks, MSG_CHECKS);
+}
+
+// The warp: its movement record's controls.
+std::vector<BOUND> WarpCmdControls()
+{
+    std::vector<BOUND> v;
+    for (const MOVECOMBOROW& row : WarpCombos) Add(v, row.nId, kCombo);
+    for (const MOVEEDITROW& row : WarpEdits) AddValue(v, row.nEditId, row.nSpinId);
+    for (const MOVECHECKROW& row : WarpChecks) Add(v, row.nId, kButton);
+    return CmdKindControls(v, false);
+}
+
 std::vector<BOUND> JumpControls()
 {
     std::vector<BOUND> v = {{IDC_JUMP_TYPE, kCombo},
@@ -502,6 +632,22 @@ std::vector<DIALOGROW> Rows()
          L"向き変更",
          CmdKindControls({{IDC_DIRECTION_FACING, kCombo}, {IDC_CMD_ANIME, kCombo}, {IDC_CMD_SOUND, kCombo}}, true)},
         {IDD_CMD_JUMP, L"ジャンプ", JumpControls()},
+        {IDD_CMD_SWORD, L"ソード", SwordControls()},
+        {IDD_CMD_GRAPHIC, L"グラフィックの変更", GraphicCmdControls()},
+        {IDD_CMD_ANIME_SET, L"基本アニメセットの変更", CmdKindControls({{IDC_ANIME_SET_CMD_SET, kCombo}}, false)},
+        {IDD_CMD_ANIME_RUN, L"アニメの実行", CmdKindControls({{IDC_CMD_ANIME, kCombo}}, false)},
+        {IDD_CMD_SHOT, L"ショット", ShotControls()},
+        {IDD_CMD_SUMMON_BLOCK, L"ブロック召喚", SummonControls(CMD_SUMMON_BLOCK)},
+        {IDD_CMD_SUMMON_CHARA, L"キャラ召喚", SummonControls(CMD_SUMMON_CHARA)},
+        {IDD_CMD_SUMMON_ITEM, L"アイテム召喚", SummonControls(CMD_SUMMON_ITEM)},
+        {IDD_CMD_FLOW_OPERATION, L"フローの操作",
+         ParamCmdControls({}, FlowOperationCombos, FLOWOP_COMBOS, nullptr, 0, nullptr, 0)},
+        {IDD_CMD_STAGE_CLEAR, L"ステージクリア",
+         ParamCmdControls({}, StageClearCombos, CLEAR_COMBOS, StageClearEdits, CLEAR_EDITS, StageClearChecks,
+                          CLEAR_CHECKS)},
+        {IDD_CMD_GAME_WAIT, L"ゲームウエイト", ParamCmdControls({}, nullptr, 0, GameWaitEdits, GAME_WAIT_EDITS, nullptr, 0)},
+        {IDD_CMD_MESSAGE, L"メッセージ", MessageCmdControls()},
+        {IDD_CMD_WARP, L"ワープ", WarpCmdControls()},
         {IDD_CMD_STRAIGHT_MOVE, L"直線移動", StraightMoveControls()},
         {IDD_CMD_GROUND_TURN_MOVE, L"地上折り返し移動", MoveControls({}, true)},
         {IDD_CMD_CIRCLE_MOVE, L"円移動", CircleMoveControls()},

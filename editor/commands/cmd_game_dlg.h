@@ -1,0 +1,106 @@
+// The dialogs of the commands that act on the game around the character: フローの操作 (225),
+// ステージクリア (245), ゲームウエイト (244), メッセージ (239) and ワープ (264). None binds the command's
+// time (a new one has the time 0); 1113 is parameter 0 of the game wait and parameter 7 of the
+// message. The message edits its text within 29 lines of 39 columns, offers the common and stage
+// variable names with their rename buttons, and sets the parallel flag from "一時停止" on OK. The
+// warp edits the command's movement record; a warp stored without one is edited on a record of the
+// dialog's own, which joins the command only on OK.
+#pragma once
+#include "base/ui/ctrl_groups.h"
+#include "editor/commands/cmd_dlg.h"
+#include "editor/commands/cmd_game_rules.h"
+#include "model/flow/move.h"
+
+#include <string>
+#include <vector>
+
+// What the five share: binding of their tables and the enable states onto the bound controls.
+class cCmdGameDlg : public cCmdDlg {
+public:
+    cCmdGameDlg(uint16_t nResourceId, cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
+
+protected:
+    void BindParams(const PARAMCOMBOROW* lpCombos, int32_t nCombos, const PARAMEDITROW* lpEdits, int32_t nEdits,
+                    const PARAMCHECKROW* lpChecks, int32_t nChecks);
+    // The row a combo box shows (-1: none), the mark of a check box.
+    int32_t ComboRow(uint16_t nId) const;
+    bool IsChecked(uint16_t nId) const;
+    // Check marks first (cleared, then ticked), then the enable states; a control the kind never
+    // bound is reported as every unbound id is.
+    void ApplyStates(const MOVECTRLSTATES& s);
+};
+
+class cCmdFlowOperationDlg : public cCmdGameDlg {
+public:
+    static cCmdFlowOperationDlg* s_lpInstance;
+    cCmdFlowOperationDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
+    ~cCmdFlowOperationDlg() override;
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+protected:
+    void UpdateKindControls() override;
+};
+
+class cCmdStageClearDlg : public cCmdGameDlg {
+public:
+    static cCmdStageClearDlg* s_lpInstance;
+    cCmdStageClearDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
+    ~cCmdStageClearDlg() override;
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+protected:
+    void UpdateKindControls() override;
+};
+
+class cCmdGameWaitDlg : public cCmdGameDlg {
+public:
+    static cCmdGameWaitDlg* s_lpInstance;
+    cCmdGameWaitDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
+    ~cCmdGameWaitDlg() override;
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+};
+
+class cCmdMessageDlg : public cCmdGameDlg {
+public:
+    static cCmdMessageDlg* s_lpInstance;
+    cCmdMessageDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
+    ~cCmdMessageDlg() override;
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    cVector<cCtrlEditTextGroup> m_vText;  // 1002
+    // The variables chosen in 1046 and 1050: the dialog's own, from variable 1 at every opening.
+    int16_t m_nCommonVar = 1, m_nStageVar = 1;
+    std::vector<std::string> m_vCommonVars, m_vStageVars;
+
+protected:
+    void UpdateKindControls() override;
+    void OnControlsFilled() override;
+    void AfterOkRead() override;
+
+private:
+    void Rename(uint16_t nButtonId);
+};
+
+class cCmdWarpDlg : public cCmdGameDlg {
+public:
+    static cCmdWarpDlg* s_lpInstance;
+    cCmdWarpDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
+    ~cCmdWarpDlg() override;
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+    // The record the controls edit: the command's, or the dialog's own for a warp without one.
+    cEdMove* Move() { return m_lpMove; }
+
+protected:
+    void UpdateKindControls() override;
+    void AfterOkRead() override;
+
+private:
+    cEdMove m_OwnMove;
+    cEdMove* m_lpMove = nullptr;
+};
+
+// Registers the five classes with the pickers' opener table.
+void RegisterGameCmdDlgs();

@@ -1,0 +1,133 @@
+// The shot, message, graphic change and sword commands made in the real Editor, driven across the
+// process boundary: through the flow page's picker with their defaults on screen, their summary
+// rows, and what the character window's OK and Ctrl+S write; an item's message through item
+// page 2 and the item picker.
+#include "editor/commands/cmd_ctrl_ids.h"
+#include "editor/commands/cmd_game_rules.h"
+#include "editor/commands/cmd_look_rules.h"
+#include "editor/commands/shot_rules.h"
+#include "editor/entries/look_rules.h"
+#include "model/flow/param_layout.h"
+#include "tests/editor/shell/main/flow_page_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CmdDialogsProcess : public cFlowPageFixture {
+protected:
+    static bool HasRow(const std::vector<std::string>& rows, const std::string& row)
+    {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+    // OK on a kind dialog; true once it is gone.
+    static bool Ok(HWND hDlg) { return PostClick(GetDlgItem(hDlg, IDC_CMD_OK)) && WaitGone(hDlg); }
+};
+
+TEST_F(CmdDialogsProcess, NewCharacterCommandsOpenOnTheirDefaultsAndAreSaved)
+{
+    LayFlow({}, "ショットとメッセージ");
+    cEditorDriver editor(m_project.Path());
+    HWND hSheet = OpenFlowPage(editor);
+    ASSERT_NE(hSheet, nullptr);
+    HWND hCmds = FindControl(hSheet, IDC_FLOW_CMD_LIST);
+
+    // A shot of three.
+    HWND h = InsertCommand(editor, hSheet, CMD_SHOT, "ショット");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(ButtonCheck(GetDlgItem(h, IDC_SHOT_PASS_BLOCKS)), BST_CHECKED);
+    ASSERT_TRUE(SetControlText(GetDlgItem(h, IDC_SHOT_COUNT), "3"));
+    ASSERT_TRUE(Ok(h));
+    EXPECT_TRUE(WaitUntil([&] { return HasRow(ListRows(hCmds), "1 ◆ ショット ◆ 直進A 数3(0) 前 速20 威1 直進"); }))
+        << ::testing::PrintToString(ListRows(hCmds));
+
+    // A message.
+    h = InsertCommand(editor, hSheet, CMD_MESSAGE, "メッセージ");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(Text(h, IDC_MSG_TEXT), "");
+    EXPECT_FALSE(Enabled(h, IDC_MSG_X));
+    EXPECT_FALSE(Enabled(h, IDC_MSG_Y));
+    ASSERT_TRUE(SetControlText(GetDlgItem(h, IDC_MSG_TEXT), "やあ"));
+    ASSERT_TRUE(Ok(h));
+
+    // A graphic change: "キャラ" 1, its offset within -19..19.
+    h = InsertCommand(editor, hSheet, CMD_GRAPHIC, "グラフィックの変更");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(ComboShown(h, IDC_GRAPHIC_CMD_KIND), "キャラ");
+    EXPECT_EQ(Text(h, IDC_GRAPHIC_CMD_NUMBER), "1");
+    EXPECT_TRUE(Enabled(h, IDC_GRAPHIC_CMD_LIST));
+    ASSERT_TRUE(SetControlText(GetDlgItem(h, IDC_GRAPHIC_CMD_SHIFT), "30"));
+    ASSERT_TRUE(Ok(h));
+
+    cEdChara saved;
+    ASSERT_TRUE(OkAndSave(hSheet, saved));
+    const std::vector<cEdCommand> shots = SavedOfKind(saved, CMD_SHOT);
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_TRUE(shots[0].m_spShot);
+    EXPECT_EQ(shots[0].m_spShot->m_nCount, 3);
+    const std::vector<cEdCommand> messages = SavedOfKind(saved, CMD_MESSAGE);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].m_strText, "やあ");
+    EXPECT_EQ(messages[0].m_bParallel, 0);
+    const std::vector<cEdCommand> graphics = SavedOfKind(saved, CMD_GRAPHIC);
+    ASSERT_EQ(graphics.size(), 1u);
+    ASSERT_GE(graphics[0].m_ParamList.Count(), 3);
+    EXPECT_EQ(graphics[0].m_ParamList[PARAM_GRAPHIC_SHEET], 1);
+    EXPECT_EQ(graphics[0].m_ParamList[PARAM_GRAPHIC_NUMBER], 1);
+    EXPECT_EQ(graphics[0].m_ParamList[PARAM_GRAPHIC_SHIFT], 19);
+    EXPECT_EQ(graphics[0].m_nTime, 0);
+    EXPECT_EQ(graphics[0].m_bParallel, 1);
+}
+
+// An item's message: item page 2's 挿入, the item picker, the message dialog; the row and the
+// saved command.
+TEST_F(CmdDialogsProcess, AnItemsMessageThroughItemPageTwo)
+{
+    LayStage("アイテムのメッセージ");
+    if (HasFatalFailure()) return;
+    cEdItem item;
+    item.m_nGraphic = 1;
+    item.m_nGraphicKind = 2;
+    item.m_strName = "看板";
+    m_stage.m_vItem[m_stage.CellIndex(8, 10)] = item;
+    ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
+
+    cEditorDriver editor(m_project.Path());
+    m_hStageEditor = StartEditor(editor);
+    ASSERT_NE(m_hStageEditor, nullptr);
+    SetForegroundWindow(m_hStageEditor);
+    const POINT pt = CellPoint(m_hStageEditor, 8, 10);
+    MouseClickAt(pt.x, pt.y, true, true);
+    HWND hSheet = editor.WaitForWindow("アイテムデータ", 15000);
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_TRUE(SelectSheetTab(hSheet, 1));
+    HWND hCmds = FindControl(hSheet, IDC_ITEM_CMDS);
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDC_ITEM_CMD_INSERT)));
+    HWND hPicker = editor.WaitForWindow("コマンド");
+    ASSERT_NE(hPicker, nullptr);
+    ASSERT_TRUE(PostClick(GetDlgItem(hPicker, CmdPickerButtonId(4))));
+    HWND h = editor.WaitForWindow("メッセージ");
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SetControlText(GetDlgItem(h, IDC_MSG_TEXT), "やあ"));
+    ASSERT_TRUE(Ok(h));
+    EXPECT_TRUE(WaitUntil([&] { return HasRow(ListRows(hCmds), "? ◆ メッセージ ◆ やあ"); }))
+        << ::testing::PrintToString(ListRows(hCmds));
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
+    ASSERT_TRUE(WaitGone(hSheet));
+    ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_KEY));
+    cEdStage saved;
+    ASSERT_TRUE(m_project.LoadStage(m_stagePath, saved));
+    const cEdItem& savedItem = saved.m_vItem[saved.CellIndex(8, 10)];
+    ASSERT_EQ(savedItem.m_CmdList.Count(), 1);
+    EXPECT_EQ(savedItem.m_CmdList[0].m_nKind, 4);
+    EXPECT_EQ(savedItem.m_CmdList[0].m_strText, "やあ");
+    EXPECT_EQ(savedItem.m_CmdList[0].m_ParamList.Count(), 10);
+}
+
+}  // namespace
