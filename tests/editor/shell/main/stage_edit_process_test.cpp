@@ -181,7 +181,17 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
 
     // The block's cell shows its cell of bmp\Block.bmp, the sky cells are black; the status bar
     // follows the pointer.
-    SCREENSHOT shot = CaptureView(view);
+    // The view as it stands once a cell shows a graphic: the Editor draws when it gets to it,
+    // which a loaded machine may not have done yet (the checks below tell what it showed).
+    auto ShotOnceShown = [&](int col, int row, int32_t nCellGraphic) {
+        SCREENSHOT captured = CaptureView(view);
+        for (int i = 0; i < 200 && !CellShows(captured, view, col, row, nCellGraphic).empty(); i++) {
+            PumpFor(50);
+            captured = CaptureView(view);
+        }
+        return captured;
+    };
+    SCREENSHOT shot = ShotOnceShown(groundCol, groundRow, nGraphic);
     MoveTo(Centre(groundCol, groundRow).x, Centre(groundCol, groundRow).y);
     EXPECT_EQ(CellShows(shot, view, groundCol, groundRow, nGraphic), "");
     EXPECT_EQ(CellShows(shot, view, skyCols[0], skyRow, 0), "");
@@ -191,15 +201,15 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     // Right click: the block is the brush; three left clicks paint it.
     Click(Centre(groundCol, groundRow).x, Centre(groundCol, groundRow).y, true);
     for (int col : skyCols) Click(Centre(col, skyRow).x, Centre(col, skyRow).y, false);
-    shot = CaptureView(view);
+    shot = ShotOnceShown(skyCols[2], skyRow, nGraphic);
     for (int col : skyCols) EXPECT_EQ(CellShows(shot, view, col, skyRow, nGraphic), "") << col;
 
     CtrlKey('Z');
-    shot = CaptureView(view);
+    shot = ShotOnceShown(skyCols[2], skyRow, 0);
     EXPECT_EQ(CellShows(shot, view, skyCols[1], skyRow, nGraphic), "");
     EXPECT_EQ(CellShows(shot, view, skyCols[2], skyRow, 0), "") << "Ctrl+Z takes the last one away";
     CtrlKey('Y');
-    shot = CaptureView(view);
+    shot = ShotOnceShown(skyCols[2], skyRow, nGraphic);
     EXPECT_EQ(CellShows(shot, view, skyCols[2], skyRow, nGraphic), "") << "Ctrl+Y puts it back";
 
     // Ctrl+S: the factory stage with those cells set, written through the copy in data\work\.
@@ -233,7 +243,7 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
 
     // Ctrl+Z after the save undoes; closing then asks, and No leaves the saved file.
     CtrlKey('Z');
-    shot = CaptureView(view);
+    shot = ShotOnceShown(skyCols[2], skyRow, 0);
     EXPECT_EQ(CellShows(shot, view, skyCols[2], skyRow, 0), "");
     PostMessageA(hEditor, WM_CLOSE, 0, 0);
     const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
