@@ -7,6 +7,9 @@
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"
 
+// The Editor's checker passes exactly the variable indexes the play holds.
+static_assert(int{COMMON_VARIABLES} == int{CODE_VARIABLES} && int{STAGE_VARIABLES} == int{CODE_VARIABLES}, "C0..C255 and S0..S255");
+
 void BindStageCodeContext(cCodeContext& ctx, cStageScene& scene, cCharaBase* lpChara)
 {
     ctx.m_lpChara = lpChara;

@@ -42,15 +42,6 @@ void WriteWidth(void* lpTarget, int32_t nWidth, int32_t nValue)
         *static_cast<int32_t*>(lpTarget) = nValue;
 }
 
-// Below the minimum: the minimum; else at most the maximum (a maximum below the minimum, from
-// damaged data, counts as the minimum).
-int32_t ClampInto(int32_t nValue, int32_t nMin, int32_t nMax)
-{
-    if (nValue < nMin) return nMin;
-    if (nMax < nMin) return nMin;
-    return nValue < nMax ? nValue : nMax;
-}
-
 // The field of a character a field token reads and writes; null when the character has no such
 // slot (character variables before the set-up).
 void* FieldOf(cCharaBase& c, int32_t nField)
@@ -120,9 +111,10 @@ int32_t MakeToken(cCodeContext& ctx, const char* lpWord, size_t nLen, int32_t nO
     }
     cCharaBase* lpObject = nullptr;
     if (!ResolveObject(ctx, nObject, lpObject)) return Fail(ctx);
-    if (lpWord[0] == 'C' || lpWord[0] == 'S') {
-        cVector<int32_t>* lpVars = lpWord[0] == 'C' ? ctx.m_lpCommonVars : ctx.m_lpStageVars;
-        const int32_t n = ReadCodeNumber(lpWord + 1, nLen - 1);
+    const int32_t nVarKind = CodeVariableKind(lpWord, nLen);
+    if (nVarKind >= 0) {
+        cVector<int32_t>* lpVars = nVarKind == CODE_VAR_COMMON ? ctx.m_lpCommonVars : ctx.m_lpStageVars;
+        const int32_t n = ReadCodeVariableIndex(lpWord, nLen);
         if (!lpVars || n < 0 || static_cast<size_t>(n) >= lpVars->size()) return DebugFail(ctx, kVariableError);
         t.m_nKind = CODE_TOKEN_VARIABLE;
         t.m_lpTarget = &(*lpVars)[static_cast<size_t>(n)];
@@ -174,7 +166,7 @@ int32_t Assign(cCodeContext& ctx, const cCodeOperand& left, int32_t nValue, int3
         const int32_t nNow = CurrentMax(*left.m_lpObject, left.m_nField);
         if (nNow < nMax) nMax = nNow;
     }
-    nResult = ClampInto(nValue, left.m_nMin, nMax);
+    nResult = ClampCodeValue(nValue, left.m_nMin, nMax);
     if (left.m_nKind == CODE_TOKEN_SYSTEM) {
         int32_t* lpValue = static_cast<int32_t*>(left.m_lpTarget);
         if (left.m_nSystem == CODE_SYSTEM_LIFE && *lpValue == CODE_UNLIMITED_LIVES) return 1;  // stays unlimited
@@ -190,8 +182,8 @@ int32_t Assign(cCodeContext& ctx, const cCodeOperand& left, int32_t nValue, int3
     case CODE_FIELD_HP:
         if (&obj != ctx.m_lpChara && obj.m_nHP < 1 && ctx.m_lpHpCheckPending) *ctx.m_lpHpCheckPending = 1;
         break;
-    case CODE_FIELD_MHP: obj.m_nHP = ClampInto(obj.m_nHP, 1, obj.m_Entry.m_nHP); break;
-    case CODE_FIELD_MSP: obj.m_nSP = ClampInto(obj.m_nSP, 1, obj.m_Entry.m_nSP); break;
+    case CODE_FIELD_MHP: obj.m_nHP = ClampCodeValue(obj.m_nHP, 1, obj.m_Entry.m_nHP); break;
+    case CODE_FIELD_MSP: obj.m_nSP = ClampCodeValue(obj.m_nSP, 1, obj.m_Entry.m_nSP); break;
     case CODE_FIELD_SIGHT:
         if (obj.m_nKind == 0 && ctx.m_fnSightChanged) ctx.m_fnSightChanged(obj);  // players only
         break;
@@ -204,28 +196,13 @@ int32_t Assign(cCodeContext& ctx, const cCodeOperand& left, int32_t nValue, int3
 int32_t Apply(cCodeContext& ctx, const char* lpText, const cCodeOperand& left, int32_t nOp, const cCodeOperand& right,
               int32_t& nResult)
 {
-    // + - * wrap as 32-bit integers do, without the undefined overflow of signed arithmetic.
-    const uint32_t a = static_cast<uint32_t>(left.m_nValue);
-    const uint32_t b = static_cast<uint32_t>(right.m_nValue);
-    switch (nOp) {
-    case CODE_OP_SET: return Assign(ctx, left, right.m_nValue, nResult);
-    case CODE_OP_ADD: nResult = static_cast<int32_t>(a + b); return 1;
-    case CODE_OP_SUB: nResult = static_cast<int32_t>(a - b); return 1;
-    case CODE_OP_MUL: nResult = static_cast<int32_t>(a * b); return 1;
-    case CODE_OP_DIV:
-    case CODE_OP_MOD:
-        if (right.m_nValue == 0) {
-            ErrorBoxF("0除算が行われました！(%s)", lpText);
-            return Fail(ctx);
-        }
-        if (right.m_nValue == -1) {  // INT32_MIN / -1 would trap
-            nResult = nOp == CODE_OP_DIV ? static_cast<int32_t>(0u - a) : 0;
-            return 1;
-        }
-        nResult = nOp == CODE_OP_DIV ? left.m_nValue / right.m_nValue : left.m_nValue % right.m_nValue;
-        return 1;
-    default: return DebugFail(ctx, kOperatorError);
+    if (nOp == CODE_OP_SET) return Assign(ctx, left, right.m_nValue, nResult);
+    if (nOp < 0 || nOp >= CODE_OP_COUNT) return DebugFail(ctx, kOperatorError);
+    if (!ApplyCodeArithmetic(nOp, left.m_nValue, right.m_nValue, nResult)) {
+        ErrorBoxF(CODE_TEXT_ZERO_DIVISOR, lpText);
+        return Fail(ctx);
     }
+    return 1;
 }
 
 }  // namespace
@@ -236,39 +213,24 @@ int32_t EvalCode(const char* lpText, cCodeContext& ctx)
     tokens.reserve(8);
     int32_t nObject = CODE_OBJECT_MY;
     int32_t nSinceObject = 0;  // tokens finished since the start or the last recognised object
-    size_t nStart = 0;         // start of the word being collected
-    bool bInWord = false;
-    for (size_t i = 0;; i++) {
-        const char c = lpText[i];
-        if (c == ' ' || c == '\0') {
-            if (bInWord) {
-                cCodeOperand t;
-                if (!MakeToken(ctx, lpText + nStart, i - nStart, nObject, t)) return 0;
-                tokens.push_back(t);
-                nObject = CODE_OBJECT_MY;
-                nSinceObject++;
-                bInWord = false;
-            }
-            if (c == '\0') break;
-            continue;
-        }
-        if (c == '.') {
-            const size_t nLen = bInWord ? i - nStart : 0;
-            const int32_t n = FindCodeObject(lpText + nStart, nLen);
+    cCodeWordReader words(lpText);
+    for (CODEPIECE p = words.Next(); p.nKind != CODE_PIECE_END; p = words.Next()) {
+        if (p.nKind == CODE_PIECE_OBJECT) {
+            const int32_t n = FindCodeObject(p.lpText, p.nLen);
             if (n >= 0) {
                 nObject = n;
                 nSinceObject = 0;
             } else if (nSinceObject == 0) {
-                ErrorBoxF("オブジェクト \"%.*s.\" が認識できません！", static_cast<int>(nLen), lpText + nStart);
+                ErrorBoxF(CODE_TEXT_BAD_OBJECT, static_cast<int>(p.nLen), p.lpText);
                 return Fail(ctx);
             }
-            bInWord = false;
             continue;
         }
-        if (!bInWord) {
-            nStart = i;
-            bInWord = true;
-        }
+        cCodeOperand t;
+        if (!MakeToken(ctx, p.lpText, p.nLen, nObject, t)) return 0;
+        tokens.push_back(t);
+        nObject = CODE_OBJECT_MY;
+        nSinceObject++;
     }
 
     int32_t nLast = tokens.empty() ? 0 : tokens.back().m_nValue;

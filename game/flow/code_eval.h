@@ -6,13 +6,9 @@
 // and ends the whole statement; assignments made before it stay.
 #pragma once
 #include "game/flow/code_context.h"
+#include "model/flow/code_words.h"
 
 #include <cstdint>
-
-enum {
-    CODE_MAX_BYTES = 1024,  // longest statement run (the Editor stores 100 characters)
-    CODE_MAX_DEPTH = 64,    // deepest nesting of parentheses run
-};
 
 // Runs one statement: clears the error flag, refuses a statement over the limits, evaluates it
 // and, on success, starts the HP and SP gauges of the running character for the changes made.

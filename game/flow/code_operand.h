@@ -2,7 +2,7 @@
 // value or an operator, with what an assignment to it needs (where it writes, in which width,
 // clamped to which range).
 #pragma once
-#include "game/flow/code_keywords.h"
+#include "model/flow/code_words.h"
 
 #include <cstdint>
 

@@ -2,12 +2,11 @@
 // statement that succeeded.
 #include "base/log/msgbox.h"
 #include "game/flow/code_eval.h"
-#include "game/flow/code_keywords.h"
+#include "model/flow/code_words.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/int_clamp.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,17 +23,6 @@ size_t FindPartner(const std::string& s, size_t nOpen)
         else if (s[i] == ')' && --nDepth == 0) return i;
     }
     return NO_PARTNER;
-}
-
-// The deepest nesting of parentheses in the text (a ")" without partner closes nothing).
-int32_t NestingDepth(const char* lpText)
-{
-    int32_t nDepth = 0, nMost = 0;
-    for (const char* p = lpText; *p; p++) {
-        if (*p == '(' && ++nDepth > nMost) nMost = nDepth;
-        else if (*p == ')' && nDepth > 0) nDepth--;
-    }
-    return nMost;
 }
 
 // s with [nFrom, nTo] replaced by the value in decimal.
@@ -67,15 +55,6 @@ bool EvalArguments(const std::string& s, size_t nOpen, size_t nClose, cCodeConte
     return true;
 }
 
-// rand(a, b): a draw between the smaller and the larger bound, both included.
-int32_t RandBetween(cCodeContext& ctx, int32_t a, int32_t b)
-{
-    const int64_t nLow = a < b ? a : b;
-    const int64_t nHigh = a < b ? b : a;
-    const int64_t r = ctx.m_fnRandom ? ctx.m_fnRandom() : 0;
-    return static_cast<int32_t>(nLow + r % (nHigh - nLow + 1));
-}
-
 int32_t ParseText(std::string s, cCodeContext& ctx)
 {
     size_t w = 0;  // start of the current word
@@ -92,7 +71,7 @@ int32_t ParseText(std::string s, cCodeContext& ctx)
         }
         const size_t nClose = FindPartner(s, h);
         if (nClose == NO_PARTNER) {
-            ErrorBoxF("%s", "\")\"が見つかりません！");
+            ErrorBoxF("%s", CODE_TEXT_NO_PARTNER);
             ctx.m_bError = 1;
             return 0;
         }
@@ -111,11 +90,11 @@ int32_t ParseText(std::string s, cCodeContext& ctx)
         std::vector<int32_t> args;
         if (!EvalArguments(s, h, nClose, ctx, args)) return 0;
         if (args.size() != 2) {
-            ErrorBoxF("関数 %s の引数が不正です！", "rand");
+            ErrorBoxF(CODE_TEXT_BAD_ARGUMENTS, "rand");
             ctx.m_bError = 1;
             return 0;
         }
-        ReplaceByValue(s, w, nClose, RandBetween(ctx, args[0], args[1]));
+        ReplaceByValue(s, w, nClose, CodeRandBetween(args[0], args[1], ctx.m_fnRandom ? ctx.m_fnRandom() : 0));
         h = w;
     }
     return EvalCode(s.c_str(), ctx);
@@ -130,13 +109,7 @@ int32_t RunCode(const char* lpText, cCodeContext& ctx)
     ctx.m_bError = 0;
     if (!lpText) lpText = "";
     // Statements beyond the limits run nothing: their work would have no bound.
-    if (std::strlen(lpText) > CODE_MAX_BYTES) {
-        ErrorBoxF("コードが長すぎます！（%d バイトまで）", static_cast<int>(CODE_MAX_BYTES));
-        ctx.m_bError = 1;
-        return 0;
-    }
-    if (NestingDepth(lpText) > CODE_MAX_DEPTH) {
-        ErrorBoxF("コードの括弧が深すぎます！（%d 重まで）", static_cast<int>(CODE_MAX_DEPTH));
+    if (!CodeWithinLimits(lpText)) {
         ctx.m_bError = 1;
         return 0;
     }

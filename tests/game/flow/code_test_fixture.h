@@ -5,7 +5,7 @@
 #include "base/log/log.h"
 #include "game/flow/code_context.h"
 #include "game/flow/code_eval.h"
-#include "game/flow/code_keywords.h"
+#include "model/flow/code_words.h"
 #include "game/stage/chara_base.h"
 #include "tests/support/test_support.h"
 

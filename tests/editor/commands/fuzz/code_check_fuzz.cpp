@@ -1,0 +1,106 @@
+// Fuzz target of the code-execution checker: any text checked. No crash, sanitizer report or
+// endless work; false exactly when a box was shown; and a text the check passed, run by the Game's
+// evaluator over a context of plain values, shows no box but that of a zero divisor.
+// With TS_CODE_SEEDS set to a folder, the target writes the statements of the shared table there
+// as its seeds and ends.
+#include "base/log/log.h"
+#include "base/platform.h"
+#include "editor/commands/code_check.h"
+#include "game/flow/code_eval.h"
+#include "game/stage/chara_base.h"
+#include "tests/support/code_statement_table.h"
+#include "tests/support/fuzz_support.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int g_nBoxes = 0;
+std::string g_strLastBox;
+
+int RecordBox(void*, const char* lpText, const char*, unsigned)
+{
+    g_nBoxes++;
+    g_strLastBox = lpText ? lpText : "";
+    return BOX_ANSWER_OK;
+}
+
+void SetUpChara(cCharaBase& c, int32_t nKind, int32_t nHP, int32_t nMaxHP)
+{
+    c.m_nKind = nKind;
+    c.m_vVars.assign(CHARA_VARIABLES, 0);
+    c.m_nHP = nHP;
+    c.m_Entry.m_nHP = nMaxHP;
+    c.m_nSP = 5;
+    c.m_Entry.m_nSP = 10;
+}
+
+// The statement run by the Game's evaluator over plain values; the number of boxes it showed.
+void RunInGame(const std::string& text)
+{
+    cCharaBase chara, target, player;
+    SetUpChara(chara, 1, 95, 100);
+    SetUpChara(target, 1, 30, 60);
+    SetUpChara(player, 0, 50, 200);
+    chara.m_lpTarget = &target;
+    cVector<int32_t> common(CODE_VARIABLES, 0), stage(CODE_VARIABLES, 0);
+    int32_t nTime = 120, nScrollX = 10, nScrollY = -10, nScore = 4000, nLives = 3, bHpCheck = 0;
+    uint32_t nRandom = 1;
+    cCodeContext ctx;
+    ctx.m_lpChara = &chara;
+    ctx.m_lpTarget = &target;
+    ctx.m_lpPlayer = &player;
+    ctx.m_lpTime = &nTime;
+    ctx.m_lpScrollSpeedX = &nScrollX;
+    ctx.m_lpScrollSpeedY = &nScrollY;
+    ctx.m_lpScore = &nScore;
+    ctx.m_lpLives = &nLives;
+    ctx.m_lpCommonVars = &common;
+    ctx.m_lpStageVars = &stage;
+    ctx.m_lpHpCheckPending = &bHpCheck;
+    ctx.m_fnRandom = [&nRandom]() {
+        nRandom = nRandom * 214013u + 2531011u;
+        return static_cast<int32_t>((nRandom >> 16) & 0x7FFF);
+    };
+    RunCode(text.c_str(), ctx);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const char* lpDir = std::getenv("TS_CODE_SEEDS");
+    if (!lpDir) return 0;
+    int n = 0;
+    for (const CODESTATEMENT& row : g_CodeStatements) {
+        const std::string path = std::string(lpDir) + "/statement_" + std::to_string(n++) + ".txt";
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) std::exit(1);
+        std::fwrite(row.lpText, 1, std::strlen(row.lpText), f);
+        std::fclose(f);
+    }
+    std::exit(0);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (text.find('\0') != std::string::npos) return 0;  // the edit control holds no nulls
+
+    g_Platform.pfnMessageBox = RecordBox;
+    InitErrorLog(1, "fuzz_code_check_error_log.txt");  // the Game's debug boxes show too
+    g_nBoxes = 0;
+    const bool bPassed = CheckCode(text.c_str());
+    Check(bPassed == (g_nBoxes == 0));
+    Check(bPassed == (s_bCodeError == 0));
+    if (!bPassed) return 0;
+
+    RunInGame(text);
+    static const char kZeroDivisor[] = "0除算が行われました！(";
+    Check(g_nBoxes == 0 || (g_nBoxes == 1 && g_strLastBox.rfind(kZeroDivisor, 0) == 0));
+    return 0;
+}
