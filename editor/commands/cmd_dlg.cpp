@@ -9,6 +9,26 @@
 #include "model/database/database.h"
 #include "model/editor/stage_edit_state.h"
 
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The bound values of the combo boxes of the groups that show no row, with the way to put each back.
+template <class V>
+void RememberUnshown(const V& vGroups, std::vector<std::function<void()>>& vRestore)
+{
+    for (const auto& group : vGroups) {
+        auto* lpVar = group.m_Data.lpVar;
+        HWND hCombo = group.m_Ctrl.m_hWnd;
+        if (!lpVar || !hCombo || SendMessageA(hCombo, CB_GETCURSEL, 0, 0) >= 0) continue;
+        const auto value = *lpVar;
+        vRestore.push_back([lpVar, value] { *lpVar = value; });
+    }
+}
+
+}  // namespace
+
 bool CmdDlgFallbackPosition(int32_t& x, int32_t& y)
 {
     // The page that holds the command list: the character window's flow page, else the item
@@ -105,6 +125,7 @@ void cCmdDlg::OnInit(WPARAM wParam, LPARAM lParam)
     AttachCtrls(this, m_vStatic);
     AttachCtrls(this, m_vBitmap);
     AttachCtrls(this, m_vButton);
+    AttachCtrls(this, m_vSlider);
     // The framework's: the bound values into their controls (their change notifications do not
     // run the rules yet).
     cDlg::UpdateControls();
@@ -119,6 +140,16 @@ void cCmdDlg::ApplyKindRules()
     UpdateKindControls();
 }
 
+void cCmdDlg::ReadControlsKeepingUnshown()
+{
+    std::vector<std::function<void()>> vRestore;
+    RememberUnshown(m_vCombo8, vRestore);
+    RememberUnshown(m_vCombo16, vRestore);
+    RememberUnshown(m_vCombo32, vRestore);
+    ReadControls();
+    for (const auto& fnRestore : vRestore) fnRestore();
+}
+
 void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
@@ -126,7 +157,7 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const uint16_t nCode = HIWORD(wParam);
     if (nId == IDC_CMD_OK && nCode == BN_CLICKED) {
         if (!Command() || !CheckBeforeOk()) return;
-        ReadControls();
+        ReadControlsKeepingUnshown();
         AfterOkRead();
         Close(1);
         return;

@@ -33,6 +33,8 @@ public:
     cVector<cCtrlStaticGroup> m_vStatic;
     cVector<cCtrlBitmapGroup> m_vBitmap;
     cVector<cCtrlButtonGroup> m_vButton;
+    // Sliders with their number boxes (the number box is bound by its slider).
+    cVector<cCtrlSliderGroup> m_vSlider;
     // The rows of the list combo boxes (animation, sound effect, the kind's own lists).
     std::vector<std::string> m_vAnimeNames, m_vSoundNames;
 
@@ -76,6 +78,9 @@ protected:
 
 private:
     void ApplyKindRules();
+    // OK's read-back: every control into the command, except that a combo box showing no row (a
+    // stored value its list does not offer) keeps the stored value.
+    void ReadControlsKeepingUnshown();
 
     EDITDLGDATA m_Data;
     int32_t m_bSoundCombo = 0;  // 1131 is the sound effect (plays on a choice)

@@ -7,6 +7,9 @@
 #include "editor/commands/cmd_sword_dlg.h"
 #include "editor/commands/cmd_shot_dlg.h"
 #include "editor/commands/cmd_game_dlg.h"
+#include "editor/commands/cmd_status_dlg.h"
+#include "editor/commands/cmd_media_dlg.h"
+#include "editor/commands/cmd_screen_dlg.h"
 
 void RegisterCmdKindClasses()
 {
@@ -17,4 +20,7 @@ void RegisterCmdKindClasses()
     RegisterLookCmdDlgs();
     RegisterShotCmdDlgs();
     RegisterGameCmdDlgs();
+    RegisterStatusCmdDlgs();
+    RegisterMediaCmdDlgs();
+    RegisterScreenCmdDlgs();
 }

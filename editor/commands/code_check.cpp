@@ -54,19 +54,6 @@ void Report2(const char* lpFormat, const std::string& a, const std::string& b)
     s_bCodeError = 1;
 }
 
-const size_t NO_PARTNER = static_cast<size_t>(-1);
-
-// The ")" that closes the "(" at nOpen, counting nested pairs; NO_PARTNER when the text ends first.
-size_t FindPartner(const std::string& s, size_t nOpen)
-{
-    int32_t nDepth = 1;
-    for (size_t i = nOpen + 1; i < s.size(); i++) {
-        if (s[i] == '(') nDepth++;
-        else if (s[i] == ')' && --nDepth == 0) return i;
-    }
-    return NO_PARTNER;
-}
-
 // s with [nFrom, nTo] replaced by the value: in decimal, or the unknown mark.
 void ReplaceByValue(std::string& s, size_t nFrom, size_t nTo, CHECKVALUE v)
 {
@@ -211,14 +198,14 @@ CHECKVALUE Tokens(const std::string& flat)
 CHECKVALUE Brackets(std::string s);
 
 // rand's arguments from the character after its "(" at nOpen: the values of the non-empty ones;
-// the position of the closing ")" in nClose, NO_PARTNER when the text ends first; bEmpty when an
+// the position of the closing ")" in nClose, CODE_NO_PARTNER when the text ends first; bEmpty when an
 // argument was empty (the Game counts it as a 0, so "rand(,5,0)" has three arguments there).
 std::vector<CHECKVALUE> RandArguments(const std::string& s, size_t nOpen, size_t& nClose, bool& bEmpty)
 {
     std::vector<CHECKVALUE> args;
     std::string arg;
     int32_t nDepth = 0;
-    nClose = NO_PARTNER;
+    nClose = CODE_NO_PARTNER;
     for (size_t i = nOpen + 1; i < s.size(); i++) {
         const char c = s[i];
         if (nDepth == 0 && (c == ',' || c == ')')) {
@@ -253,10 +240,10 @@ CHECKVALUE Brackets(std::string s)
             continue;
         }
         if (h != w && IsCodeRand(s.data() + w, h - w)) {
-            size_t nClose = NO_PARTNER;
+            size_t nClose = CODE_NO_PARTNER;
             bool bEmpty = false;
             const std::vector<CHECKVALUE> args = RandArguments(s, h, nClose, bEmpty);
-            if (nClose == NO_PARTNER) {
+            if (nClose == CODE_NO_PARTNER) {
                 Report(CODE_TEXT_CALL_NO_PARTNER, "rand");
                 return kFailed;
             }
@@ -268,8 +255,8 @@ CHECKVALUE Brackets(std::string s)
             h = w;
             continue;
         }
-        const size_t nClose = FindPartner(s, h);
-        if (nClose == NO_PARTNER) {
+        const size_t nClose = FindCodePartner(s, h);
+        if (nClose == CODE_NO_PARTNER) {
             ErrorBoxF("%s", CODE_TEXT_NO_PARTNER);
             s_bCodeError = 1;
             return kFailed;

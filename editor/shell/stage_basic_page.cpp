@@ -5,6 +5,7 @@
 #include "base/name_list.h"
 #include "base/sound/bgm.h"
 #include "base/ui/wnd_list.h"
+#include "editor/controls/music_preview.h"
 #include "editor/shell/busy_wnd.h"
 #include "editor/shell/editor_start.h"
 #include "editor/shell/stage_settings_calc.h"
@@ -230,10 +231,7 @@ void cStageBasicPage::PlayMusic()
 {
     auto* lpGroup = FindCtrl(m_vCombo, IDC_STAGE_MUSIC);
     if (!lpGroup) return;
-    const int32_t n = lpGroup->m_Ctrl.GetCurData();
-    if (n <= 0 || n >= g_EdDatabase.m_vBgm.Count()) return;
-    if (!g_EditorBgm.SetFile(0, g_EdDatabase.m_vBgm[n].m_strPath.c_str()) || !g_EditorBgm.Play(0, 0, 1, 0, 1))
-        MsgBox(m_hWnd, "読み込み失敗！", "エラー", BOX_OK | BOX_ICONERROR);
+    PlayMusicEntry(m_hWnd, lpGroup->m_Ctrl.GetCurData());
 }
 
 void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -296,7 +294,7 @@ LRESULT cStageBasicPage::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         break;
     }
     case WM_DESTROY:
-        g_EditorBgm.Stop();
+        StopMusicPreview();
         OnStageSettingsClosed();
         break;
     case WM_CLOSE:

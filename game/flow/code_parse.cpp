@@ -12,19 +12,6 @@
 
 namespace {
 
-const size_t NO_PARTNER = static_cast<size_t>(-1);
-
-// The ")" that closes the "(" at nOpen, counting nested pairs; NO_PARTNER when the text ends first.
-size_t FindPartner(const std::string& s, size_t nOpen)
-{
-    int32_t nDepth = 1;
-    for (size_t i = nOpen + 1; i < s.size(); i++) {
-        if (s[i] == '(') nDepth++;
-        else if (s[i] == ')' && --nDepth == 0) return i;
-    }
-    return NO_PARTNER;
-}
-
 // s with [nFrom, nTo] replaced by the value in decimal.
 void ReplaceByValue(std::string& s, size_t nFrom, size_t nTo, int32_t nValue)
 {
@@ -69,8 +56,8 @@ int32_t ParseText(std::string s, cCodeContext& ctx)
             h++;
             continue;
         }
-        const size_t nClose = FindPartner(s, h);
-        if (nClose == NO_PARTNER) {
+        const size_t nClose = FindCodePartner(s, h);
+        if (nClose == CODE_NO_PARTNER) {
             ErrorBoxF("%s", CODE_TEXT_NO_PARTNER);
             ctx.m_bError = 1;
             return 0;

@@ -199,3 +199,13 @@ bool CodeWithinLimits(const char* lpText)
     }
     return true;
 }
+
+size_t FindCodePartner(const std::string& s, size_t nOpen)
+{
+    int32_t nDepth = 1;
+    for (size_t i = nOpen + 1; i < s.size(); i++) {
+        if (s[i] == '(') nDepth++;
+        else if (s[i] == ')' && --nDepth == 0) return i;
+    }
+    return CODE_NO_PARTNER;
+}

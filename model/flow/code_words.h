@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 enum {
     CODE_OBJECT_MY = 0,   // the character running the statement ("my", may be left out)
@@ -161,6 +162,11 @@ private:
     const char* m_lpText;
     size_t m_nPos = 0;
 };
+
+// The ")" that closes the "(" at nOpen, counting nested pairs; CODE_NO_PARTNER when the text ends
+// first.
+const size_t CODE_NO_PARTNER = static_cast<size_t>(-1);
+size_t FindCodePartner(const std::string& s, size_t nOpen);
 
 // The deepest nesting of parentheses in the text (a ")" without partner closes nothing).
 int32_t CodeNestingDepth(const char* lpText);

@@ -443,6 +443,35 @@ TEST_F(CmdDlgTest, TheSoundChoicePlaysItsRecordAndAUnitChoiceNothing)
     g_pfnMciSendCommand = saved;
 }
 
+// A stored choice its list does not offer (a sound record beyond the database) shows no row; OK keeps
+// it unless a row is chosen.
+TEST_F(CmdDlgTest, OkKeepsAStoredChoiceThatShowsNoRow)
+{
+    struct CASE {
+        int nRow;  // -1: none chosen
+        int16_t nStored;
+    };
+    for (const CASE& t : {CASE{-1, 50}, CASE{0, 0}}) {
+        SCOPED_TRACE(t.nRow);
+        cEdCommand before = Command(0, CMD_WAIT, 3);
+        before.m_nSound = 50;
+        auto lpHost = CharaHost({before}, 0);
+        int nShown = 0;
+        {
+            cModalDriver drv(KindWnd, {[&](HWND h) {
+                                           nShown = static_cast<int>(SendDlgItemMessageA(h, IDC_CMD_SOUND, CB_GETCURSEL, 0, 0));
+                                           if (t.nRow >= 0) ChooseRow(h, IDC_CMD_SOUND, t.nRow);
+                                           Click(h, IDC_CMD_OK);
+                                       }});
+            EXPECT_EQ(lpHost->Edit(&m_WndList), 1);
+            EXPECT_FALSE(drv.TimedOut());
+        }
+        EXPECT_EQ(nShown, -1);
+        EXPECT_EQ(lpHost->m_vWork[0].m_nSound, t.nStored);
+        lpHost->Destroy();
+    }
+}
+
 // The item panel: 21 kinds from "フローの変更" on; フローの変更 stores owner 1 and kind 1 (without an
 // item data window it opens nothing and keeps the command).
 TEST_F(CmdDlgTest, TheItemPanelAndItsFlowChange)

@@ -17,6 +17,7 @@
 #include "model/database/database.h"
 #include "model/editor/edit_config.h"
 #include "model/stage/stage_parts.h"
+#include "tests/editor/controls/music_recorder.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -347,6 +348,34 @@ TEST_F(StageSettingsTest, TheBitmapToolOpensModallyFromTheStageEditor)
     EXPECT_FALSE(bEditorEnabled) << "the registered windows wait while it runs";
     EXPECT_TRUE(IsWindowEnabled(Editor()));
     EXPECT_EQ(cBmpConvertDlg::s_lpInstance, nullptr) << "deleted after it ran";
+}
+
+// The music button plays the chosen music through the Editor's music preview, looped and forced;
+// "なし" plays nothing; music that cannot play shows "読み込み失敗！"; closing the sheet stops it.
+TEST_F(StageSettingsTest, TheMusicButtonPreviewsTheChosenMusic)
+{
+    cMusicRecorder music;
+    g_EdDatabase.m_vBgm.resize(3);
+    g_EdDatabase.m_vBgm[1].m_strPath = "bgm\\forest.ogg";
+    g_EdDatabase.m_vBgm[2].m_strPath = "bgm\\cave.mid";
+    g_EdStage.m_nBgm = 2;
+    Open();
+    Click(IDC_STAGE_MUSIC_PLAY);
+    EXPECT_EQ(music.calls, (std::vector<std::string>{"file 0 bgm\\cave.mid", "play 0 0 loop 1 mode 0 force 1"}));
+    music.calls.clear();
+    Choose(IDC_STAGE_MUSIC, 0);
+    Click(IDC_STAGE_MUSIC_PLAY);
+    EXPECT_TRUE(music.calls.empty());
+    music.nPlayResult = 0;
+    Choose(IDC_STAGE_MUSIC, 1);
+    Click(IDC_STAGE_MUSIC_PLAY);
+    EXPECT_EQ(music.calls, (std::vector<std::string>{"file 0 bgm\\forest.ogg", "play 0 0 loop 1 mode 0 force 1"}));
+    ASSERT_EQ(m_hooks.boxes.size(), 1u);
+    EXPECT_EQ(m_hooks.boxes[0].text, "読み込み失敗！");
+    music.calls.clear();
+    Press(PSBTN_CANCEL);
+    EXPECT_EQ(CurrentStageSettings(), nullptr);
+    EXPECT_EQ(music.calls, std::vector<std::string>{"stop"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/flow/code_eval.h"
 #include "model/flow/code_words.h"
 #include "game/stage/chara_base.h"
+#include "tests/support/code_world.h"
 #include "tests/support/fuzz_support.h"
 
 #include <cstddef>
@@ -17,14 +18,7 @@
 
 namespace {
 
-struct cWorld {
-    cCharaBase chara, target, player;
-    cVector<int32_t> common, stage;
-    int32_t nTime = 120, nScrollX = 10, nScrollY = -10, nScore = 4000, nLives = 3;
-    int32_t bHpCheck = 0;
-    uint32_t nRandom = 1;
-    cCodeContext ctx;
-};
+using cWorld = cCodeWorld;
 
 // Every value an assignment may touch, as one list to compare.
 std::vector<int64_t> Snapshot(const cWorld& w)
@@ -65,16 +59,6 @@ void CheckRanges(const cWorld& w, bool bUnlimited)
     Check(bUnlimited ? w.nLives == CODE_UNLIMITED_LIVES : In(w.nLives, 0, 99));
 }
 
-void SetUpChara(cCharaBase& c, int32_t nKind, int32_t nHP, int32_t nMaxHP)
-{
-    c.m_nKind = nKind;
-    c.m_vVars.assign(CHARA_VARIABLES, 0);
-    c.m_nHP = nHP;
-    c.m_Entry.m_nHP = nMaxHP;
-    c.m_nSP = 5;
-    c.m_Entry.m_nSP = 10;
-}
-
 cWorld* g_lpWorld = nullptr;
 int g_nBoxes = 0;
 std::vector<int64_t> g_AtBox;
@@ -94,28 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
 
     cWorld w;
-    SetUpChara(w.chara, 1, 95, 100);
-    SetUpChara(w.target, 1, 30, 60);
-    SetUpChara(w.player, 0, 50, 200);
-    w.common.assign(256, 0);
-    w.stage.assign(256, 0);
     if (bUnlimited) w.nLives = CODE_UNLIMITED_LIVES;
-    w.ctx.m_lpChara = &w.chara;
-    w.ctx.m_lpTarget = &w.target;
-    w.ctx.m_lpPlayer = &w.player;
-    w.ctx.m_lpTime = &w.nTime;
-    w.ctx.m_lpScrollSpeedX = &w.nScrollX;
-    w.ctx.m_lpScrollSpeedY = &w.nScrollY;
-    w.ctx.m_lpScore = &w.nScore;
-    w.ctx.m_lpLives = &w.nLives;
-    w.ctx.m_lpCommonVars = &w.common;
-    w.ctx.m_lpStageVars = &w.stage;
-    w.ctx.m_lpHpCheckPending = &w.bHpCheck;
-    cWorld* lpWorld = &w;
-    w.ctx.m_fnRandom = [lpWorld]() {
-        lpWorld->nRandom = lpWorld->nRandom * 214013u + 2531011u;
-        return static_cast<int32_t>((lpWorld->nRandom >> 16) & 0x7FFF);
-    };
 
     g_Platform.pfnMessageBox = RecordBox;
     InitErrorLog(1, "fuzz_flow_code_error_log.txt");  // debug boxes show too; nothing writes the log

@@ -7,8 +7,8 @@
 #include "base/platform.h"
 #include "editor/commands/code_check.h"
 #include "game/flow/code_eval.h"
-#include "game/stage/chara_base.h"
 #include "tests/support/code_statement_table.h"
+#include "tests/support/code_world.h"
 #include "tests/support/fuzz_support.h"
 
 #include <cstdint>
@@ -29,44 +29,11 @@ int RecordBox(void*, const char* lpText, const char*, unsigned)
     return BOX_ANSWER_OK;
 }
 
-void SetUpChara(cCharaBase& c, int32_t nKind, int32_t nHP, int32_t nMaxHP)
-{
-    c.m_nKind = nKind;
-    c.m_vVars.assign(CHARA_VARIABLES, 0);
-    c.m_nHP = nHP;
-    c.m_Entry.m_nHP = nMaxHP;
-    c.m_nSP = 5;
-    c.m_Entry.m_nSP = 10;
-}
-
-// The statement run by the Game's evaluator over plain values; the number of boxes it showed.
+// The statement run by the Game's evaluator over plain values.
 void RunInGame(const std::string& text)
 {
-    cCharaBase chara, target, player;
-    SetUpChara(chara, 1, 95, 100);
-    SetUpChara(target, 1, 30, 60);
-    SetUpChara(player, 0, 50, 200);
-    chara.m_lpTarget = &target;
-    cVector<int32_t> common(CODE_VARIABLES, 0), stage(CODE_VARIABLES, 0);
-    int32_t nTime = 120, nScrollX = 10, nScrollY = -10, nScore = 4000, nLives = 3, bHpCheck = 0;
-    uint32_t nRandom = 1;
-    cCodeContext ctx;
-    ctx.m_lpChara = &chara;
-    ctx.m_lpTarget = &target;
-    ctx.m_lpPlayer = &player;
-    ctx.m_lpTime = &nTime;
-    ctx.m_lpScrollSpeedX = &nScrollX;
-    ctx.m_lpScrollSpeedY = &nScrollY;
-    ctx.m_lpScore = &nScore;
-    ctx.m_lpLives = &nLives;
-    ctx.m_lpCommonVars = &common;
-    ctx.m_lpStageVars = &stage;
-    ctx.m_lpHpCheckPending = &bHpCheck;
-    ctx.m_fnRandom = [&nRandom]() {
-        nRandom = nRandom * 214013u + 2531011u;
-        return static_cast<int32_t>((nRandom >> 16) & 0x7FFF);
-    };
-    RunCode(text.c_str(), ctx);
+    cCodeWorld w;
+    RunCode(text.c_str(), w.ctx);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "editor/commands/shot_rules.h"
 #include "model/flow/command_kinds.h"
 #include "editor/commands/cmd_game_rules.h"
+#include "editor/commands/screen_rules.h"
+#include "editor/commands/media_rules.h"
+#include "editor/commands/status_rules.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/key_cond_dlg.h"
@@ -527,6 +530,17 @@ std::vector<BOUND> HomingMoveControls()
     return MoveDeviationControls(v);
 }
 
+// The screen colour change: the sliders with their number boxes, the preview and the parameter edits.
+std::vector<BOUND> ScreenColorCmdControls()
+{
+    std::vector<BOUND> v = {{IDC_COLOR_CMD_PREVIEW, kStatic}};
+    for (const PARAMSLIDERROW& row : ColorCmdSliders) {
+        Add(v, row.nId, L"msctls_trackbar32");
+        Add(v, row.nNumberId, kEdit);
+    }
+    return ParamCmdControls(v, nullptr, 0, ColorCmdEdits, COLOR_CMD_EDITS, ColorCmdChecks, COLOR_CMD_CHECKS);
+}
+
 std::vector<DIALOGROW> Rows()
 {
     return {
@@ -648,6 +662,59 @@ std::vector<DIALOGROW> Rows()
         {IDD_CMD_GAME_WAIT, L"ゲームウエイト", ParamCmdControls({}, nullptr, 0, GameWaitEdits, GAME_WAIT_EDITS, nullptr, 0)},
         {IDD_CMD_MESSAGE, L"メッセージ", MessageCmdControls()},
         {IDD_CMD_WARP, L"ワープ", WarpCmdControls()},
+        {IDD_CMD_TARGET, L"ターゲットの設定",
+         CmdKindControls({{IDC_TARGET_WHO, kCombo}, {IDC_TARGET_RANGE, kCombo}, {IDC_TARGET_FACTION, kEdit},
+                          {IDC_TARGET_FACTION_SPIN, kSpin}, {IDC_TARGET_ALL_FACTIONS, kButton},
+                          {IDC_TARGET_BY_ID, kButton}, {IDC_TARGET_ID, kEdit}, {IDC_TARGET_ID_SPIN, kSpin},
+                          {IDC_TARGET_NOT_SELF, kButton}, {IDC_TARGET_NOT_INVINCIBLE_HIT, kButton},
+                          {IDC_TARGET_NOT_INVINCIBLE_PASS, kButton}, {IDC_TARGET_NOT_BLOCK_CHARA, kButton}},
+                         false)},
+        {IDD_CMD_STATUS, L"ステータスの操作",
+         CmdKindControls({{IDC_STATUS_LEFT_KIND, kCombo},   {IDC_STATUS_LEFT_OWNER, kCombo},
+                          {IDC_STATUS_LEFT_ITEM, kCombo},   {IDC_STATUS_LEFT_SCOPE, kCombo},
+                          {IDC_STATUS_LEFT_VAR, kCombo},    {IDC_STATUS_LEFT_RENAME, kButton},
+                          {IDC_STATUS_BAR, kButton},        {IDC_STATUS_INVINCIBLE_OFF, kButton},
+                          {IDC_STATUS_OPERATION, kCombo},   {IDC_STATUS_RIGHT_KIND, kCombo},
+                          {IDC_STATUS_CONST, kEdit},        {IDC_STATUS_CONST_SPIN, kSpin},
+                          {IDC_STATUS_RAND_MIN, kEdit},     {IDC_STATUS_RAND_MIN_SPIN, kSpin},
+                          {IDC_STATUS_RAND_MAX, kEdit},     {IDC_STATUS_RAND_MAX_SPIN, kSpin},
+                          {IDC_STATUS_RIGHT_OWNER, kCombo}, {IDC_STATUS_RIGHT_ITEM, kCombo},
+                          {IDC_STATUS_RIGHT_SCOPE, kCombo}, {IDC_STATUS_RIGHT_VAR, kCombo},
+                          {IDC_STATUS_RIGHT_RENAME, kButton}, {IDC_STATUS_PERCENT, kButton},
+                          {IDC_STATUS_PERCENT_MODE, kCombo}},
+                         false)},
+        {IDD_CMD_STATUS2, L"ステータスの操作2",
+         CmdKindControls({{IDC_STATUS2_OWNER, kCombo}, {IDC_STATUS2_STATE, kCombo}, {IDC_STATUS2_VALUE, kCombo}}, false)},
+        {IDD_CMD_ITEM_GET, L"アイテムの取得",
+         CmdKindControls({{IDC_ITEM_GET_PALETTE, kCombo}, {IDC_ITEM_GET_ENTRY, kCombo}, {IDC_ITEM_GET_NOTE, kStatic}},
+                         false)},
+        {IDD_CMD_SOUND, L"効果音の再生",
+         CmdKindControls({{IDC_SOUND_CMD_ENTRY, kCombo}, {IDC_SOUND_CMD_ON_SCREEN, kButton}}, false)},
+        {IDD_CMD_BGM, L"BGMの再生",
+         CmdKindControls({{IDC_BGM_CMD_ENTRY, kCombo}, {IDC_BGM_CMD_PLAY, kButton}, {IDC_BGM_CMD_LOOP, kButton}},
+                         false)},
+        {IDD_CMD_CODE, L"コードの実行",
+         CmdKindControls({{IDC_CODE_TEXT, kEdit},
+                          {IDC_CODE_COMMON_VAR, kCombo},
+                          {IDC_CODE_COMMON_RENAME, kButton},
+                          {IDC_CODE_STAGE_VAR, kCombo},
+                          {IDC_CODE_STAGE_RENAME, kButton}},
+                         false)},
+        {IDD_CMD_EFFECT, L"エフェクトの実行",
+         ParamCmdControls({{IDC_EFFECT_CMD_ENTRY, kCombo}}, EffectCmdCombos, EFFECT_CMD_COMBOS, EffectCmdEdits,
+                          EFFECT_CMD_EDITS, EffectCmdChecks, EFFECT_CMD_CHECKS)},
+        {IDD_CMD_CHARA_EFFECT, L"キャラエフェクトの実行",
+         ParamCmdControls({{IDC_CHARA_EFFECT_CMD_ENTRY, kCombo}}, KindEffectCmdCombos, KIND_EFFECT_CMD_COMBOS, nullptr,
+                          0, KindEffectCmdChecks, KIND_EFFECT_CMD_CHECKS)},
+        {IDD_CMD_SCREEN_EFFECT, L"画面エフェクトの実行",
+         ParamCmdControls({{IDC_SCREEN_EFFECT_CMD_ENTRY, kCombo}}, KindEffectCmdCombos, KIND_EFFECT_CMD_COMBOS, nullptr,
+                          0, KindEffectCmdChecks, KIND_EFFECT_CMD_CHECKS)},
+        {IDD_CMD_PICTURE, L"ピクチャーの表示",
+         ParamCmdControls({{IDC_PICTURE_CMD_ENTRY, kCombo}}, PictureCmdCombos, PICTURE_CMD_COMBOS, PictureCmdEdits,
+                          PICTURE_CMD_EDITS, PictureCmdChecks, PICTURE_CMD_CHECKS)},
+        {IDD_CMD_SCREEN_COLOR, L"画面の色を変更", ScreenColorCmdControls()},
+        {IDD_CMD_BACKGROUND, L"背景の変更",
+         ParamCmdControls({}, BackCmdCombos, BACK_CMD_COMBOS, BackCmdEdits, BACK_CMD_EDITS, nullptr, 0)},
         {IDD_CMD_STRAIGHT_MOVE, L"直線移動", StraightMoveControls()},
         {IDD_CMD_GROUND_TURN_MOVE, L"地上折り返し移動", MoveControls({}, true)},
         {IDD_CMD_CIRCLE_MOVE, L"円移動", CircleMoveControls()},

@@ -1,0 +1,60 @@
+// The sound effect, music and code-execution commands without a window: their templates and
+// control ids, the rows of their choice boxes, whether the music preview plays a choice, the cut
+// of a code-execution text to what the command stores, and the values a new command starts with.
+// All three are item commands too; their dialogs behave alike for both owners.
+#pragma once
+#include "editor/commands/cmd_ctrl_ids.h"
+#include "model/database/media.h"
+#include "model/record/record_list.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class cEdCommand;
+
+enum {
+    IDD_CMD_SOUND = 228,  // "効果音の再生"
+    IDD_CMD_BGM = 229,    // "BGMの再生"
+    IDD_CMD_CODE = 252,   // "コードの実行"
+};
+
+enum {
+    // 効果音の再生: the shared sound box holds parameter 0 here, not the command's sound member.
+    IDC_SOUND_CMD_ENTRY = IDC_CMD_SOUND,            // "効果音"
+    IDC_SOUND_CMD_ON_SCREEN = IDC_CMD_SOUND_ON_SCREEN,  // "キャラが画面外なら再生しない"
+    // BGMの再生
+    IDC_BGM_CMD_ENTRY = 11222,  // "BGM"
+    IDC_BGM_CMD_PLAY = 1309,    // "再生"
+    IDC_BGM_CMD_LOOP = 1168,    // "ループ再生"
+    // コードの実行
+    IDC_CODE_TEXT = 1377,           // "コード"
+    IDC_CODE_COMMON_VAR = 1045,     // "コモン変数": the dialog's own choice
+    IDC_CODE_COMMON_RENAME = 1378,
+    IDC_CODE_STAGE_VAR = 1049,      // "ステージ変数": the dialog's own choice
+    IDC_CODE_STAGE_RENAME = 1051,
+};
+
+// The rows of the sound effect box: one per Sound entry from entry 1 on ("001 name"); row 0 holds
+// the value 1, so the value is the entry's index. There is no row for "none".
+enum { SOUND_CMD_FIRST_VALUE = 1 };
+void MakeSoundCmdNames(std::vector<std::string>& vNames, const cVector<cEdSound>& vSound);
+// The rows of the music box: row 0 "BGMの停止" (the value 0 stops the music), row r "00r name" of
+// Bgm entry r.
+void MakeBgmCmdNames(std::vector<std::string>& vNames, const cVector<cEdBgm>& vBgm);
+
+// Whether "再生" plays the music of value v among nCount Bgm entries: not "BGMの停止" (below 1)
+// nor a value past the last entry.
+bool MusicPreviewPlays(int32_t nValue, int32_t nCount);
+
+// The code-execution text as the command stores it and the checker sees it: at most 100 bytes,
+// cut between characters. A double-byte character that the cut would split is left out whole, and
+// so is a lead byte that the cut would leave last without its partner (a reader would take the end
+// of the text for its second byte). A text of 100 bytes or less stays as it is.
+enum { CODE_TEXT_BYTES = 100 };
+std::string CodeTextCut(const std::string& strText);
+
+// New commands start with the time 0 and parallel execution; the sound and the music with entry 1.
+void SetNewSoundCmdDefaults(cEdCommand& cmd);
+void SetNewBgmCmdDefaults(cEdCommand& cmd);
+void SetNewCodeCmdDefaults(cEdCommand& cmd);
