@@ -5,6 +5,8 @@
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/commands/cmd_game_rules.h"
 #include "editor/commands/cmd_look_rules.h"
+#include "editor/commands/media_rules.h"
+#include "editor/commands/status_rules.h"
 #include "editor/commands/shot_rules.h"
 #include "editor/entries/look_rules.h"
 #include "model/flow/param_layout.h"
@@ -128,6 +130,99 @@ TEST_F(CmdDialogsProcess, AnItemsMessageThroughItemPageTwo)
     EXPECT_EQ(savedItem.m_CmdList[0].m_nKind, 4);
     EXPECT_EQ(savedItem.m_CmdList[0].m_strText, "やあ");
     EXPECT_EQ(savedItem.m_CmdList[0].m_ParamList.Count(), 10);
+}
+
+// A line of code on the placed character's flow page: a text the Game could not run is refused with
+// the checker's box and the dialog stays; the corrected line reads as its row, and the sheet's
+// Apply with Ctrl+S puts it in the stage file.
+TEST_F(CmdDialogsProcess, ACodeLineIsCheckedAppliedAndSaved)
+{
+    LayFlow({}, "コードの実行");
+    cEditorDriver editor(m_project.Path());
+    HWND hSheet = OpenFlowPage(editor);
+    ASSERT_NE(hSheet, nullptr);
+    HWND hCmds = FindControl(hSheet, IDC_FLOW_CMD_LIST);
+
+    HWND h = InsertCommand(editor, hSheet, CMD_CODE, "コードの実行");
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(SetControlText(GetDlgItem(h, IDC_CODE_TEXT), "hp=hp+10"));
+    ASSERT_TRUE(PostClick(GetDlgItem(h, IDC_CMD_OK)));
+    const MSGBOXSEEN box = editor.WaitForBox();
+    ASSERT_NE(box.hWnd, nullptr);
+    EXPECT_EQ(box.text, "定数 \"hp=hp+10\" が認識できません！");
+    ASSERT_TRUE(cEditorDriver::AnswerBox(box.hWnd, IDOK));
+    EXPECT_TRUE(WaitGone(box.hWnd));
+    ASSERT_TRUE(IsWindow(h)) << "a refused line keeps the dialog open";
+
+    ASSERT_TRUE(SetControlText(GetDlgItem(h, IDC_CODE_TEXT), "hp = hp + 10"));
+    ASSERT_TRUE(Ok(h));
+    EXPECT_TRUE(WaitUntil([&] { return HasRow(ListRows(hCmds), "P-0 ◆ コードの実行 ◆ hp = hp + 10"); }))
+        << ::testing::PrintToString(ListRows(hCmds));
+
+    const int kApplyButton = 0x3021;  // the sheet's "適用"
+    ASSERT_TRUE(PostClick(GetDlgItem(hSheet, kApplyButton)));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(GetDlgItem(hSheet, kApplyButton)); }));
+    ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_KEY));
+    cEdChara saved;
+    ASSERT_TRUE(WaitUntil([&] { return SavedPlaced(saved) && SavedOfKind(saved, CMD_CODE).size() == 1; }));
+    const std::vector<cEdCommand> code = SavedOfKind(saved, CMD_CODE);
+    EXPECT_EQ(code[0].m_strText, "hp = hp + 10");
+    EXPECT_EQ(code[0].m_nTime, 0);
+    EXPECT_EQ(code[0].m_bParallel, 1);
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
+    EXPECT_TRUE(WaitGone(hSheet));
+}
+
+// A new status operation on item page 2 through the item picker: its row and what Ctrl+S writes.
+TEST_F(CmdDialogsProcess, AnItemsNewStatusOperationThroughItemPageTwo)
+{
+    LayStage("アイテムのステータス");
+    if (HasFatalFailure()) return;
+    cEdItem item;
+    item.m_nGraphic = 1;
+    item.m_nGraphicKind = 2;
+    item.m_strName = "薬";
+    m_stage.m_vItem[m_stage.CellIndex(8, 10)] = item;
+    ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
+
+    cEditorDriver editor(m_project.Path());
+    m_hStageEditor = StartEditor(editor);
+    ASSERT_NE(m_hStageEditor, nullptr);
+    SetForegroundWindow(m_hStageEditor);
+    const POINT pt = CellPoint(m_hStageEditor, 8, 10);
+    MouseClickAt(pt.x, pt.y, true, true);
+    HWND hSheet = editor.WaitForWindow("アイテムデータ", 15000);
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_TRUE(SelectSheetTab(hSheet, 1));
+    HWND hCmds = FindControl(hSheet, IDC_ITEM_CMDS);
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDC_ITEM_CMD_INSERT)));
+    HWND hPicker = editor.WaitForWindow("コマンド");
+    ASSERT_NE(hPicker, nullptr);
+    ASSERT_TRUE(PostClick(GetDlgItem(hPicker, CmdPickerButtonId(7))));
+    HWND h = editor.WaitForWindow("ステータスの操作");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(ComboShown(h, IDC_STATUS_LEFT_VAR), "1 キャラ変数-1");
+    EXPECT_FALSE(Enabled(h, IDC_STATUS_BAR));
+    EXPECT_EQ(ButtonCheck(GetDlgItem(h, IDC_STATUS_BAR)), BST_CHECKED);
+    ASSERT_TRUE(Ok(h));
+    EXPECT_TRUE(WaitUntil([&] {
+        return HasRow(ListRows(hCmds), "P-0 ◆ ステータスの操作 ◆ 自分 の 「1 キャラ変数-1」を ＝ 0");
+    })) << ::testing::PrintToString(ListRows(hCmds));
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
+    ASSERT_TRUE(WaitGone(hSheet));
+    ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_KEY));
+    cEdStage saved;
+    ASSERT_TRUE(m_project.LoadStage(m_stagePath, saved));
+    const cEdItem& savedItem = saved.m_vItem[saved.CellIndex(8, 10)];
+    ASSERT_EQ(savedItem.m_CmdList.Count(), 1);
+    const cEdCommand& c = savedItem.m_CmdList[0];
+    EXPECT_EQ(c.m_nKind, 7);
+    ASSERT_EQ(c.m_ParamList.Count(), 18);
+    EXPECT_EQ(c.m_ParamList[2], 1);
+    EXPECT_EQ(c.m_ParamList[11], 1);
+    EXPECT_EQ(c.m_ParamList[16], 1);
+    EXPECT_EQ(c.m_nTime, 0);
+    EXPECT_EQ(c.m_bParallel, 1);
 }
 
 }  // namespace
