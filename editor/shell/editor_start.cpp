@@ -10,6 +10,7 @@
 #include "base/wnd_layout.h"
 #include "editor/commands/cmd_kind_classes.h"
 #include "editor/entries/cond_kind_classes.h"
+#include "editor/settings/database_wnd.h"
 #include "editor/shell/busy_wnd.h"
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/data_folder.h"
@@ -142,7 +143,10 @@ int IdleTick()
     if (!s_pStageEditor) return 1;
     // A drag goes on while the mouse rests outside the view: its auto-scroll needs ticks without
     // messages, at 1/60 s.
-    if (g_StageEditState.m_bDragging)
+    // So does the database window's animated preview.
+    const cDatabaseWnd* lpDatabase = CurrentDatabaseWnd();
+    const bool bDatabaseTicks = lpDatabase && lpDatabase->WantsTicks();
+    if (g_StageEditState.m_bDragging || bDatabaseTicks)
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000 / 60, QS_ALLINPUT);
     else
         WaitMessage();
@@ -162,6 +166,7 @@ int IdleTick()
     const std::list<cWnd*> windows = g_WndList.m_cgWnd;
     for (cWnd* lpWnd : windows)
         if (g_WndList.HasWnd(lpWnd)) lpWnd->OnIdle();
+    if (cDatabaseWnd* lpDb = CurrentDatabaseWnd()) lpDb->RedrawPage(1);
     return 1;
 }
 

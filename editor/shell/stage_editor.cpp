@@ -10,6 +10,8 @@
 #include "editor/entries/item_data_wnd.h"
 #include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
+#include "editor/settings/database_wnd.h"
+#include "model/palette/palette.h"
 #include "editor/settings/edit_option_dlg.h"
 #include "editor/settings/stage_option_dlg.h"
 #include "editor/shell/bmp_convert_dlg.h"
@@ -355,6 +357,17 @@ void cStageEditor::OnStageSettingsApplied()
     Redraw();
 }
 
+void cStageEditor::OnDatabaseChanged()
+{
+    // Entries may name records that the lists no longer hold.
+    g_EdCommonPalette.CheckData();
+    if (StageOpen()) g_EdStage.CheckData();
+    ShowToolWindows();
+    g_WndList.EnableAll(1);
+    RedrawPalettes();
+    Redraw();
+}
+
 void cStageEditor::OpenEntryEditor(int32_t nLayer, int32_t nCell)
 {
     if (nLayer == PALETTE_BLOCK) OpenBlockDataWnd(this, &g_WndList, CHARA_EDIT_PLACED, nCell);
@@ -538,6 +551,9 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDM_CLEAR_ITEMS:
         ClearLayers(4, "全てのアイテムをクリアしますか？");
+        break;
+    case IDM_DATABASE:
+        OpenDatabaseWnd(this, &g_WndList);
         break;
     case IDM_STAGE_SETTINGS:
         if (StageOpen()) OpenStageSettings(this, &g_WndList);

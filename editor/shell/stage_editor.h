@@ -32,6 +32,9 @@ public:
     // The stage settings sheet has closed: the stage checked, view and palettes fitted to it, undo
     // armed again for its size, the tool windows shown and every window enabled.
     void OnStageSettingsApplied();
+    // The database window has closed: the common palette and the open stage checked against the
+    // new lists, the tool windows shown, every window enabled, the palettes redrawn.
+    void OnDatabaseChanged();
     // An entry data window has closed: the layer before it opened selected again, every window
     // enabled, the tool windows shown and redrawn (unless it edited the project's default entry),
     // the window it came from activated, and for a palette entry the brush of the kind made a copy

@@ -74,7 +74,8 @@ void cEdAnimeSet::SetDefault()
     m_nInvincibleOffset = 4;
     m_nBlockOffset = 8;
     m_nFlyOffset = 0;
-    m_vAnime.assign(ANIMESET_COUNT, cEdAnime());
+    // The animations a set has keep their frames and samples; missing ones come as defaults.
+    m_vAnime.resize(ANIMESET_COUNT);
     for (int32_t i = 0; i < ANIMESET_COUNT; i++) m_vAnime[i].m_strName = s_lpNames[i];
 }
 

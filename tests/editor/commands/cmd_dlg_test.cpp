@@ -162,7 +162,7 @@ HWND KindWnd()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 // The innermost open dialog: the kind dialog while it runs, else the character picker.
-HWND TopWnd() { return KindWnd() ? KindWnd() : PickerWnd<cCmdSelectDlg>(); }
+HWND TopWnd() { return KindWnd() ? KindWnd() : ShownPickerWnd<cCmdSelectDlg>(); }
 
 void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 void ChooseRow(HWND hDlg, int nId, int nRow)

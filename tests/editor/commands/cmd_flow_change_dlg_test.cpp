@@ -40,7 +40,6 @@ namespace {
 enum { IDD_CMD_HOST = 3205, IDC_HOST_LIST = 1095 };
 
 // The item's own visibility (the dialog may not be shown yet when a step runs).
-bool Visible(HWND hDlg, int nId) { return (GetWindowLongA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
 
 
 cFlowPage* NestedPage()

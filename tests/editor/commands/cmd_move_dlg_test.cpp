@@ -63,8 +63,9 @@ std::string ComboText(HWND hDlg, int nId)
     return sz;
 }
 bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-bool Visible(HWND hDlg, int nId) { return IsWindowVisible(GetDlgItem(hDlg, nId)) != FALSE; }
 bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
+// The item's own visibility style (the dialog itself may not be on screen yet).
+bool Visible(HWND hDlg, int nId) { return (GetWindowLongA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
 // Typed keys, one change notification each.
 void Type(HWND hDlg, int nId, const char* lpKeys)
 {

@@ -87,11 +87,15 @@ std::vector<COLORREF> SurfaceColours()
 // The colour the preview control shows on the screen at a point.
 COLORREF ScreenPixel(HWND hDlg, int x, int y)
 {
-    HWND hPic = GetDlgItem(hDlg, IDC_COLOR_CMD_PREVIEW);
-    HDC hDC = GetDC(hPic);
-    const COLORREF c = GetPixel(hDC, x, y);
-    ReleaseDC(hPic, hDC);
-    return c;
+    return ReadOnTop(
+        hDlg, [] { cCmdScreenColorDlg::s_lpInstance->Redraw(); },
+        [&] {
+            HWND hPic = GetDlgItem(hDlg, IDC_COLOR_CMD_PREVIEW);
+            HDC hDC = GetDC(hPic);
+            const COLORREF c = GetPixel(hDC, x, y);
+            ReleaseDC(hPic, hDC);
+            return c;
+        });
 }
 
 std::string Summary(const cEdCommand& c)

@@ -66,7 +66,6 @@ HWND KindOrPicker()
 
 std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
 bool Checked(HWND h, int nId) { return IsDlgButtonChecked(h, nId) == BST_CHECKED; }
-bool Visible(HWND h, int nId) { return IsWindowVisible(GetDlgItem(h, nId)) != FALSE; }
 
 std::vector<bool> EnabledOf(HWND h, std::initializer_list<int> ids)
 {

@@ -106,7 +106,9 @@ TEST_F(CharaPagesTest, TheGraphicKindSetsTheRangesAndTheChooser)
         if (c.bShift) Type(Page2(), 1038, c.lpShift);
         Select(CHARA_PAGE_3);
         EXPECT_EQ(lpPage->m_Entry.m_nGraphic, c.nGraphic);
-        if (c.bShift) EXPECT_EQ(lpPage->m_Entry.m_nGraphicShift, c.nShift);
+        if (c.bShift) {
+            EXPECT_EQ(lpPage->m_Entry.m_nGraphicShift, c.nShift);
+        }
     }
     // "一覧" of a shot opens the shot sheet.
     Select(CHARA_PAGE_2);

@@ -16,6 +16,25 @@ inline void ChooseRow(HWND hDlg, int nId, int nRow)
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
 }
 inline bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
+// Whether the dialog shows the item: its own visibility style, which does not wait for the dialog
+// itself to be on screen (a loaded machine can run a step before the modal loop shows it).
+inline bool Visible(HWND hDlg, int nId) { return (GetWindowLongA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// What fnRead reads from the screen while the dialog stands above every other window and has been
+// drawn again by fnDraw: tests that run at the same time share the screen, and a covered part of a
+// window reads as CLR_INVALID or as what covered it.
+template <class DRAW, class READ>
+auto ReadOnTop(HWND hDlg, DRAW fnDraw, READ fnRead) -> decltype(fnRead())
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(hDlg, HWND_TOPMOST, 0, 0, 0, 0, nFlags);
+    RedrawWindow(hDlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    fnDraw();
+    GdiFlush();
+    auto result = fnRead();
+    SetWindowPos(hDlg, HWND_NOTOPMOST, 0, 0, 0, 0, nFlags);
+    return result;
+}
 
 // The selected row's text; "" without a selection.
 inline std::string ComboText(HWND hDlg, int nId)

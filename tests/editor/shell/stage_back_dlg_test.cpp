@@ -10,6 +10,7 @@
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/controls/list_host.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -58,8 +59,6 @@ HWND BackDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
 bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 
 // The colour of every pixel of the picture, or CLR_INVALID when they differ.
@@ -69,13 +68,17 @@ COLORREF PictureColor(HWND hDlg, int nId, SIZE& size)
     RECT rc = {};
     GetClientRect(hPic, &rc);
     size = {rc.right, rc.bottom};
-    HDC hDC = GetDC(hPic);
-    COLORREF color = GetPixel(hDC, 0, 0);
-    for (int y = 0; y < rc.bottom; y++)
-        for (int x = 0; x < rc.right; x++)
-            if (GetPixel(hDC, x, y) != color) color = CLR_INVALID;
-    ReleaseDC(hPic, hDC);
-    return color;
+    return ReadOnTop(
+        hDlg, [] { cStageBackDlg::s_lpInstance->Redraw(); },
+        [&] {
+            HDC hDC = GetDC(hPic);
+            COLORREF color = GetPixel(hDC, 0, 0);
+            for (int y = 0; y < rc.bottom; y++)
+                for (int x = 0; x < rc.right; x++)
+                    if (GetPixel(hDC, x, y) != color) color = CLR_INVALID;
+            ReleaseDC(hPic, hDC);
+            return color;
+        });
 }
 
 // A bitmap layer whose every field differs from the defaults.

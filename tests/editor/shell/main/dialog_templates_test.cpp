@@ -23,8 +23,12 @@
 #include "editor/entries/entry_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/key_cond_dlg.h"
+#include "editor/settings/db_record_page.h"
 #include "editor/settings/edit_option_dlg.h"
+#include "editor/settings/anime_pattern_dlg.h"
 #include "editor/settings/stage_option_dlg.h"
+#include "editor/settings/effect_frame_dlg.h"
+#include "editor/settings/sword_pos_dlg.h"
 #include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_groups.h"
 #include "editor/shell/input_dlg_ids.h"
@@ -541,9 +545,23 @@ std::vector<BOUND> ScreenColorCmdControls()
     return ParamCmdControls(v, nullptr, 0, ColorCmdEdits, COLOR_CMD_EDITS, ColorCmdChecks, COLOR_CMD_CHECKS);
 }
 
+// A media page of the database window: the record list with its buttons, name, flag, path, "参照"
+// and, on the sound effect and music pages, "再生".
+std::vector<BOUND> DbMediaControls(uint32_t nList, bool bPlay)
+{
+    std::vector<BOUND> v = {{nList, kList},  {IDC_DB_NEW, kButton},    {IDC_DB_CLEAR, kButton},
+                            {IDC_DB_COUNT, kButton}, {IDC_DB_NAME, kEdit}, {IDC_DB_NAME_IS_FILE, kButton},
+                            {IDC_DB_PATH, kEdit}, {IDC_DB_BROWSE, kButton}};
+    if (bPlay) Add(v, IDC_DB_PLAY, kButton);
+    return v;
+}
+
 std::vector<DIALOGROW> Rows()
 {
     return {
+        {237, L"ピクチャー", DbMediaControls(1232, false)},
+        {199, L"効果音", DbMediaControls(1057, true)},
+        {220, L"BGM", DbMediaControls(1198, true)},
         {IDD_INPUT_VALUE,
          L"値の入力",
          {{IDC_INPUT_PICTURE, kStatic},
@@ -744,6 +762,48 @@ std::vector<DIALOGROW> Rows()
           {IDC_STAGE_OPTION_OK, kButton},
           {IDC_STAGE_OPTION_CANCEL, kButton}}},
         {IDD_EDIT_OPTION, L"エディットオプション", {{IDC_EDIT_OPTION_OK, kButton}, {IDC_EDIT_OPTION_CANCEL, kButton}}},
+        {IDD_ANIME_PATTERN,
+         L"アニメパターン",
+         {{IDC_ANIME_PAT_LIST, kList},
+          {IDC_ANIME_PAT_CELL, kEdit},
+          {IDC_ANIME_PAT_CELL_SPIN, kSpin},
+          {IDC_ANIME_PAT_TIME, kEdit},
+          {IDC_ANIME_PAT_TIME_SPIN, kSpin},
+          {IDC_ANIME_PAT_COMMAND, kButton},
+          {IDC_ANIME_PAT_INSERT, kButton},
+          {IDC_ANIME_PAT_DELETE, kButton},
+          {IDC_ANIME_PAT_PREVIEW, kStatic},
+          {IDC_ANIME_PAT_OK, kButton},
+          {IDC_ANIME_PAT_CANCEL, kButton}}},
+        {IDD_SWORD_POS,
+         L"ソードの位置",
+         {{IDC_SWORD_POS_X, kEdit},
+          {IDC_SWORD_POS_X_SPIN, kSpin},
+          {IDC_SWORD_POS_Y, kEdit},
+          {IDC_SWORD_POS_Y_SPIN, kSpin},
+          {IDC_SWORD_POS_MIRROR_X, kButton},
+          {IDC_SWORD_POS_MIRROR_Y, kButton},
+          {IDC_SWORD_POS_DIRECTION, kCombo},
+          {IDC_SWORD_POS_SRC_X, kEdit},
+          {IDC_SWORD_POS_SRC_X_SPIN, kSpin},
+          {IDC_SWORD_POS_SRC_Y, kEdit},
+          {IDC_SWORD_POS_SRC_Y_SPIN, kSpin},
+          {IDC_SWORD_POS_WIDTH, kEdit},
+          {IDC_SWORD_POS_WIDTH_SPIN, kSpin},
+          {IDC_SWORD_POS_HEIGHT, kEdit},
+          {IDC_SWORD_POS_HEIGHT_SPIN, kSpin},
+          {IDC_SWORD_POS_TIME, kEdit},
+          {IDC_SWORD_POS_TIME_SPIN, kSpin},
+          {IDC_SWORD_POS_OK, kButton},
+          {IDC_SWORD_POS_CANCEL, kButton}}},
+        {IDD_EFFECT_FRAME,
+         L"アニメ",
+         {{IDC_EFFECT_FRAME_CELL, kEdit},
+          {IDC_EFFECT_FRAME_CELL_SPIN, kSpin},
+          {IDC_EFFECT_FRAME_TIME, kEdit},
+          {IDC_EFFECT_FRAME_TIME_SPIN, kSpin},
+          {IDC_EFFECT_FRAME_OK, kButton},
+          {IDC_EFFECT_FRAME_CANCEL, kButton}}},
     };
 }
 

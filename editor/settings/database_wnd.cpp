@@ -1,0 +1,121 @@
+#include "editor/settings/database_wnd.h"
+
+#include "base/helpers.h"
+#include "base/log/msgbox.h"
+#include "base/ui/wnd_list.h"
+#include "editor/controls/music_preview.h"
+#include "editor/settings/db_media_pages.h"
+#include "editor/shell/stage_editor.h"
+#include "model/database/database.h"
+
+#include <new>
+
+namespace {
+
+cDatabaseWnd* s_lpDatabaseWnd = nullptr;
+
+template <class PAGE>
+cDbPage* MakeDbPage(cWnd* lpOwner, cWndList* lpWndList)
+{
+    return new (std::nothrow) PAGE(lpOwner, lpWndList);
+}
+
+using DBPAGEMAKER = cDbPage* (*)(cWnd*, cWndList*);
+
+// One slot per tab; a null slot is a tab without a page yet.
+const DBPAGEMAKER kPageMakers[DBTAB_COUNT] = {
+    nullptr,                   // 0 "基本アニメセット"
+    nullptr,                   // 1 "アニメ"
+    nullptr,                   // 2 "キャラの専用bmp"
+    nullptr,                   // 3 "ソードタイプ"
+    nullptr,                   // 4 "エフェクト"
+    nullptr,                   // 5 "キャラエフェクト"
+    nullptr,                   // 6 "画面エフェクト"
+    &MakeDbPage<cPicturePage>, // 7 "ピクチャー"
+    &MakeDbPage<cSoundPage>,   // 8 "効果音"
+    &MakeDbPage<cBgmPage>,     // 9 "BGM"
+};
+
+}  // namespace
+
+cDatabaseWnd::cDatabaseWnd(int32_t nMode, cWnd* lpOwner, cWndList* lpWndList, cDatabaseWnd** lplpOwner)
+    : cPropSheet(nMode, lpOwner, lpWndList)
+{
+    m_lpRegistryKey = this;
+    if (lpWndList && lplpOwner) lpWndList->AddSheet(this, lplpOwner);
+}
+
+cDatabaseWnd::~cDatabaseWnd()
+{
+    Destroy();
+    for (cDbPage*& lpPage : m_alpPage) SafeDelete(lpPage);
+}
+
+bool cDatabaseWnd::CreatePages()
+{
+    for (int32_t nTab = 0; nTab < DBTAB_COUNT; nTab++) {
+        if (!kPageMakers[nTab]) continue;
+        m_alpPage[nTab] = kPageMakers[nTab](m_lpOwner, m_lpWndList);
+        if (!m_alpPage[nTab]) {
+            OutOfMemory();
+            return false;
+        }
+        m_vPages.push_back(m_alpPage[nTab]);
+    }
+    Create();
+    if (m_hSheetWnd) SetWindowTextA(m_hSheetWnd, "データベース");
+    return m_hSheetWnd != nullptr;
+}
+
+bool cDatabaseWnd::Apply()
+{
+    // A page never shown has no window; its working copy still equals its list.
+    for (cDbPage* lpPage : m_alpPage)
+        if (lpPage && lpPage->m_hWnd) lpPage->WriteBack();
+    return g_EdDatabase.SaveAll() != 0;
+}
+
+cDbPage* cDatabaseWnd::StartPage() const
+{
+    return m_vPages.empty() ? nullptr : static_cast<cDbPage*>(m_vPages[0]);
+}
+
+cDbPage* cDatabaseWnd::CurrentPage() const
+{
+    const int32_t nCur = GetCurSel();
+    if (nCur < 0 || nCur >= m_vPages.Count()) return nullptr;
+    return static_cast<cDbPage*>(m_vPages[nCur]);
+}
+
+void cDatabaseWnd::RedrawPage(int32_t bStep)
+{
+    if (cDbPage* lpPage = CurrentPage()) lpPage->RedrawPreview(bStep);
+}
+
+bool cDatabaseWnd::WantsTicks() const
+{
+    const cDbPage* lpPage = CurrentPage();
+    return lpPage && lpPage->AnimatesPreview();
+}
+
+cDatabaseWnd* CurrentDatabaseWnd() { return s_lpDatabaseWnd; }
+
+void OpenDatabaseWnd(cWnd* lpStageEditor, cWndList* lpWndList)
+{
+    lpWndList->ShowAll(0);
+    lpWndList->EnableAll(0);
+    // The sheet leaves the window list as it is deleted.
+    SafeDelete(s_lpDatabaseWnd);
+    s_lpDatabaseWnd = new (std::nothrow) cDatabaseWnd(1, lpStageEditor, lpWndList, &s_lpDatabaseWnd);
+    if (!s_lpDatabaseWnd) {
+        OutOfMemory();
+        return;
+    }
+    s_lpDatabaseWnd->CreatePages();
+}
+
+void OnDatabaseWndClosed()
+{
+    StopMusicPreview();
+    if (s_pStageEditor) s_pStageEditor->OnDatabaseChanged();
+}

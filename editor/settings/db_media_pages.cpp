@@ -1,0 +1,94 @@
+#include "editor/settings/db_media_pages.h"
+
+#include "base/fs.h"
+#include "base/log/msgbox.h"
+#include "editor/controls/music_preview.h"
+#include "editor/shell/mci_sound.h"
+#include "model/database/database.h"
+
+#include <cstring>
+
+namespace {
+
+const DBFILECHOOSER kPictureChooser = {"bmp\\picture\\", "ビットマップの選択", "BitmapFile ( *.bmp )", "*.bmp", "bmp"};
+const DBFILECHOOSER kSoundChooser = {"wave", "効果音の選択", "WaveFile ( *.wav )", "*.wav", "wav"};
+const DBFILECHOOSER kBgmChooser = {"bgm\\", "BGMの選択", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "mid"};
+
+}  // namespace
+
+template <class T>
+cDbMediaPage<T>::cDbMediaPage(int32_t nTab, cVector<T>& vDb, cWnd* lpOwner, cWndList* lpWndList,
+                              const DBFILECHOOSER& chooser, int32_t nPlay)
+    : cDbRecordPage<T>(nTab, vDb, lpOwner, lpWndList), m_Chooser(chooser), m_nPlay(nPlay)
+{
+    // Names: 12 bytes, a double-byte character counting two; paths: a 260-byte buffer.
+    AddCtrlGroup(this->m_vEditText).Set(IDC_DB_NAME, &this->m_Edit.m_strName, 12, 0);
+    AddCtrlGroup(this->m_vEditText).Set(IDC_DB_PATH, &this->m_Edit.m_strPath, 259, 0);
+    AddCtrlGroup(this->m_vCheck).Set(IDC_DB_NAME_IS_FILE, &this->m_Edit.m_bNameIsFile);
+    SetCtrlId(AddCtrlGroup(this->m_vButton), IDC_DB_BROWSE);
+}
+
+template <class T>
+bool cDbMediaPage<T>::OnPageCommand(uint16_t nId, uint16_t nCode)
+{
+    if (nCode != BN_CLICKED) return true;
+    if (nId == IDC_DB_BROWSE) {
+        if (auto* lpPath = FindCtrl(this->m_vEditText, IDC_DB_PATH)) this->ChooseFileInto(m_Chooser, lpPath->m_Ctrl);
+        return true;
+    }
+    if (nId != IDC_DB_PLAY || m_nPlay == DBPLAY_NONE) return true;
+    auto* lpPath = FindCtrl(this->m_vEditText, IDC_DB_PATH);
+    if (!lpPath) return true;
+    std::string strPath;
+    lpPath->m_Ctrl.GetText(strPath);
+    if (strPath.empty()) return true;
+    if (m_nPlay == DBPLAY_SOUND) {
+        PlaySoundFile(this->m_hWnd, strPath);
+        return true;
+    }
+    // Music that does not play ends the command: nothing redrawn, no change notice.
+    return PlayMusicFile(this->m_hWnd, strPath) != 0;
+}
+
+template class cDbMediaPage<cEdPicture>;
+template class cDbMediaPage<cEdSound>;
+template class cDbMediaPage<cEdBgm>;
+
+cPicturePage::cPicturePage(cWnd* lpOwner, cWndList* lpWndList)
+    : cDbMediaPage<cEdPicture>(DB_PICTURE, g_EdDatabase.m_vPicture, lpOwner, lpWndList, kPictureChooser, DBPLAY_NONE)
+{
+}
+
+cSoundPage::cSoundPage(cWnd* lpOwner, cWndList* lpWndList)
+    : cDbMediaPage<cEdSound>(DB_SOUND, g_EdDatabase.m_vSound, lpOwner, lpWndList, kSoundChooser, DBPLAY_SOUND)
+{
+}
+
+cBgmPage::cBgmPage(cWnd* lpOwner, cWndList* lpWndList)
+    : cDbMediaPage<cEdBgm>(DB_BGM, g_EdDatabase.m_vBgm, lpOwner, lpWndList, kBgmChooser, DBPLAY_MUSIC)
+{
+}
+
+int PlaySoundFile(HWND hWnd, const std::string& strPath)
+{
+    // The device may rewrite the extension in place, so it gets a copy; a path that does not fit
+    // would play another file.
+    char szFile[PATH_BUF] = "";
+    const bool bFits = strPath.size() < sizeof szFile;
+    if (bFits) std::memcpy(szFile, strPath.c_str(), strPath.size() + 1);
+    if (!bFits || !MCI_PlayFile(hWnd, &g_MciSound, 0, szFile, 0)) {
+        ErrorBoxF("%s", "読み込み失敗！");
+        return 0;
+    }
+    return 1;
+}
+
+int PlayMusicFile(HWND hWnd, const std::string& strPath)
+{
+    cMusicPlayer& player = MusicPreviewPlayer();
+    if (!player.SetFile(0, strPath.c_str()) || !player.Play(0, 0, 1, 0, 1)) {
+        MsgBox(hWnd, "読み込み失敗！", "エラー", BOX_OK | BOX_ICONERROR);
+        return 0;
+    }
+    return 1;
+}
