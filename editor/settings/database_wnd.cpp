@@ -5,6 +5,11 @@
 #include "base/ui/wnd_list.h"
 #include "editor/controls/music_preview.h"
 #include "editor/settings/db_media_pages.h"
+#include "editor/settings/db_anime_pages.h"
+#include "editor/settings/db_effect_page.h"
+#include "editor/settings/db_sword_page.h"
+#include "editor/settings/db_chara_sp_page.h"
+#include "editor/settings/db_kind_effect_pages.h"
 #include "editor/shell/stage_editor.h"
 #include "model/database/database.h"
 
@@ -24,13 +29,13 @@ using DBPAGEMAKER = cDbPage* (*)(cWnd*, cWndList*);
 
 // One slot per tab; a null slot is a tab without a page yet.
 const DBPAGEMAKER kPageMakers[DBTAB_COUNT] = {
-    nullptr,                   // 0 "基本アニメセット"
-    nullptr,                   // 1 "アニメ"
-    nullptr,                   // 2 "キャラの専用bmp"
-    nullptr,                   // 3 "ソードタイプ"
-    nullptr,                   // 4 "エフェクト"
-    nullptr,                   // 5 "キャラエフェクト"
-    nullptr,                   // 6 "画面エフェクト"
+    &MakeDbPage<cAnimeSetPage>,  // 0 "基本アニメセット"
+    &MakeDbPage<cAnimePage>,     // 1 "アニメ"
+    &MakeDbPage<cBmpCharaExcPage>,  // 2 "キャラの専用bmp"
+    &MakeDbPage<cSwordTypePage>,  // 3 "ソードタイプ"
+    &MakeDbPage<cEffectPage>,  // 4 "エフェクト"
+    &MakeDbPage<cCharaEffectPage>,  // 5 "キャラエフェクト"
+    &MakeDbPage<cScrEffectPage>,  // 6 "画面エフェクト"
     &MakeDbPage<cPicturePage>, // 7 "ピクチャー"
     &MakeDbPage<cSoundPage>,   // 8 "効果音"
     &MakeDbPage<cBgmPage>,     // 9 "BGM"

@@ -238,7 +238,10 @@ private:
     {
         int32_t nIndex = List().GetCurIndex();
         if (nIndex < 0) nIndex = m_Info.nFirstShown;
-        m_Edit = nIndex < m_vWork.Count() ? m_vWork[nIndex] : T();
+        // Copied, never moved: controls hold addresses inside the edit copy's nested lists, which
+        // a move would hand to a temporary.
+        static const T s_Default;
+        m_Edit = nIndex < m_vWork.Count() ? m_vWork[nIndex] : s_Default;
     }
 
     // Every bound control but the lists into m_Edit, then m_Edit into the caret record.

@@ -5,20 +5,12 @@
 // flag, the variable renames with their files, the warp's target rules and a warp stored without
 // its movement record, and Cancel on existing commands. Driven from a timer inside the modal loops
 // (messages only, no real input).
-#include "base/ui/wnd_list.h"
 #include "editor/commands/cmd_game_dlg.h"
 #include "editor/commands/cmd_game_rules.h"
-#include "editor/commands/cmd_kind_classes.h"
 #include "editor/commands/cmd_picker.h"
 #include "editor/commands/cmd_picker_table.h"
 #include "editor/commands/cmd_text.h"
-#include "editor/controls/list_dlg_seq.h"
-#include "editor/controls/list_rows.h"
-#include "editor/controls/list_wiring_data.h"
-#include "editor/entries/flow_page.h"
-#include "editor/entries/item_data_wnd.h"
 #include "editor/shell/input_dlg_ids.h"
-#include "editor/shell/input_string_dlg.h"
 #include "model/database/gval_info.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/command_kinds.h"
@@ -27,7 +19,7 @@
 #include "model/record/record_list.h"
 #include "model/stage/stage.h"
 #include "tests/base/ui/ui_test_support.h"
-#include "tests/editor/controls/list_host.h"
+#include "tests/editor/commands/cmd_kind_fixture.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -35,24 +27,14 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-enum { IDD_CMD_HOST = 3205, IDC_HOST_LIST = 1095 };
-
-HWND InputDlg()
-{
-    const cInputStringDlg* d = g_lpInputStringDlg;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 
 // The innermost dialog open: the name input, a kind dialog, else a picker.
 HWND KindOrPicker()
@@ -63,10 +45,6 @@ HWND KindOrPicker()
         if (h) return h;
     return nullptr;
 }
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
-
-bool Checked(HWND h, int nId) { return IsDlgButtonChecked(h, nId) == BST_CHECKED; }
 
 // Types the text at the end of the edit's text, as the keyboard would.
 void TypeAtEnd(HWND hDlg, int nId, const char* lpText)
@@ -95,47 +73,10 @@ std::string LongText(HWND hDlg, int nId)
     return text;
 }
 
-void SetVarNames(cVector<cEdGValInfo>& vList, int nCount, const std::string& strPrefix)
-{
-    vList.clear();
-    for (int i = 0; i < nCount; i++) {
-        vList.push_back(cEdGValInfo());
-        vList[i].m_strName = strPrefix + std::to_string(i);
-    }
-}
-
-// The owner page of an item command list, as item page 2 has it.
-class cItemCmdHost : public cListHost<cEdCommand> {
-public:
-    cItemCmdSelectDlg* m_lpPicker = nullptr;
-
-    explicit cItemCmdHost(cWndList* lpList) : cListHost(IDD_CMD_HOST, lpList)
-    {
-        SetWiredListData(m_List.m_Data, ELIST_ITEM_CMDS, nullptr, &m_vWork, nullptr, FormatItemCommandRow);
-    }
-    int32_t Insert(cWndList* lpList)
-    {
-        return InsertElementByDlg(List(), m_lpPicker, *FindListWiring(ELIST_ITEM_CMDS), lpList, 0, nullptr);
-    }
-    std::vector<std::string> Rows() { return ListRows(m_hWnd, IDC_HOST_LIST); }
-};
-
-class CmdGameDlgTest : public ::testing::Test {
+class CmdGameDlgTest : public cCmdKindFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&icc);
-        RegisterCmdKindClasses();
-    }
-    void SetUp() override
-    {
-        g_StageEditState.Reset();
-        GetCurrentDirectoryA(MAX_PATH, m_szOldDir);
-        ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
-        SetVarNames(g_GValInfo, 6, "var");
-        SetVarNames(g_EdStage.m_vGValInfo, 4, "st");
-    }
+    CmdGameDlgTest() : cCmdKindFixture(KindOrPicker) {}
+
     void TearDown() override
     {
         for (HWND h : {OpenWnd<cCmdFlowOperationDlg>(), OpenWnd<cCmdStageClearDlg>(), OpenWnd<cCmdGameWaitDlg>(),
@@ -143,91 +84,8 @@ protected:
             EXPECT_EQ(h, nullptr);
         EXPECT_EQ(cCmdMessageDlg::s_lpInstance, nullptr);
         EXPECT_EQ(cCmdWarpDlg::s_lpInstance, nullptr);
-        if (m_lpHost) m_lpHost->Destroy();
-        m_lpHost.reset();
-        m_lpItemWnd.reset();
-        UnregisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries);
-        SetCurrentDirectoryA(m_szOldDir);
-        cFlowPage::s_pTempFlows = nullptr;
-        g_StageEditState.Reset();
-        g_GValInfo.clear();
-        g_EdStage.m_vGValInfo.clear();
+        cCmdKindFixture::TearDown();
     }
-
-    // The flow page as the modal flow dialog over one empty flow, the steps run in the innermost
-    // dialog open; the command list's rows after the steps (read in the last step given).
-    INT_PTR RunFlowPage(std::vector<cModalDriver::STEP> vSteps)
-    {
-        m_Flows.clear();
-        m_Flows.push_back(cEdFlow());
-        g_StageEditState.m_nLayer = 2;
-        cFlowPage::s_pTempFlows = &m_Flows;
-        cFlowPage::s_nTempFlowOp = TEMPFLOW_ADD;
-        cFlowPage::s_nTempFlowId = 0;
-        cFlowPage page(&m_WndList);
-        cModalDriver drv(
-            [&page]() {
-                if (HWND h = KindOrPicker()) return h;
-                return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr);
-            },
-            std::move(vSteps));
-        const INT_PTR nResult = page.DoModal(0);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
-    }
-    // A new character command of the kind through the flow page's picker: the steps run in its
-    // dialog (which they end); the command list's first row and the command stored.
-    void NewThroughFlowPage(int8_t nKind, cModalDriver::STEP step, std::string& strRow, cEdCommand& stored)
-    {
-        std::vector<std::string> rows;
-        RunFlowPage({[](HWND h) { Post(h, IDC_FLOW_CMD_INSERT); },
-                     [nKind](HWND h) { Post(h, CmdPickerButtonId(nKind)); }, step,
-                     [&](HWND h) {
-                         rows = ListRows(h, IDC_FLOW_CMD_LIST);
-                         Click(h, IDC_FLOW_OK);
-                     }});
-        ASSERT_FALSE(rows.empty());
-        strRow = rows[0];
-        ASSERT_EQ(m_Flows.Count(), 1);
-        ASSERT_EQ(m_Flows[0].m_CmdList.Count(), 1);
-        stored = m_Flows[0].m_CmdList[0];
-    }
-
-    // The kind dialog of the class opened directly on the command; its result.
-    template <class DLG>
-    INT_PTR RunDirect(cEdCommand& cmd, bool bNew, std::vector<cModalDriver::STEP> vSteps)
-    {
-        EDITDLGDATA data;
-        data.m_lpElement = &cmd;
-        data.m_bNew = bNew ? 1 : 0;
-        DLG dlg(nullptr, &data, &m_WndList, nullptr);
-        cModalDriver drv(KindOrPicker, std::move(vSteps));
-        const INT_PTR nResult = dlg.DoModal(0);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
-    }
-
-    // An empty item command list on a hidden owner page, with an item data window open.
-    cItemCmdHost& ItemHost()
-    {
-        g_StageEditState.m_nLayer = 2;
-        m_lpItemWnd = std::make_unique<cItemDataWnd>(1, nullptr, &m_WndList, nullptr);
-        RegisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries, ITEM_CMD_KINDS);
-        m_lpHost = std::make_unique<cItemCmdHost>(&m_WndList);
-        m_lpHost->Create(0, 0);
-        Pump(10, &m_WndList);
-        return *m_lpHost;
-    }
-
-    cHookRecorder m_Hooks;
-    cTempDir m_Dir;
-    char m_szOldDir[MAX_PATH] = "";
-    cWndList m_WndList;
-    cEdFlowList m_Flows;
-    std::unique_ptr<cItemDataWnd> m_lpItemWnd;
-    std::unique_ptr<cItemCmdHost> m_lpHost;
 };
 
 }  // namespace

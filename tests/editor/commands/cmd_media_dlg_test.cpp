@@ -4,22 +4,14 @@
 // recorder put in place of the Editor's music player, the code checker's refusals, the cut of the
 // stored text, and the variable renames with their files. Driven from a timer inside the modal
 // loops (messages only, no real input).
-#include "base/ui/wnd_list.h"
-#include "editor/commands/cmd_kind_classes.h"
 #include "editor/commands/cmd_media_dlg.h"
 #include "editor/commands/cmd_picker.h"
 #include "editor/commands/cmd_picker_table.h"
 #include "editor/commands/cmd_text.h"
 #include "editor/commands/code_check.h"
 #include "editor/commands/media_rules.h"
-#include "editor/controls/list_dlg_seq.h"
-#include "editor/controls/list_rows.h"
-#include "editor/controls/list_wiring_data.h"
 #include "editor/controls/music_preview.h"
-#include "editor/entries/flow_page.h"
-#include "editor/entries/item_data_wnd.h"
 #include "editor/shell/input_dlg_ids.h"
-#include "editor/shell/input_string_dlg.h"
 #include "editor/shell/mci_sound.h"
 #include "model/database/database.h"
 #include "model/database/gval_info.h"
@@ -28,7 +20,7 @@
 #include "model/record/record_list.h"
 #include "model/stage/stage.h"
 #include "tests/base/ui/ui_test_support.h"
-#include "tests/editor/controls/list_host.h"
+#include "tests/editor/commands/cmd_kind_fixture.h"
 #include "tests/editor/controls/music_recorder.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
@@ -38,24 +30,14 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-enum { IDD_CMD_HOST = 3205 };
-
-HWND InputDlg()
-{
-    const cInputStringDlg* d = g_lpInputStringDlg;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 
 // The innermost dialog open: the name input, a kind dialog, else a picker.
 HWND KindOrPicker()
@@ -64,19 +46,6 @@ HWND KindOrPicker()
                    OpenWnd<cCmdSelectDlg>(), OpenWnd<cItemCmdSelectDlg>()})
         if (h) return h;
     return nullptr;
-}
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
-
-bool Checked(HWND h, int nId) { return IsDlgButtonChecked(h, nId) == BST_CHECKED; }
-
-void SetVarNames(cVector<cEdGValInfo>& vList, int nCount, const std::string& strPrefix)
-{
-    vList.clear();
-    for (int i = 0; i < nCount; i++) {
-        vList.push_back(cEdGValInfo());
-        vList[i].m_strName = strPrefix + std::to_string(i);
-    }
 }
 
 template <class R>
@@ -92,23 +61,6 @@ cVector<R> MediaRecords(const std::vector<std::pair<std::string, std::string>>& 
     return v;
 }
 
-// The owner page of an item command list, as item page 2 has it.
-class cItemCmdHost : public cListHost<cEdCommand> {
-public:
-    cItemCmdSelectDlg* m_lpPicker = nullptr;
-
-    explicit cItemCmdHost(cWndList* lpList) : cListHost(IDD_CMD_HOST, lpList)
-    {
-        SetWiredListData(m_List.m_Data, ELIST_ITEM_CMDS, nullptr, &m_vWork, nullptr, FormatItemCommandRow);
-    }
-    int32_t Insert(cWndList* lpList)
-    {
-        return InsertElementByDlg(List(), m_lpPicker, *FindListWiring(ELIST_ITEM_CMDS), lpList, 0, nullptr);
-    }
-    std::vector<std::string> Rows() { return ListRows(m_hWnd, IDC_HOST_LIST); }
-    enum { IDC_HOST_LIST = 1095 };
-};
-
 std::vector<std::string> BoxTexts(const cHookRecorder& hooks)
 {
     std::vector<std::string> v;
@@ -116,21 +68,14 @@ std::vector<std::string> BoxTexts(const cHookRecorder& hooks)
     return v;
 }
 
-class CmdMediaDlgTest : public ::testing::Test {
+class CmdMediaDlgTest : public cCmdKindFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&icc);
-        RegisterCmdKindClasses();
-    }
+    CmdMediaDlgTest() : cCmdKindFixture(KindOrPicker) {}
+
     void SetUp() override
     {
-        g_StageEditState.Reset();
-        GetCurrentDirectoryA(MAX_PATH, m_szOldDir);
-        ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
-        SetVarNames(g_GValInfo, 6, "var");
-        SetVarNames(g_EdStage.m_vGValInfo, 4, "st");
+        cCmdKindFixture::SetUp();
+        if (HasFatalFailure()) return;
         g_EdDatabase.m_vSound = MediaRecords<cEdSound>(
             {{"", ""}, {"jump", "wave\\jump.wav"}, {"hit", "wave\\hit.wav"}, {"coin", "wave\\coin.wav"}});
         g_EdDatabase.m_vBgm =
@@ -149,79 +94,9 @@ protected:
         EXPECT_EQ(cCmdCodeDlg::s_lpInstance, nullptr);
         StopMciSound();
         g_pfnMciSendCommand = m_pfnSavedMci;
-        if (m_lpHost) m_lpHost->Destroy();
-        m_lpHost.reset();
-        m_lpItemWnd.reset();
-        UnregisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries);
-        SetCurrentDirectoryA(m_szOldDir);
-        cFlowPage::s_pTempFlows = nullptr;
-        g_StageEditState.Reset();
-        g_GValInfo.clear();
-        g_EdStage.m_vGValInfo.clear();
+        cCmdKindFixture::TearDown();
         g_EdDatabase.m_vSound.clear();
         g_EdDatabase.m_vBgm.clear();
-    }
-
-    // A new character command of the kind through the flow page's picker: the step runs in its
-    // dialog (which it ends); the command list's first row and the command stored.
-    void NewThroughFlowPage(int8_t nKind, cModalDriver::STEP step, std::string& strRow, cEdCommand& stored)
-    {
-        m_Flows.clear();
-        m_Flows.push_back(cEdFlow());
-        g_StageEditState.m_nLayer = 2;
-        cFlowPage::s_pTempFlows = &m_Flows;
-        cFlowPage::s_nTempFlowOp = TEMPFLOW_ADD;
-        cFlowPage::s_nTempFlowId = 0;
-        std::vector<std::string> rows;
-        {
-            cFlowPage page(&m_WndList);
-            cModalDriver drv(
-                [&page]() {
-                    if (HWND h = KindOrPicker()) return h;
-                    return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr);
-                },
-                {[](HWND h) { Post(h, IDC_FLOW_CMD_INSERT); }, [nKind](HWND h) { Post(h, CmdPickerButtonId(nKind)); },
-                 step,
-                 [&](HWND h) {
-                     rows = ListRows(h, IDC_FLOW_CMD_LIST);
-                     Click(h, IDC_FLOW_OK);
-                 }});
-            page.DoModal(0);
-            EXPECT_FALSE(drv.TimedOut());
-            EXPECT_EQ(drv.Left(), 0u);
-        }
-        ASSERT_FALSE(rows.empty());
-        strRow = rows[0];
-        ASSERT_EQ(m_Flows.Count(), 1);
-        ASSERT_EQ(m_Flows[0].m_CmdList.Count(), 1);
-        stored = m_Flows[0].m_CmdList[0];
-    }
-
-    // The kind dialog of the class opened directly on the command; its result.
-    template <class DLG>
-    INT_PTR RunDirect(cEdCommand& cmd, bool bNew, std::vector<cModalDriver::STEP> vSteps)
-    {
-        EDITDLGDATA data;
-        data.m_lpElement = &cmd;
-        data.m_bNew = bNew ? 1 : 0;
-        DLG dlg(nullptr, &data, &m_WndList, nullptr);
-        cModalDriver drv(KindOrPicker, std::move(vSteps));
-        const INT_PTR nResult = dlg.DoModal(0);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
-    }
-
-    // An empty item command list on a hidden owner page, with an item data window open.
-    cItemCmdHost& ItemHost()
-    {
-        g_StageEditState.m_nLayer = 2;
-        m_lpItemWnd = std::make_unique<cItemDataWnd>(1, nullptr, &m_WndList, nullptr);
-        RegisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries, ITEM_CMD_KINDS);
-        m_lpHost = std::make_unique<cItemCmdHost>(&m_WndList);
-        m_lpHost->Create(0, 0);
-        Pump(10, &m_WndList);
-        return *m_lpHost;
     }
 
     // The elements of the MCI opens recorded since the last clear.
@@ -233,15 +108,8 @@ protected:
         return v;
     }
 
-    cHookRecorder m_Hooks;
-    cTempDir m_Dir;
-    char m_szOldDir[MAX_PATH] = "";
-    cWndList m_WndList;
-    cEdFlowList m_Flows;
     cMusicRecorder m_Music;
     MCIERROR(WINAPI* m_pfnSavedMci)(MCIDEVICEID, UINT, DWORD_PTR, DWORD_PTR) = nullptr;
-    std::unique_ptr<cItemDataWnd> m_lpItemWnd;
-    std::unique_ptr<cItemCmdHost> m_lpHost;
 };
 
 // A valid statement of the given length in bytes: "C1 = 10 + 1 + 1 ...", its last number widened.

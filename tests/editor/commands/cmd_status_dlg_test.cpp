@@ -4,20 +4,14 @@
 // show), the status operation's ranges, percentage controls and renames, the state refresh's
 // raised value, the item palettes by open-from mode and the note by where the command is edited.
 // Driven from a timer inside the modal loops (messages only, no real input).
-#include "base/ui/wnd_list.h"
-#include "editor/commands/cmd_kind_classes.h"
 #include "editor/commands/cmd_picker.h"
 #include "editor/commands/cmd_picker_table.h"
 #include "editor/commands/cmd_status_dlg.h"
 #include "editor/commands/cmd_text.h"
-#include "editor/controls/list_dlg_seq.h"
-#include "editor/controls/list_rows.h"
-#include "editor/controls/list_wiring_data.h"
 #include "editor/entries/chara_data_wnd.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/item_data_wnd.h"
 #include "editor/shell/input_dlg_ids.h"
-#include "editor/shell/input_string_dlg.h"
 #include "model/database/gval_info.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/command_kinds.h"
@@ -27,7 +21,7 @@
 #include "model/stage/stage.h"
 #include "model/stage/stage_tables.h"
 #include "tests/base/ui/ui_test_support.h"
-#include "tests/editor/controls/list_host.h"
+#include "tests/editor/commands/cmd_kind_fixture.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -35,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -46,14 +39,7 @@
 
 namespace {
 
-enum { IDD_CMD_HOST = 3205 };
 using V = std::vector<std::string>;
-
-HWND InputDlg()
-{
-    const cInputStringDlg* d = g_lpInputStringDlg;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 
 // The innermost dialog open: the name input, a kind dialog, else a picker.
 HWND KindOrPicker()
@@ -64,23 +50,11 @@ HWND KindOrPicker()
     return nullptr;
 }
 
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
-bool Checked(HWND h, int nId) { return IsDlgButtonChecked(h, nId) == BST_CHECKED; }
-
 std::vector<bool> EnabledOf(HWND h, std::initializer_list<int> ids)
 {
     std::vector<bool> v;
     for (int nId : ids) v.push_back(Enabled(h, nId));
     return v;
-}
-
-void SetVarNames(cVector<cEdGValInfo>& vList, int nCount, const std::string& strPrefix)
-{
-    vList.clear();
-    for (int i = 0; i < nCount; i++) {
-        vList.push_back(cEdGValInfo());
-        vList[i].m_strName = strPrefix + std::to_string(i);
-    }
 }
 
 template <class L>
@@ -91,39 +65,20 @@ void NameList(L& list, std::initializer_list<const char*> names)
     for (const char* lpName : names) list[i++].m_strName = lpName;
 }
 
-// The owner page of an item command list, as item page 2 has it.
-class cItemCmdHost : public cListHost<cEdCommand> {
-public:
-    cItemCmdSelectDlg* m_lpPicker = nullptr;
-
-    explicit cItemCmdHost(cWndList* lpList) : cListHost(IDD_CMD_HOST, lpList)
-    {
-        SetWiredListData(m_List.m_Data, ELIST_ITEM_CMDS, nullptr, &m_vWork, nullptr, FormatItemCommandRow);
-    }
-    int32_t Insert(cWndList* lpList)
-    {
-        return InsertElementByDlg(List(), m_lpPicker, *FindListWiring(ELIST_ITEM_CMDS), lpList, 0, nullptr);
-    }
-    std::vector<std::string> Rows() { return ListRows(m_hWnd, 1095); }
-};
-
-class CmdStatusDlgTest : public ::testing::Test {
+class CmdStatusDlgTest : public cCmdKindFixture {
 protected:
+    CmdStatusDlgTest() : cCmdKindFixture(KindOrPicker) {}
+
     static void SetUpTestSuite()
     {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&icc);
-        RegisterCmdKindClasses();
+        cCmdKindFixture::SetUpTestSuite();
         InitScrollTable(ScrollStateTable, ScrollModeNames);
     }
     void SetUp() override
     {
-        g_StageEditState.Reset();
-        GetCurrentDirectoryA(MAX_PATH, m_szOldDir);
-        ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
+        cCmdKindFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(CreateDirectoryA("data", nullptr));
-        SetVarNames(g_GValInfo, 6, "var");
-        SetVarNames(g_EdStage.m_vGValInfo, 4, "st");
         NameList(g_EdCommonPalette.m_vItem, {"i0", "薬", "剣"});
         NameList(g_EdStage.m_vPalItem, {"s0", "鍵", "扉", "金"});
         cCmdStatusDlg::s_nLastStatusRow = STATUS_ROW_NONE;
@@ -133,91 +88,13 @@ protected:
         for (HWND h : {OpenWnd<cCmdTargetDlg>(), OpenWnd<cCmdStatusDlg>(), OpenWnd<cCmdStatus2Dlg>(),
                        OpenWnd<cCmdItemGetDlg>()})
             EXPECT_EQ(h, nullptr);
-        if (m_lpHost) m_lpHost->Destroy();
-        m_lpHost.reset();
-        m_lpItemWnd.reset();
         m_lpCharaWnd.reset();
-        UnregisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries);
-        SetCurrentDirectoryA(m_szOldDir);
-        cFlowPage::s_pTempFlows = nullptr;
-        g_StageEditState.Reset();
-        g_GValInfo.clear();
-        g_EdStage.m_vGValInfo.clear();
+        cCmdKindFixture::TearDown();
         g_EdCommonPalette.m_vItem.clear();
         g_EdStage.m_vPalItem.clear();
     }
 
-    // A new character command of the kind through the flow page's picker over one empty flow: the
-    // step runs in its dialog (which it ends); the command list's first row and the command.
-    void NewThroughFlowPage(int8_t nKind, cModalDriver::STEP step, std::string& strRow, cEdCommand& stored)
-    {
-        m_Flows.clear();
-        m_Flows.push_back(cEdFlow());
-        g_StageEditState.m_nLayer = 2;
-        cFlowPage::s_pTempFlows = &m_Flows;
-        cFlowPage::s_nTempFlowOp = TEMPFLOW_ADD;
-        cFlowPage::s_nTempFlowId = 0;
-        std::vector<std::string> rows;
-        {
-            cFlowPage page(&m_WndList);
-            cModalDriver drv(
-                [&page]() {
-                    if (HWND h = KindOrPicker()) return h;
-                    return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr);
-                },
-                {[](HWND h) { Post(h, IDC_FLOW_CMD_INSERT); }, [nKind](HWND h) { Post(h, CmdPickerButtonId(nKind)); },
-                 step,
-                 [&](HWND h) {
-                     rows = ListRows(h, IDC_FLOW_CMD_LIST);
-                     Click(h, IDC_FLOW_OK);
-                 }});
-            page.DoModal(0);
-            EXPECT_FALSE(drv.TimedOut());
-            EXPECT_EQ(drv.Left(), 0u);
-        }
-        cFlowPage::s_pTempFlows = nullptr;
-        ASSERT_FALSE(rows.empty());
-        strRow = rows[0];
-        ASSERT_EQ(m_Flows.Count(), 1);
-        ASSERT_EQ(m_Flows[0].m_CmdList.Count(), 1);
-        stored = m_Flows[0].m_CmdList[0];
-    }
-
-    // The kind dialog of the class opened directly on the command; its result.
-    template <class DLG>
-    INT_PTR RunDirect(cEdCommand& cmd, bool bNew, std::vector<cModalDriver::STEP> vSteps)
-    {
-        EDITDLGDATA data;
-        data.m_lpElement = &cmd;
-        data.m_bNew = bNew ? 1 : 0;
-        DLG dlg(nullptr, &data, &m_WndList, nullptr);
-        cModalDriver drv(KindOrPicker, std::move(vSteps));
-        const INT_PTR nResult = dlg.DoModal(0);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
-    }
-
-    // An empty item command list on a hidden owner page, with an item data window open.
-    cItemCmdHost& ItemHost()
-    {
-        g_StageEditState.m_nLayer = 2;
-        m_lpItemWnd = std::make_unique<cItemDataWnd>(1, nullptr, &m_WndList, nullptr);
-        RegisterCmdSummaries(CMDROWS_ITEM, ItemCmdSummaries, ITEM_CMD_KINDS);
-        m_lpHost = std::make_unique<cItemCmdHost>(&m_WndList);
-        m_lpHost->Create(0, 0);
-        Pump(10, &m_WndList);
-        return *m_lpHost;
-    }
-
-    cHookRecorder m_Hooks;
-    cTempDir m_Dir;
-    char m_szOldDir[MAX_PATH] = "";
-    cWndList m_WndList;
-    cEdFlowList m_Flows;
-    std::unique_ptr<cItemDataWnd> m_lpItemWnd;
     std::unique_ptr<cCharaDataWnd> m_lpCharaWnd;
-    std::unique_ptr<cItemCmdHost> m_lpHost;
 };
 
 }  // namespace

@@ -165,7 +165,13 @@ TEST_F(DatabaseWndTest, OpensOverTheHiddenEditorAndClosingHandsBack)
         SendMessageA(hTab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
         tabs.emplace_back(sz);
     }
-    EXPECT_EQ(tabs, (std::vector<std::string>{"ピクチャー", "効果音", "BGM"}));
+    // One tab per page the window has, in tab order.
+    const char* const kCaptions[DBTAB_COUNT] = {"基本アニメセット", "アニメ", "キャラの専用bmp", "ソードタイプ", "エフェクト",
+                                                "キャラエフェクト", "画面エフェクト", "ピクチャー", "効果音", "BGM"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < DBTAB_COUNT; i++)
+        if (m_lpSheet->m_alpPage[i]) expected.emplace_back(kCaptions[i]);
+    EXPECT_EQ(tabs, expected);
     // Record 0 hidden; the append row after the last record.
     std::vector<std::string> rows = Rows();
     ASSERT_EQ(rows.size(), 5u);

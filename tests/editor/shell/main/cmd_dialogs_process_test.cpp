@@ -30,6 +30,37 @@ protected:
     }
     // OK on a kind dialog; true once it is gone.
     static bool Ok(HWND hDlg) { return PostClick(GetDlgItem(hDlg, IDC_CMD_OK)) && WaitGone(hDlg); }
+
+    // An item placed at (8, 10) of the stage, the Editor started, the item's window opened on page 2
+    // and 挿入 clicked: the item picker, or null; the sheet in hSheet.
+    HWND OpenItemPicker(cEditorDriver& editor, const char* lpStageName, const char* lpItemName, HWND& hSheet)
+    {
+        LayStage(lpStageName);
+        if (HasFatalFailure()) return nullptr;
+        cEdItem item;
+        item.m_nGraphic = 1;
+        item.m_nGraphicKind = 2;
+        item.m_strName = lpItemName;
+        m_stage.m_vItem[m_stage.CellIndex(8, 10)] = item;
+        if (m_project.SaveStage(m_stage, "fixture") != m_stagePath) return nullptr;
+        m_hStageEditor = StartEditor(editor);
+        if (!m_hStageEditor) return nullptr;
+        SetForegroundWindow(m_hStageEditor);
+        const POINT pt = CellPoint(m_hStageEditor, 8, 10);
+        MouseClickAt(pt.x, pt.y, true, true);
+        hSheet = editor.WaitForWindow("アイテムデータ", 15000);
+        if (!hSheet || !SelectSheetTab(hSheet, 1)) return nullptr;
+        if (!PostClick(FindControl(hSheet, IDC_ITEM_CMD_INSERT))) return nullptr;
+        return editor.WaitForWindow("コマンド");
+    }
+    // The item at (8, 10) of the saved stage.
+    bool SavedItem(cEdItem& item)
+    {
+        cEdStage saved;
+        if (!m_project.LoadStage(m_stagePath, saved)) return false;
+        item = saved.m_vItem[saved.CellIndex(8, 10)];
+        return true;
+    }
 };
 
 TEST_F(CmdDialogsProcess, NewCharacterCommandsOpenOnTheirDefaultsAndAreSaved)
@@ -91,28 +122,12 @@ TEST_F(CmdDialogsProcess, NewCharacterCommandsOpenOnTheirDefaultsAndAreSaved)
 // saved command.
 TEST_F(CmdDialogsProcess, AnItemsMessageThroughItemPageTwo)
 {
-    LayStage("アイテムのメッセージ");
-    if (HasFatalFailure()) return;
-    cEdItem item;
-    item.m_nGraphic = 1;
-    item.m_nGraphicKind = 2;
-    item.m_strName = "看板";
-    m_stage.m_vItem[m_stage.CellIndex(8, 10)] = item;
-    ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
-
     cEditorDriver editor(m_project.Path());
-    m_hStageEditor = StartEditor(editor);
-    ASSERT_NE(m_hStageEditor, nullptr);
-    SetForegroundWindow(m_hStageEditor);
-    const POINT pt = CellPoint(m_hStageEditor, 8, 10);
-    MouseClickAt(pt.x, pt.y, true, true);
-    HWND hSheet = editor.WaitForWindow("アイテムデータ", 15000);
-    ASSERT_NE(hSheet, nullptr);
-    ASSERT_TRUE(SelectSheetTab(hSheet, 1));
-    HWND hCmds = FindControl(hSheet, IDC_ITEM_CMDS);
-    ASSERT_TRUE(PostClick(FindControl(hSheet, IDC_ITEM_CMD_INSERT)));
-    HWND hPicker = editor.WaitForWindow("コマンド");
+    HWND hSheet = nullptr;
+    HWND hPicker = OpenItemPicker(editor, "アイテムのメッセージ", "看板", hSheet);
+    if (HasFatalFailure()) return;
     ASSERT_NE(hPicker, nullptr);
+    HWND hCmds = FindControl(hSheet, IDC_ITEM_CMDS);
     ASSERT_TRUE(PostClick(GetDlgItem(hPicker, CmdPickerButtonId(4))));
     HWND h = editor.WaitForWindow("メッセージ");
     ASSERT_NE(h, nullptr);
@@ -123,9 +138,8 @@ TEST_F(CmdDialogsProcess, AnItemsMessageThroughItemPageTwo)
     ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
     ASSERT_TRUE(WaitGone(hSheet));
     ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_KEY));
-    cEdStage saved;
-    ASSERT_TRUE(m_project.LoadStage(m_stagePath, saved));
-    const cEdItem& savedItem = saved.m_vItem[saved.CellIndex(8, 10)];
+    cEdItem savedItem;
+    ASSERT_TRUE(SavedItem(savedItem));
     ASSERT_EQ(savedItem.m_CmdList.Count(), 1);
     EXPECT_EQ(savedItem.m_CmdList[0].m_nKind, 4);
     EXPECT_EQ(savedItem.m_CmdList[0].m_strText, "やあ");
@@ -176,28 +190,12 @@ TEST_F(CmdDialogsProcess, ACodeLineIsCheckedAppliedAndSaved)
 // A new status operation on item page 2 through the item picker: its row and what Ctrl+S writes.
 TEST_F(CmdDialogsProcess, AnItemsNewStatusOperationThroughItemPageTwo)
 {
-    LayStage("アイテムのステータス");
-    if (HasFatalFailure()) return;
-    cEdItem item;
-    item.m_nGraphic = 1;
-    item.m_nGraphicKind = 2;
-    item.m_strName = "薬";
-    m_stage.m_vItem[m_stage.CellIndex(8, 10)] = item;
-    ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
-
     cEditorDriver editor(m_project.Path());
-    m_hStageEditor = StartEditor(editor);
-    ASSERT_NE(m_hStageEditor, nullptr);
-    SetForegroundWindow(m_hStageEditor);
-    const POINT pt = CellPoint(m_hStageEditor, 8, 10);
-    MouseClickAt(pt.x, pt.y, true, true);
-    HWND hSheet = editor.WaitForWindow("アイテムデータ", 15000);
-    ASSERT_NE(hSheet, nullptr);
-    ASSERT_TRUE(SelectSheetTab(hSheet, 1));
-    HWND hCmds = FindControl(hSheet, IDC_ITEM_CMDS);
-    ASSERT_TRUE(PostClick(FindControl(hSheet, IDC_ITEM_CMD_INSERT)));
-    HWND hPicker = editor.WaitForWindow("コマンド");
+    HWND hSheet = nullptr;
+    HWND hPicker = OpenItemPicker(editor, "アイテムのステータス", "薬", hSheet);
+    if (HasFatalFailure()) return;
     ASSERT_NE(hPicker, nullptr);
+    HWND hCmds = FindControl(hSheet, IDC_ITEM_CMDS);
     ASSERT_TRUE(PostClick(GetDlgItem(hPicker, CmdPickerButtonId(7))));
     HWND h = editor.WaitForWindow("ステータスの操作");
     ASSERT_NE(h, nullptr);
@@ -211,9 +209,8 @@ TEST_F(CmdDialogsProcess, AnItemsNewStatusOperationThroughItemPageTwo)
     ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
     ASSERT_TRUE(WaitGone(hSheet));
     ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_KEY));
-    cEdStage saved;
-    ASSERT_TRUE(m_project.LoadStage(m_stagePath, saved));
-    const cEdItem& savedItem = saved.m_vItem[saved.CellIndex(8, 10)];
+    cEdItem savedItem;
+    ASSERT_TRUE(SavedItem(savedItem));
     ASSERT_EQ(savedItem.m_CmdList.Count(), 1);
     const cEdCommand& c = savedItem.m_CmdList[0];
     EXPECT_EQ(c.m_nKind, 7);

@@ -24,6 +24,11 @@
 #include "editor/entries/flow_page.h"
 #include "editor/entries/key_cond_dlg.h"
 #include "editor/settings/db_record_page.h"
+#include "editor/settings/db_effect_page.h"
+#include "editor/settings/db_sword_page.h"
+#include "editor/settings/db_chara_sp_page.h"
+#include "editor/settings/db_kind_effect_pages.h"
+#include "editor/settings/db_anime_pages.h"
 #include "editor/settings/edit_option_dlg.h"
 #include "editor/settings/anime_pattern_dlg.h"
 #include "editor/settings/stage_option_dlg.h"
@@ -556,12 +561,90 @@ std::vector<BOUND> DbMediaControls(uint32_t nList, bool bPlay)
     return v;
 }
 
+// The special bitmap page: a media page without "再生" plus the giant flag and its size.
+std::vector<BOUND> DbCharaSpControls()
+{
+    std::vector<BOUND> v = DbMediaControls(1054, false);
+    Add(v, IDC_CHARA_SP_GIANT, kButton);
+    Add(v, IDC_CHARA_SP_GIANT_SIZE, kCombo);
+    return v;
+}
+
+// A character or screen effect page: the record list with its buttons, the name, the kind, the
+// five boxes with their up-downs and labels, the note and (character effects) the swatch.
+std::vector<BOUND> DbKindEffectControls(uint32_t nList, bool bSwatch)
+{
+    std::vector<BOUND> v = {{nList, kList},          {IDC_DB_NEW, kButton},  {IDC_DB_CLEAR, kButton},
+                            {IDC_DB_COUNT, kButton}, {IDC_DB_NAME, kEdit},   {IDC_EFFECT_KIND, kCombo},
+                            {IDC_EFFECT_NOTE, kStatic}};
+    for (int i = 0; i < EFFECT_PARAM_COUNT; i++) {
+        Add(v, g_anEffectParamBox[i], kEdit);
+        Add(v, g_anEffectParamSpin[i], kSpin);
+        Add(v, g_anEffectParamLabel[i], kStatic);
+    }
+    if (bSwatch) Add(v, IDC_EFFECT_SWATCH, kStatic);
+    return v;
+}
+
+// The sword type page: the record list with its buttons, the name and its flag, the two bitmaps
+// with their "参照" and the position list with "挿入", "編集" and "削除".
+std::vector<BOUND> DbSwordTypeControls()
+{
+    return {{IDC_SWORD_TYPE_LIST, kList},     {IDC_DB_NEW, kButton},           {IDC_DB_CLEAR, kButton},
+            {IDC_DB_COUNT, kButton},          {IDC_DB_NAME, kEdit},            {IDC_DB_NAME_IS_FILE, kButton},
+            {IDC_SWORD_TYPE_PATH_L, kEdit},   {IDC_SWORD_TYPE_BROWSE_L, kButton}, {IDC_SWORD_TYPE_PATH_R, kEdit},
+            {IDC_SWORD_TYPE_BROWSE_R, kButton}, {IDC_SWORD_POS_LIST, kList},   {IDC_SWORD_POS_INSERT, kButton},
+            {IDC_SWORD_POS_EDIT, kButton},    {IDC_SWORD_POS_DELETE, kButton}};
+}
+
+// The effect page: a media page without "再生" plus the cell size, the enlargement flag and the
+// frame list with "挿入", "編集" and "削除".
+std::vector<BOUND> DbEffectControls()
+{
+    std::vector<BOUND> v = DbMediaControls(IDC_EFFECT_LIST, false);
+    AddValue(v, IDC_EFFECT_WIDTH, IDC_EFFECT_WIDTH_SPIN);
+    AddValue(v, IDC_EFFECT_HEIGHT, IDC_EFFECT_HEIGHT_SPIN);
+    for (uint32_t nId : {IDC_EFFECT_ALLOW_GIANT, IDC_EFFECT_FRAME_INSERT, IDC_EFFECT_FRAME_EDIT, IDC_EFFECT_FRAME_DELETE})
+        Add(v, nId, kButton);
+    Add(v, IDC_EFFECT_FRAME_LIST, kList);
+    return v;
+}
+
+// The animation pages: the record list with its buttons, the name and the sample graphic with its
+// preview; the set page adds the three offsets and the animation list with "編集", the animation
+// page "パターンの編集".
+std::vector<BOUND> DbAnimeControls(uint32_t nList)
+{
+    std::vector<BOUND> v = {{nList, kList},           {IDC_DB_NEW, kButton},          {IDC_DB_CLEAR, kButton},
+                            {IDC_DB_COUNT, kButton},  {IDC_DB_NAME, kEdit},           {IDC_DB_ANIME_KIND, kCombo},
+                            {IDC_DB_ANIME_CHOOSE, kButton}, {IDC_DB_ANIME_PREVIEW, kStatic}};
+    AddValue(v, IDC_DB_ANIME_NUMBER, IDC_DB_ANIME_NUMBER_SPIN);
+    AddValue(v, IDC_DB_ANIME_START, IDC_DB_ANIME_START_SPIN);
+    if (nList == 1159) {
+        AddValue(v, IDC_DB_ANIMESET_FLY, IDC_DB_ANIMESET_FLY_SPIN);
+        AddValue(v, IDC_DB_ANIMESET_INVINCIBLE, IDC_DB_ANIMESET_INVINCIBLE_SPIN);
+        AddValue(v, IDC_DB_ANIMESET_BLOCK, IDC_DB_ANIMESET_BLOCK_SPIN);
+        Add(v, IDC_DB_ANIMESET_LIST, kList);
+        Add(v, IDC_DB_ANIMESET_EDIT, kButton);
+    } else {
+        Add(v, IDC_DB_ANIME_PATTERN, kButton);
+    }
+    return v;
+}
+
 std::vector<DIALOGROW> Rows()
 {
     return {
+        {IDD_DB_SWORD_TYPE, L"ソードタイプ", DbSwordTypeControls()},
+        {IDD_DB_EFFECT, L"エフェクト", DbEffectControls()},
+        {IDD_DB_ANIME_SET, L"基本アニメセット", DbAnimeControls(1159)},
+        {IDD_DB_ANIME, L"アニメ", DbAnimeControls(1160)},
         {237, L"ピクチャー", DbMediaControls(1232, false)},
         {199, L"効果音", DbMediaControls(1057, true)},
         {220, L"BGM", DbMediaControls(1198, true)},
+        {141, L"キャラの専用bmp", DbCharaSpControls()},
+        {210, L"キャラエフェクト", DbKindEffectControls(1157, true)},
+        {235, L"画面エフェクト", DbKindEffectControls(1224, false)},
         {IDD_INPUT_VALUE,
          L"値の入力",
          {{IDC_INPUT_PICTURE, kStatic},

@@ -1,0 +1,36 @@
+// The sword type page "ソードタイプ" of the database window: every sword type from record 0 (at
+// most 99), its name (or, with "ファイル名と同じ", the left-facing bitmap's file name), the bitmaps
+// for facing left and right chosen with "参照", and its positions, each edited in the dialog
+// "ソードの位置".
+#pragma once
+#include "editor/settings/db_record_page.h"
+#include "editor/settings/db_sub_list.h"
+#include "editor/settings/db_sword_rules.h"
+#include "editor/settings/sword_pos_dlg.h"
+#include "model/database/sword.h"
+
+enum {
+    IDD_DB_SWORD_TYPE = 222,
+    IDC_SWORD_TYPE_LIST = 1207,
+    IDC_SWORD_TYPE_BROWSE_L = 1209,  // "参照" of the left-facing bitmap
+    IDC_SWORD_TYPE_BROWSE_R = 1211,  // "参照" of the right-facing bitmap
+    IDC_SWORD_POS_EDIT = 1212,       // "編集"
+    IDC_SWORD_POS_DELETE = 1213,     // "削除"
+    IDC_SWORD_POS_INSERT = 1214,     // "挿入"
+};
+
+class cSwordTypePage : public cDbRecordPage<cEdSwordType>, public cSwordPosSource {
+public:
+    cSwordTypePage(cWnd* lpOwner, cWndList* lpWndList);
+
+    cEdSwordPos* EditedSwordPos() override { return m_Positions.Current(); }
+    cCtrlList<cEdSwordPos>& PositionList() { return m_Positions.List(); }
+
+protected:
+    void AttachPageCtrls() override;
+    bool OnPageCommand(uint16_t nId, uint16_t nCode) override;
+    void OnEditLoaded() override;
+
+private:
+    cDbSubList<cEdSwordPos, cSwordPosDlg> m_Positions;
+};

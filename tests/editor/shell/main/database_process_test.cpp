@@ -1,0 +1,146 @@
+// The database window in the real Editor on a fixture project whose ten database lists the test
+// wrote: opened by the stage editor's command over its hidden windows, its ten tabs, Cancel
+// writing nothing and handing the Editor back, and OK writing the ten files that the Game's own
+// loader then reads as the Editor wrote them.
+#include "editor/shell/stage_editor_ids.h"
+#include "game/shell/core/start_tables.h"
+#include "model/database/database.h"
+#include "tests/editor/shell/main/placed_chara_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kSheetCaption[] = "データベース";
+enum { IDC_EFFECT_LIST = 1158 };
+
+// The names of a list's records in order.
+template <class L>
+std::vector<std::string> Names(const L& list)
+{
+    std::vector<std::string> v;
+    for (const auto& r : list) v.push_back(r.m_strName);
+    return v;
+}
+
+template <class L>
+void NameRecords(L& list, int nCount, const std::string& prefix)
+{
+    list.resize(nCount);
+    for (int i = 0; i < nCount; i++) list[i].m_strName = prefix + std::to_string(i);
+}
+
+class DatabaseProcess : public cPlacedCharaFixture {
+protected:
+    // The stage laid and ten lists of named records written (each longer than its padding).
+    void LayDatabase()
+    {
+        LayStage("データベース");
+        if (HasFatalFailure()) return;
+        NameRecords(g_EdDatabase.m_vAnimeSet, 2, "set");
+        NameRecords(g_EdDatabase.m_vAnime, 3, "anime");
+        NameRecords(g_EdDatabase.m_vSwordType, 2, "sword");
+        NameRecords(g_EdDatabase.m_vEffect, 5, "e");
+        NameRecords(g_EdDatabase.m_vPicture, 3, "pic");
+        NameRecords(g_EdDatabase.m_vSound, 3, "snd");
+        NameRecords(g_EdDatabase.m_vBgm, 3, "bgm");
+        ASSERT_TRUE(m_project.SaveDatabase());
+        m_written = g_EdDatabase;
+    }
+
+    std::string DatabaseFile(int nList) const { return m_project / g_lpDatabasePath[nList]; }
+
+    // Opens the sheet with the stage editor's command; null on failure.
+    HWND OpenSheet(cEditorDriver& editor)
+    {
+        m_hStageEditor = StartEditor(editor);
+        if (!m_hStageEditor || !PostCommand(m_hStageEditor, IDM_DATABASE)) return nullptr;
+        return editor.WaitForWindow(kSheetCaption);
+    }
+
+    HWND m_hStageEditor = nullptr;
+    cEdDatabase m_written;
+};
+
+TEST_F(DatabaseProcess, TheSheetOpensOverTheHiddenEditorAndCancelWritesNothing)
+{
+    LayDatabase();
+    if (HasFatalFailure()) return;
+    cEditorDriver editor(m_project.Path());
+    HWND hSheet = OpenSheet(editor);
+    ASSERT_NE(hSheet, nullptr);
+    const FILESNAPSHOT before = editor.Snapshot();
+
+    EXPECT_FALSE(IsWindowVisible(m_hStageEditor));
+    EXPECT_FALSE(IsWindowEnabled(m_hStageEditor));
+    const std::vector<std::string> tabs = {"基本アニメセット", "アニメ", "キャラの専用bmp", "ソードタイプ", "エフェクト",
+                                           "キャラエフェクト", "画面エフェクト", "ピクチャー", "効果音", "BGM"};
+    ASSERT_EQ(SheetTabCount(hSheet), static_cast<int>(tabs.size()));
+    for (size_t i = 0; i < tabs.size(); i++) EXPECT_EQ(editor.TabLabel(hSheet, static_cast<int>(i)), tabs[i]) << i;
+
+    // The effect page lists records 1 to 4 (record 0 is never shown) and the append row; a name
+    // typed into a record is dropped by Cancel.
+    ASSERT_TRUE(SelectSheetTab(hSheet, 4));
+    HWND hList = FindControl(hSheet, IDC_EFFECT_LIST);
+    ASSERT_NE(hList, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return ListCount(hList) == 5; })) << ListCount(hList);
+    EXPECT_EQ(ListRowText(hList, 0), "1 e1");
+    EXPECT_EQ(ListRowText(hList, 3), "4 e4");
+
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDCANCEL)));
+    ASSERT_TRUE(WaitGone(hSheet));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(m_hStageEditor) && IsWindowEnabled(m_hStageEditor); }));
+    EXPECT_EQ(SnapshotDifference(before, editor.Snapshot()), "");
+}
+
+// OK with only the first tab shown writes all ten files, each as the Editor read it; the Game's own
+// loader reads back the Editor's records.
+TEST_F(DatabaseProcess, OkWritesTheTenFilesThatTheGameReads)
+{
+    LayDatabase();
+    if (HasFatalFailure()) return;
+    namespace fs = std::filesystem;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    std::vector<std::string> bytes;
+    for (int n = 0; n < DB_LIST_COUNT; n++) {
+        fs::last_write_time(DatabaseFile(n), old);
+        bytes.push_back(ReadFileBytes(DatabaseFile(n)));
+    }
+
+    cEditorDriver editor(m_project.Path());
+    HWND hSheet = OpenSheet(editor);
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
+    ASSERT_TRUE(WaitGone(hSheet));
+    for (int n = 0; n < DB_LIST_COUNT; n++) {
+        SCOPED_TRACE(g_lpDatabasePath[n]);
+        EXPECT_GT(fs::last_write_time(DatabaseFile(n)), old) << "written by OK";
+        EXPECT_EQ(ReadFileBytes(DatabaseFile(n)), bytes[n]) << "nothing was edited";
+    }
+
+    char szWas[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, szWas);
+    ASSERT_TRUE(SetCurrentDirectoryA(m_project.Path().c_str()));
+    cEdDatabase game;
+    const int nLoaded = LoadDatabase(game);
+    SetCurrentDirectoryA(szWas);
+    ASSERT_EQ(nLoaded, 1);
+    EXPECT_EQ(Names(game.m_vAnimeSet), Names(m_written.m_vAnimeSet));
+    EXPECT_EQ(Names(game.m_vAnime), Names(m_written.m_vAnime));
+    EXPECT_EQ(Names(game.m_vBmp_CharaExc), Names(m_written.m_vBmp_CharaExc));
+    EXPECT_EQ(Names(game.m_vSwordType), Names(m_written.m_vSwordType));
+    EXPECT_EQ(Names(game.m_vEffect), Names(m_written.m_vEffect));
+    EXPECT_EQ(Names(game.m_vCharaEffect), Names(m_written.m_vCharaEffect));
+    EXPECT_EQ(Names(game.m_vScrEffect), Names(m_written.m_vScrEffect));
+    EXPECT_EQ(Names(game.m_vPicture), Names(m_written.m_vPicture));
+    EXPECT_EQ(Names(game.m_vSound), Names(m_written.m_vSound));
+    EXPECT_EQ(Names(game.m_vBgm), Names(m_written.m_vBgm));
+}
+
+}  // namespace
