@@ -26,6 +26,7 @@
 #include "editor/shell/stage_files.h"
 #include "editor/shell/stage_load.h"
 #include "editor/shell/stage_save.h"
+#include "editor/shell/tick_pacer.h"
 #include "editor/shell/stage_undo.h"
 #include "editor/shell/test_play.h"
 #include "game/media/sound_effects.h"
@@ -144,12 +145,17 @@ int IdleTick()
     // A drag goes on while the mouse rests outside the view: its auto-scroll needs ticks without
     // messages, at 1/60 s.
     // So does the database window's animated preview.
+    // The preview steps when its tick is due, not on every message that wakes the loop.
+    static cTickPacer s_PreviewTicks;
     const cDatabaseWnd* lpDatabase = CurrentDatabaseWnd();
     const bool bDatabaseTicks = lpDatabase && lpDatabase->WantsTicks();
-    if (g_StageEditState.m_bDragging || bDatabaseTicks)
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000 / 60, QS_ALLINPUT);
-    else
+    if (g_StageEditState.m_bDragging || bDatabaseTicks) {
+        DWORD nWait = 1000 / 60;
+        if (bDatabaseTicks) nWait = std::min<DWORD>(nWait, s_PreviewTicks.WaitMs(timeGetTime()));
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, nWait, QS_ALLINPUT);
+    } else {
         WaitMessage();
+    }
     if (s_bAppActive) {
         RECT rc;
         if (GetClientRect(GetDesktopWindow(), &rc) && rc.right - rc.left == 640 && rc.bottom - rc.top == 480) {
@@ -166,7 +172,8 @@ int IdleTick()
     const std::list<cWnd*> windows = g_WndList.m_cgWnd;
     for (cWnd* lpWnd : windows)
         if (g_WndList.HasWnd(lpWnd)) lpWnd->OnIdle();
-    if (cDatabaseWnd* lpDb = CurrentDatabaseWnd()) lpDb->RedrawPage(1);
+    if (cDatabaseWnd* lpDb = CurrentDatabaseWnd())
+        lpDb->RedrawPage(bDatabaseTicks && s_PreviewTicks.Due(timeGetTime()) ? 1 : 0);
     return 1;
 }
 

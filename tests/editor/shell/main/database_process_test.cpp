@@ -2,6 +2,8 @@
 // wrote: opened by the stage editor's command over its hidden windows, its ten tabs, Cancel
 // writing nothing and handing the Editor back, and OK writing the ten files that the Game's own
 // loader then reads as the Editor wrote them.
+#include "editor/settings/anime_pattern_dlg.h"
+#include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "game/shell/core/start_tables.h"
 #include "model/database/database.h"
@@ -18,7 +20,13 @@
 namespace {
 
 const char kSheetCaption[] = "データベース";
-enum { IDC_EFFECT_LIST = 1158 };
+enum {
+    IDC_ANIME_LIST = 1160,
+    IDC_ANIME_PATTERN_EDIT = 1226,  // "パターンの編集"
+    IDC_CHARA_EFFECT_LIST = 1157,
+    IDC_EFFECT_LIST = 1158,
+    IDC_DB_COUNT = 11071,  // "データ数"
+};
 
 // The names of a list's records in order.
 template <class L>
@@ -62,6 +70,18 @@ protected:
         m_hStageEditor = StartEditor(editor);
         if (!m_hStageEditor || !PostCommand(m_hStageEditor, IDM_DATABASE)) return nullptr;
         return editor.WaitForWindow(kSheetCaption);
+    }
+
+    // The sheet's OK, then the Game's loader run on the project's files; 1 when it read them.
+    int OkAndLoadInGame(HWND hSheet, cEdDatabase& game)
+    {
+        if (!PostClick(FindControl(hSheet, IDOK)) || !WaitGone(hSheet)) return -1;
+        char szWas[MAX_PATH] = {};
+        GetCurrentDirectoryA(MAX_PATH, szWas);
+        if (!SetCurrentDirectoryA(m_project.Path().c_str())) return -1;
+        const int nLoaded = LoadDatabase(game);
+        SetCurrentDirectoryA(szWas);
+        return nLoaded;
     }
 
     HWND m_hStageEditor = nullptr;
@@ -116,21 +136,14 @@ TEST_F(DatabaseProcess, OkWritesTheTenFilesThatTheGameReads)
     cEditorDriver editor(m_project.Path());
     HWND hSheet = OpenSheet(editor);
     ASSERT_NE(hSheet, nullptr);
-    ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
-    ASSERT_TRUE(WaitGone(hSheet));
+    cEdDatabase game;
+    ASSERT_EQ(OkAndLoadInGame(hSheet, game), 1);
     for (int n = 0; n < DB_LIST_COUNT; n++) {
         SCOPED_TRACE(g_lpDatabasePath[n]);
         EXPECT_GT(fs::last_write_time(DatabaseFile(n)), old) << "written by OK";
         EXPECT_EQ(ReadFileBytes(DatabaseFile(n)), bytes[n]) << "nothing was edited";
     }
 
-    char szWas[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, szWas);
-    ASSERT_TRUE(SetCurrentDirectoryA(m_project.Path().c_str()));
-    cEdDatabase game;
-    const int nLoaded = LoadDatabase(game);
-    SetCurrentDirectoryA(szWas);
-    ASSERT_EQ(nLoaded, 1);
     EXPECT_EQ(Names(game.m_vAnimeSet), Names(m_written.m_vAnimeSet));
     EXPECT_EQ(Names(game.m_vAnime), Names(m_written.m_vAnime));
     EXPECT_EQ(Names(game.m_vBmp_CharaExc), Names(m_written.m_vBmp_CharaExc));
@@ -141,6 +154,89 @@ TEST_F(DatabaseProcess, OkWritesTheTenFilesThatTheGameReads)
     EXPECT_EQ(Names(game.m_vPicture), Names(m_written.m_vPicture));
     EXPECT_EQ(Names(game.m_vSound), Names(m_written.m_vSound));
     EXPECT_EQ(Names(game.m_vBgm), Names(m_written.m_vBgm));
+}
+
+// An animation's pattern made in the Editor's dialog, {3, 1 s, run}, {4, 0.2 s}, is what the Game
+// steps through: its frame table entry {3, 60, 1}, {4, 12, 1}, {-4, 0, 0}.
+TEST_F(DatabaseProcess, AnAnimationPatternMadeInTheEditorIsTheGamesFrameTable)
+{
+    LayDatabase();
+    if (HasFatalFailure()) return;
+    cEditorDriver editor(m_project.Path());
+    HWND hSheet = OpenSheet(editor);
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_TRUE(SelectSheetTab(hSheet, 1));
+    HWND hAnimes = FindControl(hSheet, IDC_ANIME_LIST);
+    ASSERT_NE(hAnimes, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return ListCount(hAnimes) >= 2; }));
+    ASSERT_TRUE(SelectListRow(hAnimes, 0));  // record 1
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDC_ANIME_PATTERN_EDIT)));
+    HWND hPattern = editor.WaitForWindow("アニメパターン");
+    ASSERT_NE(hPattern, nullptr);
+    HWND hFrames = GetDlgItem(hPattern, IDC_ANIME_PAT_LIST);
+    // A record without frames gets one as the dialog opens; a second one goes before the append row.
+    ASSERT_TRUE(WaitUntil([&] { return ListCount(hFrames) == 2; })) << ListCount(hFrames);
+    ASSERT_TRUE(SelectListRow(hFrames, 1));
+    ASSERT_TRUE(PostClick(GetDlgItem(hPattern, IDC_ANIME_PAT_INSERT)));
+    ASSERT_TRUE(WaitUntil([&] { return ListCount(hFrames) == 3; }));
+    ASSERT_TRUE(SelectListRow(hFrames, 0));
+    ASSERT_TRUE(SetControlText(GetDlgItem(hPattern, IDC_ANIME_PAT_CELL), "3"));
+    ASSERT_TRUE(SetControlText(GetDlgItem(hPattern, IDC_ANIME_PAT_TIME), "10"));
+    ASSERT_TRUE(PostClick(GetDlgItem(hPattern, IDC_ANIME_PAT_COMMAND)));
+    ASSERT_TRUE(WaitUntil([&] { return ListRowText(hFrames, 0) == "実行 3-10"; })) << ListRowText(hFrames, 0);
+    ASSERT_TRUE(SelectListRow(hFrames, 1));
+    ASSERT_TRUE(SetControlText(GetDlgItem(hPattern, IDC_ANIME_PAT_CELL), "4"));
+    ASSERT_TRUE(SetControlText(GetDlgItem(hPattern, IDC_ANIME_PAT_TIME), "2"));
+    ASSERT_TRUE(WaitUntil([&] { return ListRowText(hFrames, 1) == "4-2"; })) << ListRowText(hFrames, 1);
+    ASSERT_TRUE(PostClick(GetDlgItem(hPattern, IDC_ANIME_PAT_OK)));
+    ASSERT_TRUE(WaitGone(hPattern));
+
+    cEdDatabase game;
+    ASSERT_EQ(OkAndLoadInGame(hSheet, game), 1);
+    FRAMETABLE table;
+    BuildAnimeTables(game, table);
+    ASSERT_GE(table.Count(), 2);
+    std::vector<std::vector<int32_t>> frames;
+    for (const RUNFRAME& f : table[1]) frames.push_back({f.nValue, f.nDuration, f.nFlag});
+    EXPECT_EQ(frames, (std::vector<std::vector<int32_t>>{{3, 60, 1}, {4, 12, 1}, {-4, 0, 0}}));
+}
+
+// Closing the window re-checks the palettes against the new lists: a common character whose start
+// effect was cut from the character effects has none afterwards.
+TEST_F(DatabaseProcess, ClosingRechecksThePalettesAgainstTheNewLists)
+{
+    LayStage("データベース");
+    if (HasFatalFailure()) return;
+    NameRecords(g_EdDatabase.m_vCharaEffect, 5, "ce");
+    ASSERT_TRUE(m_project.SaveDatabase());
+    ASSERT_GE(g_EdCommonPalette.m_vChara.Count(), 2);
+    g_EdCommonPalette.m_vChara[1].m_nStartEffect = 3;
+    ASSERT_TRUE(m_project.SaveCommonPalette());
+
+    cEditorDriver editor(m_project.Path());
+    HWND hSheet = OpenSheet(editor);
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_TRUE(SelectSheetTab(hSheet, 5));
+    HWND hList = FindControl(hSheet, IDC_CHARA_EFFECT_LIST);
+    ASSERT_NE(hList, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return ListCount(hList) == 5; })) << ListCount(hList);
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDC_DB_COUNT)));
+    HWND hInput = editor.WaitForWindow("データ数");
+    ASSERT_NE(hInput, nullptr);
+    EXPECT_EQ(ControlText(GetDlgItem(hInput, IDC_INPUT_EDIT)), "4");
+    ASSERT_TRUE(SetControlText(GetDlgItem(hInput, IDC_INPUT_EDIT), "2"));
+    ASSERT_TRUE(PostClick(GetDlgItem(hInput, IDC_INPUT_OK)));
+    ASSERT_TRUE(WaitGone(hInput));
+    ASSERT_TRUE(WaitUntil([&] { return ListCount(hList) == 3; })) << ListCount(hList);
+    ASSERT_TRUE(PostClick(FindControl(hSheet, IDOK)));
+    ASSERT_TRUE(WaitGone(hSheet));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_hStageEditor) && IsWindowEnabled(m_hStageEditor); }));
+
+    ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_PALETTE));
+    cEdPalette palette;
+    ASSERT_TRUE(m_project.LoadCommonPalette(palette));
+    ASSERT_GE(palette.m_vChara.Count(), 2);
+    EXPECT_EQ(palette.m_vChara[1].m_nStartEffect, 0);
 }
 
 }  // namespace
