@@ -36,8 +36,13 @@ cMusicPlayer* SetMusicPreviewPlayer(cMusicPlayer* lpPlayer)
 int PlayMusicEntry(HWND hWnd, int32_t nValue)
 {
     if (!MusicPreviewPlays(nValue, g_EdDatabase.m_vBgm.Count())) return 0;
+    return PlayMusicFile(hWnd, g_EdDatabase.m_vBgm[nValue].m_strPath);
+}
+
+int PlayMusicFile(HWND hWnd, const std::string& strPath)
+{
     cMusicPlayer& player = MusicPreviewPlayer();
-    if (!player.SetFile(0, g_EdDatabase.m_vBgm[nValue].m_strPath.c_str()) || !player.Play(0, 0, 1, 0, 1)) {
+    if (!player.SetFile(0, strPath.c_str()) || !player.Play(0, 0, 1, 0, 1)) {
         MsgBox(hWnd, "読み込み失敗！", "エラー", BOX_OK | BOX_ICONERROR);
         return 0;
     }

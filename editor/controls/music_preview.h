@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 // What the preview asks of a music player (the calls of cBgm it makes).
 class cMusicPlayer {
@@ -28,5 +29,7 @@ cMusicPlayer* SetMusicPreviewPlayer(cMusicPlayer* lpPlayer);
 // nothing and leave any music playing (0). A file the player does not take or cannot play shows
 // "読み込み失敗！" over the window (0); 1 when it plays.
 int PlayMusicEntry(HWND hWnd, int32_t nValue);
+// The music file at the path the same way: 1 when it plays, 0 after "読み込み失敗！".
+int PlayMusicFile(HWND hWnd, const std::string& strPath);
 // Stops whatever the preview plays.
 void StopMusicPreview();

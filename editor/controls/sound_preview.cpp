@@ -10,7 +10,11 @@
 int PlaySoundEntry(HWND hWnd, int32_t nValue)
 {
     if (nValue <= 0 || nValue >= g_EdDatabase.m_vSound.Count()) return 0;
-    const std::string& strPath = g_EdDatabase.m_vSound[nValue].m_strPath;
+    return PlaySoundFile(hWnd, g_EdDatabase.m_vSound[nValue].m_strPath);
+}
+
+int PlaySoundFile(HWND hWnd, const std::string& strPath)
+{
     // The device may rewrite the extension in place, so it gets a copy; a path that does not fit
     // would play another file.
     char szFile[PATH_BUF] = "";

@@ -3,6 +3,7 @@
 #include "base/fs.h"
 #include "base/log/msgbox.h"
 #include "editor/controls/music_preview.h"
+#include "editor/controls/sound_preview.h"
 #include "editor/shell/mci_sound.h"
 #include "model/database/database.h"
 
@@ -67,28 +68,4 @@ cSoundPage::cSoundPage(cWnd* lpOwner, cWndList* lpWndList)
 cBgmPage::cBgmPage(cWnd* lpOwner, cWndList* lpWndList)
     : cDbMediaPage<cEdBgm>(DB_BGM, g_EdDatabase.m_vBgm, lpOwner, lpWndList, kBgmChooser, DBPLAY_MUSIC)
 {
-}
-
-int PlaySoundFile(HWND hWnd, const std::string& strPath)
-{
-    // The device may rewrite the extension in place, so it gets a copy; a path that does not fit
-    // would play another file.
-    char szFile[PATH_BUF] = "";
-    const bool bFits = strPath.size() < sizeof szFile;
-    if (bFits) std::memcpy(szFile, strPath.c_str(), strPath.size() + 1);
-    if (!bFits || !MCI_PlayFile(hWnd, &g_MciSound, 0, szFile, 0)) {
-        ErrorBoxF("%s", "読み込み失敗！");
-        return 0;
-    }
-    return 1;
-}
-
-int PlayMusicFile(HWND hWnd, const std::string& strPath)
-{
-    cMusicPlayer& player = MusicPreviewPlayer();
-    if (!player.SetFile(0, strPath.c_str()) || !player.Play(0, 0, 1, 0, 1)) {
-        MsgBox(hWnd, "読み込み失敗！", "エラー", BOX_OK | BOX_ICONERROR);
-        return 0;
-    }
-    return 1;
 }

@@ -38,8 +38,3 @@ public:
     cBgmPage(cWnd* lpOwner, cWndList* lpWndList);
 };
 
-// "再生" of a path: the sound effect on the Editor's preview device (only "wav" and "mid" play), or
-// the music through the music preview's player (channel 0, looped, restarted). A failure shows
-// "読み込み失敗！"; 0 then, 1 when it plays.
-int PlaySoundFile(HWND hWnd, const std::string& strPath);
-int PlayMusicFile(HWND hWnd, const std::string& strPath);
