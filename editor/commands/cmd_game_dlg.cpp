@@ -190,7 +190,8 @@ INT_PTR CALLBACK cCmdGameWaitDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wPa
 cCmdMessageDlg* cCmdMessageDlg::s_lpInstance = nullptr;
 
 cCmdMessageDlg::cCmdMessageDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_MESSAGE, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cCmdGameDlg(IDD_CMD_MESSAGE, lpOwner, lpData, lpWndList, hOwnerCtrl),
+      m_Vars({IDC_MSG_COMMON_VAR, IDC_MSG_COMMON_RENAME, IDC_MSG_STAGE_VAR, IDC_MSG_STAGE_RENAME})
 {
     s_lpInstance = this;
     m_lpWndProc = reinterpret_cast<void*>(&cCmdMessageDlg::StaticDlgProc);
@@ -207,12 +208,7 @@ cCmdMessageDlg::cCmdMessageDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndLis
     text.nLineChars = lim.nLineChars;
     text.nLines = lim.nLines;
     text.bCharMode = lim.bCharMode;
-    MakeVarNameRows(m_vCommonVars, VAR_SCOPE_COMMON);
-    MakeVarNameRows(m_vStageVars, VAR_SCOPE_STAGE);
-    AddCtrlGroup(m_vCombo16).Set(IDC_MSG_COMMON_VAR, &m_nCommonVar, &m_vCommonVars, 1);
-    AddCtrlGroup(m_vCombo16).Set(IDC_MSG_STAGE_VAR, &m_nStageVar, &m_vStageVars, 1);
-    SetCtrlId(AddCtrlGroup(m_vButton), IDC_MSG_COMMON_RENAME);
-    SetCtrlId(AddCtrlGroup(m_vButton), IDC_MSG_STAGE_RENAME);
+    m_Vars.Bind(*this);
 }
 
 cCmdMessageDlg::~cCmdMessageDlg()
@@ -233,24 +229,8 @@ void cCmdMessageDlg::OnControlsFilled()
 
 void cCmdMessageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const uint16_t nId = LOWORD(wParam);
-    if (HIWORD(wParam) == BN_CLICKED && (nId == IDC_MSG_COMMON_RENAME || nId == IDC_MSG_STAGE_RENAME)) {
-        if (m_bInitialized && m_hWnd) Rename(nId);
-        return;
-    }
+    if (m_Vars.OnCommand(*this, wParam)) return;
     cCmdGameDlg::OnCommand(wParam, lParam);
-}
-
-void cCmdMessageDlg::Rename(uint16_t nButtonId)
-{
-    const bool bCommon = nButtonId == IDC_MSG_COMMON_RENAME;
-    const uint16_t nComboId = bCommon ? IDC_MSG_COMMON_VAR : IDC_MSG_STAGE_VAR;
-    auto* lpCombo = FindCtrlOrNull(m_vCombo16, nComboId);
-    auto* lpButton = FindCtrlOrNull(m_vButton, nButtonId);
-    // No row chosen reads as variable 0: nothing to rename.
-    const int32_t nVar = lpCombo ? lpCombo->m_Ctrl.GetCurData() : 0;
-    RenameVariable(this, lpButton ? &lpButton->m_Ctrl : nullptr, bCommon ? VAR_SCOPE_COMMON : VAR_SCOPE_STAGE, nVar,
-                   true, bCommon ? m_vCommonVars : m_vStageVars, lpCombo ? &lpCombo->m_Ctrl : nullptr);
 }
 
 void cCmdMessageDlg::UpdateKindControls()

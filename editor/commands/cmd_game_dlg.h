@@ -8,6 +8,7 @@
 #pragma once
 #include "base/ui/ctrl_groups.h"
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/cmd_var_panel.h"
 #include "editor/commands/cmd_game_rules.h"
 #include "model/flow/move.h"
 
@@ -70,17 +71,12 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     cVector<cCtrlEditTextGroup> m_vText;  // 1002
-    // The variables chosen in 1046 and 1050: the dialog's own, from variable 1 at every opening.
-    int16_t m_nCommonVar = 1, m_nStageVar = 1;
-    std::vector<std::string> m_vCommonVars, m_vStageVars;
+    cCmdVarPanel m_Vars;                  // 1046, 1378; 1050, 1051
 
 protected:
     void UpdateKindControls() override;
     void OnControlsFilled() override;
     void AfterOkRead() override;
-
-private:
-    void Rename(uint16_t nButtonId);
 };
 
 class cCmdWarpDlg : public cCmdGameDlg {

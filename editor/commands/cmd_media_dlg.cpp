@@ -114,7 +114,8 @@ LRESULT cCmdBgmDlg::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam
 cCmdCodeDlg* cCmdCodeDlg::s_lpInstance = nullptr;
 
 cCmdCodeDlg::cCmdCodeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_CODE, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cCmdDlg(IDD_CMD_CODE, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1),
+      m_Vars({IDC_CODE_COMMON_VAR, IDC_CODE_COMMON_RENAME, IDC_CODE_STAGE_VAR, IDC_CODE_STAGE_RENAME})
 {
     s_lpInstance = this;
     m_lpWndProc = reinterpret_cast<void*>(&cCmdCodeDlg::StaticDlgProc);
@@ -124,12 +125,7 @@ cCmdCodeDlg::cCmdCodeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpW
     // The edit takes what the Game would read (one line); OK keeps the first 100 bytes of it.
     m_strCode = lpCmd->m_strText;
     AddCtrlGroup(m_vText).Set(IDC_CODE_TEXT, &m_strCode, CODE_MAX_BYTES, 0);
-    MakeVarNameRows(m_vCommonVars, VAR_SCOPE_COMMON);
-    MakeVarNameRows(m_vStageVars, VAR_SCOPE_STAGE);
-    AddCtrlGroup(m_vCombo16).Set(IDC_CODE_COMMON_VAR, &m_nCommonVar, &m_vCommonVars, 1);
-    AddCtrlGroup(m_vCombo16).Set(IDC_CODE_STAGE_VAR, &m_nStageVar, &m_vStageVars, 1);
-    SetCtrlId(AddCtrlGroup(m_vButton), IDC_CODE_COMMON_RENAME);
-    SetCtrlId(AddCtrlGroup(m_vButton), IDC_CODE_STAGE_RENAME);
+    m_Vars.Bind(*this);
 }
 
 cCmdCodeDlg::~cCmdCodeDlg()
@@ -150,10 +146,7 @@ void cCmdCodeDlg::OnControlsFilled()
 
 void cCmdCodeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (Clicked(wParam, IDC_CODE_COMMON_RENAME) || Clicked(wParam, IDC_CODE_STAGE_RENAME)) {
-        if (m_bInitialized && m_hWnd) Rename(LOWORD(wParam));
-        return;
-    }
+    if (m_Vars.OnCommand(*this, wParam)) return;
     cCmdDlg::OnCommand(wParam, lParam);
 }
 
@@ -169,18 +162,6 @@ bool cCmdCodeDlg::CheckBeforeOk()
 void cCmdCodeDlg::AfterOkRead()
 {
     if (cEdCommand* lpCmd = Command()) lpCmd->m_strText = m_strChecked;
-}
-
-void cCmdCodeDlg::Rename(uint16_t nButtonId)
-{
-    const bool bCommon = nButtonId == IDC_CODE_COMMON_RENAME;
-    const uint16_t nComboId = bCommon ? IDC_CODE_COMMON_VAR : IDC_CODE_STAGE_VAR;
-    auto* lpCombo = FindCtrlOrNull(m_vCombo16, nComboId);
-    auto* lpButton = FindCtrlOrNull(m_vButton, nButtonId);
-    // No row chosen reads as variable 0: nothing to rename.
-    const int32_t nVar = lpCombo ? lpCombo->m_Ctrl.GetCurData() : 0;
-    RenameVariable(this, lpButton ? &lpButton->m_Ctrl : nullptr, bCommon ? VAR_SCOPE_COMMON : VAR_SCOPE_STAGE, nVar,
-                   true, bCommon ? m_vCommonVars : m_vStageVars, lpCombo ? &lpCombo->m_Ctrl : nullptr);
 }
 
 // ---- registration ----

@@ -7,6 +7,7 @@
 #pragma once
 #include "base/ui/ctrl_groups.h"
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/cmd_var_panel.h"
 #include "editor/commands/media_rules.h"
 
 #include <string>
@@ -49,9 +50,7 @@ public:
     cVector<cCtrlEditTextGroup> m_vText;  // 1377
     // What 1377 shows: the command's text until OK stores the checked cut of it.
     std::string m_strCode;
-    // The variables chosen in 1045 and 1049: the dialog's own, from variable 1 at every opening.
-    int16_t m_nCommonVar = 1, m_nStageVar = 1;
-    std::vector<std::string> m_vCommonVars, m_vStageVars;
+    cCmdVarPanel m_Vars;  // 1045, 1378; 1049, 1051
 
 protected:
     void OnControlsFilled() override;
@@ -59,7 +58,6 @@ protected:
     void AfterOkRead() override;
 
 private:
-    void Rename(uint16_t nButtonId);
     std::string m_strChecked;  // the text the checker passed, which OK stores
 };
 
