@@ -31,6 +31,7 @@
 #include "editor/settings/db_anime_pages.h"
 #include "editor/settings/edit_option_dlg.h"
 #include "editor/settings/anime_pattern_dlg.h"
+#include "editor/settings/world_event_dlg.h"
 #include "editor/settings/stage_option_dlg.h"
 #include "editor/settings/effect_frame_dlg.h"
 #include "editor/settings/sword_pos_dlg.h"
@@ -858,6 +859,17 @@ std::vector<DIALOGROW> Rows()
           {IDC_ANIME_PAT_PREVIEW, kStatic},
           {IDC_ANIME_PAT_OK, kButton},
           {IDC_ANIME_PAT_CANCEL, kButton}}},
+        {IDD_WORLD_EVENT,
+         L"イベント",
+         {{IDC_WEV_NAME, kEdit},          {IDC_WEV_PAGES, kList},         {IDC_WEV_INSERT, kButton},
+          {IDC_WEV_DELETE, kButton},      {IDC_WEV_NEED_WORLD, kEdit},    {IDC_WEV_NEED_WORLD_SPIN, kSpin},
+          {IDC_WEV_VAR, kCombo},          {IDC_WEV_RENAME, kButton},      {IDC_WEV_VALUE, kEdit},
+          {IDC_WEV_VALUE_SPIN, kSpin},    {IDC_WEV_COMPARE, kCombo},      {IDC_WEV_SCORE, kEdit},
+          {IDC_WEV_SCORE_SPIN, kSpin},    {IDC_WEV_GRAPHIC, kCombo},      {IDC_WEV_SAMPLE, kStatic},
+          {IDC_WEV_TYPE, kCombo},         {IDC_WEV_WORLD_NAME, kEdit},    {IDC_WEV_STAGE, kEdit},
+          {IDC_WEV_BROWSE, kButton},      {IDC_WEV_WORLD_NO, kEdit},      {IDC_WEV_WORLD_NO_SPIN, kSpin},
+          {IDC_WEV_PASS, kButton},        {IDC_WEV_PLAY, kButton},        {IDC_WEV_GAME_CLEAR, kCombo},
+          {IDC_WEV_OK, kButton},          {IDC_WEV_CANCEL, kButton}}},
         {IDD_SWORD_POS,
          L"ソードの位置",
          {{IDC_SWORD_POS_X, kEdit},

@@ -1,0 +1,106 @@
+// The world event dialog (dialog 161, "イベント"): the name and pages of one world map event, each
+// page's appearance conditions, look, world data and game clear. It works on a copy of the event;
+// the event is written only by "OK". The world map editor opens it on a placed event or its buffer
+// for a new one, the event palette on a template, each through the context form of the record
+// lists' element dialogs.
+#pragma once
+#include "base/containers.h"
+#include "base/ui/ctrl_groups.h"
+#include "base/ui/dlg.h"
+#include "editor/controls/ctrl_groups.h"
+#include "editor/controls/edit_dlg_data.h"
+#include "model/worldmap/worldmap_event.h"
+
+#include <string>
+#include <vector>
+
+enum {
+    IDD_WORLD_EVENT = 161,
+    IDC_WEV_OK = 1000,
+    IDC_WEV_CANCEL = 1001,
+    IDC_WEV_NAME = 1002,          // "イベント名", 20 bytes
+    IDC_WEV_GRAPHIC = 1032,       // "1" .. "N" of the event bitmap's rows
+    IDC_WEV_TYPE = 1033,          // "ワールド", "道", "壁"
+    IDC_WEV_PASS = 1036,          // "クリアしなくても通行可能"
+    IDC_WEV_PLAY = 1037,          // "クリア後でもプレイ可能"
+    IDC_WEV_INSERT = 1066,        // "挿入": a default page at the selection
+    IDC_WEV_DELETE = 1067,        // "削除": the selected pages, one always left
+    IDC_WEV_SAMPLE = 1070,        // 32 x 32 sample of the graphic
+    IDC_WEV_NEED_WORLD = 1242,    // the world that must be cleared, 0..999
+    IDC_WEV_NEED_WORLD_SPIN = 1243,
+    IDC_WEV_GAME_CLEAR = 1244,    // "しない", "2周目へ突入", "タイトルへ戻る"
+    IDC_WEV_WORLD_NO = 1245,      // "ワールド番号", 0..999
+    IDC_WEV_WORLD_NO_SPIN = 1246,
+    IDC_WEV_STAGE = 1247,         // "開始ステージ", 260 bytes
+    IDC_WEV_BROWSE = 1248,        // "参照"
+    IDC_WEV_VAR = 1249,           // "変数条件なし" or a common variable
+    IDC_WEV_RENAME = 1250,        // "_"
+    IDC_WEV_VALUE = 1251,         // the compared value
+    IDC_WEV_VALUE_SPIN = 1252,
+    IDC_WEV_COMPARE = 1253,       // "である" .. "より下"
+    IDC_WEV_PAGES = 1254,         // the pages
+    IDC_WEV_WORLD_NAME = 1255,    // "ワールド名", 20 bytes
+    IDC_WEV_SCORE = 1256,         // the least total score
+    IDC_WEV_SCORE_SPIN = 1257,
+};
+
+class cWorldEventDlg : public cDlg {
+public:
+    // The object being run; set by the constructor, cleared by the destructor.
+    static cWorldEventDlg* s_lpInstance;
+    // Run by "OK" just before the event is written: the world map editor takes its undo step and
+    // marks the map modified. Null: nothing.
+    static void (*s_pfnBeforeWrite)();
+
+    cEdWorldEvent m_Work;                  // the copy the dialog edits
+    cVector<cEdWorldEventPage> m_vPages;   // the pages as the list shows and edits them
+    cEdWorldEventPage m_Page;              // the selected page as the controls show it
+    std::vector<std::string> m_vGraphicRows;
+    std::vector<std::string> m_vVarRows;
+
+    cVector<cCtrlListGroup<cEdWorldEventPage>> m_vList;  // 1254
+    cVector<cCtrlEditTextGroup> m_vName;                  // 1002 (the event, not the page)
+    cVector<cCtrlEditTextGroup> m_vText;                  // 1255, 1247
+    cVector<cCtrlEditVal32Group> m_vEditVal;              // 1242, 1251, 1256, 1245
+    cVector<cCtrlCombo32Group> m_vCombo;                  // 1249, 1253, 1032, 1033, 1244
+    cVector<cCtrlCheck32Group> m_vCheck;                  // 1036, 1037
+    cCtrlButtonGroup m_Rename;                            // 1250, where the name input opens
+    cCtrlBitmapGroup m_Sample;                            // 1070
+
+    // The context form of the record lists' element dialogs: the context's element is the target
+    // event. Without one the dialog closes with 0 as soon as it opens.
+    cWorldEventDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, EDITDLGDATA* lpData, cWndList* lpWndList,
+                   cCtrl* lpOwnerCtrl, int32_t bCenter);
+    ~cWorldEventDlg() override;
+
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // The graphic sample.
+    void Redraw() override;
+
+    // Greys and sets the controls as the variable row and the event type ask.
+    void UpdateEnables();
+    // The graphic combo's rows from the event bitmap's height.
+    void BuildGraphicList();
+    // The variable combo's rows from the common variable names.
+    void BuildVariableList();
+
+    cEdWorldEvent* Target() const { return static_cast<cEdWorldEvent*>(m_Data.m_lpElement); }
+
+    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+private:
+    EDITDLGDATA m_Data;
+    bool m_bWriting = false;  // while the controls are written: their notifications store nothing
+
+    cCtrlList<cEdWorldEventPage>& PageList() { return m_vList[0].m_Ctrl; }
+    void RefreshPageControls();
+    void StorePageControls();
+    void ChooseStageFile();
+    void RenameVar();
+};
+
+// Runs the dialog modally over the event (the caller disables or hides its other windows). 1 after
+// "OK", else 0 (also when the object cannot be made).
+int32_t RunWorldEventDlg(cWnd* lpOwner, cEdWorldEvent& event, cWndList* lpWndList);
