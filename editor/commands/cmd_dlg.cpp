@@ -132,6 +132,8 @@ void cCmdDlg::OnInit(WPARAM wParam, LPARAM lParam)
     ApplyKindRules();
     OnControlsFilled();
     m_bInitialized = 1;
+    // The first preview, which no later message need bring.
+    Redraw();
 }
 
 void cCmdDlg::ApplyKindRules()

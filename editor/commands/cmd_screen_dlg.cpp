@@ -222,12 +222,6 @@ int32_t cCmdScreenColorDlg::SliderPos(uint16_t nId)
     return lpGroup ? lpGroup->m_Ctrl.GetPos() : 0;
 }
 
-void cCmdScreenColorDlg::OnInit(WPARAM wParam, LPARAM lParam)
-{
-    cCmdScreenDlg::OnInit(wParam, lParam);
-    Redraw();
-}
-
 void cCmdScreenColorDlg::Redraw()
 {
     if (!m_bInitialized || !m_hWnd) return;

@@ -78,8 +78,6 @@ public:
     // The preview filled with the colour of the red, green and blue sliders' positions (not the
     // parameters); nothing before the set-up has finished or without a drawing surface.
     void Redraw() override;
-    // The set-up, then the first preview (no message need come first).
-    void OnInit(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void UpdateKindControls() override;
