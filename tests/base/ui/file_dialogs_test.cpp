@@ -6,6 +6,7 @@
 #include "base/ui/file_dialogs.h"
 #include "tests/support/process_support.h"
 
+#include <commctrl.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,33 @@ HWND WaitOwnedDialog(HWND hOwner, const char* lpTitle)
         Sleep(20);
     }
     return nullptr;
+}
+
+// The text of the item selected in the folder browser's tree; "" before it has one.
+std::string SelectedFolderText(HWND hDlg)
+{
+    HWND hTree = nullptr;
+    EnumChildWindows(
+        hDlg,
+        [](HWND h, LPARAM l) -> BOOL {
+            char szClass[32] = "";
+            GetClassNameA(h, szClass, sizeof szClass);
+            if (std::strcmp(szClass, WC_TREEVIEWA) != 0) return TRUE;
+            *reinterpret_cast<HWND*>(l) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&hTree));
+    if (!hTree) return "";
+    const auto hItem = reinterpret_cast<HTREEITEM>(SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (!hItem) return "";
+    char szText[MAX_PATH] = "";
+    TVITEMA item = {};
+    item.mask = TVIF_TEXT;
+    item.hItem = hItem;
+    item.pszText = szText;
+    item.cchTextMax = sizeof szText;
+    SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    return szText;
 }
 
 // The dialog's file name box: the explorer-style combo box (cmb13) or the plain edit (edt1).
@@ -406,7 +434,9 @@ TEST_F(FileDialogs, BrowseFolderStartsAtTheFolder)
             HWND hDlg = WaitOwnedDialog(m_hOwner, nullptr);
             bFound = hDlg != nullptr;
             if (!hDlg) return;
-            Sleep(300);  // the start folder is selected once the dialog has initialised
+            // The start folder is selected once the dialog has initialised (later on a loaded machine).
+            const DWORD nStart = GetTickCount();
+            while (SelectedFolderText(hDlg) != "stg4" && GetTickCount() - nStart < kWaitMs) Sleep(20);
             EnumChildWindows(
                 hDlg,
                 [](HWND h, LPARAM l) -> BOOL {

@@ -81,12 +81,12 @@ TEST_F(CharaPagesProcess, ChangesOnBothPagesAppliedFromPageThreeAreSaved)
     // The graphic inherited from common entry 2, then unchecked: the values stay.
     ASSERT_TRUE(Enabled(hPage2, 1024));
     ASSERT_TRUE(PostClick(GetDlgItem(hPage2, 1024)));
-    EXPECT_TRUE(WaitUntil([&] { return !Enabled(hPage2, 1254); }));
-    EXPECT_FALSE(Enabled(hPage2, 1446));
+    // The Editor sets the controls one after another: both are waited for.
+    EXPECT_TRUE(WaitUntil([&] { return !Enabled(hPage2, 1254) && !Enabled(hPage2, 1446); }));
     EXPECT_EQ(Text(hPage2, 1038), "-200");
     ASSERT_TRUE(PostClick(GetDlgItem(hPage2, 1024)));
-    EXPECT_TRUE(WaitUntil([&] { return Enabled(hPage2, 1254); }));
-    EXPECT_FALSE(Enabled(hPage2, 1446)) << "a special bitmap has no chooser";
+    EXPECT_TRUE(WaitUntil([&] { return Enabled(hPage2, 1254) && !Enabled(hPage2, 1446); }))
+        << "a special bitmap has no chooser";
     ASSERT_TRUE(SelectComboRow(GetDlgItem(hPage2, 1265), 2));  // "ON (ブロックに当たる)"
 
     ASSERT_TRUE(SelectSheetTab(hSheet, CHARA_PAGE_3));
