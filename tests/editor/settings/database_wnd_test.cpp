@@ -14,6 +14,7 @@
 #include "model/palette/palette.h"
 #include "tests/editor/controls/music_recorder.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
+#include "tests/editor/settings/database_sheet_fixture.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/mci_recorder.h"
@@ -39,14 +40,11 @@ void Fill(cVector<T>& list, int32_t nCount, const char* lpPrefix)
     }
 }
 
-HWND ValueDlg() { return g_lpInputValueDlg && g_lpInputValueDlg->m_bInitialized ? g_lpInputValueDlg->m_hWnd : nullptr; }
-
-class DatabaseWndTest : public cEditorWindowTest {
+class DatabaseWndTest : public cDatabaseSheetTest {
 protected:
     void SetUp() override
     {
-        cEditorWindowTest::SetUp();
-        g_EdDatabase.SetDefault();
+        cDatabaseSheetTest::SetUp();
         Fill(g_EdDatabase.m_vPicture, 5, "p");
         Fill(g_EdDatabase.m_vSound, 3, "s");
         Fill(g_EdDatabase.m_vBgm, 3, "b");
@@ -55,94 +53,15 @@ protected:
     }
     void TearDown() override
     {
-        if (CurrentDatabaseWnd()) Press(PSBTN_CANCEL);
-        cEditorWindowTest::TearDown();
+        cDatabaseSheetTest::TearDown();
         g_EdDatabase.SetDefault();
         g_EdCommonPalette.SetDefaultPalette();
     }
 
-    void Open()
-    {
-        SendMessageA(Editor(), WM_COMMAND, IDM_DATABASE, 0);
-        PumpLikeTheEditor(100);
-        m_lpSheet = CurrentDatabaseWnd();
-        ASSERT_NE(m_lpSheet, nullptr);
-        Show(DB_PICTURE);
-    }
-    // Shows the tab's page and makes it the page the helpers work on.
-    void Show(int32_t nTab)
-    {
-        int32_t nIndex = 0;
-        for (int32_t i = 0; i < nTab; i++)
-            if (m_lpSheet->m_alpPage[i]) nIndex++;
-        m_lpSheet->SetCurSel(nIndex);
-        PumpLikeTheEditor();
-        m_nTab = nTab;
-        m_hPage = m_lpSheet->m_alpPage[nTab]->m_hWnd;
-        ASSERT_NE(m_hPage, nullptr);
-        m_nList = FindDbPageInfo(nTab)->nListId;
-    }
-    void Press(int nButton)
-    {
-        HWND hSheet = m_lpSheet ? m_lpSheet->m_hSheetWnd : CurrentDatabaseWnd()->m_hSheetWnd;
-        PropSheet_PressButton(hSheet, nButton);
-        PostMessageA(hSheet, WM_NULL, 0, 0);
-        PumpLikeTheEditor(150);
-    }
-    std::string Text(int nId) const { return ItemText(m_hPage, nId); }
-    void SetText(int nId, const char* lpText)
-    {
-        SetDlgItemTextA(m_hPage, nId, lpText);
-        PumpLikeTheEditor(20);
-    }
-    void Click(int nId)
-    {
-        SendDlgItemMessageA(m_hPage, nId, BM_CLICK, 0, 0);
-        PumpLikeTheEditor(20);
-    }
-    bool Enabled(int nId) const { return IsWindowEnabled(GetDlgItem(m_hPage, nId)) != 0; }
-    // Selects the rows (the last one holds the caret) as the author's clicks do.
-    void SelectRows(std::initializer_list<int> rows)
-    {
-        HWND hList = GetDlgItem(m_hPage, m_nList);
-        SendMessageA(hList, LB_SETSEL, FALSE, -1);
-        int nLast = -1;
-        for (int nRow : rows) {
-            SendMessageA(hList, LB_SETSEL, TRUE, nRow);
-            nLast = nRow;
-        }
-        SendMessageA(hList, LB_SETCARETINDEX, static_cast<WPARAM>(nLast), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(m_nList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
-        PumpLikeTheEditor(20);
-    }
-    std::vector<std::string> Rows() const
-    {
-        std::vector<std::string> v;
-        HWND hList = GetDlgItem(m_hPage, m_nList);
-        const int n = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < n; i++) {
-            char sz[300] = "";
-            SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-            v.emplace_back(sz);
-        }
-        return v;
-    }
-    // "データ数" answered with the value through the value input.
-    void SetCount(const char* lpValue)
-    {
-        cModalDriver drv(ValueDlg, {[lpValue](HWND h) { SetDlgItemTextA(h, IDC_INPUT_EDIT, lpValue); },
-                                    [](HWND h) { SendDlgItemMessageA(h, IDC_INPUT_OK, BM_CLICK, 0, 0); }});
-        Click(11071);
-        EXPECT_FALSE(drv.TimedOut());
-    }
+    void Open() { cDatabaseSheetTest::Open(DB_PICTURE); }
     bool ApplyEnabled() const { return IsWindowEnabled(GetDlgItem(m_lpSheet->m_hSheetWnd, kApplyButton)) != 0; }
     bool Unchanged(int nList) const { return ReadFileBytes(g_lpDatabasePath[nList]) == m_vBefore[nList]; }
 
-    cHookRecorder m_hooks;
-    cDatabaseWnd* m_lpSheet = nullptr;
-    HWND m_hPage = nullptr;
-    int32_t m_nTab = 0;
-    uint16_t m_nList = 0;
     std::vector<std::string> m_vBefore;
 };
 

@@ -9,6 +9,7 @@
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "model/database/database.h"
+#include "tests/editor/settings/database_sheet_fixture.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -38,12 +39,11 @@ HWND PatternDlg()
     return lpDlg && lpDlg->m_bInitialized ? lpDlg->m_hWnd : nullptr;
 }
 
-class DbAnimePagesTest : public cEditorWindowTest {
+class DbAnimePagesTest : public cDatabaseSheetTest {
 protected:
     void SetUp() override
     {
-        cEditorWindowTest::SetUp();
-        g_EdDatabase.SetDefault();
+        cDatabaseSheetTest::SetUp();
         g_EdDatabase.m_vBmp_CharaExc.assign(3, cEdBmp_CharaExc());
         // Set 0: the sample "専用bmp" 2 from cell 0, one frame of cell 1 in every animation.
         g_EdDatabase.m_vAnimeSet.assign(2, cEdAnimeSet());
@@ -72,9 +72,8 @@ protected:
     }
     void TearDown() override
     {
-        if (CurrentDatabaseWnd()) Press(PSBTN_CANCEL);
+        cDatabaseSheetTest::TearDown();
         g_vCharaExcSurface.clear();
-        cEditorWindowTest::TearDown();
         g_EdDatabase.SetDefault();
     }
 
@@ -87,73 +86,8 @@ protected:
         MakeExcSheet();
         Show(DB_ANIME_SET);
     }
-    void Show(int32_t nTab)
-    {
-        int32_t nIndex = 0;
-        for (int32_t i = 0; i < nTab; i++)
-            if (m_lpSheet->m_alpPage[i]) nIndex++;
-        m_lpSheet->SetCurSel(nIndex);
-        PumpLikeTheEditor();
-        m_hPage = m_lpSheet->m_alpPage[nTab]->m_hWnd;
-        ASSERT_NE(m_hPage, nullptr);
-    }
-    void Press(int nButton)
-    {
-        HWND hSheet = CurrentDatabaseWnd()->m_hSheetWnd;
-        m_lpSheet = nullptr;
-        PropSheet_PressButton(hSheet, nButton);
-        PostMessageA(hSheet, WM_NULL, 0, 0);
-        PumpLikeTheEditor(150);
-    }
-    std::string Text(int nId) const { return ItemText(m_hPage, nId); }
-    void SetText(int nId, const char* lpText)
-    {
-        SetDlgItemTextA(m_hPage, nId, lpText);
-        PumpLikeTheEditor(20);
-    }
-    void Click(int nId)
-    {
-        SendDlgItemMessageA(m_hPage, nId, BM_CLICK, 0, 0);
-        PumpLikeTheEditor(20);
-    }
-    bool Enabled(int nId) const { return IsWindowEnabled(GetDlgItem(m_hPage, nId)) != 0; }
-    // A single-selection list's row picked as a click picks it.
-    void Pick(int nList, int nRow)
-    {
-        HWND hList = GetDlgItem(m_hPage, nList);
-        SendMessageA(hList, LB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(nList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
-        PumpLikeTheEditor(20);
-    }
-    // One record row of a record list (multi-selection) made the only selected one.
-    void PickRecord(int nList, int nRow)
-    {
-        HWND hList = GetDlgItem(m_hPage, nList);
-        SendMessageA(hList, LB_SETSEL, FALSE, -1);
-        SendMessageA(hList, LB_SETSEL, TRUE, nRow);
-        SendMessageA(hList, LB_SETCARETINDEX, static_cast<WPARAM>(nRow), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(nList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
-        PumpLikeTheEditor(20);
-    }
-    void ChooseKind(int nRow)
-    {
-        HWND hCombo = GetDlgItem(m_hPage, IDC_DB_ANIME_KIND);
-        SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_ANIME_KIND, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
-        PumpLikeTheEditor(20);
-    }
-    std::vector<std::string> Rows(int nList) const
-    {
-        std::vector<std::string> v;
-        HWND hList = GetDlgItem(m_hPage, nList);
-        const int n = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < n; i++) {
-            char sz[300] = "";
-            SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-            v.emplace_back(sz);
-        }
-        return v;
-    }
+    void PickRecord(int nList, int nRow) { SelectIn(nList, {nRow}); }
+    void ChooseKind(int nRow) { Choose(IDC_DB_ANIME_KIND, nRow); }
     // The colour at the centre of the page's preview surface.
     COLORREF PreviewColour(int32_t nTab) const
     {
@@ -183,9 +117,6 @@ protected:
         }
     }
 
-    cHookRecorder m_hooks;
-    cDatabaseWnd* m_lpSheet = nullptr;
-    HWND m_hPage = nullptr;
 };
 
 TEST_F(DbAnimePagesTest, SetPageShowsFourAnimationRowsAndEditCopiesTheSample)
@@ -193,16 +124,16 @@ TEST_F(DbAnimePagesTest, SetPageShowsFourAnimationRowsAndEditCopiesTheSample)
     Open();
     ASSERT_EQ(m_lpSheet->StartPage(), m_lpSheet->m_alpPage[DB_ANIME_SET]);
     const std::vector<std::string> kFour = {"立ち ×1", "立ち移動 ×2", "飛行 ×1", "飛行移動 ×1"};
-    EXPECT_EQ(Rows(IDC_DB_ANIMESET_LIST), kFour);
+    EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST), kFour);
     EXPECT_EQ(Text(IDC_DB_NAME), "勇者");
     EXPECT_EQ(Text(IDC_DB_ANIMESET_FLY), "20");
     EXPECT_EQ(Text(IDC_DB_ANIMESET_INVINCIBLE), "11");
     EXPECT_EQ(Text(IDC_DB_ANIMESET_BLOCK), "12");
     // A new set has the four default animations; the list never grows or shrinks.
     Click(IDC_DB_NEW);
-    EXPECT_EQ(Rows(IDC_DB_ANIMESET_LIST), (std::vector<std::string>{"立ち ×1", "立ち移動 ×1", "飛行 ×1", "飛行移動 ×1"}));
+    EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST), (std::vector<std::string>{"立ち ×1", "立ち移動 ×1", "飛行 ×1", "飛行移動 ×1"}));
     PickRecord(1159, 0);
-    EXPECT_EQ(Rows(IDC_DB_ANIMESET_LIST), kFour);
+    EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST), kFour);
 
     // "編集" on 飛行: 立ち's sample goes into it; the dialog's run mark is disabled; a frame inserted.
     Pick(IDC_DB_ANIMESET_LIST, 2);
@@ -214,7 +145,7 @@ TEST_F(DbAnimePagesTest, SetPageShowsFourAnimationRowsAndEditCopiesTheSample)
     Click(IDC_DB_ANIMESET_EDIT);
     EXPECT_FALSE(drv.TimedOut());
     EXPECT_FALSE(bCommandEnabled);
-    EXPECT_EQ(Rows(IDC_DB_ANIMESET_LIST), (std::vector<std::string>{"立ち ×1", "立ち移動 ×2", "飛行 ×2", "飛行移動 ×1"}));
+    EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST), (std::vector<std::string>{"立ち ×1", "立ち移動 ×2", "飛行 ×2", "飛行移動 ×1"}));
     // Nothing reaches the list before OK.
     EXPECT_EQ(g_EdDatabase.m_vAnimeSet[0].m_vAnime[2].m_nSampleKind, ANIME_SAMPLE_CHARA);
 
@@ -240,7 +171,7 @@ TEST_F(DbAnimePagesTest, ClearResetsNameAndOffsetsAndKeepsTheAnimations)
     EXPECT_EQ(Text(IDC_DB_ANIMESET_FLY), "0");
     EXPECT_EQ(Text(IDC_DB_ANIMESET_INVINCIBLE), "4");
     EXPECT_EQ(Text(IDC_DB_ANIMESET_BLOCK), "8");
-    EXPECT_EQ(Rows(IDC_DB_ANIMESET_LIST), (std::vector<std::string>{"立ち ×1", "立ち移動 ×2", "飛行 ×1", "飛行移動 ×1"}));
+    EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST), (std::vector<std::string>{"立ち ×1", "立ち移動 ×2", "飛行 ×1", "飛行移動 ×1"}));
     EXPECT_EQ(Text(IDC_DB_ANIME_NUMBER), "2");
     Press(PSBTN_OK);
     ASSERT_EQ(CurrentDatabaseWnd(), nullptr);
@@ -379,7 +310,7 @@ TEST_F(DbAnimePagesTest, DoubleClickOpensThePatternAndCancelWritesNothing)
     EXPECT_FALSE(drv.TimedOut());
     EXPECT_TRUE(bOpened);
     // The cancelled dialog left the frames as they were.
-    EXPECT_EQ(Rows(IDC_DB_ANIMESET_LIST)[1], "立ち移動 ×2");
+    EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST)[1], "立ち移動 ×2");
     SetText(IDC_DB_NAME, "別名");
     SetText(IDC_DB_ANIMESET_FLY, "7");
     Show(DB_ANIME);

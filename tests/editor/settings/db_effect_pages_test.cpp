@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
+#include "tests/editor/settings/database_sheet_fixture.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/game/media/screen/bmp_files.h"
@@ -47,12 +48,11 @@ void FillEffects(cVector<T>& list)
     SetEffect(list[5], "forty", 40, {6, 7, 8, 9, 10});
 }
 
-class DbEffectPagesTest : public cEditorWindowTest {
+class DbEffectPagesTest : public cDatabaseSheetTest {
 protected:
     void SetUp() override
     {
-        cEditorWindowTest::SetUp();
-        g_EdDatabase.SetDefault();
+        cDatabaseSheetTest::SetUp();
         FillEffects(g_EdDatabase.m_vCharaEffect);
         FillEffects(g_EdDatabase.m_vScrEffect);
         g_EdDatabase.m_vBmp_CharaExc.clear();
@@ -67,80 +67,14 @@ protected:
     }
     void TearDown() override
     {
-        if (CurrentDatabaseWnd()) Press(PSBTN_CANCEL);
-        cEditorWindowTest::TearDown();
+        cDatabaseSheetTest::TearDown();
         for (int i = 0; i < 256; i++) g_ProjectPalette[i] = m_SavedPalette[i];
         g_vCharaExcSurface.clear();
         g_EdDatabase.SetDefault();
         g_EdCommonPalette.SetDefaultPalette();
     }
 
-    void Open(int32_t nTab)
-    {
-        SendMessageA(Editor(), WM_COMMAND, IDM_DATABASE, 0);
-        PumpLikeTheEditor(100);
-        m_lpSheet = CurrentDatabaseWnd();
-        ASSERT_NE(m_lpSheet, nullptr);
-        Show(nTab);
-    }
-    void Show(int32_t nTab)
-    {
-        int32_t nIndex = 0;
-        for (int32_t i = 0; i < nTab; i++)
-            if (m_lpSheet->m_alpPage[i]) nIndex++;
-        ASSERT_NE(m_lpSheet->m_alpPage[nTab], nullptr);
-        m_lpSheet->SetCurSel(nIndex);
-        PumpLikeTheEditor();
-        m_hPage = m_lpSheet->m_alpPage[nTab]->m_hWnd;
-        ASSERT_NE(m_hPage, nullptr);
-        m_nList = FindDbPageInfo(nTab)->nListId;
-    }
-    void Press(int nButton)
-    {
-        HWND hSheet = CurrentDatabaseWnd()->m_hSheetWnd;
-        PropSheet_PressButton(hSheet, nButton);
-        PostMessageA(hSheet, WM_NULL, 0, 0);
-        PumpLikeTheEditor(150);
-    }
-    std::string Text(int nId) const { return ItemText(m_hPage, nId); }
-    void SetText(int nId, const char* lpText)
-    {
-        SetDlgItemTextA(m_hPage, nId, lpText);
-        PumpLikeTheEditor(20);
-    }
-    void Click(int nId)
-    {
-        SendDlgItemMessageA(m_hPage, nId, BM_CLICK, 0, 0);
-        PumpLikeTheEditor(20);
-    }
-    bool Enabled(int nId) const { return IsWindowEnabled(GetDlgItem(m_hPage, nId)) != 0; }
-    bool Visible(int nId) const { return IsWindowVisible(GetDlgItem(m_hPage, nId)) != 0; }
-    void SelectRow(int nRow)
-    {
-        HWND hList = GetDlgItem(m_hPage, m_nList);
-        SendMessageA(hList, LB_SETSEL, FALSE, -1);
-        SendMessageA(hList, LB_SETSEL, TRUE, nRow);
-        SendMessageA(hList, LB_SETCARETINDEX, static_cast<WPARAM>(nRow), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(m_nList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
-        PumpLikeTheEditor(20);
-    }
-    // A combo row chosen as the author chooses it.
-    void Choose(int nId, int nRow)
-    {
-        HWND hCombo = GetDlgItem(m_hPage, nId);
-        SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
-        PumpLikeTheEditor(20);
-    }
-    int ComboRow(int nId) const { return static_cast<int>(SendDlgItemMessageA(m_hPage, nId, CB_GETCURSEL, 0, 0)); }
-    std::string ComboText(int nId) const
-    {
-        const int nRow = ComboRow(nId);
-        if (nRow < 0) return "";
-        char sz[64] = "";
-        SendDlgItemMessageA(m_hPage, nId, CB_GETLBTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz));
-        return sz;
-    }
+    void SelectRow(int nRow) { SelectRows({nRow}); }
     std::vector<std::string> Params() const
     {
         std::vector<std::string> v;
@@ -168,10 +102,6 @@ protected:
         return GetPixel(lpSwatch->m_gsDraw.m_hDC, 5, 5);
     }
 
-    cHookRecorder m_hooks;
-    cDatabaseWnd* m_lpSheet = nullptr;
-    HWND m_hPage = nullptr;
-    uint16_t m_nList = 0;
     BMPCOLOR m_SavedPalette[256] = {};
 };
 

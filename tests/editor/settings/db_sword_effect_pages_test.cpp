@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
+#include "tests/editor/settings/database_sheet_fixture.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -45,7 +46,6 @@ cEdEffectFrame Frame(int32_t nCell, int32_t nTime)
     return frame;
 }
 
-HWND ValueDlg() { return g_lpInputValueDlg && g_lpInputValueDlg->m_bInitialized ? g_lpInputValueDlg->m_hWnd : nullptr; }
 HWND SwordDlg()
 {
     const cSwordPosDlg* d = cSwordPosDlg::s_lpInstance;
@@ -58,12 +58,11 @@ HWND FrameDlg()
 }
 void ClickIn(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 
-class DbSwordEffectPagesTest : public cEditorWindowTest {
+class DbSwordEffectPagesTest : public cDatabaseSheetTest {
 protected:
     void SetUp() override
     {
-        cEditorWindowTest::SetUp();
-        g_EdDatabase.SetDefault();
+        cDatabaseSheetTest::SetUp();
         g_EdDatabase.m_vSwordType.clear();
         for (int i = 0; i < 3; i++) {
             g_EdDatabase.m_vSwordType.push_back(cEdSwordType());
@@ -92,97 +91,32 @@ protected:
     }
     void TearDown() override
     {
-        if (CurrentDatabaseWnd()) Press(PSBTN_CANCEL);
-        cEditorWindowTest::TearDown();
+        cDatabaseSheetTest::TearDown();
         g_EdDatabase.SetDefault();
         g_EdCommonPalette.SetDefaultPalette();
     }
 
     void Open(int32_t nTab)
     {
-        SendMessageA(Editor(), WM_COMMAND, IDM_DATABASE, 0);
-        PumpLikeTheEditor(100);
-        m_lpSheet = CurrentDatabaseWnd();
-        ASSERT_NE(m_lpSheet, nullptr);
-        Show(nTab);
+        cDatabaseSheetTest::Open(nTab);
+        SetSubList(nTab);
     }
     void Show(int32_t nTab)
     {
-        int32_t nIndex = 0;
-        for (int32_t i = 0; i < nTab; i++)
-            if (m_lpSheet->m_alpPage[i]) nIndex++;
-        m_lpSheet->SetCurSel(nIndex);
-        PumpLikeTheEditor();
-        ASSERT_NE(m_lpSheet->m_alpPage[nTab], nullptr);
-        m_hPage = m_lpSheet->m_alpPage[nTab]->m_hWnd;
-        ASSERT_NE(m_hPage, nullptr);
-        m_nList = FindDbPageInfo(nTab)->nListId;
+        cDatabaseSheetTest::Show(nTab);
+        SetSubList(nTab);
+    }
+    void SetSubList(int32_t nTab)
+    {
         m_nSubList = nTab == DB_SWORD_TYPE ? static_cast<int>(IDC_SWORD_POS_LIST) : static_cast<int>(IDC_EFFECT_FRAME_LIST);
     }
-    // OK or Cancel of the sheet; the sheet is gone afterwards unless a save failed.
-    void Press(int nButton)
-    {
-        HWND hSheet = CurrentDatabaseWnd()->m_hSheetWnd;
-        PropSheet_PressButton(hSheet, nButton);
-        PostMessageA(hSheet, WM_NULL, 0, 0);
-        PumpLikeTheEditor(150);
-        if (!CurrentDatabaseWnd()) m_lpSheet = nullptr;
-    }
-    std::string Text(int nId) const { return ItemText(m_hPage, nId); }
-    void SetText(int nId, const char* lpText)
-    {
-        SetDlgItemTextA(m_hPage, nId, lpText);
-        PumpLikeTheEditor(20);
-    }
-    void Click(int nId)
-    {
-        SendDlgItemMessageA(m_hPage, nId, BM_CLICK, 0, 0);
-        PumpLikeTheEditor(20);
-    }
-    bool Enabled(int nId) const { return IsWindowEnabled(GetDlgItem(m_hPage, nId)) != 0; }
-    bool Checked(int nId) const { return IsDlgButtonChecked(m_hPage, nId) == BST_CHECKED; }
-    // Selects the rows of a list box (the last one holds the caret) as the author's clicks do.
-    void SelectIn(int nList, std::initializer_list<int> rows)
-    {
-        HWND hList = GetDlgItem(m_hPage, nList);
-        SendMessageA(hList, LB_SETSEL, FALSE, -1);
-        int nLast = -1;
-        for (int nRow : rows) {
-            SendMessageA(hList, LB_SETSEL, TRUE, nRow);
-            nLast = nRow;
-        }
-        SendMessageA(hList, LB_SETCARETINDEX, static_cast<WPARAM>(nLast), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(nList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
-        PumpLikeTheEditor(20);
-    }
-    void SelectRows(std::initializer_list<int> rows) { SelectIn(m_nList, rows); }
     void SelectSubRows(std::initializer_list<int> rows) { SelectIn(m_nSubList, rows); }
-    std::vector<std::string> RowsOf(int nList) const
-    {
-        std::vector<std::string> v;
-        HWND hList = GetDlgItem(m_hPage, nList);
-        const int n = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < n; i++) {
-            char sz[300] = "";
-            SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-            v.emplace_back(sz);
-        }
-        return v;
-    }
-    std::vector<std::string> Rows() const { return RowsOf(m_nList); }
     // The element rows of the nested list, without its append row.
     std::vector<std::string> SubRows() const
     {
         std::vector<std::string> v = RowsOf(m_nSubList);
         if (!v.empty()) v.pop_back();
         return v;
-    }
-    void SetCount(const char* lpValue)
-    {
-        cModalDriver drv(ValueDlg, {[lpValue](HWND h) { SetDlgItemTextA(h, IDC_INPUT_EDIT, lpValue); },
-                                    [](HWND h) { SendDlgItemMessageA(h, IDC_INPUT_OK, BM_CLICK, 0, 0); }});
-        Click(11071);
-        EXPECT_FALSE(drv.TimedOut());
     }
     bool Unchanged(int nList) const { return ReadFileBytes(g_lpDatabasePath[nList]) == m_vBefore[nList]; }
     static cEdDatabase Saved()
@@ -192,10 +126,6 @@ protected:
         return db;
     }
 
-    cHookRecorder m_hooks;
-    cDatabaseWnd* m_lpSheet = nullptr;
-    HWND m_hPage = nullptr;
-    uint16_t m_nList = 0;
     uint16_t m_nSubList = 0;
     std::vector<std::string> m_vBefore;
 };
