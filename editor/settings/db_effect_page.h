@@ -27,7 +27,7 @@ public:
 
     cEffectPage(cWnd* lpOwner, cWndList* lpWndList);
 
-    cEdEffectFrame* EditedEffectFrame() override { return m_Frames.Current(); }
+    cEdEffectFrame* EditedElement() override { return m_Frames.Current(); }
     cCtrlList<cEdEffectFrame>& FrameList() { return m_Frames.List(); }
 
 protected:

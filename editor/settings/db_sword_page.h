@@ -23,7 +23,7 @@ class cSwordTypePage : public cDbRecordPage<cEdSwordType>, public cSwordPosSourc
 public:
     cSwordTypePage(cWnd* lpOwner, cWndList* lpWndList);
 
-    cEdSwordPos* EditedSwordPos() override { return m_Positions.Current(); }
+    cEdSwordPos* EditedElement() override { return m_Positions.Current(); }
     cCtrlList<cEdSwordPos>& PositionList() { return m_Positions.List(); }
 
 protected:

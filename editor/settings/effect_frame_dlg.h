@@ -3,8 +3,8 @@
 // or an edit; the frame is written only by "OK".
 #pragma once
 #include "base/containers.h"
-#include "base/ui/dlg.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/settings/element_dlg.h"
 
 class cEdEffectFrame;
 
@@ -18,36 +18,20 @@ enum {
     IDC_EFFECT_FRAME_CANCEL = 1001,
 };
 
-// What the dialog's owner gives it: the frame at the current row of its frame list, inside the
-// owner's edit copy of the effect; null when there is none.
-class cEffectFrameSource {
-public:
-    virtual ~cEffectFrameSource() = default;
-    virtual cEdEffectFrame* EditedEffectFrame() = 0;
-};
+// The effect page gives the frame at the current row of its frame list.
+using cEffectFrameSource = cElementSource<cEdEffectFrame>;
 
-class cEffectFrameDlg : public cDlg {
+class cEffectFrameDlg : public cElementDlg<cEdEffectFrame, cEffectFrameDlg> {
 public:
     cVector<cCtrlEditVal32Group> m_vEditVal;  // 1202, 1204
 
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cEffectFrameDlg* s_lpInstance;
-
-    // The plain form of the record lists' element dialogs: the frame is asked of the owner, which
-    // must be a cEffectFrameSource; without one the dialog closes with 0 as soon as it opens.
+    // The frame is asked of the owner, which must be a cEffectFrameSource.
     cEffectFrameDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList, cCtrl* lpOwnerCtrl,
                     int32_t bCenter);
-    ~cEffectFrameDlg() override;
-
-    void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
     // The frame being edited (null: none).
-    cEdEffectFrame* Frame() const { return m_lpFrame; }
+    cEdEffectFrame* Frame() const { return m_lpElement; }
 
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
-
-private:
-    cEdEffectFrame* m_lpFrame = nullptr;
+protected:
+    void AttachAll() override;
 };

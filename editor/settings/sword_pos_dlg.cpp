@@ -2,27 +2,13 @@
 
 #include "model/database/sword.h"
 
-cSwordPosDlg* cSwordPosDlg::s_lpInstance = nullptr;
-
-namespace {
-
-cEdSwordPos* PositionOfOwner(cWnd* lpOwner)
-{
-    cSwordPosSource* lpSource = dynamic_cast<cSwordPosSource*>(lpOwner);
-    return lpSource ? lpSource->EditedSwordPos() : nullptr;
-}
-
-}  // namespace
-
 cSwordPosDlg::cSwordPosDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList,
                            cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpPos(PositionOfOwner(lpOwner))
+    : cElementDlg(nResourceId, lpOwner, nKind, lpWndList, lpOwnerCtrl, bCenter)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cSwordPosDlg::StaticDlgProc);
-    if (!m_lpPos) return;
+    if (!m_lpElement) return;
     // The controls show the position as stored, the mirror flags too; only "OK" writes them back.
-    cEdSwordPos& pos = *m_lpPos;
+    cEdSwordPos& pos = *m_lpElement;
     struct {
         uint16_t nId;
         int32_t* lpVar;
@@ -43,52 +29,9 @@ cSwordPosDlg::cSwordPosDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, c
     AddCtrlGroup(m_vCombo).Set(IDC_SWORD_POS_DIRECTION, &pos.m_nDirection, g_lpSwordDirectionName, SWORD_FRONT);
 }
 
-cSwordPosDlg::~cSwordPosDlg()
+void cSwordPosDlg::AttachAll()
 {
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cSwordPosDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
-void cSwordPosDlg::OnInit(WPARAM wParam, LPARAM lParam)
-{
-    cDlg::OnInit(wParam, lParam);
-    if (!m_lpPos) {
-        // Nothing to edit: the dialog ends before it shows, confirming nothing.
-        Close(0);
-        return;
-    }
     AttachCtrls(this, m_vEditVal);
     AttachCtrls(this, m_vCheck);
     AttachCtrls(this, m_vCombo);
-    UpdateControls();
-    m_bInitialized = 1;
-}
-
-void cSwordPosDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDlg::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_SWORD_POS_OK:
-        if (!m_bInitialized) return;
-        ReadControls();
-        Close(IDOK);
-        return;
-    case IDC_SWORD_POS_CANCEL:
-        Close(0);
-        return;
-    }
-}
-
-LRESULT cSwordPosDlg::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT nResult = DlgProc(hWnd, nMsg, wParam, lParam);
-    if (nMsg == WM_CLOSE) {
-        Close(0);
-        return 1;
-    }
-    return nResult;
 }

@@ -5,8 +5,8 @@
 // "OK", so cancelling leaves every field, the mirror flags included, as stored.
 #pragma once
 #include "base/containers.h"
-#include "base/ui/dlg.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/settings/element_dlg.h"
 
 class cEdSwordPos;
 
@@ -33,38 +33,22 @@ enum {
     IDC_SWORD_POS_CANCEL = 1001,
 };
 
-// What the dialog's owner gives it: the position at the current row of its position list, inside
-// the owner's edit copy of the sword type; null when there is none.
-class cSwordPosSource {
-public:
-    virtual ~cSwordPosSource() = default;
-    virtual cEdSwordPos* EditedSwordPos() = 0;
-};
+// The sword type page gives the position at the current row of its position list.
+using cSwordPosSource = cElementSource<cEdSwordPos>;
 
-class cSwordPosDlg : public cDlg {
+class cSwordPosDlg : public cElementDlg<cEdSwordPos, cSwordPosDlg> {
 public:
     cVector<cCtrlEditVal32Group> m_vEditVal;  // 1040, 1048, 1216, 1218, 11210, 11211, 1113
     cVector<cCtrlCheck32Group> m_vCheck;      // 1053, 1055
     cVector<cCtrlCombo32Group> m_vCombo;      // 1128
 
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cSwordPosDlg* s_lpInstance;
-
-    // The plain form of the record lists' element dialogs: the position is asked of the owner,
-    // which must be a cSwordPosSource; without one the dialog closes with 0 as soon as it opens.
+    // The position is asked of the owner, which must be a cSwordPosSource.
     cSwordPosDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList, cCtrl* lpOwnerCtrl,
                  int32_t bCenter);
-    ~cSwordPosDlg() override;
-
-    void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
     // The position being edited (null: none).
-    cEdSwordPos* Position() const { return m_lpPos; }
+    cEdSwordPos* Position() const { return m_lpElement; }
 
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
-
-private:
-    cEdSwordPos* m_lpPos = nullptr;
+protected:
+    void AttachAll() override;
 };

@@ -40,7 +40,7 @@ public:
     {
         SetSwordPosListData(m_List.m_Data, &m_vWork);
     }
-    cEdSwordPos* EditedSwordPos() override
+    cEdSwordPos* EditedElement() override
     {
         const int32_t n = m_List.m_Ctrl.GetCurIndex();
         return n >= 0 && n < m_vWork.Count() ? &m_vWork[n] : nullptr;
@@ -56,7 +56,7 @@ public:
     {
         SetEffectFrameListData(m_List.m_Data, &m_vWork);
     }
-    cEdEffectFrame* EditedEffectFrame() override
+    cEdEffectFrame* EditedElement() override
     {
         const int32_t n = m_List.m_Ctrl.GetCurIndex();
         return n >= 0 && n < m_vWork.Count() ? &m_vWork[n] : nullptr;
@@ -485,8 +485,8 @@ TEST_F(DbDialogsTest, WithoutAnElementNothingOpens)
 {
     OpenSword({}, 0);
     OpenFrames({}, 0);
-    ASSERT_EQ(m_lpSword->EditedSwordPos(), nullptr);
-    ASSERT_EQ(m_lpFrame->EditedEffectFrame(), nullptr);
+    ASSERT_EQ(m_lpSword->EditedElement(), nullptr);
+    ASSERT_EQ(m_lpFrame->EditedElement(), nullptr);
     for (cWnd* lpOwner : {static_cast<cWnd*>(m_lpSword.get()), static_cast<cWnd*>(nullptr)}) {
         cSwordPosDlg dlg(IDD_SWORD_POS, lpOwner, 1, &m_WndList, nullptr, 0);
         EXPECT_EQ(dlg.Position(), nullptr);
