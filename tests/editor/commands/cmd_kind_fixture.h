@@ -47,7 +47,6 @@ inline std::vector<int32_t> Params(const cEdCommand& c)
     return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end());
 }
 
-inline bool Checked(HWND h, int nId) { return IsDlgButtonChecked(h, nId) == BST_CHECKED; }
 
 // nCount names "<prefix>0", "<prefix>1", ...
 inline void SetVarNames(cVector<cEdGValInfo>& vList, int nCount, const std::string& strPrefix)

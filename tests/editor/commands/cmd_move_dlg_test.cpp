@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/flow/command_kinds.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/mci_recorder.h"
@@ -42,30 +43,8 @@ const KIND kKinds[] = {
 // The kinds with the shared block of time, speed and distance.
 const KIND kBlockKinds[] = {kKinds[0], kKinds[1], kKinds[3], kKinds[4], kKinds[5]};
 
-HWND MoveWnd()
-{
-    const cCmdMoveDlg* d = cCmdMoveDlg::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
+HWND MoveWnd() { return OpenWnd<cCmdMoveDlg>(); }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-void ChooseRow(HWND hDlg, int nId, int nRow)
-{
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
-}
-std::string ComboText(HWND hDlg, int nId)
-{
-    const LRESULT nRow = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-    if (nRow < 0) return "(none)";
-    char sz[256] = {};
-    SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz));
-    return sz;
-}
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
-// The item's own visibility style (the dialog itself may not be on screen yet).
-bool Visible(HWND hDlg, int nId) { return (GetWindowLongA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
 // Typed keys, one change notification each.
 void Type(HWND hDlg, int nId, const char* lpKeys)
 {

@@ -41,7 +41,6 @@ void Named(V& vRecords, std::vector<const char*> vNames)
 
 std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
 
-bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 
 // The enable states of the controls, in order.
 std::vector<int> EnabledStates(HWND hDlg, std::initializer_list<int> ids)

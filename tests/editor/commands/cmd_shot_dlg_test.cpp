@@ -38,7 +38,6 @@ HWND ShotWnd()
     const cCmdShotBaseDlg* d = cCmdShotBaseDlg::s_lpOpen;
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
-bool Checked(HWND h, int nId) { return IsDlgButtonChecked(h, nId) == BST_CHECKED; }
 std::vector<std::string> Texts(HWND h, std::initializer_list<int> ids)
 {
     std::vector<std::string> v;

@@ -13,6 +13,7 @@
 #include "model/flow/vocabulary.h"
 #include "model/stage/stage.h"
 #include "model/stage/stage_tables.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
 
@@ -24,9 +25,6 @@
 #include <string>
 #include <vector>
 
-// A click posted as the button sends it (the modal loop takes it on).
-inline void Post(HWND hDlg, int nId) { PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
-inline bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
 inline int ComboCount(HWND hDlg, int nId) { return static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0)); }
 inline std::string ComboRowText(HWND hDlg, int nId, int nRow)
 {
@@ -35,13 +33,6 @@ inline std::string ComboRowText(HWND hDlg, int nId, int nRow)
         return "";
     return sz;
 }
-// The text of the selected row ("" without one).
-inline std::string ComboText(HWND hDlg, int nId)
-{
-    const LRESULT nRow = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-    return nRow < 0 ? "" : ComboRowText(hDlg, nId, static_cast<int>(nRow));
-}
-
 inline HWND Chooser()
 {
     const cCondDlg* d = cCondDlg::s_lpInstance;

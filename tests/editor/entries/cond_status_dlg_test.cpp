@@ -18,6 +18,7 @@
 #include "model/stage/stage_tables.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/entries/cond_dlg_fixture.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -32,14 +33,6 @@
 #include <vector>
 
 namespace {
-
-// A row chosen as the user does: the selection and the notification the combo sends.
-void ChooseRow(HWND hDlg, int nId, int nRow)
-{
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
-}
-bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 
 // A template line: a combo box's height in a template is that of its drop-down list.
 enum { LINE_HEIGHT = 13 };

@@ -13,6 +13,7 @@
 #include "model/database/sword.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/controls/list_host.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -74,32 +75,9 @@ HWND FrameDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 void Close(HWND hDlg) { SendMessageA(hDlg, WM_CLOSE, 0, 0); }
 
-std::string ComboText(HWND hDlg, int nId)
-{
-    const LRESULT n = SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0);
-    if (n == CB_ERR) return "";
-    char sz[256] = {};
-    SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(sz));
-    return sz;
-}
-
-std::vector<std::string> ComboRows(HWND hDlg, int nId)
-{
-    std::vector<std::string> v;
-    const int n = static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; i++) {
-        char sz[256] = {};
-        SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        v.push_back(sz);
-    }
-    return v;
-}
-
-std::vector<std::string> ListRows(HWND hHost, int nList)
+std::vector<std::string> ElementRows(HWND hHost, int nList)
 {
     std::vector<std::string> v;
     const int n = static_cast<int>(SendDlgItemMessageA(hHost, nList, LB_GETCOUNT, 0, 0));
@@ -209,8 +187,8 @@ protected:
         return m_lpFrame->List().InsertByDlg(m_lpFrame->m_lpDlg, IDD_EFFECT_FRAME, &m_WndList, LISTDLG_KEEP_WINDOWS,
                                              1);
     }
-    std::vector<std::string> SwordRows() const { return ListRows(m_lpSword->m_hWnd, IDC_SWORD_POS_LIST); }
-    std::vector<std::string> FrameRows() const { return ListRows(m_lpFrame->m_hWnd, IDC_EFFECT_FRAME_LIST); }
+    std::vector<std::string> SwordRows() const { return ElementRows(m_lpSword->m_hWnd, IDC_SWORD_POS_LIST); }
+    std::vector<std::string> FrameRows() const { return ElementRows(m_lpFrame->m_hWnd, IDC_EFFECT_FRAME_LIST); }
 
     cHookRecorder m_Hooks;
     cWndList m_WndList;

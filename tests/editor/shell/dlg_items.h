@@ -16,6 +16,7 @@ inline void ChooseRow(HWND hDlg, int nId, int nRow)
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
 }
 inline bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
+inline bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 // Whether the dialog shows the item: its own visibility style, which does not wait for the dialog
 // itself to be on screen (a loaded machine can run a step before the modal loop shows it).
 inline bool Visible(HWND hDlg, int nId) { return (GetWindowLongA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0; }

@@ -59,7 +59,6 @@ HWND BackDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 
 // The colour of every pixel of the picture, or CLR_INVALID when they differ.
 COLORREF PictureColor(HWND hDlg, int nId, SIZE& size)
