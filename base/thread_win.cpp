@@ -4,9 +4,16 @@
 
 #include <process.h>
 
+#include <type_traits>
+
 namespace {
 
-thread_local std::shared_ptr<std::atomic<bool>> t_spStop;
+// The running thread's stop flag, owned by the thread's entry for as long as its procedure runs.
+// A plain pointer on purpose: at a thread's end MinGW frees the storage of thread_local objects
+// before it runs their destructors, so a thread_local with a destructor (a shared_ptr) reads freed
+// memory there and decrements whatever count the stale bytes point at: a random word of the heap.
+thread_local std::atomic<bool>* t_lpStop = nullptr;
+static_assert(std::is_trivially_destructible<decltype(t_lpStop)>::value, "no destructor may run at a thread's end");
 
 struct THREADSTART {
     cThread::THREADPROC lpProc;
@@ -17,14 +24,16 @@ struct THREADSTART {
 unsigned __stdcall ThreadEntry(void* lpStart)
 {
     THREADSTART* start = static_cast<THREADSTART*>(lpStart);
-    t_spStop = start->spStop;
+    // Keeps the flag alive while the procedure runs, even when its cThread is gone meanwhile.
+    const std::shared_ptr<std::atomic<bool>> spStop = std::move(start->spStop);
     cThread::THREADPROC lpProc = start->lpProc;
     void* lpParam = start->lpParam;
     delete start;
+    t_lpStop = spStop.get();
     MSG msg;
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists from here on
     unsigned nResult = lpProc(lpParam);
-    t_spStop.reset();
+    t_lpStop = nullptr;
     return nResult;
 }
 
@@ -108,7 +117,7 @@ void cThread::Wait()
 
 bool ThreadShouldQuit()
 {
-    if (t_spStop && *t_spStop) return true;
+    if (t_lpStop && *t_lpStop) return true;
     MSG msg;
     if (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return true;
     return false;
