@@ -73,6 +73,17 @@ bool ChipSurfaceLoadData(int32_t n, const cEdStage& stage, const cEdWorldMap& wo
 
 bool IsOptionalChipSurface(int32_t n) { return n == CHIP_BACK || n == CHIP_WORLD_BACK; }
 
+std::string g_strWorldBackPath = s_ChipTable[CHIP_WORLD_BACK].szPath;
+
+bool WorldBackLoadData(const std::string& path, BITMAPLOADDATA& data)
+{
+    // A name the buffer cannot hold would name another file.
+    if (path.empty() || path.size() >= sizeof data.szPath) return false;
+    data = s_ChipTable[CHIP_WORLD_BACK];
+    CopyInto(data.szPath, sizeof data.szPath, path.c_str());
+    return true;
+}
+
 void FillPixelRows(PIXELROWS& dst, uint8_t nValue)
 {
     if (!dst.lpBits || dst.nWidth <= 0) return;

@@ -6,6 +6,7 @@
 #include "model/database/chara_bitmap.h"
 
 #include <cstdint>
+#include <string>
 
 class cEdStage;
 class cEdWorldMap;
@@ -43,6 +44,13 @@ bool ChipSurfaceLoadData(int32_t n, const cEdStage& stage, const cEdWorldMap& wo
 
 // True for the surfaces whose failed load is not reported (0 and 22).
 bool IsOptionalChipSurface(int32_t n);
+
+// The Editor's world map background path: "bmp\WorldBack.bmp" until the world map settings name
+// another image; the background sheet (CHIP_WORLD_BACK) is reloaded from it.
+extern std::string g_strWorldBackPath;
+// The load description of the background sheet from the path; false when the path is empty or
+// longer than the path buffer holds.
+bool WorldBackLoadData(const std::string& path, BITMAPLOADDATA& data);
 
 // Rows of pixels: top row first, nStride bytes a row, nBytes bytes a pixel (1 or 3).
 struct PIXELROWS {

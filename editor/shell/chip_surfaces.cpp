@@ -104,6 +104,15 @@ int LoadChipSurfaces()
     return 1;
 }
 
+int ReloadWorldBackSheet()
+{
+    cGdiSurface& surface = g_ChipSurface[CHIP_WORLD_BACK];
+    surface.Release();
+    BITMAPLOADDATA data;
+    if (!WorldBackLoadData(g_strWorldBackPath, data)) return 0;
+    return surface.LoadBmp(data, !IsOptionalChipSurface(CHIP_WORLD_BACK)) ? 1 : 0;
+}
+
 int LoadCharaExcBitmaps(std::vector<std::unique_ptr<cGdiSurface>>& surfaces, const cVector<cEdBmp_CharaExc>& list)
 {
     surfaces.clear();

@@ -24,6 +24,10 @@ int LoadProject();
 // The palettes, transparent colours, chip surfaces and derived sheets. 1, or 0 after a message.
 int LoadChipSurfaces();
 
+// The world map background sheet (CHIP_WORLD_BACK) reloaded from g_strWorldBackPath. A file that
+// cannot be read leaves the sheet empty without a message, as at the project load. 1 when loaded.
+int ReloadWorldBackSheet();
+
 // Releases the surfaces and loads two per entry of the list from entry 1 on (entry 0 is "none");
 // an entry without a file stays empty. 1, or 0 after "<file> の読み込みに失敗！".
 int LoadCharaExcBitmaps(std::vector<std::unique_ptr<cGdiSurface>>& surfaces, const cVector<cEdBmp_CharaExc>& list);

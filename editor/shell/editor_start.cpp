@@ -11,6 +11,7 @@
 #include "editor/commands/cmd_kind_classes.h"
 #include "editor/entries/cond_kind_classes.h"
 #include "editor/settings/database_wnd.h"
+#include "editor/settings/world_map_editor.h"
 #include "editor/shell/busy_wnd.h"
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/data_folder.h"
@@ -149,7 +150,10 @@ int IdleTick()
     static cTickPacer s_PreviewTicks;
     const cDatabaseWnd* lpDatabase = CurrentDatabaseWnd();
     const bool bDatabaseTicks = lpDatabase && lpDatabase->WantsTicks();
-    if (g_StageEditState.m_bDragging || bDatabaseTicks) {
+    // The world map editor's range drag outside its view, too.
+    const cWorldMapEditor* lpWorldMap = CurrentWorldMapEditor();
+    const bool bWorldMapTicks = lpWorldMap && lpWorldMap->WantsTicks();
+    if (g_StageEditState.m_bDragging || bDatabaseTicks || bWorldMapTicks) {
         DWORD nWait = 1000 / 60;
         if (bDatabaseTicks) nWait = std::min<DWORD>(nWait, s_PreviewTicks.WaitMs(timeGetTime()));
         MsgWaitForMultipleObjects(0, nullptr, FALSE, nWait, QS_ALLINPUT);
@@ -167,6 +171,7 @@ int IdleTick()
     if (s_bRefocus) {
         s_bRefocus = 0;
         if (s_nFocusTarget == 0 && s_pStageEditor && s_pStageEditor->m_hWnd) SetFocus(s_pStageEditor->m_hWnd);
+        if (s_nFocusTarget == 1 && WorldMapEditorWindow()) SetFocus(WorldMapEditorWindow());
     }
     // The registered windows' ticks (a tick may close its window: walk a copy).
     const std::list<cWnd*> windows = g_WndList.m_cgWnd;

@@ -69,3 +69,18 @@ void cGdiCanvas::Grid(int32_t x, int32_t y, int32_t w, int32_t h, int32_t nCellW
 {
     m_Target.Grid(x, y, w, h, nCellWidth, nCellHeight, color);
 }
+
+void cGdiCanvas::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, VIEWCOLOR color)
+{
+    if (!m_Target.m_hDC || w <= 0 || h <= 0) return;
+    HBRUSH hBrush = CreateSolidBrush(color);
+    if (!hBrush) return;
+    const RECT rc = {x, y, x + w, y + h};
+    ::FillRect(m_Target.m_hDC, &rc, hBrush);
+    DeleteObject(hBrush);
+}
+
+void cGdiCanvas::Text(int32_t x, int32_t y, const char* lpText, VIEWCOLOR color)
+{
+    m_Target.TextOut(x, y, lpText, color, TRANSPARENT);
+}

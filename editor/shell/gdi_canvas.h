@@ -25,6 +25,9 @@ public:
     void Frame(int32_t x, int32_t y, int32_t w, int32_t h) override;
     void Grid(int32_t x, int32_t y, int32_t w, int32_t h, int32_t nCellWidth, int32_t nCellHeight,
               VIEWCOLOR color) override;
+    // A solid brush of the colour; the text in the surface's font (the Editor's usual one).
+    void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, VIEWCOLOR color) override;
+    void Text(int32_t x, int32_t y, const char* lpText, VIEWCOLOR color) override;
 
 private:
     // The loaded surface of a sheet number, or null.

@@ -3,6 +3,7 @@
 #include "base/log/msgbox.h"
 #include "base/platform.h"
 #include "base/ui/wnd_list.h"
+#include "editor/settings/world_map_editor.h"
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/game_launch.h"
 #include "editor/shell/stage_editor.h"
@@ -71,6 +72,8 @@ void cMainFrame::Attach(HWND hWnd)
 bool cMainFrame::ConfirmClose(HWND hWnd)
 {
     if (!ConfirmExit(hWnd)) return false;
+    // An open world map editor's unsaved map is not dropped without its question either.
+    if (!ConfirmSaveOpenWorldMap()) return false;
     // The stage editor's own question: unsaved work is never dropped without it.
     return ConfirmSave(m_lpStageEditor && m_lpStageEditor->m_hWnd ? m_lpStageEditor->m_hWnd : hWnd) != 0;
 }
@@ -99,6 +102,11 @@ LRESULT cMainFrame::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPara
         } else if (s_nFocusTarget == 0 && lpEditor->m_bMinimized) {
             lpEditor->HideToolWindows();
             lpEditor->m_bMinimized = 1;
+            ShowWindow(hWnd, SW_MINIMIZE);
+        }
+        // The world map editor's own flag (it refuses to be minimised, so it stays clear).
+        else if (s_nFocusTarget == 1 && CurrentWorldMapEditor() && CurrentWorldMapEditor()->m_bMinimized) {
+            ShowWorldMapWindows(0);
             ShowWindow(hWnd, SW_MINIMIZE);
         }
         return 0;
@@ -169,6 +177,11 @@ void cMainFrame::RestoreAll()
     if (s_nFocusTarget == 0 && lpEditor && lpEditor->m_hWnd && lpEditor->m_bMinimized) {
         lpEditor->ShowToolWindows();
         lpEditor->m_bMinimized = 0;
+    }
+    cWorldMapEditor* lpWorldMap = CurrentWorldMapEditor();
+    if (s_nFocusTarget == 1 && lpWorldMap && lpWorldMap->m_hWnd && lpWorldMap->m_bMinimized) {
+        ShowWorldMapWindows(1);
+        lpWorldMap->m_bMinimized = 0;
     }
 }
 

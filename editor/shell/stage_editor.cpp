@@ -11,6 +11,7 @@
 #include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/settings/database_wnd.h"
+#include "editor/settings/world_map_editor.h"
 #include "model/palette/palette.h"
 #include "editor/settings/edit_option_dlg.h"
 #include "editor/settings/stage_option_dlg.h"
@@ -95,6 +96,8 @@ cStageEditor::cStageEditor(cWnd* lpOwner, cWndList* lpWndList)
 cStageEditor::~cStageEditor()
 {
     if (s_pStageEditor == this) s_pStageEditor = nullptr;
+    // The world map editor's window is owned by this one.
+    DeleteWorldMapEditor();
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
     for (auto& row : m_lpPalette)
@@ -368,6 +371,15 @@ void cStageEditor::OnDatabaseChanged()
     Redraw();
 }
 
+void cStageEditor::OnWorldMapClosed()
+{
+    s_nFocusTarget = 0;
+    ShowToolWindows();
+    g_WndList.EnableAll(1);
+    if (m_hWnd) SetActiveWindow(m_hWnd);
+    Redraw();
+}
+
 void cStageEditor::OpenEntryEditor(int32_t nLayer, int32_t nCell)
 {
     if (nLayer == PALETTE_BLOCK) OpenBlockDataWnd(this, &g_WndList, CHARA_EDIT_PLACED, nCell);
@@ -554,6 +566,9 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDM_DATABASE:
         OpenDatabaseWnd(this, &g_WndList);
+        break;
+    case IDM_WORLD_MAP:
+        OpenWorldMapEditor(this, &g_WndList);
         break;
     case IDM_STAGE_SETTINGS:
         if (StageOpen()) OpenStageSettings(this, &g_WndList);

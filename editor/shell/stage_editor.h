@@ -35,6 +35,9 @@ public:
     // The database window has closed: the common palette and the open stage checked against the
     // new lists, the tool windows shown, every window enabled, the palettes redrawn.
     void OnDatabaseChanged();
+    // The world map editor has closed: the stage editor owns the screen again, its tool windows
+    // shown and every window enabled.
+    void OnWorldMapClosed();
     // An entry data window has closed: the layer before it opened selected again, every window
     // enabled, the tool windows shown and redrawn (unless it edited the project's default entry),
     // the window it came from activated, and for a palette entry the brush of the kind made a copy

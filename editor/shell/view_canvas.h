@@ -36,4 +36,8 @@ public:
     // edge from x (y) on and the last column (row) of the rectangle. Leaves no pen set.
     virtual void Grid(int32_t x, int32_t y, int32_t w, int32_t h, int32_t nCellWidth, int32_t nCellHeight,
                       VIEWCOLOR color) = 0;
+    // The rectangle (x, y, w, h) filled with the colour.
+    virtual void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, VIEWCOLOR color) = 0;
+    // A line of text in the colour with its top left at (x, y), the background left as it is.
+    virtual void Text(int32_t x, int32_t y, const char* lpText, VIEWCOLOR color) = 0;
 };

@@ -277,6 +277,20 @@ bool SendCommand(HWND hWnd, int nId)
     return bAnswered;
 }
 
+std::string StatusBarText(HANDLE hProcess, HWND hWnd)
+{
+    HWND hStatus = FindWindowExA(hWnd, nullptr, STATUSCLASSNAMEA, nullptr);
+    if (!hStatus) return "<no status bar>";
+    void* lpRemote = VirtualAllocEx(hProcess, nullptr, 256, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (!lpRemote) return "<no buffer>";
+    SendMessageA(hStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(lpRemote));
+    char sz[256] = "";
+    SIZE_T nRead = 0;
+    ReadProcessMemory(hProcess, lpRemote, sz, sizeof sz - 1, &nRead);
+    VirtualFreeEx(hProcess, lpRemote, 0, MEM_RELEASE);
+    return sz;
+}
+
 void MouseClickAt(int x, int y, bool bRight, bool bDouble)
 {
     if (bDouble)

@@ -65,6 +65,10 @@ bool PostCommand(HWND hWnd, int nId);
 // an in-place save: the caller waits for it.
 bool SendCommand(HWND hWnd, int nId);
 
+// The text of the status bar of a window of another process (its simple part, read as part 0),
+// read through a buffer in that process since the message's pointer is not carried across.
+std::string StatusBarText(HANDLE hProcess, HWND hWnd);
+
 // Real input: the pointer to a screen point and a click (double when asked) of either button.
 void MouseClickAt(int x, int y, bool bRight, bool bDouble = false);
 

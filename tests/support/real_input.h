@@ -66,6 +66,28 @@ inline void DoubleClick(int x, int y, bool bRight)
     PumpFor(150);
 }
 
+// The button pressed at the first point, held while the pointer passes the others and released at
+// the last one.
+inline void Drag(const POINT* lpPoints, int nCount, bool bRight)
+{
+    if (nCount <= 0) return;
+    WaitOutDoubleClick();
+    MoveTo(lpPoints[0].x, lpPoints[0].y);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &in, sizeof in);
+    PumpFor(120);
+    for (int i = 1; i < nCount; i++) {
+        MoveTo(lpPoints[i].x, lpPoints[i].y);
+        PumpFor(120);
+    }
+    in.mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &in, sizeof in);
+    LastClickTick() = GetTickCount();
+    PumpFor(150);
+}
+
 // One key pressed and released, with Control held around it when asked.
 inline void PressKey(WORD nKey, bool bControl = false)
 {

@@ -43,6 +43,8 @@ public:
     void Line(int32_t, int32_t, int32_t, int32_t) override {}
     void Frame(int32_t, int32_t, int32_t, int32_t) override {}
     void Grid(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, VIEWCOLOR) override {}
+    void FillRect(int32_t, int32_t, int32_t, int32_t, VIEWCOLOR) override {}
+    void Text(int32_t, int32_t, const char*, VIEWCOLOR) override {}
 
     std::map<int32_t, std::pair<int32_t, int32_t>> m_Sizes;
     std::vector<CHIPCOPY> m_vCopies;

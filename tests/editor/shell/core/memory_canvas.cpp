@@ -146,3 +146,16 @@ void cMemoryCanvas::Grid(int32_t x, int32_t y, int32_t w, int32_t h, int32_t nCe
     Line(x, y + h - 1, x + w, y + h - 1);
     m_nPenWidth = 0;
 }
+
+void cMemoryCanvas::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, VIEWCOLOR color)
+{
+    const int32_t x0 = std::max(0, x), x1 = static_cast<int32_t>(std::min<int64_t>(m_nWidth, int64_t{x} + w));
+    const int32_t y0 = std::max(0, y), y1 = static_cast<int32_t>(std::min<int64_t>(m_nHeight, int64_t{y} + h));
+    for (int32_t j = y0; j < y1; j++)
+        for (int32_t i = x0; i < x1; i++) Put(i, j, color);
+}
+
+void cMemoryCanvas::Text(int32_t x, int32_t y, const char* lpText, VIEWCOLOR color)
+{
+    m_vTexts.push_back({x, y, lpText ? lpText : "", color});
+}

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 // An 8-bit sheet: rows of colour indices, the transparent index and the colour of each index.
@@ -28,6 +29,13 @@ struct cMemorySheet {
     PIXELROWS rows;
     uint8_t m_nTransparent = 0;
     std::array<VIEWCOLOR, 256> m_Colors{};
+};
+
+// A text drawn on a memory canvas: glyphs are the platform's, so only the call is kept.
+struct MEMORYTEXT {
+    int32_t x, y;
+    std::string text;
+    VIEWCOLOR color;
 };
 
 class cMemoryCanvas : public cViewCanvas {
@@ -52,6 +60,12 @@ public:
     void Frame(int32_t x, int32_t y, int32_t w, int32_t h) override;
     void Grid(int32_t x, int32_t y, int32_t w, int32_t h, int32_t nCellWidth, int32_t nCellHeight,
               VIEWCOLOR color) override;
+    // The pixels of the rectangle inside the canvas take the colour.
+    void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, VIEWCOLOR color) override;
+    // Recorded in Texts(), in drawing order; no pixel changes.
+    void Text(int32_t x, int32_t y, const char* lpText, VIEWCOLOR color) override;
+    const std::vector<MEMORYTEXT>& Texts() const { return m_vTexts; }
+    void ForgetTexts() { m_vTexts.clear(); }
 
 private:
     // One dot of the pen centred on (x, y): the pen's width of dots on each axis.
@@ -68,4 +82,5 @@ private:
     std::map<int32_t, cMemorySheet> m_Sheets;
     int32_t m_nPenWidth = 0;  // 0: no pen, lines draw nothing
     VIEWCOLOR m_PenColor = 0;
+    std::vector<MEMORYTEXT> m_vTexts;
 };

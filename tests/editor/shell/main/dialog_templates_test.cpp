@@ -32,6 +32,9 @@
 #include "editor/settings/edit_option_dlg.h"
 #include "editor/settings/anime_pattern_dlg.h"
 #include "editor/settings/world_event_dlg.h"
+#include "editor/settings/world_settings_dlg.h"
+#include "editor/settings/world_palettes.h"
+#include "editor/settings/world_map_editor.h"
 #include "editor/settings/stage_option_dlg.h"
 #include "editor/settings/effect_frame_dlg.h"
 #include "editor/settings/sword_pos_dlg.h"
@@ -870,6 +873,28 @@ std::vector<DIALOGROW> Rows()
           {IDC_WEV_BROWSE, kButton},      {IDC_WEV_WORLD_NO, kEdit},      {IDC_WEV_WORLD_NO_SPIN, kSpin},
           {IDC_WEV_PASS, kButton},        {IDC_WEV_PLAY, kButton},        {IDC_WEV_GAME_CLEAR, kCombo},
           {IDC_WEV_OK, kButton},          {IDC_WEV_CANCEL, kButton}}},
+        {IDD_WORLD_SETTINGS,
+         L"ワールドマップの設定",
+         {{IDC_WSET_WIDTH, kEdit},          {IDC_WSET_WIDTH_SPIN, kSpin},      {IDC_WSET_HEIGHT, kEdit},
+          {IDC_WSET_HEIGHT_SPIN, kSpin},    {IDC_WSET_START_X, kEdit},         {IDC_WSET_START_X_SPIN, kSpin},
+          {IDC_WSET_START_Y, kEdit},        {IDC_WSET_START_Y_SPIN, kSpin},    {IDC_WSET_BACK_COLOR, kEdit},
+          {IDC_WSET_BACK_COLOR_SPIN, kSpin}, {IDC_WSET_SAMPLE, kStatic},       {IDC_WSET_USE_PICTURE, kButton},
+          {IDC_WSET_PICTURE, kEdit},        {IDC_WSET_BROWSE, kButton},        {IDC_WSET_OK, kButton},
+          {IDC_WSET_CANCEL, kButton}}},
+        {IDD_MAP_CHIP_PALETTE, L"マップチップパレット", {{IDC_WPAL_VIEW, kStatic}, {IDC_WPAL_VSCROLL, kScroll}}},
+        {IDD_WORLD_EVENT_PALETTE,
+         L"イベントパレット",
+         {{IDC_WPAL_EDIT_IF_PLACED, kButton},
+          {IDC_WPAL_EDIT_BEFORE_PLACING, kButton},
+          {IDC_WPAL_AUTO_WORLD_NO, kButton},
+          {IDC_WPAL_GROUP, kButton},
+          {IDC_WPAL_LIST, kList},
+          {IDC_WPAL_INSERT, kButton},
+          {IDC_WPAL_EDIT, kButton},
+          {IDC_WPAL_DELETE, kButton},
+          {IDC_WPAL_COUNT, kButton},
+          {IDC_WPAL_VIEW, kStatic}}},
+        {IDD_WORLD_MAP_EDITOR, L"ワールドマップ", {{IDC_WORLD_MAP_VIEW, kStatic}, {1008, kScroll}, {1009, kScroll}}},
         {IDD_SWORD_POS,
          L"ソードの位置",
          {{IDC_SWORD_POS_X, kEdit},
@@ -952,6 +977,46 @@ TEST_F(EditorTemplates, TheReaderTellsPresentFromMissing)
     EXPECT_EQ(t.Item(65000), nullptr);
     EXPECT_FALSE(ReadDialogTemplate(m_hEditor, 9999).bFound);
     EXPECT_FALSE(ReadDialogTemplate(nullptr, IDD_STAGE_BASIC).bFound);
+}
+
+// The menus the windows load by id: each command the code handles is there with its text (menu
+// 155 is the world map editor's bar, 163 its popup of event mode, the first sub-menu).
+TEST_F(EditorTemplates, TheWindowMenusHoldTheirCommands)
+{
+    struct ITEM {
+        int nMenu;
+        UINT nId;
+        const wchar_t* lpText;
+    };
+    const ITEM kItems[] = {
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_SAVE, L"上書き保存(&S)\tCtrl+S"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_EXIT, L"終了(&E)"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_UNDO, L"元に戻す(&U)\tCtrl+Z"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_REDO, L"やり直し(&R)\tCtrl+Y"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_CHIP_PALETTE, L"マップチップ(&M)"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_EVENT_PALETTE, L"イベント(&E)"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_CLEAR_CHIPS, L"全てのマップチップをクリア(&M)"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_CLEAR_EVENTS, L"全てのイベントをクリア(&V)"},
+        {IDR_WORLD_MAP_MENU, IDM_WORLD_SETTINGS, L"ワールドマップの設定(&W)"},
+        {IDR_WORLD_MAP_POPUP, IDM_WORLD_EVENT_EDIT, L"編集"},
+        {IDR_WORLD_MAP_POPUP, IDM_WORLD_EVENT_CUT, L"切り取り"},
+        {IDR_WORLD_MAP_POPUP, IDM_WORLD_EVENT_COPY, L"コピー"},
+        {IDR_WORLD_MAP_POPUP, IDM_WORLD_EVENT_PASTE, L"貼り付け"},
+        {IDR_WORLD_MAP_POPUP, IDM_WORLD_EVENT_NEW, L"新規作成"},
+        {IDR_WORLD_MAP_POPUP, IDM_WORLD_EVENT_DELETE, L"削除"},
+    };
+    for (const ITEM& item : kItems) {
+        SCOPED_TRACE("menu " + std::to_string(item.nMenu) + " command " + std::to_string(item.nId));
+        HMENU hMenu = LoadMenuW(m_hEditor, MAKEINTRESOURCEW(item.nMenu));
+        ASSERT_NE(hMenu, nullptr);
+        // The popup is the first sub-menu of its menu.
+        HMENU hSearch = item.nMenu == IDR_WORLD_MAP_POPUP ? GetSubMenu(hMenu, 0) : hMenu;
+        wchar_t sz[128] = L"";
+        const int nLength = hSearch ? GetMenuStringW(hSearch, item.nId, sz, 128, MF_BYCOMMAND) : 0;
+        EXPECT_GT(nLength, 0) << "missing";
+        EXPECT_TRUE(std::wstring(sz) == item.lpText) << "text";
+        DestroyMenu(hMenu);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/record/version.h"
 #include "tests/editor/shell/main/editor_process_fixture.h"
 #include "tests/editor/shell/main/real_input.h"
+#include "tests/support/editor_driver.h"
 
 #include <commctrl.h>
 
@@ -64,20 +65,6 @@ SCREENSHOT Capture(const RECT& rc)
     DeleteDC(hMem);
     ReleaseDC(nullptr, hScreen);
     return s;
-}
-
-// The text of another process's status bar (its simple part, read as part 0): read through a buffer in that
-// process, since the message's pointer is not carried across processes.
-std::string StatusText(HANDLE hProcess, HWND hStatus)
-{
-    void* lpRemote = VirtualAllocEx(hProcess, nullptr, 256, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    if (!lpRemote) return "<no buffer>";
-    SendMessageA(hStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(lpRemote));
-    char sz[256] = "";
-    SIZE_T nRead = 0;
-    ReadProcessMemory(hProcess, lpRemote, sz, sizeof sz - 1, &nRead);
-    VirtualFreeEx(hProcess, lpRemote, 0, MEM_RELEASE);
-    return sz;
 }
 
 class StageEditProcess : public EditorProcess {
@@ -195,7 +182,7 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     MoveTo(Centre(groundCol, groundRow).x, Centre(groundCol, groundRow).y);
     EXPECT_EQ(CellShows(shot, view, groundCol, groundRow, nGraphic), "");
     EXPECT_EQ(CellShows(shot, view, skyCols[0], skyRow, 0), "");
-    EXPECT_EQ(StatusText(e.pi.hProcess, FindWindowExA(hEditor, nullptr, STATUSCLASSNAMEA, nullptr)),
+    EXPECT_EQ(StatusBarText(e.pi.hProcess, hEditor),
               "座標 (" + std::to_string(m_nScrollX + groundCol) + "," + std::to_string(m_nScrollY + groundRow) + ")");
 
     // Right click: the block is the brush; three left clicks paint it.
