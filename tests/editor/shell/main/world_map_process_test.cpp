@@ -247,22 +247,30 @@ TEST_F(WorldMapProcess, TheGameShowsThePaintedChipsAndThePlacedEvent)
     SetForegroundWindow(hWorld);
     Drag(path, 2, false);
 
-    // The event palette's template, edited before it is placed ("配置直前に編集" by default), on
-    // cell (5, 4): its dialog's OK places it.
+    // The event palette's template, edited before it is placed ("配置直前に編集" by default): a
+    // press on cell (5, 4) dragged on over (6, 4) and (7, 4) opens one dialog, whose OK places it
+    // on (5, 4); a move afterwards, the button up, opens and places nothing.
     SetForegroundWindow(hWorld);
     PressKey(VK_SPACE);
     HWND hEvents = editor.WaitForWindow(kEventPaletteCaption);
     ASSERT_NE(hEvents, nullptr);
-    const POINT cell = ViewPoint(hWorld, 5 * 32 + 16, 4 * 32 + 16);
-    MouseClickAt(cell.x, cell.y, false);
+    const POINT drag[] = {ViewPoint(hWorld, 5 * 32 + 16, 4 * 32 + 16), ViewPoint(hWorld, 6 * 32 + 16, 4 * 32 + 16),
+                          ViewPoint(hWorld, 7 * 32 + 16, 4 * 32 + 16)};
+    SetForegroundWindow(hWorld);
+    Drag(drag, 3, false);
     HWND hEvent = editor.WaitForWindow(kEventCaption);
     ASSERT_NE(hEvent, nullptr);
     ASSERT_TRUE(PostClick(GetDlgItem(hEvent, IDC_EVENT_OK)));
     ASSERT_TRUE(WaitGone(hEvent));
+    const POINT after = ViewPoint(hWorld, 8 * 32 + 16, 5 * 32 + 16);
+    MoveTo(after.x, after.y);
+    PumpFor(600);
+    EXPECT_EQ(editor.FindWindowByCaption(kEventCaption), nullptr) << "a second event dialog";
     CtrlKeyIn(hWorld, 'S');
 
     cEdWorldMap saved;
     ASSERT_TRUE(WaitUntil([&] { return saved.Load((m_project / kWorldMapFile).c_str()) == 1 && saved.GetEventAt(5, 4); }));
+    for (int32_t x : {6, 7, 8}) EXPECT_EQ(saved.GetEventAt(x, 4 + (x == 8)), nullptr) << "an event placed on " << x;
     EXPECT_EQ(Cell(saved, 2, 2), 7);
     EXPECT_EQ(Cell(saved, 3, 2), 7);
     PostMessageA(hWorld, WM_CLOSE, 0, 0);
