@@ -5,6 +5,8 @@
 
 #include <prsht.h>
 
+#include <algorithm>
+
 uint16_t g_nDlgHScrollId = 0, g_nDlgVScrollId = 0;
 AUTOSCROLLTICKS g_AutoScrollTicks;
 
@@ -352,6 +354,30 @@ LRESULT cDlg::DefWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return nResult;
+}
+
+void cDlg::FitScrolledView(uint16_t nViewId, int32_t nColumns, int32_t nRows, int32_t nCell, int32_t& nScrollX,
+                           int32_t& nScrollY)
+{
+    const int32_t nViewWidth = m_rcDraw.right - m_rcDraw.left, nViewHeight = m_rcDraw.bottom - m_rcDraw.top;
+    if (m_DrawCtrl.m_hWnd && nViewWidth > 0 && nViewHeight > 0) {
+        MoveWindow(m_DrawCtrl.m_hWnd, m_rcDraw.left, m_rcDraw.top, nViewWidth, nViewHeight, TRUE);
+        BITMAPDATA data;
+        data.Set(nViewId, nViewWidth, nViewHeight);
+        m_DrawCtrl.Attach(this, data);
+    }
+    if (m_lpHScroll) {
+        m_lpHScroll->SetRange(0, std::max(0, nColumns - 1));
+        m_lpHScroll->SetPage(nViewWidth / nCell);
+        m_lpHScroll->SetPos(nScrollX);
+        nScrollX = m_lpHScroll->GetPos();
+    }
+    if (m_lpVScroll) {
+        m_lpVScroll->SetRange(0, std::max(0, nRows - 1));
+        m_lpVScroll->SetPage(nViewHeight / nCell);
+        m_lpVScroll->SetPos(nScrollY);
+        nScrollY = m_lpVScroll->GetPos();
+    }
 }
 
 void cDlg::AutoScroll(int32_t& nHorzPos, int32_t& nVertPos)

@@ -91,6 +91,11 @@ public:
     // Scrolls the own bars while the mouse record lies outside the drawing area (the caller keeps
     // the record up to date during the drag); a scrolled bar's new position goes to the out value.
     void AutoScroll(int32_t& nHorzPos, int32_t& nVertPos);
+    // The drawing control (nViewId) fitted to the drawing area, its surface made at that size, and
+    // the own bars set to scroll over nColumns x nRows cells of nCell dots, a page being the whole
+    // cells the area shows; the positions, kept inside the new ranges, are read back.
+    void FitScrolledView(uint16_t nViewId, int32_t nColumns, int32_t nRows, int32_t nCell, int32_t& nScrollX,
+                         int32_t& nScrollY);
 
     // The platform procedures used when a derived class sets no m_lpWndProc of its own: the object
     // comes with WM_INITDIALOG and is found under "DLG_CLASS" afterwards.

@@ -170,26 +170,7 @@ STAGEVIEW cWorldMapEditor::View() const
 
 void cWorldMapEditor::Relayout()
 {
-    const cEdWorldMap& map = g_EdWorldMap;
-    const int32_t nViewWidth = m_rcDraw.right - m_rcDraw.left, nViewHeight = m_rcDraw.bottom - m_rcDraw.top;
-    if (m_DrawCtrl.m_hWnd && nViewWidth > 0 && nViewHeight > 0) {
-        MoveWindow(m_DrawCtrl.m_hWnd, m_rcDraw.left, m_rcDraw.top, nViewWidth, nViewHeight, TRUE);
-        BITMAPDATA data;
-        data.Set(IDC_WORLD_MAP_VIEW, nViewWidth, nViewHeight);
-        m_DrawCtrl.Attach(this, data);
-    }
-    if (m_lpHScroll) {
-        m_lpHScroll->SetRange(0, std::max(0, map.m_nWidth - 1));
-        m_lpHScroll->SetPage(nViewWidth / 32);
-        m_lpHScroll->SetPos(m_nScrollX);
-        m_nScrollX = m_lpHScroll->GetPos();
-    }
-    if (m_lpVScroll) {
-        m_lpVScroll->SetRange(0, std::max(0, map.m_nHeight - 1));
-        m_lpVScroll->SetPage(nViewHeight / 32);
-        m_lpVScroll->SetPos(m_nScrollY);
-        m_nScrollY = m_lpVScroll->GetPos();
-    }
+    FitScrolledView(IDC_WORLD_MAP_VIEW, g_EdWorldMap.m_nWidth, g_EdWorldMap.m_nHeight, 32, m_nScrollX, m_nScrollY);
 }
 
 // ---- buttons and menu ----

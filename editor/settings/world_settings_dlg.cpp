@@ -1,8 +1,8 @@
 #include "editor/settings/world_settings_dlg.h"
 
-#include "base/draw_colors.h"
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
+#include "editor/controls/color_sample.h"
 #include "editor/settings/world_event_rules.h"
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/file_choice.h"
@@ -108,12 +108,7 @@ void cWorldMapSettingsDlg::DrawColorSample()
 {
     cCtrlBitmap& pic = m_Sample.m_Ctrl;
     if (!m_bInitialized || m_vEditVal.size() < VAL_COUNT || !pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
-    cCtrlEditVal<int32_t>& edit = m_vEditVal[VAL_BACK_COLOR].m_Ctrl;
-    const int32_t n = ClampVal(edit.TextToVal(), edit.m_Min, edit.m_Max);
-    const BMPCOLOR& c = g_ProjectPalette[n];
-    pic.m_gsDraw.FillRGB(c.b, c.g, c.r);
-    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0,
-           SRCCOPY);
+    DrawColorNumberSample(pic, m_vEditVal[VAL_BACK_COLOR].m_Ctrl);
 }
 
 void cWorldMapSettingsDlg::ChooseBackPicture()

@@ -1,7 +1,7 @@
 #include "editor/shell/stage_back_dlg.h"
 
-#include "base/draw_colors.h"
 #include "base/paths.h"
+#include "editor/controls/color_sample.h"
 #include "editor/shell/file_choice.h"
 #include "model/stage/stage_parts.h"
 
@@ -124,12 +124,7 @@ void cStageBackDlg::Redraw()
 {
     cCtrlBitmap& pic = m_Preview.m_Ctrl;
     if (!m_bInitialized || m_vEditVal.empty() || !pic.m_gsDraw.m_hDC || !pic.m_gsWindow.m_hDC) return;
-    cCtrlEditVal<int32_t>& edit = m_vEditVal[0].m_Ctrl;
-    const int32_t n = ClampVal(edit.TextToVal(), edit.m_Min, edit.m_Max);
-    const BMPCOLOR& c = g_ProjectPalette[n];
-    pic.m_gsDraw.FillRGB(c.b, c.g, c.r);
-    BitBlt(pic.m_gsWindow.m_hDC, 0, 0, pic.m_gsDraw.m_nWidth, pic.m_gsDraw.m_nHeight, pic.m_gsDraw.m_hDC, 0, 0,
-           SRCCOPY);
+    DrawColorNumberSample(pic, m_vEditVal[0].m_Ctrl);
 }
 
 void cStageBackDlg::Browse()

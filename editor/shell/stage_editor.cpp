@@ -11,6 +11,8 @@
 #include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
 #include "editor/settings/database_wnd.h"
+#include "editor/settings/system_sheet.h"
+#include "editor/settings/prj_option_wnd.h"
 #include "editor/settings/world_map_editor.h"
 #include "model/palette/palette.h"
 #include "editor/settings/edit_option_dlg.h"
@@ -176,26 +178,7 @@ void cStageEditor::OnInit(WPARAM wParam, LPARAM lParam)
 
 void cStageEditor::Relayout()
 {
-    const cEdStage& stage = g_EdStage;
-    const int32_t nViewWidth = m_rcDraw.right - m_rcDraw.left, nViewHeight = m_rcDraw.bottom - m_rcDraw.top;
-    if (m_DrawCtrl.m_hWnd && nViewWidth > 0 && nViewHeight > 0) {
-        MoveWindow(m_DrawCtrl.m_hWnd, m_rcDraw.left, m_rcDraw.top, nViewWidth, nViewHeight, TRUE);
-        BITMAPDATA data;
-        data.Set(IDC_STAGE_VIEW, nViewWidth, nViewHeight);
-        m_DrawCtrl.Attach(this, data);
-    }
-    if (m_lpHScroll) {
-        m_lpHScroll->SetRange(0, std::max(0, stage.m_nWidth - 1));
-        m_lpHScroll->SetPage(nViewWidth / 32);
-        m_lpHScroll->SetPos(m_nScrollX);
-        m_nScrollX = m_lpHScroll->GetPos();
-    }
-    if (m_lpVScroll) {
-        m_lpVScroll->SetRange(0, std::max(0, stage.m_nHeight - 1));
-        m_lpVScroll->SetPage(nViewHeight / 32);
-        m_lpVScroll->SetPos(m_nScrollY);
-        m_nScrollY = m_lpVScroll->GetPos();
-    }
+    FitScrolledView(IDC_STAGE_VIEW, g_EdStage.m_nWidth, g_EdStage.m_nHeight, 32, m_nScrollX, m_nScrollY);
 }
 
 // ---- titles, menus and buttons ----
@@ -364,6 +347,21 @@ void cStageEditor::OnDatabaseChanged()
 {
     // Entries may name records that the lists no longer hold.
     g_EdCommonPalette.CheckData();
+    if (StageOpen()) g_EdStage.CheckData();
+    ShowToolWindows();
+    g_WndList.EnableAll(1);
+    RedrawPalettes();
+    Redraw();
+}
+
+void cStageEditor::OnSystemChanged()
+{
+    // The settings reach the palettes and the stage the same way the database lists do.
+    OnDatabaseChanged();
+}
+void cStageEditor::OnProjectOptionChanged()
+{
+    // The stage palette's entry 1 follows the default entries.
     if (StageOpen()) g_EdStage.CheckData();
     ShowToolWindows();
     g_WndList.EnableAll(1);
@@ -566,6 +564,12 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDM_DATABASE:
         OpenDatabaseWnd(this, &g_WndList);
+        break;
+    case IDM_SYSTEM:
+        OpenSystemSheet(this, &g_WndList);
+        break;
+    case IDM_PROJECT_OPTIONS:
+        OpenPrjOptionWnd(this, &g_WndList);
         break;
     case IDM_WORLD_MAP:
         OpenWorldMapEditor(this, &g_WndList);

@@ -35,6 +35,11 @@ public:
     // The database window has closed: the common palette and the open stage checked against the
     // new lists, the tool windows shown, every window enabled, the palettes redrawn.
     void OnDatabaseChanged();
+    // The system settings sheet has closed: the same checks and hand-back as OnDatabaseChanged.
+    void OnSystemChanged();
+    // The project options window has closed: the open stage checked against the (possibly new)
+    // default entries, the tool windows shown, every window enabled, the palettes redrawn.
+    void OnProjectOptionChanged();
     // The world map editor has closed: the stage editor owns the screen again, its tool windows
     // shown and every window enabled.
     void OnWorldMapClosed();

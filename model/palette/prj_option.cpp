@@ -1,6 +1,9 @@
 #include "model/palette/prj_option.h"
 
+#include "base/log/log.h"
 #include "model/editor/edit_config.h"
+
+#include <string>
 
 const char* const PRJ_OPTION_PATH = "data\\PrjOption.dat";
 
@@ -33,6 +36,19 @@ void ResizePresetFlags(cInheritFlags* lpPresets[3], const bool* lpRead, int32_t 
 {
     for (int32_t p = 0; p < PRESET_COUNT; p++)
         if (lpRead[p]) ResizeInheritFlags(*lpPresets[p], nSize);
+}
+
+// A damaged file may hold flag vectors shorter (or longer) than their kind has groups; the pages
+// and the palettes' SetInherit index them up to the group count. Each is brought to its size
+// (missing flags 0) and the load reports once what it mended.
+void FitPresetFlags(cInheritFlags* lpPresets[3], int32_t nSize, const char* lpKind, std::string& strMended)
+{
+    static const char* const s_lpPreset[3] = {"ステージ", "コモン→配置", "ステージ→配置"};
+    for (int32_t p = 0; p < PRESET_COUNT; p++) {
+        if (lpPresets[p]->Count() == nSize) continue;
+        strMended += std::string(" ") + lpKind + "(" + s_lpPreset[p] + ")=" + std::to_string(lpPresets[p]->Count());
+        ResizeInheritFlags(*lpPresets[p], nSize);
+    }
 }
 
 template <class T>
@@ -125,6 +141,7 @@ void cEdPrjOption::Load(cByteSource& file)
     if (VersionAtLeast(nVersion, 50))
         for (int32_t k = 0; k < 3; k++) LoadByteList(m_bbInheritStagePut[k], file);
     if (nVersion < DATA_VERSION_CURRENT) Upgrade();
+    FitFlagSizes();
     ClearFlags(m_DefBlock);
     ClearFlags(m_DefChara);
     ClearFlags(m_DefItem);
@@ -153,6 +170,18 @@ void cEdPrjOption::Upgrade()
     if (v < 168) InsertPresetFlag(lpChara, abRead, nChara, 27);
     if (v < 201) InsertPresetFlag(lpChara, abRead, nChara, 24);
     if (v < 210) InsertPresetFlag(lpChara, abRead, nChara, 21);
+}
+
+void cEdPrjOption::FitFlagSizes()
+{
+    cInheritFlags* lpBlock[3] = {&m_bbInheritStage[0], &m_bbInheritCommonPut[0], &m_bbInheritStagePut[0]};
+    cInheritFlags* lpChara[3] = {&m_bbInheritStage[1], &m_bbInheritCommonPut[1], &m_bbInheritStagePut[1]};
+    cInheritFlags* lpItem[3] = {&m_bbInheritStage[2], &m_bbInheritCommonPut[2], &m_bbInheritStagePut[2]};
+    std::string strMended;
+    FitPresetFlags(lpBlock, cEdBlock::INHERIT_GROUPS, "ブロック", strMended);
+    FitPresetFlags(lpChara, cEdChara::INHERIT_GROUPS, "キャラ", strMended);
+    FitPresetFlags(lpItem, cEdItem::INHERIT_GROUPS, "アイテム", strMended);
+    if (!strMended.empty()) ReportLog("プロジェクトオプションの継承フラグの数を補正しました :%s", strMended.c_str());
 }
 
 void cEdPrjOption::Save(cByteSink& file)

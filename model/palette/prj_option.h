@@ -28,8 +28,9 @@ public:
     void SetDefault();
     void RegisterMembers(int32_t nVersion) override;
     // The stream, the default entries (from 120), the window placements that versions 71 to 129
-    // carry (skipped), the flag lists of the file's version, the upgrades of older files; then
-    // the default entries' flags all 0.
+    // carry (skipped), the flag lists of the file's version, the upgrades of older files, every
+    // flag list brought to its kind's size (a damaged file; reported); then the default entries'
+    // flags all 0.
     void Load(cByteSource& file) override;
     // The stream, the three default entries and the nine flag lists.
     void Save(cByteSink& file) override;
@@ -54,6 +55,8 @@ public:
 
 private:
     void Upgrade();
+    // Every flag vector brought to its kind's group count (a damaged file), with one report line.
+    void FitFlagSizes();
     // Values of files older than 130 that nothing uses.
     int32_t m_nObsolete = 0;
     std::string m_strObsolete;

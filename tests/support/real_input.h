@@ -1,6 +1,7 @@
 // Real input for the tests that drive another process's windows: the system's input queue through
 // SendInput, each event given time to arrive.
 #pragma once
+#include "tests/support/mouse_input.h"
 #include "tests/support/process_support.h"
 
 #include <windows.h>
@@ -10,12 +11,7 @@
 // The pointer to a screen point.
 inline void MoveTo(int x, int y)
 {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    in.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
+    MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y);
     PumpFor(60);
 }
 
@@ -73,17 +69,13 @@ inline void Drag(const POINT* lpPoints, int nCount, bool bRight)
     if (nCount <= 0) return;
     WaitOutDoubleClick();
     MoveTo(lpPoints[0].x, lpPoints[0].y);
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &in, sizeof in);
+    MouseInput(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     PumpFor(120);
     for (int i = 1; i < nCount; i++) {
         MoveTo(lpPoints[i].x, lpPoints[i].y);
         PumpFor(120);
     }
-    in.mi.dwFlags = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &in, sizeof in);
+    MouseInput(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
     LastClickTick() = GetTickCount();
     PumpFor(150);
 }

@@ -19,6 +19,7 @@
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/mouse_input.h"
 
 #include <commctrl.h>
 
@@ -28,18 +29,6 @@
 namespace {
 
 const char kSaveQuestion[] = "ワールドマップが変更された可能性があります。\n保存しますか？";
-
-void MouseInput(DWORD nFlags, int x = 0, int y = 0)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = nFlags;
-    if (nFlags & MOUSEEVENTF_ABSOLUTE) {
-        in.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        in.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    SendInput(1, &in, sizeof in);
-}
 
 void ChordCtrl(WORD nKey)
 {

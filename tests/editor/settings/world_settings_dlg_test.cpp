@@ -149,21 +149,22 @@ protected:
 // The colour of every pixel of the sample, or CLR_INVALID when they differ.
 COLORREF SampleColor(HWND hDlg, SIZE& size)
 {
-    HWND hPic = GetDlgItem(hDlg, IDC_WSET_SAMPLE);
+    // The sample's size on the dialog, and the colour its drawing surface was filled with (the
+    // screen is shared with other tests and the dialog may not be shown yet at a first step).
     RECT rc = {};
-    GetClientRect(hPic, &rc);
+    GetClientRect(GetDlgItem(hDlg, IDC_WSET_SAMPLE), &rc);
     size = {rc.right, rc.bottom};
-    return ReadOnTop(
-        hDlg, [] { cWorldMapSettingsDlg::s_lpInstance->Redraw(); },
-        [&] {
-            HDC hDC = GetDC(hPic);
-            COLORREF color = GetPixel(hDC, 0, 0);
-            for (int y = 0; y < rc.bottom; y++)
-                for (int x = 0; x < rc.right; x++)
-                    if (GetPixel(hDC, x, y) != color) color = CLR_INVALID;
-            ReleaseDC(hPic, hDC);
-            return color;
-        });
+    cWorldMapSettingsDlg* lpDlg = cWorldMapSettingsDlg::s_lpInstance;
+    if (!lpDlg) return CLR_INVALID;
+    lpDlg->Redraw();
+    const cGdiSurface& surface = lpDlg->m_Sample.m_Ctrl.m_gsDraw;
+    if (!surface.m_hDC || surface.m_nWidth != rc.right || surface.m_nHeight != rc.bottom) return CLR_INVALID;
+    GdiFlush();
+    COLORREF color = GetPixel(surface.m_hDC, 0, 0);
+    for (int y = 0; y < surface.m_nHeight; y++)
+        for (int x = 0; x < surface.m_nWidth; x++)
+            if (GetPixel(surface.m_hDC, x, y) != color) color = CLR_INVALID;
+    return color;
 }
 
 }  // namespace

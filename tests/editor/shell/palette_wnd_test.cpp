@@ -14,6 +14,7 @@
 #include "tests/editor/shell/core/palette_lists.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/mouse_input.h"
 
 #include <commctrl.h>
 
@@ -308,18 +309,6 @@ TEST_F(PaletteWndTest, ScrolledRowsMoveTheEntriesUnderTheMouse)
     // entry 9 would be the next chip: there is none
     Click(0, 37, 5);
     EXPECT_EQ(g_StageEditState.m_nSelIndex, 8);
-}
-
-void MouseInput(DWORD nFlags, int x = 0, int y = 0)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = nFlags;
-    if (nFlags & MOUSEEVENTF_ABSOLUTE) {
-        in.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        in.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    SendInput(1, &in, sizeof in);
 }
 
 // The popup's item states read while it runs, then the popup ended.

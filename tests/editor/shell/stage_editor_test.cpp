@@ -5,6 +5,7 @@
 #include "editor/shell/stage_editor_ids.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/mouse_input.h"
 
 #include <commctrl.h>
 
@@ -268,18 +269,6 @@ TEST_F(StageEditorTest, AKeyPressActsOnce)
 }  // namespace
 
 namespace {
-
-void MouseInput(DWORD nFlags, int x = 0, int y = 0)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = nFlags;
-    if (nFlags & MOUSEEVENTF_ABSOLUTE) {
-        in.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        in.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    SendInput(1, &in, sizeof in);
-}
 
 // A range drag that leaves the view goes on while the pointer rests outside it: every idle tick
 // scrolls the view toward the pointer and the range follows.

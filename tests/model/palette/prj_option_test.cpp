@@ -214,6 +214,38 @@ TEST_F(PrjOptionTest, DefaultEntriesNeverInherit)
     }
 }
 
+// A damaged file whose flag lists are shorter than the kinds' group counts: each list is brought
+// to its size with the flags it had and the missing ones 0, and the load says so once; a sound
+// file reports nothing.
+TEST_F(PrjOptionTest, ShortFlagListsOfADamagedFileAreBroughtToTheirSize)
+{
+    cEdPrjOption o;
+    ASSERT_EQ(LoadBytes(o, PrjOptionFileAt(o, 420)), 1);
+    EXPECT_EQ(ReportText().find("継承フラグ"), std::string::npos);
+
+    cEdPrjOption damaged;
+    damaged.m_bbInheritStage[0].resize(3);             // block: 3 of 11
+    damaged.m_bbInheritCommonPut[1].resize(20);        // character: 20 of 37, flags 1 but 4 and 5
+    damaged.m_bbInheritStagePut[2].clear();            // item: none of 13
+    damaged.m_bbInheritStagePut[1].assign(40, 1);      // character: 40, cut to 37
+    cEdPrjOption loaded;
+    ASSERT_EQ(LoadBytes(loaded, PrjOptionFileAt(damaged, 420)), 1);
+    EXPECT_EQ(loaded.m_bbInheritStage[0], cInheritFlags(11, 0));
+    cInheritFlags chara = Flags({4, 5}, 37, 1);
+    for (int i = 20; i < 37; i++) chara[i] = 0;
+    EXPECT_EQ(loaded.m_bbInheritCommonPut[1], chara);
+    EXPECT_EQ(loaded.m_bbInheritStagePut[2], cInheritFlags(13, 0));
+    EXPECT_EQ(loaded.m_bbInheritStagePut[1], cInheritFlags(37, 1));
+    // The lists that were sound are as they were written.
+    EXPECT_EQ(loaded.m_bbInheritCommonPut[0], Flags({1}, 11, 1));
+    const std::string report = ReportText();
+    const size_t nAt = report.find("継承フラグ");
+    ASSERT_NE(nAt, std::string::npos) << report;
+    EXPECT_EQ(report.find("継承フラグ", nAt + 1), std::string::npos) << "one line per load";
+    // What the load mended is saved in its full form.
+    EXPECT_EQ(FileOf(loaded), PrjOptionFileAt(loaded, 420));
+}
+
 TEST_F(PrjOptionTest, FileByPath)
 {
     const std::filesystem::path saved = std::filesystem::current_path();

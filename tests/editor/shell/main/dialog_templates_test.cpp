@@ -38,6 +38,12 @@
 #include "editor/settings/stage_option_dlg.h"
 #include "editor/settings/effect_frame_dlg.h"
 #include "editor/settings/sword_pos_dlg.h"
+#include "editor/settings/system_page12_rules.h"
+#include "editor/settings/system_page3_rules.h"
+#include "editor/settings/prj_general_page.h"
+#include "editor/settings/prj_inherit_page.h"
+#include "editor/settings/prj_inherit_table.h"
+#include "editor/settings/system_text_rules.h"
 #include "editor/shell/bmp_convert_dlg.h"
 #include "editor/shell/chara_groups.h"
 #include "editor/shell/input_dlg_ids.h"
@@ -636,9 +642,126 @@ std::vector<BOUND> DbAnimeControls(uint32_t nList)
     return v;
 }
 
+// System settings tab 1: the title, the switches, the font combo and its sample, the score edit.
+std::vector<BOUND> SystemPage1Controls()
+{
+    std::vector<BOUND> v = {{IDC_SYS1_TITLE, kEdit}, {IDC_SYS1_FONT, kCombo}, {IDC_SYS1_FONT_SAMPLE, kStatic}};
+    for (uint32_t nId : {IDC_SYS1_HIDE_PAUSED, IDC_SYS1_SYMBOL_TEXT, IDC_SYS1_EVEN_SPACING, IDC_SYS1_COMMAND_DEATH,
+                         IDC_SYS1_1UP_ON_CLEAR, IDC_SYS1_TEST_FLOW, IDC_SYS1_REPLAY_SAVE, IDC_SYS1_OLD_AUTOSCROLL,
+                         IDC_SYS1_OLD_GIANT_FLY, IDC_SYS1_INVINCIBLE_EFFECT, IDC_SYS1_INVINCIBLE_ANIM})
+        Add(v, nId, kButton);
+    AddValue(v, IDC_SYS1_1UP_SCORE, IDC_SYS1_1UP_SCORE_SPIN);
+    return v;
+}
+// System settings tab 2: each mode's lives with "∞" and ranking group, the world count and the
+// mode switches.
+std::vector<BOUND> SystemPage2Controls()
+{
+    std::vector<BOUND> v;
+    for (const SYS2LIVESIDS& lives : Sys2LivesIds) {
+        AddValue(v, lives.nEdit, lives.nSpin);
+        Add(v, lives.nInfinite, kButton);
+    }
+    for (const SYS2RANKINGIDS& ranking : Sys2RankingIds) {
+        Add(v, ranking.nOn, kButton);
+        for (uint16_t nItem : ranking.anItem) Add(v, nItem, kButton);
+    }
+    AddValue(v, IDC_SYS2_WORLDS, IDC_SYS2_WORLDS_SPIN);
+    for (uint32_t nId : {1320, 1356, 1358, 1345, 1346, 1349, 1361, 1329, 1347, 1348, 1357, 1362, 1359, 1360})
+        Add(v, nId, kButton);
+    return v;
+}
+
+// System settings tab 3: the stock checks, each sound row's edit and buttons, each music row's
+// combo, "再生" and loop check, the colour format and the transparent colour edits.
+std::vector<BOUND> SystemPage3Controls()
+{
+    std::vector<BOUND> v;
+    for (uint16_t nId : SystemStockCheckIds) Add(v, nId, kButton);
+    for (const SYSTEMSOUNDROW& row : SystemSoundRows) {
+        Add(v, row.nEdit, kEdit);
+        Add(v, row.nBrowse, kButton);
+        Add(v, row.nPlay, kButton);
+    }
+    for (const SYSTEMMUSICROW& row : SystemMusicRows) {
+        Add(v, row.nCombo, kCombo);
+        Add(v, row.nPlay, kButton);
+        Add(v, row.nLoop, kButton);
+    }
+    Add(v, IDC_SYSTEM_COLOR_FORMAT, kCombo);
+    AddValue(v, IDC_SYSTEM_TRANS_RED, IDC_SYSTEM_TRANS_RED_SPIN);
+    AddValue(v, IDC_SYSTEM_TRANS_GREEN, IDC_SYSTEM_TRANS_GREEN_SPIN);
+    AddValue(v, IDC_SYSTEM_TRANS_BLUE, IDC_SYSTEM_TRANS_BLUE_SPIN);
+    return v;
+}
+
+std::vector<BOUND> PrjGeneralControls()
+{
+    return {{IDC_PRJ_DEFAULT_BLOCK, kButton}, {IDC_PRJ_DEFAULT_CHARA, kButton}, {IDC_PRJ_DEFAULT_ITEM, kButton},
+            {IDC_PRJ_OLD_STAGE, kCombo},      {IDC_PRJ_AUTO_GAME, kButton},     {IDC_PRJ_GAME_PATH, kEdit},
+            {IDC_PRJ_GAME_BROWSE, kButton}};
+}
+
+// The nine source combos and every check box of the one id table.
+std::vector<BOUND> PrjInheritControls()
+{
+    std::vector<BOUND> v;
+    for (const PRJINHERITCOMBO& combo : PrjInheritCombos) Add(v, combo.nId, kCombo);
+    for (const int32_t* lpId = PrjInheritCheckIds; *lpId >= 0; lpId++) Add(v, static_cast<uint32_t>(*lpId), kButton);
+    return v;
+}
+
+// System settings tab 4: the status items, the three menus and the title picture check.
+std::vector<BOUND> SystemPage4Controls()
+{
+    std::vector<BOUND> v = {{IDC_SYSTEM_TITLE_PICTURE, kButton}};
+    for (const SYSSTATUSROW& row : SystemStatusRows) {
+        Add(v, row.nShowId, kButton);
+        Add(v, row.nSymbolId, kButton);
+        Add(v, row.nCaptionId, kEdit);
+        if (row.nDigitsId) AddValue(v, row.nDigitsId, row.nDigitsSpinId);
+        if (row.nNumberId) Add(v, row.nNumberId, kButton);
+    }
+    for (const SYSMENU& menu : SystemMenus)
+        for (int32_t i = 0; i < menu.nRows; i++) {
+            Add(v, menu.lpRows[i].nCheckId, kButton);
+            Add(v, menu.lpRows[i].nEditId, kEdit);
+        }
+    return v;
+}
+// System settings tab 5: the 28 term edits.
+std::vector<BOUND> SystemPage5Controls()
+{
+    std::vector<BOUND> v;
+    for (const SYSTERMROW& row : SystemTermRows) Add(v, row.nEditId, kEdit);
+    return v;
+}
+// System settings tab 6: each key's identifier and default, a value edit with its spin where the
+// template has one.
+std::vector<BOUND> SystemPage6Controls()
+{
+    std::vector<BOUND> v;
+    for (const SYSINIROW& row : SystemIniRows) {
+        Add(v, row.nKeyId, kEdit);
+        if (row.nSpinId)
+            AddValue(v, row.nDefaultId, row.nSpinId);
+        else
+            Add(v, row.nDefaultId, kEdit);
+    }
+    return v;
+}
+
 std::vector<DIALOGROW> Rows()
 {
     return {
+        {248, L"1", SystemPage1Controls()},
+        {277, L"2", SystemPage2Controls()},
+        {IDD_SYSTEM_PAGE3, L"3", SystemPage3Controls()},
+        {IDD_PRJ_OPTION_GENERAL, L"全般", PrjGeneralControls()},
+        {IDD_PRJ_OPTION_INHERIT, L"継承のデフォルト", PrjInheritControls()},
+        {IDD_SYSTEM_PAGE4, L"4", SystemPage4Controls()},
+        {IDD_SYSTEM_PAGE5, L"5", SystemPage5Controls()},
+        {IDD_SYSTEM_PAGE6, L"6", SystemPage6Controls()},
         {IDD_DB_SWORD_TYPE, L"ソードタイプ", DbSwordTypeControls()},
         {IDD_DB_EFFECT, L"エフェクト", DbEffectControls()},
         {IDD_DB_ANIME_SET, L"基本アニメセット", DbAnimeControls(1159)},

@@ -1,0 +1,116 @@
+#include "editor/settings/system_sheet.h"
+
+#include "base/helpers.h"
+#include "base/log/msgbox.h"
+#include "base/ui/wnd_list.h"
+#include "editor/settings/system_page.h"
+#include "editor/settings/system_page1.h"
+#include "editor/settings/system_page2.h"
+#include "editor/shell/project_layout.h"
+#include "editor/shell/stage_editor.h"
+#include "model/record/byte_stream.h"
+#include "model/system/system.h"
+#include "editor/settings/system_page3.h"
+#include "editor/settings/system_page4.h"
+#include "editor/settings/system_page5.h"
+#include "editor/settings/system_page6.h"
+
+#include <new>
+
+const uint16_t SystemPageDialogs[SYSTAB_COUNT] = {248, 277, 249, 250, 251, 272};
+
+namespace {
+
+cSystemSheet* s_lpSystemSheet = nullptr;
+
+template <class PAGE>
+cSystemPage* MakeSystemPage(cWnd* lpOwner, cWndList* lpWndList)
+{
+    return new (std::nothrow) PAGE(lpOwner, lpWndList);
+}
+
+using SYSPAGEMAKER = cSystemPage* (*)(cWnd*, cWndList*);
+
+// One slot per tab; a null slot is a tab without a page yet.
+const SYSPAGEMAKER kSystemPageMakers[SYSTAB_COUNT] = {
+    &MakeSystemPage<cSystemPage1>,  // "1" 248
+    &MakeSystemPage<cSystemPage2>,  // "2" 277
+    &MakeSystemPage<cSystemPage3>,  // "3" 249
+    &MakeSystemPage<cSystemPage4>,  // "4" 250
+    &MakeSystemPage<cSystemPage5>,  // "5" 251
+    &MakeSystemPage<cSystemPage6>,  // "6" 272
+};
+
+}  // namespace
+
+cSystemSheet::cSystemSheet(int32_t nMode, cWnd* lpOwner, cWndList* lpWndList, cSystemSheet** lplpOwner)
+    : cPropSheet(nMode, lpOwner, lpWndList)
+{
+    m_lpRegistryKey = this;
+    if (lpWndList && lplpOwner) lpWndList->AddSheet(this, lplpOwner);
+}
+
+cSystemSheet::~cSystemSheet()
+{
+    Destroy();
+    for (cSystemPage*& lpPage : m_alpPage) SafeDelete(lpPage);
+}
+
+bool cSystemSheet::CreatePages()
+{
+    for (int32_t nTab = 0; nTab < SYSTAB_COUNT; nTab++) {
+        if (!kSystemPageMakers[nTab]) continue;
+        m_alpPage[nTab] = kSystemPageMakers[nTab](m_lpOwner, m_lpWndList);
+        if (!m_alpPage[nTab]) {
+            OutOfMemory();
+            return false;
+        }
+        m_vPages.push_back(m_alpPage[nTab]);
+    }
+    Create();
+    if (m_hSheetWnd) SetWindowTextA(m_hSheetWnd, "システムの設定");
+    return m_hSheetWnd != nullptr;
+}
+
+bool cSystemSheet::Apply()
+{
+    // A page never shown has no window and reads nothing.
+    for (cSystemPage* lpPage : m_alpPage)
+        if (lpPage && lpPage->m_hWnd) lpPage->ReadPage();
+    cMemorySink bytes;
+    if (!g_EdSystem.SaveTo(bytes)) {
+        ErrorBoxOwnerF(m_hSheetWnd, "%s の保存に失敗しました！", SYSTEM_DATA_PATH);
+        return false;
+    }
+    // The second lead page's answer to the same apply: the file already holds these bytes.
+    if (m_bWritten && bytes.Bytes() == m_strWritten) return true;
+    if (!g_EdSystem.Save(SYSTEM_DATA_PATH)) {
+        ErrorBoxOwnerF(m_hSheetWnd, "%s の保存に失敗しました！", SYSTEM_DATA_PATH);
+        return false;
+    }
+    m_strWritten = bytes.Bytes();
+    m_bWritten = true;
+    m_nWrites++;
+    return true;
+}
+
+cSystemSheet* CurrentSystemSheet() { return s_lpSystemSheet; }
+
+void OpenSystemSheet(cWnd* lpStageEditor, cWndList* lpWndList)
+{
+    lpWndList->ShowAll(0);
+    lpWndList->EnableAll(0);
+    // The sheet leaves the window list as it is deleted.
+    SafeDelete(s_lpSystemSheet);
+    s_lpSystemSheet = new (std::nothrow) cSystemSheet(1, lpStageEditor, lpWndList, &s_lpSystemSheet);
+    if (!s_lpSystemSheet) {
+        OutOfMemory();
+        return;
+    }
+    s_lpSystemSheet->CreatePages();
+}
+
+void OnSystemSheetClosed()
+{
+    if (s_pStageEditor) s_pStageEditor->OnSystemChanged();
+}
