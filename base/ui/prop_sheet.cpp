@@ -19,6 +19,13 @@ cPropSheet::~cPropSheet()
     m_vPages.clear();
 }
 
+bool cPropSheet::CreateTitled(const char* lpTitle)
+{
+    Create();
+    if (m_hSheetWnd) SetWindowTextA(m_hSheetWnd, lpTitle);
+    return m_hSheetWnd != nullptr;
+}
+
 void cPropSheet::Create()
 {
     m_nMode = 1;

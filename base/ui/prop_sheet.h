@@ -29,6 +29,8 @@ public:
 
     // Creates the modeless sheet with one page per page dialog.
     void Create();
+    // Creates it and sets its title; false when the sheet's window could not be made.
+    bool CreateTitled(const char* lpTitle);
     // Destroys a modeless sheet's window.
     void Destroy();
     void SetCurSel(int32_t nPage);

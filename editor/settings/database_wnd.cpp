@@ -5,6 +5,7 @@
 #include "base/ui/wnd_list.h"
 #include "editor/controls/music_preview.h"
 #include "editor/settings/db_media_pages.h"
+#include "editor/settings/settings_sheet.h"
 #include "editor/settings/db_anime_pages.h"
 #include "editor/settings/db_effect_page.h"
 #include "editor/settings/db_sword_page.h"
@@ -20,25 +21,22 @@ namespace {
 cDatabaseWnd* s_lpDatabaseWnd = nullptr;
 
 template <class PAGE>
-cDbPage* MakeDbPage(cWnd* lpOwner, cWndList* lpWndList)
-{
-    return new (std::nothrow) PAGE(lpOwner, lpWndList);
-}
+constexpr auto MakeDbPage = &MakeSheetPage<cDbPage, PAGE>;
 
 using DBPAGEMAKER = cDbPage* (*)(cWnd*, cWndList*);
 
 // One slot per tab; a null slot is a tab without a page yet.
 const DBPAGEMAKER kPageMakers[DBTAB_COUNT] = {
-    &MakeDbPage<cAnimeSetPage>,  // 0 "基本アニメセット"
-    &MakeDbPage<cAnimePage>,     // 1 "アニメ"
-    &MakeDbPage<cBmpCharaExcPage>,  // 2 "キャラの専用bmp"
-    &MakeDbPage<cSwordTypePage>,  // 3 "ソードタイプ"
-    &MakeDbPage<cEffectPage>,  // 4 "エフェクト"
-    &MakeDbPage<cCharaEffectPage>,  // 5 "キャラエフェクト"
-    &MakeDbPage<cScrEffectPage>,  // 6 "画面エフェクト"
-    &MakeDbPage<cPicturePage>, // 7 "ピクチャー"
-    &MakeDbPage<cSoundPage>,   // 8 "効果音"
-    &MakeDbPage<cBgmPage>,     // 9 "BGM"
+    MakeDbPage<cAnimeSetPage>,  // 0 "基本アニメセット"
+    MakeDbPage<cAnimePage>,     // 1 "アニメ"
+    MakeDbPage<cBmpCharaExcPage>,  // 2 "キャラの専用bmp"
+    MakeDbPage<cSwordTypePage>,  // 3 "ソードタイプ"
+    MakeDbPage<cEffectPage>,  // 4 "エフェクト"
+    MakeDbPage<cCharaEffectPage>,  // 5 "キャラエフェクト"
+    MakeDbPage<cScrEffectPage>,  // 6 "画面エフェクト"
+    MakeDbPage<cPicturePage>, // 7 "ピクチャー"
+    MakeDbPage<cSoundPage>,   // 8 "効果音"
+    MakeDbPage<cBgmPage>,     // 9 "BGM"
 };
 
 }  // namespace
@@ -58,18 +56,7 @@ cDatabaseWnd::~cDatabaseWnd()
 
 bool cDatabaseWnd::CreatePages()
 {
-    for (int32_t nTab = 0; nTab < DBTAB_COUNT; nTab++) {
-        if (!kPageMakers[nTab]) continue;
-        m_alpPage[nTab] = kPageMakers[nTab](m_lpOwner, m_lpWndList);
-        if (!m_alpPage[nTab]) {
-            OutOfMemory();
-            return false;
-        }
-        m_vPages.push_back(m_alpPage[nTab]);
-    }
-    Create();
-    if (m_hSheetWnd) SetWindowTextA(m_hSheetWnd, "データベース");
-    return m_hSheetWnd != nullptr;
+    return MakeSheetPages(*this, m_alpPage, kPageMakers) && CreateTitled("データベース");
 }
 
 bool cDatabaseWnd::Apply()
@@ -107,16 +94,7 @@ cDatabaseWnd* CurrentDatabaseWnd() { return s_lpDatabaseWnd; }
 
 void OpenDatabaseWnd(cWnd* lpStageEditor, cWndList* lpWndList)
 {
-    lpWndList->ShowAll(0);
-    lpWndList->EnableAll(0);
-    // The sheet leaves the window list as it is deleted.
-    SafeDelete(s_lpDatabaseWnd);
-    s_lpDatabaseWnd = new (std::nothrow) cDatabaseWnd(1, lpStageEditor, lpWndList, &s_lpDatabaseWnd);
-    if (!s_lpDatabaseWnd) {
-        OutOfMemory();
-        return;
-    }
-    s_lpDatabaseWnd->CreatePages();
+    OpenSettingsSheet(s_lpDatabaseWnd, lpStageEditor, lpWndList);
 }
 
 void OnDatabaseWndClosed()

@@ -6,6 +6,7 @@
 #include "base/ui/wnd_list.h"
 #include "editor/settings/prj_general_page.h"
 #include "editor/settings/prj_inherit_page.h"
+#include "editor/settings/settings_sheet.h"
 #include "editor/shell/stage_editor.h"
 #include "model/palette/prj_option.h"
 
@@ -41,9 +42,7 @@ bool cPrjOptionWnd::CreatePages()
     }
     m_vPages.push_back(m_lpGeneral);
     m_vPages.push_back(m_lpInherit);
-    Create();
-    if (m_hSheetWnd) SetWindowTextA(m_hSheetWnd, "プロジェクトオプション");
-    return m_hSheetWnd != nullptr;
+    return CreateTitled("プロジェクトオプション");
 }
 
 bool cPrjOptionWnd::Apply(const cDlg* lpFrom)
@@ -72,16 +71,7 @@ cPrjOptionWnd* CurrentPrjOptionWnd() { return s_lpPrjOptionWnd; }
 
 void OpenPrjOptionWnd(cWnd* lpStageEditor, cWndList* lpWndList)
 {
-    lpWndList->ShowAll(0);
-    lpWndList->EnableAll(0);
-    // The sheet leaves the window list as it is deleted.
-    SafeDelete(s_lpPrjOptionWnd);
-    s_lpPrjOptionWnd = new (std::nothrow) cPrjOptionWnd(1, lpStageEditor, lpWndList, &s_lpPrjOptionWnd);
-    if (!s_lpPrjOptionWnd) {
-        OutOfMemory();
-        return;
-    }
-    s_lpPrjOptionWnd->CreatePages();
+    OpenSettingsSheet(s_lpPrjOptionWnd, lpStageEditor, lpWndList);
 }
 
 void OnPrjOptionWndClosed()

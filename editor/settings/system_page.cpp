@@ -37,7 +37,7 @@ cSystemPage::cSystemPage(uint16_t nDialogId, std::vector<SYSBINDING> vRows, cWnd
                                            static_cast<uint8_t>(row.nMax), row.nSpinId, static_cast<uint8_t>(1));
             break;
         case SYSBIND_TEXT:
-            if (row.pfnStr) AddCtrlGroup(m_vText).Set(row.nId, row.pfnStr(sys), row.nMax, 0);
+            if (row.pfnStr) AddCtrlGroup(m_vText).Set(row.nId, row.pfnStr(sys), row.nMax, row.bChars);
             break;
         case SYSBIND_COMBO:
             if (!row.pfnInt) break;

@@ -22,9 +22,10 @@
 //    opened has no window and no bound controls, and reads nothing.
 //
 // A binding row: {control id, kind, field, range or limit or texts}, made with the SysCheck,
-// SysValue, SysText and SysCombo makers. The field is a function of the record giving the address
+// SysValue, SysText, SysCharText and SysCombo makers. The field is a function of the record giving the address
 // of an int32_t, uint8_t or std::string; SysMember<&cEdSystem::m_x> and
-// SysElement<&cEdSystem::m_xList, i> make those functions for a member and a list element; a
+// SysElement<&cEdSystem::m_xList, i> make those functions for a member and a list element,
+// SysElementMember<&cEdSystem::m_xList, i, &cItem::m_y> for a member of a list element; another
 // nested field takes a captureless lambda:
 //     SysCheck(1325, +[](cEdSystem& sys) { return &sys.m_RankingList[0].m_bRanking; })
 //
@@ -65,6 +66,7 @@ struct SYSBINDING {
     SYSSTRREF pfnStr = nullptr;
     int32_t nMin = 0;                                    // value edit: smallest value
     int32_t nMax = 0;                                    // value edit: largest value; text: limit
+    uint8_t bChars = 0;                                  // text: the limit counts characters, not bytes
     uint16_t nSpinId = 0;                                // value edit: the up-down partner, 0 none
     const char* const* lpTexts = nullptr;                // combo: rows ended by an empty text
     const std::vector<std::string>* lpStrings = nullptr;  // combo: rows made at run time
@@ -80,6 +82,11 @@ template <auto L, int32_t I>
 auto SysElement(cEdSystem& sys) -> decltype(&(sys.*L)[I])
 {
     return &(sys.*L)[I];
+}
+template <auto L, int32_t I, auto M>
+auto SysElementMember(cEdSystem& sys) -> decltype(&((sys.*L)[I].*M))
+{
+    return &((sys.*L)[I].*M);
 }
 
 inline SYSBINDING SysCheck(uint16_t nId, SYSINTREF pfn)
@@ -123,6 +130,14 @@ inline SYSBINDING SysText(uint16_t nId, SYSSTRREF pfn, int32_t nLimit)
     row.nKind = SYSBIND_TEXT;
     row.pfnStr = pfn;
     row.nMax = nLimit;
+    return row;
+}
+// A text the Game shows (title, captions, menu texts, terms): a limit of n takes n characters of any
+// width, as the name edits count; paths and key names stay counted in bytes (SysText).
+inline SYSBINDING SysCharText(uint16_t nId, SYSSTRREF pfn, int32_t nLimit)
+{
+    SYSBINDING row = SysText(nId, pfn, nLimit);
+    row.bChars = 1;
     return row;
 }
 inline SYSBINDING SysCombo(uint16_t nId, SYSINTREF pfn, const char* const* lpTexts)

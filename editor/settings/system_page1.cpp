@@ -9,7 +9,7 @@ std::vector<SYSBINDING> Page1Rows()
 {
     using S = cEdSystem;
     return {
-        SysText(IDC_SYS1_TITLE, &SysMember<&S::m_strTitle>, 30),
+        SysCharText(IDC_SYS1_TITLE, &SysMember<&S::m_strTitle>, 30),
         SysCheck(IDC_SYS1_HIDE_PAUSED, &SysMember<&S::m_bHideObjectsPaused>),
         SysCheck(IDC_SYS1_SYMBOL_TEXT, &SysMember<&S::m_bSymbolText>),
         SysCombo(IDC_SYS1_FONT, &SysMember<&S::m_nFont>, FontFaceNames),

@@ -11,45 +11,45 @@ using S = cEdSystem;
 // The binding rows of tab 4: the checks and digits to the page base, the captions and menu texts
 // counted in characters. Status item I:
 template <int32_t I>
-void AddStatusRow(SYSPAGEROWS& rows)
+void AddStatusRow(std::vector<SYSBINDING>& rows)
 {
     constexpr auto L = &S::m_StatusList;
     const SYSSTATUSROW& row = SystemStatusRows[I];
-    rows.vRows.push_back(SysCheck(row.nShowId, &SysElementMember<L, I, &cEdStatusItem::m_bShow>));
-    rows.vRows.push_back(SysCheck(row.nSymbolId, &SysElementMember<L, I, &cEdStatusItem::m_bSymbol>));
-    rows.vCharRows.push_back(
-        SysText(row.nCaptionId, &SysElementMember<L, I, &cEdStatusItem::m_strLabel>, SYSTEM_STATUS_CAPTION_LIMIT));
+    rows.push_back(SysCheck(row.nShowId, &SysElementMember<L, I, &cEdStatusItem::m_bShow>));
+    rows.push_back(SysCheck(row.nSymbolId, &SysElementMember<L, I, &cEdStatusItem::m_bSymbol>));
+    rows.push_back(
+        SysCharText(row.nCaptionId, &SysElementMember<L, I, &cEdStatusItem::m_strLabel>, SYSTEM_STATUS_CAPTION_LIMIT));
     if (row.nDigitsId)
-        rows.vRows.push_back(SysValue(row.nDigitsId, &SysElementMember<L, I, &cEdStatusItem::m_nDigits>,
+        rows.push_back(SysValue(row.nDigitsId, &SysElementMember<L, I, &cEdStatusItem::m_nDigits>,
                                       row.nDigitsMin, row.nDigitsMax, row.nDigitsSpinId));
     if (row.nNumberId)
-        rows.vRows.push_back(SysCheck(row.nNumberId, &SysElementMember<L, I, &cEdStatusItem::m_bShowNumber>));
+        rows.push_back(SysCheck(row.nNumberId, &SysElementMember<L, I, &cEdStatusItem::m_bShowNumber>));
 }
 
 template <size_t... I>
-void AddStatusRows(SYSPAGEROWS& rows, std::index_sequence<I...>)
+void AddStatusRows(std::vector<SYSBINDING>& rows, std::index_sequence<I...>)
 {
     (AddStatusRow<static_cast<int32_t>(I)>(rows), ...);
 }
 
 // Menu M of SystemMenus, whose list is the member LIST.
 template <int32_t M, auto LIST, size_t... I>
-void AddMenuRows(SYSPAGEROWS& rows, std::index_sequence<I...>)
+void AddMenuRows(std::vector<SYSBINDING>& rows, std::index_sequence<I...>)
 {
     const SYSMENU& menu = SystemMenus[M];
-    (rows.vRows.push_back(SysCheck(menu.lpRows[I].nCheckId,
+    (rows.push_back(SysCheck(menu.lpRows[I].nCheckId,
                                    &SysElementMember<LIST, static_cast<int32_t>(I), &cEdSystemText::m_bEnable>)),
      ...);
-    (rows.vCharRows.push_back(SysText(menu.lpRows[I].nEditId,
+    (rows.push_back(SysCharText(menu.lpRows[I].nEditId,
                                       &SysElementMember<LIST, static_cast<int32_t>(I), &cEdSystemText::m_strText>,
                                       SYSTEM_MENU_TEXT_LIMIT)),
      ...);
 }
 
-SYSPAGEROWS Page4Rows()
+std::vector<SYSBINDING> Page4Rows()
 {
-    SYSPAGEROWS rows;
-    rows.vRows.push_back(SysCheck(IDC_SYSTEM_TITLE_PICTURE, &SysMember<&S::m_bTitlePicture>));
+    std::vector<SYSBINDING> rows;
+    rows.push_back(SysCheck(IDC_SYSTEM_TITLE_PICTURE, &SysMember<&S::m_bTitlePicture>));
     AddStatusRows(rows, std::make_index_sequence<SYSTEM_STATUS_COUNT>());
     AddMenuRows<0, &S::m_TitleMenu>(rows, std::make_index_sequence<SYSTEM_TITLE_MENU_COUNT>());
     AddMenuRows<1, &S::m_MapMenu>(rows, std::make_index_sequence<SYSTEM_MAP_MENU_COUNT>());
@@ -60,7 +60,7 @@ SYSPAGEROWS Page4Rows()
 }  // namespace
 
 cSystemPage4::cSystemPage4(cWnd* lpOwner, cWndList* lpWndList)
-    : cSystemTextPage(IDD_SYSTEM_PAGE4, Page4Rows(), lpOwner, lpWndList)
+    : cSystemPage(IDD_SYSTEM_PAGE4, Page4Rows(), lpOwner, lpWndList)
 {
 }
 

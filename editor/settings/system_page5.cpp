@@ -8,10 +8,10 @@ namespace {
 
 // Term I's edit, counted in characters; the page has no enable rules.
 template <size_t... I>
-SYSPAGEROWS Page5Rows(std::index_sequence<I...>)
+std::vector<SYSBINDING> Page5Rows(std::index_sequence<I...>)
 {
-    SYSPAGEROWS rows;
-    (rows.vCharRows.push_back(SysText(SystemTermRows[I].nEditId,
+    std::vector<SYSBINDING> rows;
+    (rows.push_back(SysCharText(SystemTermRows[I].nEditId,
                                       &SysElement<&cEdSystem::m_TermList, static_cast<int32_t>(I)>,
                                       SystemTermRows[I].nLimit)),
      ...);
@@ -21,6 +21,6 @@ SYSPAGEROWS Page5Rows(std::index_sequence<I...>)
 }  // namespace
 
 cSystemPage5::cSystemPage5(cWnd* lpOwner, cWndList* lpWndList)
-    : cSystemTextPage(IDD_SYSTEM_PAGE5, Page5Rows(std::make_index_sequence<SYSTEM_TERM_COUNT>()), lpOwner, lpWndList)
+    : cSystemPage(IDD_SYSTEM_PAGE5, Page5Rows(std::make_index_sequence<SYSTEM_TERM_COUNT>()), lpOwner, lpWndList)
 {
 }

@@ -1,6 +1,5 @@
 #include "editor/settings/system_page6.h"
 
-#include "editor/settings/system_text_page.h"
 #include "editor/settings/system_text_rules.h"
 
 #include <utility>

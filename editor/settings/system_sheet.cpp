@@ -3,6 +3,7 @@
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
 #include "base/ui/wnd_list.h"
+#include "editor/settings/settings_sheet.h"
 #include "editor/settings/system_page.h"
 #include "editor/settings/system_page1.h"
 #include "editor/settings/system_page2.h"
@@ -24,21 +25,18 @@ namespace {
 cSystemSheet* s_lpSystemSheet = nullptr;
 
 template <class PAGE>
-cSystemPage* MakeSystemPage(cWnd* lpOwner, cWndList* lpWndList)
-{
-    return new (std::nothrow) PAGE(lpOwner, lpWndList);
-}
+constexpr auto MakeSystemPage = &MakeSheetPage<cSystemPage, PAGE>;
 
 using SYSPAGEMAKER = cSystemPage* (*)(cWnd*, cWndList*);
 
 // One slot per tab; a null slot is a tab without a page yet.
 const SYSPAGEMAKER kSystemPageMakers[SYSTAB_COUNT] = {
-    &MakeSystemPage<cSystemPage1>,  // "1" 248
-    &MakeSystemPage<cSystemPage2>,  // "2" 277
-    &MakeSystemPage<cSystemPage3>,  // "3" 249
-    &MakeSystemPage<cSystemPage4>,  // "4" 250
-    &MakeSystemPage<cSystemPage5>,  // "5" 251
-    &MakeSystemPage<cSystemPage6>,  // "6" 272
+    MakeSystemPage<cSystemPage1>,  // "1" 248
+    MakeSystemPage<cSystemPage2>,  // "2" 277
+    MakeSystemPage<cSystemPage3>,  // "3" 249
+    MakeSystemPage<cSystemPage4>,  // "4" 250
+    MakeSystemPage<cSystemPage5>,  // "5" 251
+    MakeSystemPage<cSystemPage6>,  // "6" 272
 };
 
 }  // namespace
@@ -58,18 +56,7 @@ cSystemSheet::~cSystemSheet()
 
 bool cSystemSheet::CreatePages()
 {
-    for (int32_t nTab = 0; nTab < SYSTAB_COUNT; nTab++) {
-        if (!kSystemPageMakers[nTab]) continue;
-        m_alpPage[nTab] = kSystemPageMakers[nTab](m_lpOwner, m_lpWndList);
-        if (!m_alpPage[nTab]) {
-            OutOfMemory();
-            return false;
-        }
-        m_vPages.push_back(m_alpPage[nTab]);
-    }
-    Create();
-    if (m_hSheetWnd) SetWindowTextA(m_hSheetWnd, "システムの設定");
-    return m_hSheetWnd != nullptr;
+    return MakeSheetPages(*this, m_alpPage, kSystemPageMakers) && CreateTitled("システムの設定");
 }
 
 bool cSystemSheet::Apply()
@@ -98,16 +85,7 @@ cSystemSheet* CurrentSystemSheet() { return s_lpSystemSheet; }
 
 void OpenSystemSheet(cWnd* lpStageEditor, cWndList* lpWndList)
 {
-    lpWndList->ShowAll(0);
-    lpWndList->EnableAll(0);
-    // The sheet leaves the window list as it is deleted.
-    SafeDelete(s_lpSystemSheet);
-    s_lpSystemSheet = new (std::nothrow) cSystemSheet(1, lpStageEditor, lpWndList, &s_lpSystemSheet);
-    if (!s_lpSystemSheet) {
-        OutOfMemory();
-        return;
-    }
-    s_lpSystemSheet->CreatePages();
+    OpenSettingsSheet(s_lpSystemSheet, lpStageEditor, lpWndList);
 }
 
 void OnSystemSheetClosed()

@@ -43,9 +43,7 @@ bool cStageSettingsWnd::CreatePages()
     m_vPages.push_back(m_lpBasic);
     m_vPages.push_back(m_lpAdvanced);
     m_vPages.push_back(m_lpAdvanced2);
-    Create();
-    if (m_hSheetWnd) SetWindowTextA(m_hSheetWnd, "ステージの設定");
-    return m_hSheetWnd != nullptr;
+    return CreateTitled("ステージの設定");
 }
 
 void cStageSettingsWnd::Apply()

@@ -152,6 +152,21 @@ TEST_F(SystemSheetTest, ApplyRewritesTheFileOnceAndCancelAfterwardsKeepsIt)
     EXPECT_EQ(g_EdSystem.m_strTitle, "新しいゲーム");
 }
 
+// The title is a name: its limit of 30 counts characters of any width.
+TEST_F(SystemSheetTest, TitleLimitCountsCharacters)
+{
+    std::string title;
+    for (int i = 0; i < 10; i++) title += "剣と魔";  // 30 double-byte characters, 60 bytes
+    Open();
+    SetText(IDC_SYS1_TITLE, title.c_str());
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(Saved().m_strTitle, title);
+    SetText(IDC_SYS1_TITLE, (title + "龍").c_str());
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(Saved().m_strTitle, title);
+    Press(PSBTN_CANCEL);
+}
+
 TEST_F(SystemSheetTest, CancelKeepsTheFileAndALaterOkWritesTheUntouchedRecord)
 {
     namespace fs = std::filesystem;
