@@ -4,7 +4,7 @@
 // page hands the Editor back to the stage editor (OnDatabaseChanged).
 //
 // Adding a page: give its tab's slot in kPageMakers (database_wnd.cpp) the page class —
-// `&MakeDbPage<cMyPage>` — whose constructor takes (cWnd* owner, cWndList*). Everything else (tab
+// `MakeDbPage<cMyPage>` — whose constructor takes (cWnd* owner, cWndList*). Everything else (tab
 // order, Apply, the idle redraw, the start page) follows from the slots.
 #pragma once
 #include "base/ui/prop_sheet.h"

@@ -4,7 +4,7 @@
 // closing lead pages (tabs 1 and 2) hand the Editor back to the stage editor (OnSystemChanged).
 //
 // Adding a page: give its tab's slot in kSystemPageMakers (system_sheet.cpp) the page class —
-// `&MakeSystemPage<cMyPage>` — whose constructor takes (cWnd* owner, cWndList*). A tab whose slot is
+// `MakeSystemPage<cMyPage>` — whose constructor takes (cWnd* owner, cWndList*). A tab whose slot is
 // null has no page yet.
 #pragma once
 #include "base/ui/prop_sheet.h"

@@ -14,8 +14,7 @@
 #include "model/palette/prj_option.h"
 #include "model/record/byte_stream.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
-#include "tests/editor/shell/editor_window_fixture.h"
-#include "tests/editor/shell/modal_driver.h"
+#include "tests/editor/settings/sheet_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <commctrl.h>
@@ -26,7 +25,6 @@
 
 namespace {
 
-const int kApplyButton = 0x3021;
 const char kTempSave[] = "data\\~PrjOption_dat.tmp";
 
 // The record's file form, for comparing two records.
@@ -37,7 +35,7 @@ std::string BytesOf(cEdPrjOption& option)
     return sink.Bytes();
 }
 
-class PrjOptionWndTest : public cEditorWindowTest {
+class PrjOptionWndTest : public cSheetTest<cPrjOptionWnd, CurrentPrjOptionWnd> {
 protected:
     void SetUp() override
     {
@@ -47,55 +45,22 @@ protected:
     void TearDown() override
     {
         RemoveDirectoryA(kTempSave);
-        if (CurrentPrjOptionWnd()) Press(PSBTN_CANCEL);
-        cEditorWindowTest::TearDown();
+        cSheetTest::TearDown();
         g_EdPrjOption.SetDefault();
     }
 
     // The sheet as 40062 opens it, on tab 0 ("全般") or 1 ("継承のデフォルト").
     void Open(int nTab = 0)
     {
-        SendMessageA(Editor(), WM_COMMAND, IDM_PROJECT_OPTIONS, 0);
-        PumpLikeTheEditor(100);
-        m_lpSheet = CurrentPrjOptionWnd();
-        ASSERT_NE(m_lpSheet, nullptr);
-        ASSERT_NE(m_lpSheet->m_hSheetWnd, nullptr);
+        OpenSheet(IDM_PROJECT_OPTIONS);
+        if (HasFatalFailure()) return;
         Show(nTab);
     }
     void Show(int nTab)
     {
-        m_lpSheet->SetCurSel(nTab);
-        PumpLikeTheEditor();
-        m_hPage = nTab == 0 ? m_lpSheet->m_lpGeneral->m_hWnd : m_lpSheet->m_lpInherit->m_hWnd;
-        ASSERT_NE(m_hPage, nullptr);
+        ShowPage(nTab, nTab == 0 ? static_cast<const cDlg*>(m_lpSheet->m_lpGeneral)
+                                 : static_cast<const cDlg*>(m_lpSheet->m_lpInherit));
     }
-    // A button of the sheet (OK, Cancel, Apply); the sheet is gone afterwards unless a save failed.
-    void Press(int nButton)
-    {
-        cPrjOptionWnd* lpSheet = CurrentPrjOptionWnd();
-        if (!lpSheet) return;
-        HWND hSheet = lpSheet->m_hSheetWnd;
-        PropSheet_PressButton(hSheet, nButton);
-        PostMessageA(hSheet, WM_NULL, 0, 0);
-        PumpLikeTheEditor(150);
-        if (!CurrentPrjOptionWnd()) m_lpSheet = nullptr;
-    }
-
-    void Click(int nId) { SendDlgItemMessageA(m_hPage, nId, BM_CLICK, 0, 0); }
-    void Choose(int nId, int nRow)
-    {
-        HWND hCombo = GetDlgItem(m_hPage, nId);
-        SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
-    }
-    void SetText(int nId, const char* lpText) { SetDlgItemTextA(m_hPage, nId, lpText); }
-    std::string Text(int nId) const { return ItemText(m_hPage, nId); }
-    bool Enabled(int nId) const { return IsWindowEnabled(GetDlgItem(m_hPage, nId)) != 0; }
-    bool ApplyEnabled() const { return IsWindowEnabled(GetDlgItem(m_lpSheet->m_hSheetWnd, kApplyButton)) != 0; }
-
-    cHookRecorder m_hooks;
-    cPrjOptionWnd* m_lpSheet = nullptr;
-    HWND m_hPage = nullptr;
 };
 
 TEST_F(PrjOptionWndTest, OpensWithItsTwoTabsOverTheHiddenEditorAndClosingHandsBack)

@@ -13,9 +13,8 @@
 #include "model/system/system.h"
 #include "model/system/system_tables.h"
 #include "tests/editor/controls/music_recorder.h"
+#include "tests/editor/settings/sheet_fixture.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
-#include "tests/editor/shell/editor_window_fixture.h"
-#include "tests/editor/shell/modal_driver.h"
 #include "tests/support/mci_recorder.h"
 #include "tests/support/test_support.h"
 
@@ -26,10 +25,9 @@
 
 namespace {
 
-const int kApplyButton = 0x3021;
 const int kPage3Tab = 2;
 
-class SystemPage3Test : public cEditorWindowTest {
+class SystemPage3Test : public cSheetTest<cSystemSheet, CurrentSystemSheet> {
 protected:
     void SetUp() override
     {
@@ -44,76 +42,24 @@ protected:
     }
     void TearDown() override
     {
-        if (CurrentSystemSheet()) Press(PSBTN_CANCEL);
-        cEditorWindowTest::TearDown();
+        cSheetTest::TearDown();
         g_EdSystem.SetDefaultSystem();
         g_EdDatabase.SetDefault();
     }
 
-    // The sheet as 40122 opens it, on tab 3.
+    // The sheet as 40122 opens it, on tab 3 (every tab has a page, so the tab is the page index).
     void Open()
     {
-        SendMessageA(Editor(), WM_COMMAND, IDM_SYSTEM, 0);
-        PumpLikeTheEditor(100);
-        cSystemSheet* lpSheet = CurrentSystemSheet();
-        ASSERT_NE(lpSheet, nullptr);
-        ASSERT_NE(lpSheet->m_alpPage[kPage3Tab], nullptr);
-        lpSheet->SetCurSel(kPage3Tab);
-        PumpLikeTheEditor();
-        m_hSheet = lpSheet->m_hSheetWnd;
-        m_hPage = lpSheet->m_alpPage[kPage3Tab]->m_hWnd;
-        ASSERT_NE(m_hPage, nullptr);
+        OpenSheet(IDM_SYSTEM);
+        if (HasFatalFailure()) return;
+        ShowPage(kPage3Tab, m_lpSheet->m_alpPage[kPage3Tab]);
     }
-    void Press(int nButton)
-    {
-        if (!CurrentSystemSheet()) return;
-        PropSheet_PressButton(m_hSheet, nButton);
-        PostMessageA(m_hSheet, WM_NULL, 0, 0);
-        PumpLikeTheEditor(150);
-    }
-    bool ApplyEnabled() const { return IsWindowEnabled(GetDlgItem(m_hSheet, kApplyButton)) != 0; }
     // Makes the sheet's Apply button disabled again, as after an apply.
     void MarkUnchanged()
     {
-        SendMessageA(m_hSheet, PSM_UNCHANGED, reinterpret_cast<WPARAM>(m_hPage), 0);
+        SendMessageA(m_lpSheet->m_hSheetWnd, PSM_UNCHANGED, reinterpret_cast<WPARAM>(m_hPage), 0);
         PumpLikeTheEditor(20);
     }
-
-    std::string Text(int nId) const { return ItemText(m_hPage, nId); }
-    void SetText(int nId, const char* lpText)
-    {
-        SetDlgItemTextA(m_hPage, nId, lpText);
-        PumpLikeTheEditor(20);
-    }
-    void Click(int nId)
-    {
-        SendDlgItemMessageA(m_hPage, nId, BM_CLICK, 0, 0);
-        PumpLikeTheEditor(20);
-    }
-    bool Enabled(int nId) const { return IsWindowEnabled(GetDlgItem(m_hPage, nId)) != 0; }
-    void Choose(int nId, int nRow)
-    {
-        HWND hCombo = GetDlgItem(m_hPage, nId);
-        SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-        SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
-        PumpLikeTheEditor(20);
-    }
-    std::vector<std::string> ComboRows(int nId) const
-    {
-        std::vector<std::string> v;
-        const int n = static_cast<int>(SendDlgItemMessageA(m_hPage, nId, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < n; i++) {
-            char sz[128] = "";
-            SendDlgItemMessageA(m_hPage, nId, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-            v.emplace_back(sz);
-        }
-        return v;
-    }
-    int ComboRow(int nId) const { return static_cast<int>(SendDlgItemMessageA(m_hPage, nId, CB_GETCURSEL, 0, 0)); }
-
-    cHookRecorder m_hooks;
-    HWND m_hSheet = nullptr;
-    HWND m_hPage = nullptr;
 };
 
 // Every check box of the page, one table: the 25 stock checks (labelled as the stock's statuses)
