@@ -9,7 +9,7 @@ export TOP BUILD_ROOT
 
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-i686 \
 wine64 xvfb xauth x11-apps imagemagick locales fonts-ipafont-gothic libboost-dev libstb-dev \
-googletest libbenchmark-dev ccache python3 vorbis-tools"
+googletest libbenchmark-dev ccache python3 vorbis-tools fonts-ipafont-mincho"
 
 need_install() {
   local p
@@ -102,6 +102,14 @@ prepare_wine() {
     wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
     "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- &&
       touch "$WINEPREFIX/.ts-nocrashdialog"
+  fi
+  # The Japanese system's Mincho faces of the game texts' font table, as the installed IPA Mincho
+  # faces (a Japanese Windows has both): the other rows are drawn in substitutes.
+  if [ ! -f "$WINEPREFIX/.ts-mincho" ]; then
+    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ 明朝' /d 'IPAMincho' /f >/dev/null 2>&1 </dev/null 9>&- &&
+      "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐ明朝' /d 'IPAPMincho' /f >/dev/null 2>&1 </dev/null 9>&- &&
+      touch "$WINEPREFIX/.ts-mincho"
   fi
   if ! wine_server_up; then
     # A server of a program that already ended may still linger: wait for it to go.
