@@ -12,6 +12,7 @@
 #include "tests/editor/shell/main/editor_process_fixture.h"
 #include "tests/editor/shell/main/real_input.h"
 #include "tests/support/editor_driver.h"
+#include "tests/support/screen_capture.h"
 
 #include <commctrl.h>
 
@@ -22,49 +23,11 @@ namespace {
 
 const char kStageFile[] = "data\\stg4\\Default.stg4_420";
 
-// Pixels of a screen rectangle as 0xRRGGBB, rows from the top.
-struct SCREENSHOT {
-    int x = 0, y = 0, w = 0, h = 0;
-    std::vector<uint32_t> px;
-    uint32_t At(int sx, int sy) const { return px[static_cast<size_t>(sy - y) * w + (sx - x)]; }
-};
-
 // The view with the pointer resting on a far cell, so that the tool's outline lies elsewhere.
-SCREENSHOT Capture(const RECT& rc);
 SCREENSHOT CaptureView(const RECT& view)
 {
     MoveTo(view.left + 32 * 18 + 16, view.top + 32 * 1 + 16);
-    return Capture(view);
-}
-
-SCREENSHOT Capture(const RECT& rc)
-{
-    SCREENSHOT s;
-    s.x = rc.left;
-    s.y = rc.top;
-    s.w = rc.right - rc.left;
-    s.h = rc.bottom - rc.top;
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = s.w;
-    bi.bmiHeader.biHeight = -s.h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* lpBits = nullptr;
-    HBITMAP hBitmap = CreateDIBSection(hMem, &bi, DIB_RGB_COLORS, &lpBits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    BitBlt(hMem, 0, 0, s.w, s.h, hScreen, s.x, s.y, SRCCOPY);
-    GdiFlush();
-    const uint32_t* p = static_cast<const uint32_t*>(lpBits);
-    s.px.assign(p, p + static_cast<size_t>(s.w) * s.h);
-    for (uint32_t& c : s.px) c &= 0xFFFFFF;
-    SelectObject(hMem, hOld);
-    DeleteObject(hBitmap);
-    DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
-    return s;
+    return CaptureScreen(view);
 }
 
 class StageEditProcess : public EditorProcess {
