@@ -2,8 +2,8 @@
 
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
-#include "base/ui/dlg_helpers.h"
 #include "base/ui/wnd_list.h"
+#include "editor/controls/window_bars.h"
 #include "editor/settings/world_draw.h"
 #include "editor/settings/world_event_dlg.h"
 #include "editor/settings/world_palettes.h"
@@ -120,31 +120,19 @@ cWorldMapEditor::~cWorldMapEditor()
 void cWorldMapEditor::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
-    m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "",
-                                   WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NOPARENTALIGN | CCS_NORESIZE, 0, 0, 0,
-                                   0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_WORLD_MAP_STATUS)),
-                                   m_hInstance, nullptr);
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    MakeSimpleStatusBar(*this, IDC_WORLD_MAP_STATUS);
     m_hMenu = GetMenu(m_hWnd);
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT,
-                                 0, 0, 0, 0, m_hWnd,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_WORLD_MAP_TOOLBAR)), m_hInstance,
-                                 nullptr);
-    if (m_hToolbar) {
-        SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-        TOOLBUTTON files[5];
-        InitButton(files[0], STD_FILESAVE, IDM_WORLD_SAVE, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存");
-        InitButton(files[1], 0, 0, 0, BTNS_SEP, nullptr);
-        InitButton(files[2], STD_UNDO, IDM_WORLD_UNDO, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す");
-        InitButton(files[3], STD_REDOW, IDM_WORLD_REDO, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し");
-        InitButton(files[4], 0, 0, 0, BTNS_SEP, nullptr);
-        AddToolButtons(files, 5);
-        TOOLBUTTON palettes[2];
-        InitButton(palettes[0], 0, IDM_WORLD_CHIP_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "マップチップパレット");
-        InitButton(palettes[1], 1, IDM_WORLD_EVENT_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "イベントパレット");
-        AddToolButtonsFromFile(palettes, 2, "e_bmp\\ToolBar_WorldPalette.bmp");
-        SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
-    }
+    static const char kPalettes[] = "e_bmp\\ToolBar_WorldPalette.bmp";
+    static const TOOLROW kButtons[] = {
+        {nullptr, STD_FILESAVE, IDM_WORLD_SAVE, BTNS_BUTTON, "上書き保存"},
+        kToolSeparator,
+        {nullptr, STD_UNDO, IDM_WORLD_UNDO, BTNS_BUTTON, "元に戻す"},
+        {nullptr, STD_REDOW, IDM_WORLD_REDO, BTNS_BUTTON, "やり直し"},
+        kToolSeparator,
+        {kPalettes, 0, IDM_WORLD_CHIP_BUTTON, BTNS_CHECKGROUP, "マップチップパレット"},
+        {kPalettes, 1, IDM_WORLD_EVENT_BUTTON, BTNS_CHECKGROUP, "イベントパレット"},
+    };
+    MakeFlatToolbar(*this, IDC_WORLD_MAP_TOOLBAR, kButtons);
     UpdatePaletteModeButtons();
     UpdatePaletteModeMenu();
     UpdateUndoButtons();
@@ -546,10 +534,7 @@ void cWorldMapEditor::Redraw()
         DrawWorldMapView(canvas, g_EdWorldMap, g_WorldMapEditState, area);
     }
     BitBlt(m_DrawCtrl.m_gsWindow.m_hDC, 0, 0, view.m_nWidth, view.m_nHeight, view.m_hDC, 0, 0, SRCCOPY);
-    if (m_hStatusBar) {
-        const std::string text = WorldCursorStatus(cursor.m_nCursorX, cursor.m_nCursorY);
-        SendMessageA(m_hStatusBar, SB_SETTEXTA, 255, reinterpret_cast<LPARAM>(text.c_str()));
-    }
+    SetSimpleStatusText(*this, WorldCursorStatus(cursor.m_nCursorX, cursor.m_nCursorY));
 }
 
 LRESULT cWorldMapEditor::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 #include "base/log/msgbox.h"
 #include "base/ui/wnd_list.h"
 #include "editor/controls/list_dlg_seq.h"
+#include "editor/controls/window_bars.h"
 #include "editor/controls/val_text.h"
 #include "editor/entries/entry_page.h"
 #include "editor/settings/world_draw.h"
@@ -134,14 +135,8 @@ INT_PTR CALLBACK cMapChipPalette::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wPa
 void cMapChipPalette::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
-    m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "",
-                                   WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NOPARENTALIGN | CCS_NORESIZE, 0, 0, 0,
-                                   0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_WPAL_STATUS)),
-                                   m_hInstance, nullptr);
-    if (m_hStatusBar) {
-        SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    if (MakeSimpleStatusBar(*this, IDC_WPAL_STATUS))
         MoveWindow(m_hStatusBar, 0, m_Client.cy - g_nStatusBarHeight, m_Client.cx, g_nStatusBarHeight, TRUE);
-    }
     m_DrawCtrl.Attach(this, m_DrawData);
     m_vCtrl.push_back(&m_DrawCtrl);
     if (m_DrawCtrl.m_hWnd)
@@ -217,7 +212,7 @@ void cMapChipPalette::Redraw()
         BitBlt(m_DrawCtrl.m_gsWindow.m_hDC, 0, 0, surface.m_nWidth, surface.m_nHeight, surface.m_hDC, 0, 0, SRCCOPY);
     }
     m_strStatus = ChipPaletteStatus(g_EdWorldMap, nSelected);
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SETTEXTA, 255, reinterpret_cast<LPARAM>(m_strStatus.c_str()));
+    SetSimpleStatusText(*this, m_strStatus);
 }
 
 // ---- the event palette ----

@@ -2,8 +2,8 @@
 
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
-#include "base/ui/dlg_helpers.h"
 #include "base/wnd_layout.h"
+#include "editor/controls/window_bars.h"
 #include "editor/entries/chara_data_wnd.h"
 #include "editor/entries/item_data_wnd.h"
 #include "editor/shell/block_data_wnd.h"
@@ -99,34 +99,19 @@ void cPaletteWnd::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
     SetWindowTextA(m_hWnd, PaletteCaption(m_nSource, m_nKind));
-    m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "DLG_PLT",
-                                   WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NOPARENTALIGN | CCS_NORESIZE, 0, 0, 0,
-                                   0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PALETTE_STATUS)),
-                                   m_hInstance, nullptr);
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT,
-                                 0, 0, 0, 0, m_hWnd,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PALETTE_TOOLBAR)), m_hInstance,
-                                 nullptr);
-    if (m_hToolbar) {
-        SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-        TOOLBUTTON pens[5];
-        InitButton(pens[0], 0, IDM_PALETTE_PEN_NORMAL, TBSTATE_ENABLED, BTNS_CHECKGROUP, "普通");
-        InitButton(pens[1], 1, IDM_PALETTE_PEN_LINE, TBSTATE_ENABLED, BTNS_CHECKGROUP, "直線");
-        InitButton(pens[2], 2, IDM_PALETTE_PEN_RECT, TBSTATE_ENABLED, BTNS_CHECKGROUP, "矩形");
-        InitButton(pens[3], 3, IDM_PALETTE_PEN_FILL, TBSTATE_ENABLED, BTNS_CHECKGROUP, "塗り潰し");
-        InitButton(pens[4], 4, IDM_PALETTE_PEN_EDIT, TBSTATE_ENABLED, BTNS_CHECKGROUP, "パラメーターの編集");
-        AddToolButtonsFromFile(pens, 5, "e_bmp\\ToolBar_Pen.bmp");
-        TOOLBUTTON separator[1];
-        InitButton(separator[0], 0, 0, 0, BTNS_SEP, nullptr);
-        AddToolButtons(separator, 1);
-        TOOLBUTTON modes[2];
-        InitButton(modes[0], 0, IDM_PALETTE_RCLICK_EDIT, TBSTATE_ENABLED, BTNS_CHECKGROUP,
-                   "右クリックでパレットデータの編集");
-        InitButton(modes[1], 1, IDM_PALETTE_RCLICK_MENU, TBSTATE_ENABLED, BTNS_CHECKGROUP, "右クリックでメニュー");
-        AddToolButtonsFromFile(modes, 2, "e_bmp\\ToolBar_PltEdit.bmp");
-        SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
-    }
+    MakeSimpleStatusBar(*this, IDC_PALETTE_STATUS, "DLG_PLT");
+    static const char kPens[] = "e_bmp\\ToolBar_Pen.bmp", kModes[] = "e_bmp\\ToolBar_PltEdit.bmp";
+    static const TOOLROW kButtons[] = {
+        {kPens, 0, IDM_PALETTE_PEN_NORMAL, BTNS_CHECKGROUP, "普通"},
+        {kPens, 1, IDM_PALETTE_PEN_LINE, BTNS_CHECKGROUP, "直線"},
+        {kPens, 2, IDM_PALETTE_PEN_RECT, BTNS_CHECKGROUP, "矩形"},
+        {kPens, 3, IDM_PALETTE_PEN_FILL, BTNS_CHECKGROUP, "塗り潰し"},
+        {kPens, 4, IDM_PALETTE_PEN_EDIT, BTNS_CHECKGROUP, "パラメーターの編集"},
+        kToolSeparator,
+        {kModes, 0, IDM_PALETTE_RCLICK_EDIT, BTNS_CHECKGROUP, "右クリックでパレットデータの編集"},
+        {kModes, 1, IDM_PALETTE_RCLICK_MENU, BTNS_CHECKGROUP, "右クリックでメニュー"},
+    };
+    MakeFlatToolbar(*this, IDC_PALETTE_TOOLBAR, kButtons);
     ShowPen(g_StageEditState.m_nPen);
     ShowRightClickMode(g_StageEditState.m_nRightClickMode);
     m_DrawCtrl.Attach(this, m_DrawData);
@@ -341,7 +326,7 @@ void cPaletteWnd::Redraw()
         BitBlt(m_DrawCtrl.m_gsWindow.m_hDC, 0, 0, surface.m_nWidth, surface.m_nHeight, surface.m_hDC, 0, 0, SRCCOPY);
     }
     m_strStatus = PaletteStatusText(g_StageEditState, Lists(), m_nSource, m_nKind);
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SETTEXTA, 255, reinterpret_cast<LPARAM>(m_strStatus.c_str()));
+    SetSimpleStatusText(*this, m_strStatus);
 }
 
 // ---- the stage editor's use ----

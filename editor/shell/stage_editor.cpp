@@ -3,9 +3,9 @@
 #include "base/log/log.h"
 #include "base/log/msgbox.h"
 #include "base/log/sysinfo.h"
-#include "base/ui/dlg_helpers.h"
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
+#include "editor/controls/window_bars.h"
 #include "editor/entries/chara_data_wnd.h"
 #include "editor/entries/item_data_wnd.h"
 #include "editor/shell/block_data_wnd.h"
@@ -113,42 +113,26 @@ void cStageEditor::OnInit(WPARAM wParam, LPARAM lParam)
     HICON hIcon = LoadIconA(m_hInstance, MAKEINTRESOURCEA(IDI_EDITOR));
     if (hIcon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
     UpdateTitle();
-    m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "",
-                                   WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_NOPARENTALIGN | CCS_NORESIZE, 0, 0, 0,
-                                   0, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STAGE_STATUS)),
-                                   m_hInstance, nullptr);
     // One part: the cursor cell's coordinates (the simple part, 255).
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    MakeSimpleStatusBar(*this, IDC_STAGE_STATUS);
     m_hMenu = GetMenu(m_hWnd);
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT,
-                                 0, 0, 0, 0, m_hWnd,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STAGE_TOOLBAR)), m_hInstance,
-                                 nullptr);
-    if (m_hToolbar) {
-        SendMessageA(m_hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-        TOOLBUTTON files[7];
-        InitButton(files[0], STD_FILENEW, IDM_NEW_STAGE, TBSTATE_ENABLED, BTNS_BUTTON, "新規作成");
-        InitButton(files[1], STD_FILEOPEN, IDM_OPEN_STAGE, TBSTATE_ENABLED, BTNS_BUTTON, "開く");
-        InitButton(files[2], STD_FILESAVE, IDM_SAVE, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存");
-        InitButton(files[3], 0, 0, 0, BTNS_SEP, nullptr);
-        InitButton(files[4], STD_UNDO, IDM_UNDO, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す");
-        InitButton(files[5], STD_REDOW, IDM_REDO, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し");
-        InitButton(files[6], 0, 0, 0, BTNS_SEP, nullptr);
-        AddToolButtons(files, 7);
-        TOOLBUTTON layers[3];
-        InitButton(layers[0], 0, IDM_LAYER_BLOCK_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "ブロックパレット");
-        InitButton(layers[1], 1, IDM_LAYER_CHARA_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "キャラパレット");
-        InitButton(layers[2], 2, IDM_LAYER_ITEM_BUTTON, TBSTATE_ENABLED, BTNS_CHECKGROUP, "アイテムパレット");
-        AddToolButtonsFromFile(layers, 3, "e_bmp\\ToolBar_Palette.bmp");
-        TOOLBUTTON separator[1];
-        InitButton(separator[0], 0, 0, 0, BTNS_SEP, nullptr);
-        AddToolButtons(separator, 1);
-        TOOLBUTTON plays[2];
-        InitButton(plays[0], 0, IDM_TEST_PLAY_BUTTON, TBSTATE_ENABLED, BTNS_BUTTON, "テストプレイ");
-        InitButton(plays[1], 1, IDM_TEST_GAME_BUTTON, TBSTATE_ENABLED, BTNS_BUTTON, "ゲーム全体のテストプレイ");
-        AddToolButtonsFromFile(plays, 2, "e_bmp\\ToolBar_TestPlay.bmp");
-        SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
-    }
+    static const char kLayers[] = "e_bmp\\ToolBar_Palette.bmp", kPlays[] = "e_bmp\\ToolBar_TestPlay.bmp";
+    static const TOOLROW kButtons[] = {
+        {nullptr, STD_FILENEW, IDM_NEW_STAGE, BTNS_BUTTON, "新規作成"},
+        {nullptr, STD_FILEOPEN, IDM_OPEN_STAGE, BTNS_BUTTON, "開く"},
+        {nullptr, STD_FILESAVE, IDM_SAVE, BTNS_BUTTON, "上書き保存"},
+        kToolSeparator,
+        {nullptr, STD_UNDO, IDM_UNDO, BTNS_BUTTON, "元に戻す"},
+        {nullptr, STD_REDOW, IDM_REDO, BTNS_BUTTON, "やり直し"},
+        kToolSeparator,
+        {kLayers, 0, IDM_LAYER_BLOCK_BUTTON, BTNS_CHECKGROUP, "ブロックパレット"},
+        {kLayers, 1, IDM_LAYER_CHARA_BUTTON, BTNS_CHECKGROUP, "キャラパレット"},
+        {kLayers, 2, IDM_LAYER_ITEM_BUTTON, BTNS_CHECKGROUP, "アイテムパレット"},
+        kToolSeparator,
+        {kPlays, 0, IDM_TEST_PLAY_BUTTON, BTNS_BUTTON, "テストプレイ"},
+        {kPlays, 1, IDM_TEST_GAME_BUTTON, BTNS_BUTTON, "ゲーム全体のテストプレイ"},
+    };
+    MakeFlatToolbar(*this, IDC_STAGE_TOOLBAR, kButtons);
     UpdateMenuStates();
     UpdateToolbarStates();
     UpdateViewMenu();
@@ -737,10 +721,7 @@ void cStageEditor::Redraw()
         DrawStageView(canvas, STAGEVIEWDRAW{&g_EdStage, &g_StageEditState, area, IsAllLayersKey()});
     }
     BitBlt(m_DrawCtrl.m_gsWindow.m_hDC, 0, 0, view.m_nWidth, view.m_nHeight, view.m_hDC, 0, 0, SRCCOPY);
-    if (m_hStatusBar) {
-        const std::string text = StageStatusText(g_StageEditState);
-        SendMessageA(m_hStatusBar, SB_SETTEXTA, 255, reinterpret_cast<LPARAM>(text.c_str()));
-    }
+    SetSimpleStatusText(*this, StageStatusText(g_StageEditState));
 }
 
 LRESULT cStageEditor::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)

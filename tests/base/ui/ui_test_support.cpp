@@ -104,3 +104,28 @@ void cTestFrame::DestroyTestWindow()
 {
     if (m_hWnd) DestroyWindow(m_hWnd);
 }
+
+std::vector<std::string> ToolTipsOf(HWND hOwner)
+{
+    struct ENUM {
+        HWND hOwner;
+        std::vector<std::string> tips;
+    } e = {hOwner, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM lp) -> BOOL {
+            ENUM* e = reinterpret_cast<ENUM*>(lp);
+            char cls[64] = {};
+            GetClassNameA(h, cls, sizeof cls);
+            if (lstrcmpiA(cls, TOOLTIPS_CLASSA) == 0 && GetWindow(h, GW_OWNER) == e->hOwner) {
+                char text[80] = {};
+                TOOLINFOA ti = {};
+                ti.cbSize = sizeof ti;
+                ti.lpszText = text;
+                if (SendMessageA(h, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti))) e->tips.push_back(text);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&e));
+    return e.tips;
+}

@@ -19,6 +19,8 @@ bool PumpUntil(const std::function<bool()>& cond, int nMs = 2000);
 // Synthesized input through the platform's input queue.
 void SendKey(WORD nVirtKey, bool bUp);
 void SendMouseButton(DWORD nFlag);
+// The tool-tip windows owned by a window, with the text of their one tool.
+std::vector<std::string> ToolTipsOf(HWND hOwner);
 
 // A frame window that records what the framework calls.
 class cTestFrame : public cFrameWnd {

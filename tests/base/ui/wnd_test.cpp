@@ -338,32 +338,6 @@ TEST_F(WndTest, ARightButtonHeldWhileAWindowOpensIsNotAClick)
     EXPECT_EQ(dlg.m_nRightClicks, 1);
 }
 
-// The tool-tip windows owned by a window, with the text of their one tool.
-std::vector<std::string> ToolTipsOf(HWND hOwner)
-{
-    struct ENUM {
-        HWND hOwner;
-        std::vector<std::string> tips;
-    } e = {hOwner, {}};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND h, LPARAM lp) -> BOOL {
-            ENUM* e = reinterpret_cast<ENUM*>(lp);
-            char cls[64] = {};
-            GetClassNameA(h, cls, sizeof cls);
-            if (lstrcmpiA(cls, TOOLTIPS_CLASSA) == 0 && GetWindow(h, GW_OWNER) == e->hOwner) {
-                char text[80] = {};
-                TOOLINFOA ti = {};
-                ti.cbSize = sizeof ti;
-                ti.lpszText = text;
-                if (SendMessageA(h, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti))) e->tips.push_back(text);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&e));
-    return e.tips;
-}
-
 TOOLBUTTON Button(int iBitmap, int id, BYTE style, const char* tip)
 {
     TOOLBUTTON b = {};

@@ -126,15 +126,12 @@ protected:
         INT_PTR nResult = 0;
         {
             cFlowPage page(&m_WndList);
-            cModalDriver drv(
+            nResult = RunDriven(
                 [this, &page]() {
                     if (HWND h = m_pfnInnermost()) return h;
                     return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr);
                 },
-                std::move(vSteps));
-            nResult = page.DoModal(0);
-            EXPECT_FALSE(drv.TimedOut());
-            EXPECT_EQ(drv.Left(), 0u);
+                std::move(vSteps), [&page] { return page.DoModal(0); });
         }
         cFlowPage::s_pTempFlows = nullptr;
         return nResult;

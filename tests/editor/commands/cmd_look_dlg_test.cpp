@@ -128,19 +128,17 @@ protected:
         data.m_lpElement = &cmd;
         data.m_bNew = bNew ? 1 : 0;
         cCmdDlg* lpDlg = nullptr;
-        cModalDriver drv(
+        return RunDriven(
             []() {
                 for (HWND h : {OpenWnd<cGraphicDlg>(), OpenWnd<cCmdGraphicDlg>(), OpenWnd<cCmdBaseAnimSetDlg>(),
                                OpenWnd<cCmdAnimeDlg>()})
                     if (h) return h;
                 return HWND(nullptr);
             },
-            std::move(vSteps));
-        const INT_PTR nResult = OpenCmdDlg(lpDlg, CmdKindDialogId(cmd.m_nOwner, cmd.m_nKind), nullptr, data, &m_WndList,
-                                           nullptr);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
+            std::move(vSteps), [&] {
+                return OpenCmdDlg(lpDlg, CmdKindDialogId(cmd.m_nOwner, cmd.m_nKind), nullptr, data, &m_WndList,
+                                  nullptr);
+            });
     }
 
     cWndList m_WndList;

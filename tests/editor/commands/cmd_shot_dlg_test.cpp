@@ -109,11 +109,8 @@ protected:
         data.m_bNew = bNew ? 1 : 0;
         data.m_bFlowCond = 0;
         cCmdDlg* lpHolder = nullptr;
-        cModalDriver drv(ShotWnd, std::move(vSteps));
-        const INT_PTR nResult = OpenCmdDlg(lpHolder, nDlgId, nullptr, data, &m_WndList, nullptr);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
+        return RunDriven(ShotWnd, std::move(vSteps),
+                         [&] { return OpenCmdDlg(lpHolder, nDlgId, nullptr, data, &m_WndList, nullptr); });
     }
 
     cHookRecorder m_Hooks;

@@ -99,12 +99,8 @@ protected:
         cFlowPage::s_nTempFlowOp = TEMPFLOW_CHANGE;
         cFlowPage::s_nTempFlowId = 0;
         cFlowPage page(&m_List);
-        cModalDriver drv([&page]() { return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr); },
-                         std::move(vSteps));
-        const INT_PTR nResult = page.DoModal(0);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
+        return RunDriven([&page]() { return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr); },
+                         std::move(vSteps), [&page] { return page.DoModal(0); });
     }
     const cEdCondList& Conds() const { return m_Flows[0].m_CondList; }
 

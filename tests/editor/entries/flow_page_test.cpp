@@ -124,12 +124,8 @@ protected:
         cFlowPage::s_nTempFlowId = nId;
         cFlowPage page(&m_list);
         EXPECT_EQ(page.m_nUse, FLOWPAGE_TEMP);
-        cModalDriver drv([&page]() { return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr); },
-                         std::move(vSteps));
-        const INT_PTR nResult = page.DoModal(0);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
+        return RunDriven([&page]() { return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr); },
+                         std::move(vSteps), [&page] { return page.DoModal(0); });
     }
 
     static void ClearClipboards()

@@ -104,11 +104,9 @@ protected:
     int32_t Run(cEdAnime& anime, std::vector<cModalDriver::STEP> vSteps, ANIMEPATTERNOPENER opener = {},
                 int32_t bDisableOthers = 0)
     {
-        cModalDriver drv(PatternDlg, std::move(vSteps));
-        const int32_t nResult = RunAnimePatternDlg(nullptr, nullptr, anime, opener, &m_WndList, bDisableOthers);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
+        return RunDriven(PatternDlg, std::move(vSteps), [&] {
+            return RunAnimePatternDlg(nullptr, nullptr, anime, opener, &m_WndList, bDisableOthers);
+        });
     }
 
     // A registered window of the Editor, to see what the dialog does to the others.

@@ -4,32 +4,15 @@
 // memory canvas records it.
 #include "editor/settings/world_draw.h"
 
-#include "base/draw_colors.h"
 #include "editor/settings/world_edit_state.h"
-#include "editor/shell/gdi_canvas.h"
 #include "model/worldmap/worldmap.h"
-#include "tests/editor/shell/core/memory_canvas.h"
-#include "tests/game/media/screen/bmp_files.h"
-#include "tests/support/test_support.h"
-
-#include <windows.h>
+#include "tests/editor/shell/gdi_sheet_fixture.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Index 0 is black and transparent, 255 white; every other colour distinct and not black.
-std::vector<TESTRGB> Palette()
-{
-    std::vector<TESTRGB> colors(256);
-    for (int i = 0; i < 256; i++)
-        colors[i] = TESTRGB{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>((i * 7) & 255)};
-    colors[0] = TESTRGB{0, 0, 0};
-    colors[255] = TESTRGB{255, 255, 255};
-    return colors;
-}
 
 // Sheet pixels: transparent dots here and there, otherwise varied within each 16-dot block. The
 // event sheet, shown at half size, is made of 2 x 2 blocks: which dot of a block a shrinking copy
@@ -44,43 +27,22 @@ uint8_t SheetIndex(int nSheet, int x, int y)
     return static_cast<uint8_t>(1 + (nSheet * 29 + x / 16 * 7 + y / 16 * 3 + x % 5 + y % 3) % 250);
 }
 
-VIEWCOLOR GdiPixel(const cGdiSurface& s, int x, int y)
-{
-    const uint8_t* p = s.m_lpBits + static_cast<size_t>(y) * static_cast<size_t>(s.Stride()) + static_cast<size_t>(x) * 4;
-    return static_cast<VIEWCOLOR>(p[2]) | static_cast<VIEWCOLOR>(p[1]) << 8 | static_cast<VIEWCOLOR>(p[0]) << 16;
-}
-
-class WorldDrawGdiTest : public ::testing::Test {
+class WorldDrawGdiTest : public GdiSheetTest {
 protected:
     void SetUp() override
     {
-        GetCurrentDirectoryA(sizeof m_szOldDir, m_szOldDir);
-        ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
-        const std::vector<TESTRGB> colors = Palette();
-        WriteBmp8("Palette.bmp", 16, 16, colors, [](int x, int y) { return static_cast<uint8_t>(y * 16 + x); });
-        ASSERT_TRUE(LoadProjectPalette("Palette.bmp"));
-        SetTransparentRGB(0, 0, 0);
-        SetMaskRGB(0, 0, 0);
+        ASSERT_NO_FATAL_FAILURE(GdiSheetTest::SetUp());
         // The sheets as the Editor loads them: chips and events masked, the background picture not.
         struct {
             int nSheet, w, h, bMask;
         } const sheets[] = {{CHIP_WORLD_BACK, 320, 256, 0}, {CHIP_WORLD_CHIP, 160, 64, 1}, {CHIP_WORLD_EVENT, 64, 64, 1}};
         for (const auto& s : sheets) {
-            const std::string path = "Sheet" + std::to_string(s.nSheet) + ".bmp";
             const int nSheet = s.nSheet;
-            WriteBmp8(path, s.w, s.h, colors, [nSheet](int x, int y) { return SheetIndex(nSheet, x, y); });
-            BITMAPLOADDATA data = {};
-            CopyInto(data.szPath, sizeof data.szPath, path.c_str());
-            data.nMask = s.bMask;
-            ASSERT_TRUE(m_Chips[s.nSheet].LoadBmp(data)) << path;
+            const auto index = [nSheet](int x, int y) { return SheetIndex(nSheet, x, y); };
+            ASSERT_NO_FATAL_FAILURE(LoadChipSheet(nSheet, s.w, s.h, s.bMask != 0, index));
             for (cMemoryCanvas* lpMemory : {&m_Memory, &m_PaletteMemory}) {
-                cMemorySheet& sheet = lpMemory->AddSheet(s.nSheet, s.w, s.h);
-                sheet.Paint([nSheet](int32_t x, int32_t y) { return SheetIndex(nSheet, x, y); });
                 // Unmasked, index 0 is black like any other colour.
-                sheet.m_nTransparent = s.bMask ? 0 : 255;
-                for (int n = 0; n < 256; n++)
-                    sheet.m_Colors[n] = static_cast<VIEWCOLOR>(colors[n].r) | static_cast<VIEWCOLOR>(colors[n].g) << 8 |
-                                        static_cast<VIEWCOLOR>(colors[n].b) << 16;
+                PaintMemorySheet(*lpMemory, nSheet, s.w, s.h, index).m_nTransparent = s.bMask ? 0 : 255;
             }
         }
         ASSERT_TRUE(m_Target.Create(320, 224, 32, 0));
@@ -92,23 +54,8 @@ protected:
         m_State.m_nBrushWidth = 2;
         m_State.m_nBrushHeight = 1;
     }
-    void TearDown() override { SetCurrentDirectoryA(m_szOldDir); }
 
-    // The pixels that differ between two pictures, described (at most ten), outside the box.
-    template <class G, class M>
-    static std::vector<std::string> Differences(int w, int h, G gdi, M memory, RECT skip = {0, 0, 0, 0})
-    {
-        std::vector<std::string> differences;
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++) {
-                if (x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom) continue;
-                const VIEWCOLOR g = gdi(x, y), m = memory(x, y);
-                if (g != m && differences.size() < 10)
-                    differences.push_back(std::to_string(x) + "," + std::to_string(y) + ": GDI " + std::to_string(g) +
-                                          " memory " + std::to_string(m));
-            }
-        return differences;
-    }
+    // Both canvases draw the view; the pixels that differ outside the box, described (at most ten).
     std::vector<std::string> ViewDifferences(const WORLDVIEWDRAW& view, RECT skip = {0, 0, 0, 0})
     {
         {
@@ -118,9 +65,7 @@ protected:
         GdiFlush();
         m_Memory.ForgetTexts();
         DrawWorldMapView(m_Memory, m_Map, m_State, view);
-        return Differences(
-            320, 224, [&](int x, int y) { return GdiPixel(m_Target, x, y); },
-            [&](int x, int y) { return m_Memory.Pixel(x, y); }, skip);
+        return PixelDifferences(m_Target, m_Memory, 320, 224, skip);
     }
     void PlaceEvent(int32_t x, int32_t y, int32_t nType, int32_t nWorldNo, int32_t nGraphic)
     {
@@ -131,10 +76,6 @@ protected:
         m_Map.PutEvent(event, x, y);
     }
 
-    cTempDir m_dir;
-    char m_szOldDir[MAX_PATH] = "";
-    cGdiSurface m_Chips[CHIP_SURFACE_COUNT];
-    std::vector<std::unique_ptr<cGdiSurface>> m_vNoExc;
     cGdiSurface m_Target;
     cGdiSurface m_PaletteTarget;
     cMemoryCanvas m_Memory{320, 224};
@@ -198,10 +139,7 @@ TEST_F(WorldDrawGdiTest, ChipPaletteMatchesTheMemoryCanvas)
             }
             GdiFlush();
             DrawChipPalette(m_PaletteMemory, m_Map, nScrollRow, nSelected);
-            EXPECT_EQ(Differences(
-                          160, 64, [&](int x, int y) { return GdiPixel(m_PaletteTarget, x, y); },
-                          [&](int x, int y) { return m_PaletteMemory.Pixel(x, y); }),
-                      std::vector<std::string>());
+            EXPECT_EQ(PixelDifferences(m_PaletteTarget, m_PaletteMemory, 160, 64), std::vector<std::string>());
         }
     }
 }

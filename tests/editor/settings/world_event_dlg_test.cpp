@@ -122,11 +122,7 @@ protected:
 
     int32_t Run(cEdWorldEvent& e, std::vector<cModalDriver::STEP> vSteps)
     {
-        cModalDriver drv(Innermost, std::move(vSteps));
-        const int32_t nResult = RunWorldEventDlg(nullptr, e, &m_WndList);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
+        return RunDriven(Innermost, std::move(vSteps), [&] { return RunWorldEventDlg(nullptr, e, &m_WndList); });
     }
 
     cTempDir m_Dir;

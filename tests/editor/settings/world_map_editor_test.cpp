@@ -370,13 +370,9 @@ TEST_F(WorldMapEditorTest, NewEventThroughTheDialogIsPlacedOnOkAsOneUndoStep)
     SetForegroundWindow(Wnd());
     Loop(100);
     RightClickPopup(3, 3);
-    {
-        cModalDriver drv(OpenWnd<cWorldEventDlg>, {[](HWND h) { SetDlgItemTextA(h, IDC_WEV_NAME, "新"); },
-                                                   [](HWND h) { Click(h, IDC_WEV_OK); }});
-        Command(IDM_WORLD_EVENT_NEW);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-    }
+    RunDriven(OpenWnd<cWorldEventDlg>,
+              {[](HWND h) { SetDlgItemTextA(h, IDC_WEV_NAME, "新"); }, [](HWND h) { Click(h, IDC_WEV_OK); }},
+              [this] { Command(IDM_WORLD_EVENT_NEW); });
     const cEdWorldEvent* lpEvent = g_EdWorldMap.GetEventAt(3, 3);
     ASSERT_NE(lpEvent, nullptr);
     EXPECT_EQ(lpEvent->m_strName, "新");
@@ -562,18 +558,14 @@ TEST_F(WorldMapEditorTest, AcceptedSettingsRefitTheViewAndEmptyTheHistoryCancelK
     ASSERT_EQ(g_WorldMapEditState.UndoCount(), 1);
     g_StageEditState.m_bWorldMapModified = 0;
     // Cancel: size and history stay, and the windows are back.
-    {
-        cModalDriver drv(OpenWnd<cWorldMapSettingsDlg>,
-                         {[this](HWND h) {
-                              EXPECT_FALSE(IsWindowVisible(Wnd()));
-                              EXPECT_FALSE(IsWindowVisible(WorldPaletteWindow()));
-                              SetDlgItemTextA(h, IDC_WSET_WIDTH, "40");
-                          },
-                          [](HWND h) { Click(h, IDC_WSET_CANCEL); }});
-        Command(IDM_WORLD_SETTINGS);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-    }
+    RunDriven(OpenWnd<cWorldMapSettingsDlg>,
+              {[this](HWND h) {
+                   EXPECT_FALSE(IsWindowVisible(Wnd()));
+                   EXPECT_FALSE(IsWindowVisible(WorldPaletteWindow()));
+                   SetDlgItemTextA(h, IDC_WSET_WIDTH, "40");
+               },
+               [](HWND h) { Click(h, IDC_WSET_CANCEL); }},
+              [this] { Command(IDM_WORLD_SETTINGS); });
     EXPECT_EQ(g_EdWorldMap.m_nWidth, 20);
     EXPECT_EQ(g_WorldMapEditState.UndoCount(), 1);
     EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 0);
@@ -582,13 +574,9 @@ TEST_F(WorldMapEditorTest, AcceptedSettingsRefitTheViewAndEmptyTheHistoryCancelK
     EXPECT_TRUE(IsWindowVisible(WorldPaletteWindow()));
     EXPECT_TRUE(IsWindowEnabled(WorldPaletteWindow()));
     // OK: the new width, the scroll range over it, no history left.
-    {
-        cModalDriver drv(OpenWnd<cWorldMapSettingsDlg>, {[](HWND h) { SetDlgItemTextA(h, IDC_WSET_WIDTH, "40"); },
-                                                         [](HWND h) { Click(h, IDC_WSET_OK); }});
-        Command(IDM_WORLD_SETTINGS);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-    }
+    RunDriven(OpenWnd<cWorldMapSettingsDlg>,
+              {[](HWND h) { SetDlgItemTextA(h, IDC_WSET_WIDTH, "40"); }, [](HWND h) { Click(h, IDC_WSET_OK); }},
+              [this] { Command(IDM_WORLD_SETTINGS); });
     EXPECT_EQ(g_EdWorldMap.m_nWidth, 40);
     EXPECT_EQ(g_WorldMapEditState.UndoCount(), 0);
     EXPECT_TRUE(MenuGreyed(IDM_WORLD_UNDO));

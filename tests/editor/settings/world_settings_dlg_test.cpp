@@ -124,11 +124,8 @@ protected:
     int32_t Run(std::vector<cModalDriver::STEP> vSteps)
     {
         cEditorStandIn::s_vSizes.clear();
-        cModalDriver drv(SettingsDlg, std::move(vSteps));
-        const int32_t nResult = RunWorldMapSettingsDlg(&m_Editor.wnd, &m_WndList);
-        EXPECT_FALSE(drv.TimedOut());
-        EXPECT_EQ(drv.Left(), 0u);
-        return nResult;
+        return RunDriven(SettingsDlg, std::move(vSteps),
+                         [&] { return RunWorldMapSettingsDlg(&m_Editor.wnd, &m_WndList); });
     }
 
     static COLORREF PaletteRGB(int n)

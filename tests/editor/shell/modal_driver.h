@@ -4,11 +4,15 @@
 #pragma once
 #include "tests/support/process_support.h"
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class cModalDriver {
@@ -34,6 +38,26 @@ private:
 
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR nId, DWORD);
 };
+
+// Makes the modal call (a function of no arguments) while a driver works through the steps on the
+// dialog fnDialog gives, and expects the dialog to have ended in time with every step run; the
+// call's result.
+template <class RUN>
+auto RunDriven(std::function<HWND()> fnDialog, std::vector<cModalDriver::STEP> vSteps, RUN&& run)
+    -> decltype(run())
+{
+    cModalDriver drv(std::move(fnDialog), std::move(vSteps));
+    if constexpr (std::is_void_v<decltype(run())>) {
+        run();
+        EXPECT_FALSE(drv.TimedOut());
+        EXPECT_EQ(drv.Left(), 0u);
+    } else {
+        auto result = run();
+        EXPECT_FALSE(drv.TimedOut());
+        EXPECT_EQ(drv.Left(), 0u);
+        return result;
+    }
+}
 
 // Real key presses through the input queue (the dialog must be the foreground window).
 void PressKeys(std::initializer_list<WORD> keys);
