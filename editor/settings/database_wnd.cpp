@@ -5,7 +5,7 @@
 #include "base/ui/wnd_list.h"
 #include "editor/controls/music_preview.h"
 #include "editor/settings/db_media_pages.h"
-#include "editor/settings/settings_sheet.h"
+#include "editor/shell/settings_sheet.h"
 #include "editor/settings/db_anime_pages.h"
 #include "editor/settings/db_effect_page.h"
 #include "editor/settings/db_sword_page.h"

@@ -6,7 +6,7 @@
 #include "base/ui/wnd_list.h"
 #include "editor/settings/prj_general_page.h"
 #include "editor/settings/prj_inherit_page.h"
-#include "editor/settings/settings_sheet.h"
+#include "editor/shell/settings_sheet.h"
 #include "editor/shell/stage_editor.h"
 #include "model/palette/prj_option.h"
 

@@ -3,7 +3,7 @@
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
 #include "base/ui/wnd_list.h"
-#include "editor/settings/settings_sheet.h"
+#include "editor/shell/settings_sheet.h"
 #include "editor/settings/system_page.h"
 #include "editor/settings/system_page1.h"
 #include "editor/settings/system_page2.h"

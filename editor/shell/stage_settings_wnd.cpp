@@ -6,6 +6,7 @@
 #include "editor/shell/stage_advanced2_page.h"
 #include "editor/shell/stage_advanced_page.h"
 #include "editor/shell/stage_basic_page.h"
+#include "editor/shell/settings_sheet.h"
 #include "editor/shell/stage_editor.h"
 
 #include <new>
@@ -58,16 +59,7 @@ cStageSettingsWnd* CurrentStageSettings() { return s_lpSettings; }
 
 void OpenStageSettings(cWnd* lpStageEditor, cWndList* lpWndList)
 {
-    lpWndList->ShowAll(0);
-    lpWndList->EnableAll(0);
-    // The sheet leaves the window list as it is deleted.
-    SafeDelete(s_lpSettings);
-    s_lpSettings = new (std::nothrow) cStageSettingsWnd(1, lpStageEditor, lpWndList, &s_lpSettings);
-    if (!s_lpSettings) {
-        OutOfMemory();
-        return;
-    }
-    s_lpSettings->CreatePages();
+    OpenSettingsSheet(s_lpSettings, lpStageEditor, lpWndList);
 }
 
 void OnStageSettingsClosed()

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,21 @@ inline void EndStartedProgram(PROCESS_INFORMATION& pi)
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     pi.hProcess = pi.hThread = nullptr;
+}
+
+// Runs the program in the folder with the environment variables set around its start (its
+// children inherit them); its exit code, or -1 when it did not start or end in time.
+inline int RunProgram(const std::string& program, const std::string& folder,
+                      const std::map<std::string, std::string>& env)
+{
+    for (const auto& kv : env) SetEnvironmentVariableA(kv.first.c_str(), kv.second.c_str());
+    PROCESS_INFORMATION pi = {};
+    const bool bStarted = StartProgramIn(program, folder, pi);
+    for (const auto& kv : env) SetEnvironmentVariableA(kv.first.c_str(), nullptr);
+    if (!bStarted) return -1;
+    const int nCode = WaitExitCode(pi.hProcess);
+    EndStartedProgram(pi);
+    return nCode;
 }
 
 inline BOOL CALLBACK CountThreadDialogsProc(HWND hWnd, LPARAM lParam)

@@ -4,6 +4,7 @@
 // CURRENT gives the stage editor's open sheet of that class (null when none is open).
 #pragma once
 #include "base/ui/dlg.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -80,24 +81,9 @@ protected:
         PumpLikeTheEditor(20);
     }
     int ComboRow(int nId) const { return static_cast<int>(SendDlgItemMessageA(m_hPage, nId, CB_GETCURSEL, 0, 0)); }
-    std::vector<std::string> ComboRows(int nId) const
-    {
-        std::vector<std::string> v;
-        const int n = static_cast<int>(SendDlgItemMessageA(m_hPage, nId, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < n; i++) {
-            char sz[128] = "";
-            SendDlgItemMessageA(m_hPage, nId, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-            v.emplace_back(sz);
-        }
-        return v;
-    }
+    std::vector<std::string> ComboRows(int nId) const { return ::ComboRows(m_hPage, nId); }
     // The chosen row's text; "" when none is chosen.
-    std::string ComboText(int nId) const
-    {
-        const int nRow = ComboRow(nId);
-        const std::vector<std::string> v = ComboRows(nId);
-        return nRow < 0 || nRow >= static_cast<int>(v.size()) ? "" : v[static_cast<size_t>(nRow)];
-    }
+    std::string ComboText(int nId) const { return ::ComboText(m_hPage, nId); }
 
     cHookRecorder m_hooks;
     SHEET* m_lpSheet = nullptr;

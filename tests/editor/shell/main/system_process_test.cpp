@@ -20,6 +20,7 @@
 #include "model/worldmap/worldmap.h"
 #include "tests/editor/shell/main/placed_chara_fixture.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/game_dump.h"
 #include "tests/support/process_support.h"
 #include "tests/support/real_input.h"
 #include "tests/support/screen_capture.h"
@@ -70,46 +71,6 @@ uint32_t Rgb(int n)
 {
     const TESTRGB c = Colors()[static_cast<size_t>(n)];
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-}
-
-// How many dots of the rectangle of a 24-bit bitmap file (rows from the bottom) have the colour
-// 0xRRGGBB; -1 when the file is no such picture or the rectangle is not inside it.
-int CountDumpColour(const std::string& bytes, int x0, int y0, int w, int h, uint32_t rgb)
-{
-    if (bytes.size() < 54 || bytes[0] != 'B') return -1;
-    auto u32 = [&](size_t o) {
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; i--) v = v << 8 | static_cast<uint8_t>(bytes[o + static_cast<size_t>(i)]);
-        return v;
-    };
-    const int nWidth = static_cast<int>(u32(18)), nHeight = static_cast<int>(u32(22));
-    const size_t nRow = static_cast<size_t>((nWidth * 3 + 3) & ~3);
-    if (x0 < 0 || y0 < 0 || x0 + w > nWidth || y0 + h > nHeight || bytes.size() < 54 + nRow * nHeight) return -1;
-    int n = 0;
-    for (int y = y0; y < y0 + h; y++) {
-        const size_t o = 54 + nRow * static_cast<size_t>(nHeight - 1 - y);
-        for (int x = x0; x < x0 + w; x++) {
-            const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes.data()) + o + static_cast<size_t>(x) * 3;
-            if ((uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0]) == rgb) n++;
-        }
-    }
-    return n;
-}
-
-// "key=value" lines of a state file.
-std::map<std::string, std::string> ReadState(const std::string& text)
-{
-    std::map<std::string, std::string> state;
-    size_t nStart = 0;
-    while (nStart < text.size()) {
-        size_t nEnd = text.find('\n', nStart);
-        if (nEnd == std::string::npos) nEnd = text.size();
-        const std::string line = text.substr(nStart, nEnd - nStart);
-        const size_t nEq = line.find('=');
-        if (nEq != std::string::npos) state[line.substr(0, nEq)] = line.substr(nEq + 1);
-        nStart = nEnd + 1;
-    }
-    return state;
 }
 
 // The face that a font of the table's row becomes here, made as the font sample makes it (the
@@ -255,7 +216,7 @@ protected:
         }
         run.nCode = WaitExitCode(pi.hProcess);
         EndStartedProgram(pi);
-        run.state = ReadState(ReadFileBytes(dump + ".txt"));
+        run.state = KeyValueLines(ReadFileBytes(dump + ".txt"));
         run.dump = ReadFileBytes(dump);
         return run;
     }

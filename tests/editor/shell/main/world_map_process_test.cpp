@@ -8,6 +8,7 @@
 #include "model/worldmap/worldmap.h"
 #include "tests/editor/shell/main/placed_chara_fixture.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/game_dump.h"
 #include "tests/support/process_support.h"
 #include "tests/support/real_input.h"
 
@@ -65,43 +66,6 @@ bool ButtonEnabled(HWND hWorld, int nId)
     return hBar && SendMessageA(hBar, TB_ISBUTTONENABLED, static_cast<WPARAM>(nId), 0) != 0;
 }
 
-// The program run in the folder with the environment variables set around its start; its exit
-// code, or -1 when it did not start or end in time.
-int RunProgram(const std::string& program, const std::string& folder, const std::map<std::string, std::string>& env)
-{
-    for (const auto& kv : env) SetEnvironmentVariableA(kv.first.c_str(), kv.second.c_str());
-    PROCESS_INFORMATION pi = {};
-    const bool bStarted = StartProgramIn(program, folder, pi);
-    for (const auto& kv : env) SetEnvironmentVariableA(kv.first.c_str(), nullptr);
-    if (!bStarted) return -1;
-    const int nCode = WaitExitCode(pi.hProcess);
-    EndStartedProgram(pi);
-    return nCode;
-}
-
-// How many dots of the rectangle of a 24-bit bitmap file (rows from the bottom) have the colour
-// 0xRRGGBB; -1 when the rectangle is not inside the picture.
-int CountDumpColour(const std::string& bytes, int x0, int y0, int w, int h, uint32_t rgb)
-{
-    if (bytes.size() < 54 || bytes[0] != 'B') return -1;
-    auto u32 = [&](size_t o) {
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; i--) v = v << 8 | static_cast<uint8_t>(bytes[o + static_cast<size_t>(i)]);
-        return v;
-    };
-    const int nWidth = static_cast<int>(u32(18)), nHeight = static_cast<int>(u32(22));
-    const size_t nRow = static_cast<size_t>((nWidth * 3 + 3) & ~3);
-    if (x0 < 0 || y0 < 0 || x0 + w > nWidth || y0 + h > nHeight || bytes.size() < 54 + nRow * nHeight) return -1;
-    int n = 0;
-    for (int y = y0; y < y0 + h; y++) {
-        const size_t o = 54 + nRow * static_cast<size_t>(nHeight - 1 - y);
-        for (int x = x0; x < x0 + w; x++) {
-            const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes.data()) + o + static_cast<size_t>(x) * 3;
-            if ((uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0]) == rgb) n++;
-        }
-    }
-    return n;
-}
 
 class WorldMapProcess : public cPlacedCharaFixture {
 protected:

@@ -9,6 +9,7 @@
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/game/media/screen/bmp_files.h"
+#include "tests/support/game_dump.h"
 #include "tests/support/process_support.h"
 #include "tests/support/stage_build.h"
 #include "tests/support/test_support.h"
@@ -27,36 +28,6 @@ struct GAMEPROC {
     PROCESS_INFORMATION pi = {};
     bool bRunning = false;
 };
-
-// A 24-bit BMP as rows of 0xRRGGBB from the top.
-struct DUMP {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-inline DUMP ReadDump(const std::string& bytes)
-{
-    DUMP d;
-    if (bytes.size() < 54 || bytes[0] != 'B') return d;
-    auto u32 = [&](size_t o) {
-        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[o]) | static_cast<uint8_t>(bytes[o + 1]) << 8 |
-                                     static_cast<uint8_t>(bytes[o + 2]) << 16 | static_cast<uint8_t>(bytes[o + 3]) << 24);
-    };
-    d.w = static_cast<int>(u32(18));
-    d.h = static_cast<int>(u32(22));
-    const size_t nRow = static_cast<size_t>((d.w * 3 + 3) & ~3);
-    if (bytes.size() < 54 + nRow * d.h) return DUMP();
-    d.px.resize(static_cast<size_t>(d.w) * d.h);
-    for (int y = 0; y < d.h; y++) {
-        const size_t o = 54 + nRow * (d.h - 1 - y);
-        for (int x = 0; x < d.w; x++) {
-            const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes.data()) + o + x * 3;
-            d.px[static_cast<size_t>(y) * d.w + x] = p[2] << 16 | p[1] << 8 | p[0];
-        }
-    }
-    return d;
-}
 
 class GameProcess : public ::testing::Test {
 protected:

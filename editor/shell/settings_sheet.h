@@ -1,6 +1,6 @@
-// What the stage editor's settings sheets (database, system settings, project options) share:
-// the sheet opened over every other window, and the pages made in tab order from a table of page
-// makers with a null slot for a tab without a page.
+// What the stage editor's settings sheets (stage settings, database, system settings, project
+// options) share: the sheet opened over every other window, and the pages made in tab order from
+// a table of page makers with a null slot for a tab without a page.
 #pragma once
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
