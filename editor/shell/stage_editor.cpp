@@ -153,6 +153,9 @@ void cStageEditor::OnInit(WPARAM wParam, LPARAM lParam)
     Relayout();
     AddAccelerator(m_hWnd, IDR_STAGE_KEYS);
     RECT rc;
+    // The bars are laid out by WM_SIZE, and the one of the window's creation came before they
+    // existed: lay them out now, so that the heights stored below are theirs and not 0.
+    if (::GetClientRect(m_hWnd, &rc)) SendMessageA(m_hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
     if (m_hStatusBar && GetWindowRect(m_hStatusBar, &rc)) g_EditConfig.m_nStatusBarHeight = rc.bottom - rc.top;
     if (m_hToolbar && GetWindowRect(m_hToolbar, &rc)) g_EditConfig.m_nToolBarHeight = rc.bottom - rc.top;
     UpdateControls();

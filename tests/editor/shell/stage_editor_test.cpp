@@ -3,6 +3,7 @@
 // wheel, closing a stage, and the title.
 #include "base/ui/wnd_list.h"
 #include "editor/shell/stage_editor_ids.h"
+#include "model/editor/edit_config.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/game/media/screen/bmp_files.h"
 #include "tests/support/mouse_input.h"
@@ -211,6 +212,29 @@ TEST_F(StageEditorTest, ClosingAModifiedStageAsksFirst)
 
 namespace {
 
+// The heights the stage editor stores for the next start are those of its bars as they stand in
+// the window: never the 0 x 0 a bar has before the first layout (the configuration file would
+// otherwise change at each start).
+TEST_F(StageEditorTest, TheBarHeightsItStoresAreThoseOnScreen)
+{
+    struct RESTORE {
+        ~RESTORE() { g_nStatusBarHeight = 20; }
+    } restore;
+    for (int32_t nStored : {20, 26}) {
+        SCOPED_TRACE(nStored);
+        g_nStatusBarHeight = nStored;
+        g_EditConfig.m_nStatusBarHeight = 0;
+        g_EditConfig.m_nToolBarHeight = 0;
+        OpenStage();
+        RECT rcStatus = {}, rcTools = {};
+        ASSERT_TRUE(GetWindowRect(s_pStageEditor->m_hStatusBar, &rcStatus));
+        ASSERT_TRUE(GetWindowRect(s_pStageEditor->m_hToolbar, &rcTools));
+        EXPECT_EQ(rcStatus.bottom - rcStatus.top, nStored);
+        EXPECT_EQ(g_EditConfig.m_nStatusBarHeight, nStored);
+        EXPECT_GT(rcTools.bottom - rcTools.top, 0);
+        EXPECT_EQ(g_EditConfig.m_nToolBarHeight, rcTools.bottom - rcTools.top);
+    }
+}
 // The status bar names the cell under the pointer.
 TEST_F(StageEditorTest, TheStatusBarNamesTheCursorCell)
 {
