@@ -22,7 +22,6 @@
 #include <windows.h>
 
 #include <dlgs.h>
-#include <tlhelp32.h>
 
 #include <cstdint>
 #include <map>
@@ -58,21 +57,6 @@ enum { START_NEW_GAME = 0 };
 // Play frames of the stage before the standing player is watched, and the frames watched (each
 // one dumped).
 enum { SETTLE_FRAMES = 60, WATCH_FRAMES = 60 };
-
-// The Game processes the Editor started.
-std::vector<DWORD> GamesOf(DWORD nEditorPid)
-{
-    std::vector<DWORD> games;
-    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (hSnap == INVALID_HANDLE_VALUE) return games;
-    PROCESSENTRY32 pe = {};
-    pe.dwSize = sizeof pe;
-    for (BOOL b = Process32First(hSnap, &pe); b; b = Process32Next(hSnap, &pe))
-        if (pe.th32ParentProcessID == nEditorPid && lstrcmpiA(pe.szExeFile, "Game.exe") == 0)
-            games.push_back(pe.th32ProcessID);
-    CloseHandle(hSnap);
-    return games;
-}
 
 void EndProcessById(DWORD nPid)
 {

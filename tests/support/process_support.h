@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -289,6 +291,23 @@ inline int RunProgram(const std::string& program, const std::string& folder,
     EndStartedProgram(pi);
     return nCode;
 }
+
+// The running processes of the program (by file name, "Game.exe") that the process started.
+inline std::vector<DWORD> ChildProcesses(DWORD nParentPid, const char* lpExeName)
+{
+    std::vector<DWORD> children;
+    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnap == INVALID_HANDLE_VALUE) return children;
+    PROCESSENTRY32 pe = {};
+    pe.dwSize = sizeof pe;
+    for (BOOL b = Process32First(hSnap, &pe); b; b = Process32Next(hSnap, &pe))
+        if (pe.th32ParentProcessID == nParentPid && lstrcmpiA(pe.szExeFile, lpExeName) == 0)
+            children.push_back(pe.th32ProcessID);
+    CloseHandle(hSnap);
+    return children;
+}
+// The Game processes that the Editor started.
+inline std::vector<DWORD> GamesOf(DWORD nEditorPid) { return ChildProcesses(nEditorPid, "Game.exe"); }
 
 inline BOOL CALLBACK CountThreadDialogsProc(HWND hWnd, LPARAM lParam)
 {

@@ -4,9 +4,7 @@
 // one start; F7 without a stage starts the whole game and writes nothing.
 #include "tests/editor/shell/main/editor_process_fixture.h"
 #include "tests/editor/shell/main/file_dialog_input.h"
-
 #include <commctrl.h>
-#include <tlhelp32.h>
 
 #include <map>
 #include <string>
@@ -17,21 +15,6 @@ namespace {
 const char kStageFile[] = "data\\stg4\\Default.stg4_420";
 const char kPaletteFile[] = "data\\CommonPalette.cplt4";
 enum { IDM_UNDO = 40052, IDM_CLOSE_STAGE = 40130, IDM_SAVE_AS = 40076, IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
-
-// The running Game processes that the Editor started.
-std::vector<DWORD> GamesOf(DWORD nEditorPid)
-{
-    std::vector<DWORD> games;
-    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (hSnap == INVALID_HANDLE_VALUE) return games;
-    PROCESSENTRY32 pe = {};
-    pe.dwSize = sizeof pe;
-    for (BOOL b = Process32First(hSnap, &pe); b; b = Process32Next(hSnap, &pe))
-        if (pe.th32ParentProcessID == nEditorPid && lstrcmpiA(pe.szExeFile, "Game.exe") == 0)
-            games.push_back(pe.th32ProcessID);
-    CloseHandle(hSnap);
-    return games;
-}
 
 FILETIME WriteTime(const std::string& path)
 {
