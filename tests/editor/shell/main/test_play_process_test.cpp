@@ -4,6 +4,7 @@
 // one start; F7 without a stage starts the whole game and writes nothing.
 #include "tests/editor/shell/main/editor_process_fixture.h"
 #include "tests/editor/shell/main/file_dialog_input.h"
+
 #include <commctrl.h>
 
 #include <map>
