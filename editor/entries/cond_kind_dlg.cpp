@@ -5,8 +5,12 @@
 #include "base/log/msgbox.h"
 #include "base/name_list.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/block_page.h"
 #include "editor/entries/chara_page1.h"
 #include "editor/entries/flow_page.h"
+#include "editor/entries/item_data_wnd.h"
+#include "editor/entries/item_page1.h"
+#include "editor/shell/block_data_wnd.h"
 #include "editor/shell/input_string_dlg.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/vocabulary.h"
@@ -41,11 +45,24 @@ HWND FlowCondList(const cFlowPage* lpPage)
     return lpPage && !lpPage->m_vCondList.empty() ? lpPage->m_vCondList[0].m_Ctrl.m_hWnd : nullptr;
 }
 
-// Whether a window that edits conditions is open: the character data window, or the flow page
-// of the flow-change command (item page 2's).
+// Whether the conditions edited belong to a character ("自分" is the subject): the character
+// data window, or the flow page of the flow-change command (item page 2's).
 bool CondWindowOpen()
 {
     return g_StageEditState.m_lpCharaDataWnd || g_StageEditState.m_lpFlowPage;
+}
+
+// Whether any window that edits conditions is open: also the block data window and the item data
+// window with their appearance conditions.
+bool AnyCondWindowOpen()
+{
+    return CondWindowOpen() || g_StageEditState.m_lpBlockDataWnd || g_StageEditState.m_lpItemDataWnd;
+}
+
+template <class PAGE>
+HWND PageCondList(const PAGE* lpPage)
+{
+    return lpPage && !lpPage->m_vList.empty() ? lpPage->m_vList[0].m_Ctrl.m_hWnd : nullptr;
 }
 
 }  // namespace
@@ -57,14 +74,18 @@ HWND CondKindOwnerCtrl()
             return lpWnd->m_lpPage1->m_vList[0].m_Ctrl.m_hWnd;
         return FlowCondList(lpWnd->m_lpFlowPage);
     }
+    if (const cBlockDataWnd* lpWnd = g_StageEditState.m_lpBlockDataWnd) return PageCondList(lpWnd->m_lpPage);
+    if (const cItemDataWnd* lpWnd = g_StageEditState.m_lpItemDataWnd)
+        if (lpWnd->GetCurSel() == 0) return PageCondList(lpWnd->m_lpPage1);
     return FlowCondList(g_StageEditState.m_lpFlowPage);
 }
 
 INT_PTR OpenCondKindDlg(cCondKindDlg*& lpHolder, uint16_t nDlgId, cWnd* lpChooser, const EDITDLGDATA& data,
                         cWndList* lpWndList)
 {
-    // Conditions are edited only for an open data window; without one nothing is shown.
-    if (!CondWindowOpen()) return 1;
+    // Conditions are edited only for an open data window; without one nothing is shown. The block
+    // and item data windows edit their appearance conditions here too.
+    if (!AnyCondWindowOpen()) return 1;
     auto it = Classes().find(nDlgId);
     if (nDlgId == 0 || it == Classes().end()) return 0;
     lpHolder = it->second(nDlgId, lpChooser, &data, lpWndList, CondKindOwnerCtrl());

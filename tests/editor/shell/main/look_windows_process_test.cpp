@@ -5,6 +5,9 @@
 // stepping, the item's second page and commands, and the clipboards that reach the next window.
 #include "editor/entries/chara_page.h"
 #include "editor/entries/chara_page1.h"
+#include "editor/entries/cond_chooser_table.h"
+#include "editor/entries/cond_kind_dlg.h"
+#include "editor/entries/status_cond_rules.h"
 #include "editor/entries/flow_page.h"
 #include "editor/entries/item_page1.h"
 #include "editor/entries/look_rules.h"
@@ -513,6 +516,49 @@ TEST_F(LookWindowsProcess, ClipboardsReachTheNextWindowOfTheirKind)
     EXPECT_EQ(ListRows(hFlowCmds), flowRows);
     ASSERT_TRUE(Click(h, IDCANCEL));
     EXPECT_TRUE(WaitGone(h));
+}
+
+// A new appearance condition of a placed block and of a placed item: the chosen kind's dialog opens
+// beside the condition list with "主人公" as the first subject (these conditions are not a
+// character's), and its Cancel takes the new row back; then OK keeps one.
+TEST_F(LookWindowsProcess, ANewAppearanceConditionOfABlockOrAnItemOpensItsKindDialog)
+{
+    cEditorDriver editor(m_project.Path());
+    HWND hStageEditor = StartEditor(editor);
+    ASSERT_NE(hStageEditor, nullptr);
+    struct CASE {
+        int x, y;
+        const char* lpCaption;
+    };
+    for (const CASE& c : {CASE{6, 11, kBlockCaption}, CASE{8, 10, kItemCaption}}) {
+        SCOPED_TRACE(c.lpCaption);
+        HWND h = OpenAt(editor, hStageEditor, c.x, c.y, c.lpCaption);
+        ASSERT_NE(h, nullptr);
+        ASSERT_TRUE(SelectSheetTab(h, 0));
+        HWND hConds = FindControl(h, IDC_LOOK_CONDS);
+        const std::vector<std::string> rows = ListRows(hConds);
+        for (int nPass = 0; nPass < 2; nPass++) {
+            ASSERT_TRUE(Click(h, IDC_LOOK_COND_INSERT));
+            HWND hChooser = editor.WaitForWindow("条件");
+            ASSERT_NE(hChooser, nullptr);
+            ASSERT_TRUE(PostClick(GetDlgItem(hChooser, IDC_COND_CHOOSER_FIRST + COND_STATUS - 1)));
+            HWND hStatus = editor.WaitForWindow("ステータス条件");
+            ASSERT_NE(hStatus, nullptr) << "no kind dialog; the rows: " << ::testing::PrintToString(ListRows(hConds));
+            EXPECT_EQ(ComboRowText(GetDlgItem(hStatus, IDC_SCOND_LEFT_SUBJECT), 0), "主人公");
+            ASSERT_TRUE(PostClick(GetDlgItem(hStatus, nPass == 0 ? IDC_COND_KIND_CANCEL : IDC_COND_KIND_OK)));
+            ASSERT_TRUE(WaitGone(hStatus));
+            EXPECT_TRUE(WaitGone(hChooser));
+            if (nPass == 0) {
+                EXPECT_TRUE(WaitUntil([&] { return ListRows(hConds) == rows; }))
+                    << ::testing::PrintToString(ListRows(hConds));
+            } else {
+                EXPECT_TRUE(WaitUntil([&] { return ListRows(hConds).size() == rows.size() + 1; }))
+                    << ::testing::PrintToString(ListRows(hConds));
+            }
+        }
+        ASSERT_TRUE(Click(h, IDCANCEL));
+        ASSERT_TRUE(WaitGone(h));
+    }
 }
 
 }  // namespace
