@@ -138,6 +138,8 @@ void cStageBasicPage::OnInit(WPARAM wParam, LPARAM lParam)
     UpdateEnables();
     BackList().SetCurSel(0, true);
     UpdateControls();
+    for (int i = 0; i < 4; i++)
+        if (auto* lpGroup = FindCtrl(m_vEditVal, kLimitEdits[i])) lpGroup->m_Ctrl.GetText(m_astrLimitShown[i]);
     ShowMemoryEstimate();
     ShowHiddenWidths();
     UpdateEnables();
@@ -205,10 +207,21 @@ void cStageBasicPage::ShowMemoryEstimate()
 
 void cStageBasicPage::ResizeStage()
 {
-    // The directions chosen now are the ones kept.
-    ReadControls();
-    g_EditConfig.Save(EDIT_CONFIG_PATH);
     cEdStage& stage = g_EdStage;
+    int32_t cEdStage::*const apLimit[4] = {&cEdStage::m_nLimitLeft, &cEdStage::m_nLimitRight, &cEdStage::m_nLimitTop,
+                                           &cEdStage::m_nLimitBottom};
+    int32_t anStored[4];
+    for (int i = 0; i < 4; i++) anStored[i] = stage.*apLimit[i];
+    ReadControls();
+    // An edit shows its value brought into its range; OK alone must not write that back into a
+    // limit that is off.
+    for (int i = 0; i < 4; i++) {
+        std::string strText;
+        if (auto* lpGroup = FindCtrl(m_vEditVal, kLimitEdits[i])) lpGroup->m_Ctrl.GetText(strText);
+        if (!Checked(kLimitChecks[i]) && strText == m_astrLimitShown[i]) stage.*apLimit[i] = anStored[i];
+    }
+    // The directions chosen now are the ones kept.
+    g_EditConfig.Save(EDIT_CONFIG_PATH);
     int32_t nWidth = m_nWidth, nHeight = m_nHeight;
     if (CheckStageSize(stage, nWidth, nHeight, UINT64_MAX) == STAGESIZE_CHANGE) {
         // The history goes first, so that the free memory is measured without it.

@@ -62,6 +62,10 @@ public:
     cStageBackDlg* m_lpBackDlg = nullptr;          // while the list runs it
     std::vector<std::string> m_vMusicNames;
     int32_t m_nWidth = 0, m_nHeight = 0;           // the working size
+    // The limit edits' texts as the page first showed them: a limit that is off and whose edit
+    // the author left alone keeps its stored value (a new stage's right and bottom limits, 0,
+    // lie below what the edits can show).
+    std::string m_astrLimitShown[4];
 
     // The object of the page's dialog procedure; set by the constructor, cleared by the destructor.
     static cStageBasicPage* s_lpInstance;

@@ -2,10 +2,8 @@
 // of the default project. Each window an item opens is visited (every tab of the sheets, the
 // database's and the stage settings' sub-dialogs) and cancelled, each question answered No, and the
 // project's files are checked after every item. At the end the Editor saves what it can - OK in
-// the database, system and project option sheets, the common palette, the stage under a new name -
-// and every file equals its original: no Cancel left anything in memory either. (OK in the stage
-// settings is not among them: it writes the scroll limits that are switched off as their edits
-// hold them, clamped into their ranges, and the default stage keeps 0 there.)
+// the stage settings, database, system and project option sheets, the common palette, the stage
+// under a new name - and every file equals its original: no Cancel left anything in memory either.
 #include "editor/shell/stage_editor_ids.h"
 #include "tests/e2e/menu_walk.h"
 #include "tests/support/fixture_project.h"
@@ -240,6 +238,7 @@ TEST_F(MenuWalkStage, EveryItemOpensAndCancelsAndTheFinalSavesEqualTheOriginals)
     if (HasFatalFailure() || !editor.Running()) return;
 
     // The end: what the Editor can save, saved; each file equal to its original.
+    EXPECT_TRUE(OkSheet(editor, hStageEditor, IDM_STAGE_SETTINGS, kStageSettings));
     EXPECT_TRUE(OkSheet(editor, hStageEditor, IDM_DATABASE, kDatabase));
     EXPECT_TRUE(OkSheet(editor, hStageEditor, IDM_SYSTEM, kSystem));
     EXPECT_TRUE(OkSheet(editor, hStageEditor, IDM_PROJECT_OPTIONS, kPrjOption));

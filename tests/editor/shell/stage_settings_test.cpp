@@ -222,6 +222,37 @@ TEST_F(StageSettingsTest, ScrollLimitsShowTheHiddenCellsAndTheCheckOnClosingFits
     EXPECT_EQ(g_EdStage.m_nLimitLeft, 20) << "the check on closing fits the limit to the stage";
 }
 
+TEST_F(StageSettingsTest, OkKeepsTheLimitsTheAuthorLeftAlone)
+{
+    // A new stage's right and bottom limits are 0, below the least value their edits show.
+    ASSERT_EQ(g_EdStage.m_nLimitRight, 0);
+    ASSERT_EQ(g_EdStage.m_nLimitBottom, 0);
+    g_EdStage.m_nLimitTop = 3;
+    Open();
+    EXPECT_EQ(Text(IDC_STAGE_LIMIT_LEFT + 2), "19") << "the right limit as its edit can show it";
+    SetText(IDC_STAGE_NAME, "森");
+    Press(PSBTN_OK);
+    EXPECT_EQ(g_EdStage.m_strName, "森");
+    EXPECT_EQ(g_EdStage.m_nLimitRight, 0) << "OK alone changes no limit that is off";
+    EXPECT_EQ(g_EdStage.m_nLimitBottom, 0);
+    EXPECT_EQ(g_EdStage.m_nLimitTop, 3);
+
+    // A limit switched on takes what its edit shows; one typed into and switched off again
+    // keeps what was typed.
+    Open();
+    Click(IDC_STAGE_LIMIT_LEFT_ON + 1);
+    Click(IDC_STAGE_LIMIT_LEFT_ON + 2);
+    SetText(IDC_STAGE_LIMIT_LEFT + 4, "4");
+    PumpLikeTheEditor();
+    Click(IDC_STAGE_LIMIT_LEFT_ON + 2);
+    Press(PSBTN_OK);
+    EXPECT_EQ(g_EdStage.m_bLimitRight, 1);
+    EXPECT_EQ(g_EdStage.m_nLimitRight, 19);
+    EXPECT_EQ(g_EdStage.m_bLimitTop, 0);
+    EXPECT_EQ(g_EdStage.m_nLimitTop, 4);
+    EXPECT_EQ(g_EdStage.m_nLimitBottom, 0);
+}
+
 TEST_F(StageSettingsTest, TheSizeChangesOnApply)
 {
     struct CASE {
