@@ -16,6 +16,7 @@
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
+#include "tests/e2e/fresh_project_fixture.h"
 #include "tests/e2e/my_stage.h"
 #include "tests/e2e/stage_dump.h"
 #include "tests/editor/shell/main/file_dialog_input.h"
@@ -119,30 +120,6 @@ bool ToolbarButtonRect(HANDLE hProcess, HWND hToolbar, int nCommand, RECT& out)
 
 // ---- the Game the Editor starts ----
 
-// The Game processes the Editor started.
-std::vector<DWORD> GamesOf(DWORD nEditorPid)
-{
-    std::vector<DWORD> games;
-    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (hSnap == INVALID_HANDLE_VALUE) return games;
-    PROCESSENTRY32 pe = {};
-    pe.dwSize = sizeof pe;
-    for (BOOL b = Process32First(hSnap, &pe); b; b = Process32Next(hSnap, &pe))
-        if (pe.th32ParentProcessID == nEditorPid && lstrcmpiA(pe.szExeFile, "Game.exe") == 0)
-            games.push_back(pe.th32ProcessID);
-    CloseHandle(hSnap);
-    return games;
-}
-
-void EndProcessById(DWORD nPid)
-{
-    HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
-    if (!h) return;
-    TerminateProcess(h, 9);
-    WaitForSingleObject(h, 5000);
-    CloseHandle(h);
-}
-
 // The "key=value" words of the first line of a stage dump (the play's counters).
 std::map<std::string, std::string> StageCounters(const std::string& text)
 {
@@ -226,48 +203,15 @@ std::string StageDifference(const std::string& saved, const std::string& built, 
     return out.str();
 }
 
-class Authoring : public ::testing::Test {
+class Authoring : public cFreshProjectTest {
 protected:
     void SetUp() override
     {
-        g_nDataVersion = DATA_VERSION_CURRENT;
-        g_nModelSide = MODEL_EDITOR;
-        // The project as the run command lays it out: the programs beside its folders, no data\.
-        ASSERT_TRUE(CopyTree(WinePath(TS_DEFAULT_PROJECT_DIR), m_dir.Path())) << TS_DEFAULT_PROJECT_DIR;
-        for (const char* lpFile : {"Editor.exe", "Game.exe", "Vox.dll"})
-            ASSERT_TRUE(CopyFileA(ProgramBesideTest(lpFile).c_str(), (m_dir / lpFile).c_str(), FALSE)) << lpFile;
-        ASSERT_EQ(GetFileAttributesA((m_dir / "data").c_str()), INVALID_FILE_ATTRIBUTES) << "a fresh project";
-        // The player's screen options: a window drawn by DirectDraw (Xvfb changes no display mode).
-        WriteFileBytes(m_dir / "System.ini", "Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=0\nExit\n");
-        // The Game's test mode in this process's environment: the Editor inherits it and hands it on
-        // to the Game it starts. Once the stage plays, each of the watched frames is dumped; then
-        // the Game closes.
-        m_dump = m_dir / "GameDump.bmp";
-        const std::string script = "wait:" + std::to_string(STAGE_SCENE) + "." + std::to_string(STAGE_PLAY_STATE) +
-                                   ";0-" + std::to_string(WATCH_FRAMES - 1) + ":DUMP;" + std::to_string(WATCH_FRAMES) +
-                                   ":CLOSE";
-        SetEnvironmentVariableA("TS_GAME_TEST_INPUT", script.c_str());
-        SetEnvironmentVariableA("TS_GAME_TEST_DUMP", m_dump.c_str());
-        SetEnvironmentVariableA("TS_GAME_TEST_SEED", "1");
-    }
-
-    void TearDown() override
-    {
-        if (m_lpEditor) {
-            for (DWORD nPid : GamesOf(m_lpEditor->Pid())) EndProcessById(nPid);
-            m_lpEditor->End();
-        }
-        for (DWORD nPid : m_vGames) EndProcessById(nPid);
-        for (const char* lpVar : {"TS_GAME_TEST_INPUT", "TS_GAME_TEST_DUMP", "TS_GAME_TEST_SEED"})
-            SetEnvironmentVariableA(lpVar, nullptr);
-    }
-
-    // The dump files of the script's k-th DUMP (from 1).
-    std::string DumpPath(int k) const
-    {
-        std::string path = m_dump;
-        path.insert(path.rfind('.'), "_" + std::to_string(k));
-        return path;
+        cFreshProjectTest::SetUp();
+        if (HasFatalFailure()) return;
+        // Once the stage plays, each of the watched frames is dumped; then the Game closes.
+        SetGameVariables("wait:" + std::to_string(STAGE_SCENE) + "." + std::to_string(STAGE_PLAY_STATE) + ";0-" +
+                         std::to_string(WATCH_FRAMES - 1) + ":DUMP;" + std::to_string(WATCH_FRAMES) + ":CLOSE");
     }
 
     // F5 in the stage editor: the Game the Editor starts, its process id (0 when none came).
@@ -365,16 +309,11 @@ protected:
 
     std::string StatusOf(cEditorDriver& editor, HWND hWnd) { return StatusBarText(editor.Process(), hWnd); }
 
-    cTempDir m_dir;
-    std::string m_dump;
-    std::unique_ptr<cEditorDriver> m_lpEditor;
-    std::vector<DWORD> m_vGames;
 };
 
 TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
 {
-    m_lpEditor.reset(new cEditorDriver(m_dir.Path(), m_dir / "Editor.exe"));
-    cEditorDriver& editor = *m_lpEditor;
+    cEditorDriver& editor = NewEditor();
     ASSERT_TRUE(editor.Start());
 
     // The first start: the data folder made from the factory copy.
@@ -662,7 +601,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     PumpFor(300);
     PressWith(VK_MENU, VK_F4);
     EXPECT_EQ(editor.WaitExit(20000), 0) << editor.TimeoutReport("the Editor did not end");
-    m_lpEditor.reset(new cEditorDriver(m_dir.Path(), m_dir / "Editor.exe"));
+    NewEditor();
     ASSERT_TRUE(m_lpEditor->Start());
     EXPECT_NE(StageEditor(*m_lpEditor, "テッサロイ4  " + stagePath), nullptr)
         << m_lpEditor->TimeoutReport("the stage editor on the saved stage");

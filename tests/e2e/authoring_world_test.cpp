@@ -10,6 +10,7 @@
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
 #include "model/worldmap/worldmap.h"
+#include "tests/e2e/fresh_project_fixture.h"
 #include "tests/e2e/my_stage.h"
 #include "tests/e2e/stage_dump.h"
 #include "tests/support/editor_driver.h"
@@ -57,15 +58,6 @@ enum { START_NEW_GAME = 0 };
 // Play frames of the stage before the standing player is watched, and the frames watched (each
 // one dumped).
 enum { SETTLE_FRAMES = 60, WATCH_FRAMES = 60 };
-
-void EndProcessById(DWORD nPid)
-{
-    HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
-    if (!h) return;
-    TerminateProcess(h, 9);
-    WaitForSingleObject(h, 5000);
-    CloseHandle(h);
-}
 
 // A menu item chosen by keys: Alt pressed and released (the menu bar of the window in front),
 // then the mnemonic of each menu on the way and of the item.
@@ -123,49 +115,14 @@ bool TypeIntoFileDialog(HWND hDlg, const std::string& name)
     return WaitGone(hDlg, 10000);
 }
 
-class AuthoringWorld : public ::testing::Test {
+class AuthoringWorld : public cFreshProjectTest {
 protected:
-    void SetUp() override
-    {
-        g_nDataVersion = DATA_VERSION_CURRENT;
-        g_nModelSide = MODEL_EDITOR;
-        // The project as the run command lays it out: its folders, the programs of this build beside
-        // them, no data\ yet.
-        ASSERT_TRUE(CopyTree(WinePath(TS_DEFAULT_PROJECT_DIR), m_dir.Path())) << TS_DEFAULT_PROJECT_DIR;
-        RemoveDirectoryTree(m_dir / "data");
-        for (const char* lpFile : {"Editor.exe", "Game.exe", "Vox.dll"})
-            ASSERT_TRUE(CopyFileA(ProgramBesideTest(lpFile).c_str(), (m_dir / lpFile).c_str(), FALSE)) << lpFile;
-        // The player's screen options: a window drawn by DirectDraw (Xvfb changes no display mode).
-        WriteFileBytes(m_dir / "System.ini", "Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=0\nExit\n");
-        m_dump = m_dir / "GameDump.bmp";
-    }
-
-    void TearDown() override
-    {
-        for (DWORD nPid : m_vGames) EndProcessById(nPid);
-        if (m_lpEditor) {
-            for (DWORD nPid : GamesOf(m_lpEditor->Pid())) EndProcessById(nPid);
-            m_lpEditor.reset();  // ends the Editor
-        }
-        for (const char* lpVar : kGameVariables) SetEnvironmentVariableA(lpVar, nullptr);
-    }
-
-    // The Game's test mode in this process's environment: the Editor inherits it and hands it on
-    // to the Game it starts.
-    void SetGameVariables(const std::string& script)
-    {
-        SetEnvironmentVariableA("TS_GAME_TEST_INPUT", script.c_str());
-        SetEnvironmentVariableA("TS_GAME_TEST_DUMP", m_dump.c_str());
-        SetEnvironmentVariableA("TS_GAME_TEST_SEED", "1");
-    }
-
     // The Editor started on the fresh project, the data-folder question answered Yes by a click on
     // its button; the stage editor (a visible dialog of the process owned by the frame); null on
     // failure.
     HWND StartEditor()
     {
-        m_lpEditor.reset(new cEditorDriver(m_dir.Path(), m_dir / "Editor.exe"));
-        cEditorDriver& editor = *m_lpEditor;
+        cEditorDriver& editor = NewEditor();
         if (!editor.Start()) {
             ADD_FAILURE() << "the Editor did not start";
             return nullptr;
@@ -217,22 +174,6 @@ protected:
     }
 
     cEditorDriver& Editor() { return *m_lpEditor; }
-
-    // The dump files of the script's k-th DUMP.
-    std::string DumpPath(int k) const
-    {
-        std::string path = m_dump;
-        path.insert(path.rfind('.'), "_" + std::to_string(k));
-        return path;
-    }
-    std::map<std::string, std::string> GameState(int k) const { return KeyValueLines(ReadFileBytes(DumpPath(k) + ".txt")); }
-    std::string StageState(int k) const { return ReadFileBytes(DumpPath(k) + ".stage.txt"); }
-
-    static constexpr const char* kGameVariables[] = {"TS_GAME_TEST_INPUT", "TS_GAME_TEST_DUMP", "TS_GAME_TEST_SEED"};
-    cTempDir m_dir;
-    std::string m_dump;
-    std::unique_ptr<cEditorDriver> m_lpEditor;
-    std::vector<DWORD> m_vGames;
 };
 
 TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)

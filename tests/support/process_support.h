@@ -306,6 +306,15 @@ inline std::vector<DWORD> ChildProcesses(DWORD nParentPid, const char* lpExeName
     CloseHandle(hSnap);
     return children;
 }
+// Ends a process by its id, when it still runs.
+inline void EndProcessById(DWORD nPid)
+{
+    HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
+    if (!h) return;
+    TerminateProcess(h, 9);
+    WaitForSingleObject(h, 5000);
+    CloseHandle(h);
+}
 // The Game processes that the Editor started.
 inline std::vector<DWORD> GamesOf(DWORD nEditorPid) { return ChildProcesses(nEditorPid, "Game.exe"); }
 

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        for (DWORD nPid : m_vGames) EndGame(nPid);
+        for (DWORD nPid : m_vGames) EndProcessById(nPid);
         EditorProcess::TearDown();
         for (const char* lpVar : {"TS_GAME_TEST_FRAMES", "TS_GAME_TEST_AFTER", "TS_GAME_TEST_DUMP"})
             SetEnvironmentVariableA(lpVar, nullptr);
@@ -83,15 +83,6 @@ protected:
         EXPECT_TRUE(WaitPumping(h, kTimeoutMs)) << "the Game did not end";
         CloseHandle(h);
     }
-    void EndGame(DWORD nPid)
-    {
-        HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
-        if (!h) return;
-        TerminateProcess(h, 9);
-        WaitForSingleObject(h, 5000);
-        CloseHandle(h);
-    }
-
     // The stage editor in front, then the key.
     void KeyToEditor(HWND hEditor, WORD nKey, bool bControl = false)
     {
@@ -166,7 +157,7 @@ TEST_F(TestPlayProcess, F5StartsOneGameAndTheNextAfterItsEnd)
     EXPECT_NE(nSecond, nGame);
 
     // Killed, it sends no notice: its process end ends the test play all the same.
-    EndGame(nSecond);
+    EndProcessById(nSecond);
     PumpFor(1500);
     DeleteFileA(m_state.c_str());
     KeyToEditor(hEditor, VK_F5);
