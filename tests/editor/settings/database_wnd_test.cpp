@@ -73,17 +73,7 @@ TEST_F(DatabaseWndTest, OpensOverTheHiddenEditorAndClosingHandsBack)
         << TitleOf(m_lpSheet->m_hSheetWnd);
     EXPECT_FALSE(IsWindowVisible(Editor()));
     EXPECT_FALSE(IsWindowEnabled(Editor()));
-    HWND hTab = PropSheet_GetTabControl(m_lpSheet->m_hSheetWnd);
-    std::vector<std::string> tabs;
-    for (int i = 0; i < TabCtrl_GetItemCount(hTab); i++) {
-        char sz[64] = "";
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = sz;
-        item.cchTextMax = sizeof sz;
-        SendMessageA(hTab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        tabs.emplace_back(sz);
-    }
+    const std::vector<std::string> tabs = TabCaptions();
     // One tab per page the window has, in tab order.
     const char* const kCaptions[DBTAB_COUNT] = {"基本アニメセット", "アニメ", "キャラの専用bmp", "ソードタイプ", "エフェクト",
                                                 "キャラエフェクト", "画面エフェクト", "ピクチャー", "効果音", "BGM"};

@@ -69,17 +69,7 @@ TEST_F(PrjOptionWndTest, OpensWithItsTwoTabsOverTheHiddenEditorAndClosingHandsBa
     Open();
     EXPECT_NE(TitleOf(m_lpSheet->m_hSheetWnd).find("プロジェクトオプション"), std::string::npos)
         << TitleOf(m_lpSheet->m_hSheetWnd);
-    HWND hTab = PropSheet_GetTabControl(m_lpSheet->m_hSheetWnd);
-    std::vector<std::string> tabs;
-    for (int i = 0; i < TabCtrl_GetItemCount(hTab); i++) {
-        char sz[64] = "";
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = sz;
-        item.cchTextMax = sizeof sz;
-        SendMessageA(hTab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        tabs.emplace_back(sz);
-    }
+    const std::vector<std::string> tabs = TabCaptions();
     EXPECT_EQ(tabs, (std::vector<std::string>{"全般", "継承のデフォルト"}));
     EXPECT_FALSE(IsWindowVisible(Editor()));
     EXPECT_FALSE(IsWindowEnabled(Editor()));

@@ -56,6 +56,22 @@ protected:
         if (!CURRENT()) m_lpSheet = nullptr;
     }
     bool ApplyEnabled() const { return IsWindowEnabled(GetDlgItem(m_lpSheet->m_hSheetWnd, kApplyButton)) != 0; }
+    // The captions of the sheet's tabs in order.
+    std::vector<std::string> TabCaptions() const
+    {
+        HWND hTab = PropSheet_GetTabControl(m_lpSheet->m_hSheetWnd);
+        std::vector<std::string> tabs;
+        for (int i = 0; i < TabCtrl_GetItemCount(hTab); i++) {
+            char sz[64] = "";
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = sz;
+            item.cchTextMax = sizeof sz;
+            SendMessageA(hTab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            tabs.emplace_back(sz);
+        }
+        return tabs;
+    }
 
     std::string Text(int nId) const { return ItemText(m_hPage, nId); }
     void SetText(int nId, const char* lpText)

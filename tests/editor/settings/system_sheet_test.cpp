@@ -18,22 +18,6 @@
 
 namespace {
 
-std::vector<std::string> TabCaptions(HWND hSheet)
-{
-    HWND hTab = PropSheet_GetTabControl(hSheet);
-    std::vector<std::string> tabs;
-    for (int i = 0; i < TabCtrl_GetItemCount(hTab); i++) {
-        char sz[64] = "";
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = sz;
-        item.cchTextMax = sizeof sz;
-        SendMessageA(hTab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        tabs.emplace_back(sz);
-    }
-    return tabs;
-}
-
 // The pixels of a drawn surface.
 std::string Pixels(const cGdiSurface& gs)
 {
@@ -76,7 +60,7 @@ TEST_F(SystemSheetTest, OpensOverTheHiddenEditorAndEveryWayOfClosingHandsBack)
         std::vector<std::string> expected;
         for (int i = 0; i < SYSTAB_COUNT; i++)
             if (m_lpSheet->m_alpPage[i]) expected.emplace_back(kCaptions[i]);
-        EXPECT_EQ(TabCaptions(m_lpSheet->m_hSheetWnd), expected);
+        EXPECT_EQ(TabCaptions(), expected);
         ASSERT_NE(m_lpSheet->m_alpPage[0], nullptr);
         ASSERT_NE(m_lpSheet->m_alpPage[1], nullptr);
         Show(1);
