@@ -105,16 +105,9 @@ inline SYSBINDING SysCheck(uint16_t nId, SYSBYTEREF pfn)
     row.pfnByte = pfn;
     return row;
 }
-inline SYSBINDING SysValue(uint16_t nId, SYSINTREF pfn, int32_t nMin, int32_t nMax, uint16_t nSpinId = 0)
-{
-    SYSBINDING row = SysCheck(nId, pfn);
-    row.nKind = SYSBIND_VALUE;
-    row.nMin = nMin;
-    row.nMax = nMax;
-    row.nSpinId = nSpinId;
-    return row;
-}
-inline SYSBINDING SysValue(uint16_t nId, SYSBYTEREF pfn, int32_t nMin, int32_t nMax, uint16_t nSpinId = 0)
+// A value edit over a 32-bit or an 8-bit field (REF is SYSINTREF or SYSBYTEREF).
+template <class REF>
+SYSBINDING SysValue(uint16_t nId, REF pfn, int32_t nMin, int32_t nMax, uint16_t nSpinId = 0)
 {
     SYSBINDING row = SysCheck(nId, pfn);
     row.nKind = SYSBIND_VALUE;
