@@ -421,11 +421,32 @@ TEST_F(FileDialogs, DisplayHookBracketsEachDialog)
     g_FileDialogDisplay = saved;
 }
 
+// Lists the folder and each folder above it once. The folder browser walks to its start folder
+// matching each folder's entry, last access time included, as read before and as read again; a
+// folder written since it was last read gets a new access time on its first listing, so a walk
+// over just-made folders misses when that listing falls into a new two-second step.
+void ReadFoldersUpFrom(std::string strPath)
+{
+    for (;;) {
+        WIN32_FIND_DATAA data;
+        const HANDLE hFind = FindFirstFileA((strPath + (strPath.back() == '\\' ? "*" : "\\*")).c_str(), &data);
+        if (hFind != INVALID_HANDLE_VALUE) {
+            while (FindNextFileA(hFind, &data)) {
+            }
+            FindClose(hFind);
+        }
+        const size_t nCut = strPath.find_last_of('\\');
+        if (nCut == std::string::npos || strPath.size() <= 3) return;
+        strPath.resize(nCut == 2 ? 3 : nCut);  // from a folder of the drive up to the drive's root
+    }
+}
+
 // The folder browser opens at the start folder (made a full path) with its title: OK gives that
 // folder, Cancel nothing.
 TEST_F(FileDialogs, BrowseFolderStartsAtTheFolder)
 {
     const char kTitle[] = "Choose the output folder";
+    ReadFoldersUpFrom(m_strStages);
     for (const bool bOk : {true, false}) {
         SCOPED_TRACE(bOk ? "OK" : "Cancel");
         char szPath[PATH_BUF] = "left over";
