@@ -333,7 +333,9 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ASSERT_NE(hNew, nullptr);
     EXPECT_EQ(ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE)), "data\\stg4\\Default.stg4_***");
     TypeIntoEdit(GetDlgItem(hNew, IDC_NEW_TEMPLATE), "");
-    EXPECT_EQ(ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE)), "");
+    // The keys wait in the Editor's input queue; a read of the text may come before them.
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE)).empty(); }, 10000))
+        << ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE));
     ClickWindow(GetDlgItem(hNew, IDC_DLG_OK));
     const MSGBOXSEEN discard = editor.WaitForBox();
     ASSERT_NE(discard.hWnd, nullptr) << "no question before the open stage is dropped";

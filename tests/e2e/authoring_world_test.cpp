@@ -75,7 +75,7 @@ void Front(HWND hWnd)
     GetWindowRect(hWnd, &rc);
     const int y = rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
     Click((rc.left + rc.right) / 2, y, false);
-    WaitUntil([&] { return GetForegroundWindow() == hWnd; }, 3000);
+    WaitUntil([&] { return GetForegroundWindow() == hWnd; }, 15000);
     PumpFor(150);
 }
 
@@ -230,7 +230,9 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
     // The world name typed; "参照": the stage chosen by typing its name in the real file dialog.
     ClickControl(GetDlgItem(hEvent, IDC_WORLD_NAME));
     TypeText(kWorldName);
-    EXPECT_EQ(ControlText(GetDlgItem(hEvent, IDC_WORLD_NAME)), kWorldName);
+    // The keys wait in the Editor's input queue; a read of the text may come before them.
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hEvent, IDC_WORLD_NAME)) == kWorldName; }, 10000))
+        << ControlText(GetDlgItem(hEvent, IDC_WORLD_NAME));
     ClickControl(GetDlgItem(hEvent, IDC_BROWSE));
     HWND hChooser = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
@@ -247,10 +249,12 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
 
     // Ctrl+S, then "ファイル" -> "終了": no question, the stage editor back.
     Front(hWorld);
+    const std::string mapPath = m_dir / kWorldMapFile;
+    FILESTAMP stamp = StampOf(mapPath);
     CtrlKey('S');
     cEdWorldMap saved;
-    EXPECT_TRUE(WaitUntil([&] {
-        return saved.Load((m_dir / kWorldMapFile).c_str()) == 1 && saved.GetEventAt(nCellX, nCellY);
+    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] {
+        return saved.Load(mapPath.c_str()) == 1 && saved.GetEventAt(nCellX, nCellY);
     })) << "the saved map holds no event on the cell";
     Front(hWorld);
     MenuKeys("FE");

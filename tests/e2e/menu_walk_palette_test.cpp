@@ -125,15 +125,6 @@ HWND VisiblePopupMenu(DWORD nPid)
     return nullptr;
 }
 
-FILETIME WriteTime(const std::string& path)
-{
-    FILETIME t = {};
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) t = data.ftLastWriteTime;
-    return t;
-}
-bool Later(const FILETIME& a, const FILETIME& b) { return CompareFileTime(&a, &b) > 0; }
-
 class MenuWalkPalette : public ::testing::Test {
 protected:
     void SetUp() override
@@ -241,13 +232,12 @@ TEST_F(MenuWalkPalette, EveryItemOfTheWindowMenuAndThePopupInEachPaletteWindow)
     // the popup mode in the stage windows) in place; both must equal their originals.
     const std::string palettePath = m_project / "data\\CommonPalette.cplt4";
     const std::string stagePath = m_project / m_stagePath.substr(2);
-    const FILETIME paletteTime = WriteTime(palettePath);
-    const FILETIME stageTime = WriteTime(stagePath);
-    Sleep(20);
+    FILESTAMP paletteStamp = StampOf(palettePath);
+    FILESTAMP stageStamp = StampOf(stagePath);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hStageEditor) != FALSE; }));
     ASSERT_TRUE(PostCommand(hStageEditor, IDM_SAVE));
-    EXPECT_TRUE(WaitUntil([&] { return Later(WriteTime(palettePath), paletteTime); })) << "the palette was not saved";
-    EXPECT_TRUE(WaitUntil([&] { return Later(WriteTime(stagePath), stageTime); })) << "the stage was not saved";
+    EXPECT_TRUE(WaitForWrite(palettePath, paletteStamp, [] { return true; })) << "the palette was not saved";
+    EXPECT_TRUE(WaitForWrite(stagePath, stageStamp, [] { return true; })) << "the stage was not saved";
     WaitForInputIdle(editor.Process(), 5000);
     walk.CompareWithOriginal({});
     std::cout << "[walk] palette windows, entries of source " << TS_WALK_SOURCE << " in depth: "

@@ -153,6 +153,29 @@ bool WaitGone(HWND hWnd, DWORD nMs)
     return WaitUntil([hWnd] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nMs);
 }
 
+FILESTAMP StampOf(const std::string& path)
+{
+    FILESTAMP stamp;
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return stamp;
+    stamp.bExists = true;
+    stamp.nSize = (uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+    stamp.nWriteTime = (uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return stamp;
+}
+
+bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function<bool()>& fnDone, DWORD nMs)
+{
+    return WaitUntil(
+        [&] {
+            const FILESTAMP now = StampOf(path);
+            if (now == stamp) return false;
+            stamp = now;
+            return fnDone();
+        },
+        nMs);
+}
+
 // ---- controls ----
 
 HWND SheetTabs(HWND hSheet) { return reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETTABCONTROL, 0, 0)); }

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,27 @@ std::string DescribeProcessWindows(DWORD nPid);
 bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs = kTimeoutMs);
 // Until the window is destroyed or hidden; false when it stays.
 bool WaitGone(HWND hWnd, DWORD nMs = kTimeoutMs);
+
+// A file as its folder lists it (whether it exists, its size and last write time), read without
+// opening the file. The Editor saves by renaming a new file over the old one, which fails while
+// anybody holds the old one open, however briefly; so a test watches a file the Editor is to write
+// by its stamp and reads it only after the stamp changed.
+struct FILESTAMP {
+    bool bExists = false;
+    uint64_t nSize = 0;
+    uint64_t nWriteTime = 0;
+    bool operator==(const FILESTAMP& other) const
+    {
+        return bExists == other.bExists && nSize == other.nSize && nWriteTime == other.nWriteTime;
+    }
+    bool operator!=(const FILESTAMP& other) const { return !(*this == other); }
+};
+FILESTAMP StampOf(const std::string& path);
+// Pumps until the file's stamp differs from `stamp` (taken before the step that writes it) and
+// fnDone, asked once after each change and free to read the file then, holds. `stamp` ends as the
+// last stamp seen, ready for the next step. False when no such write comes within nMs.
+bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function<bool()>& fnDone,
+                  DWORD nMs = kTimeoutMs);
 
 // ---- controls of another process, read and set by messages ----
 

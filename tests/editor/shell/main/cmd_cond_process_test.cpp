@@ -16,6 +16,7 @@
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "model/flow/command_kinds.h"
+#include "model/database/gval_info.h"
 #include "model/flow/condition.h"
 #include "tests/editor/shell/main/flow_page_fixture.h"
 
@@ -287,9 +288,11 @@ TEST_F(CmdCondProcess, ConditionsChosenEditedAndAVariableRenamed)
     ASSERT_NE(hInput, nullptr);
     EXPECT_EQ(Text(hInput, IDC_INPUT_EDIT), "三");
     ASSERT_TRUE(SetControlText(GetDlgItem(hInput, IDC_INPUT_EDIT), "残り時間"));
+    const std::string namesPath = m_project / g_lpGValInfoPath;
+    FILESTAMP stamp = StampOf(namesPath);
     ASSERT_TRUE(PostClick(GetDlgItem(hInput, IDC_INPUT_OK)));
     ASSERT_TRUE(WaitGone(hInput));
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitForWrite(namesPath, stamp, [&] {
         const std::vector<std::string> names = m_project.LoadVariableNames();
         return names.size() > 3 && names[3] == "残り時間";
     })) << "written at once";

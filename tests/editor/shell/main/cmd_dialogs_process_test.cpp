@@ -176,9 +176,11 @@ TEST_F(CmdDialogsProcess, ACodeLineIsCheckedAppliedAndSaved)
     const int kApplyButton = 0x3021;  // the sheet's "適用"
     ASSERT_TRUE(PostClick(GetDlgItem(hSheet, kApplyButton)));
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(GetDlgItem(hSheet, kApplyButton)); }));
+    FILESTAMP stamp = StampOf(m_project / m_stagePath);
     ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_KEY));
     cEdChara saved;
-    ASSERT_TRUE(WaitUntil([&] { return SavedPlaced(saved) && SavedOfKind(saved, CMD_CODE).size() == 1; }));
+    ASSERT_TRUE(WaitForWrite(m_project / m_stagePath, stamp,
+                             [&] { return SavedPlaced(saved) && SavedOfKind(saved, CMD_CODE).size() == 1; }));
     const std::vector<cEdCommand> code = SavedOfKind(saved, CMD_CODE);
     EXPECT_EQ(code[0].m_strText, "hp = hp + 10");
     EXPECT_EQ(code[0].m_nTime, 0);

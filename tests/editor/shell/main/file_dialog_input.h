@@ -2,6 +2,7 @@
 // typed into the dialog's name box, then Enter (or Escape to cancel).
 #pragma once
 #include "tests/editor/shell/main/real_input.h"
+#include "tests/support/editor_driver.h"
 
 #include <dlgs.h>
 #include <windows.h>
@@ -27,14 +28,7 @@ inline HWND FileNameBox(HWND hDlg)
     return h ? h : GetDlgItem(hDlg, edt1);
 }
 
-// The text of the name box. WM_GETTEXT itself: GetWindowText does not ask a control of another
-// process for its text.
-inline std::string ControlText(HWND hControl)
-{
-    char sz[MAX_PATH] = "";
-    SendMessageA(hControl, WM_GETTEXT, sizeof sz, reinterpret_cast<LPARAM>(sz));
-    return sz;
-}
+// The text of the name box.
 inline std::string FileNameText(HWND hDlg) { return ControlText(FileNameBox(hDlg)); }
 // The file type the dialog shows (its filter's description).
 inline std::string FileTypeText(HWND hDlg) { return ControlText(GetDlgItem(hDlg, cmb1)); }

@@ -353,8 +353,10 @@ TEST_F(SystemProcess, TypedTitleIsAppliedAndALaterCancelKeepsIt)
     expected.SetDefaultSystem();
     expected.m_strTitle = title;
     const std::string applied = Bytes(expected);
+    FILESTAMP stamp = StampOf(SystemFile());
     ASSERT_TRUE(PostClick(hApply));
-    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(SystemFile()) == applied; })) << "only the title changed";
+    EXPECT_TRUE(WaitForWrite(SystemFile(), stamp, [&] { return ReadFileBytes(SystemFile()) == applied; }))
+        << "only the title changed";
     EXPECT_EQ(Saved().m_strTitle, title);
 
     ASSERT_TRUE(Press(hSheet, IDCANCEL));
@@ -427,9 +429,12 @@ TEST_F(SystemProcess, TheGameReadsWhatTheEditorApplied)
     ASSERT_TRUE(Toggle(hSheet, TAB_2, Sys2LivesIds[0].nInfinite));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(Ctrl(hSheet, TAB_2, Sys2LivesIds[0].nEdit)) != 0; }));
     ASSERT_TRUE(SetControlText(Ctrl(hSheet, TAB_2, Sys2LivesIds[0].nEdit), "3"));
+    FILESTAMP stamp = StampOf(SystemFile());
     ASSERT_TRUE(Press(hSheet, IDC_APPLY));
     cEdSystem applied;
-    ASSERT_TRUE(WaitUntil([&] { return applied.Load(SystemFile().c_str()) == 1 && applied.m_strTitle == title; }));
+    ASSERT_TRUE(WaitForWrite(SystemFile(), stamp, [&] {
+        return applied.Load(SystemFile().c_str()) == 1 && applied.m_strTitle == title;
+    }));
     ASSERT_EQ(applied.m_LivesList[0], 3);
     ASSERT_EQ(applied.m_InfiniteLivesList[0], 0);
 
@@ -460,8 +465,9 @@ TEST_F(SystemProcess, TheGameReadsWhatTheEditorApplied)
     HWND hKey = Ctrl(hSheet, TAB_6, SystemIniRows[INI_SHOWFPS].nKeyId);
     EXPECT_EQ(ControlText(Ctrl(hSheet, TAB_6, SystemIniRows[INI_SHOWFPS].nDefaultId)), "1");
     ASSERT_TRUE(SetControlText(hKey, "ShowFpsX"));
+    stamp = StampOf(SystemFile());
     ASSERT_TRUE(Press(hSheet, IDC_APPLY));
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitForWrite(SystemFile(), stamp, [&] {
         return applied.Load(SystemFile().c_str()) == 1 && applied.m_IniKeyList[INI_SHOWFPS].m_strKey == "ShowFpsX";
     }));
     EXPECT_EQ(applied.m_IniKeyList[INI_SHOWFPS].m_nDefault, 1);

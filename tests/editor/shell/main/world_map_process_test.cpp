@@ -146,14 +146,16 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
     cEdWorldMap painted = m_map;
     for (int32_t x = 1; x <= 3; x++) Cell(painted, x, 1) = 6;
     const std::string before = SavedBytes();
+    const std::string mapPath = m_project / kWorldMapFile;
+    FILESTAMP stamp = StampOf(mapPath);
 
     // Undone and saved: the map as it was; redone and saved: the painted map.
     CtrlKeyIn(hWorld, 'Z');
     CtrlKeyIn(hWorld, 'S');
-    EXPECT_TRUE(WaitUntil([&] { return SavedBytes() == Bytes(m_map); })) << "Ctrl+Z restores the cells";
+    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(m_map); })) << "Ctrl+Z restores the cells";
     CtrlKeyIn(hWorld, 'Y');
     CtrlKeyIn(hWorld, 'S');
-    EXPECT_TRUE(WaitUntil([&] { return SavedBytes() == Bytes(painted); })) << "Ctrl+Y paints them again";
+    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(painted); })) << "Ctrl+Y paints them again";
     EXPECT_NE(SavedBytes(), before);
 
     // Closing with nothing changed since the save asks nothing and hands the Editor back.
@@ -230,10 +232,12 @@ TEST_F(WorldMapProcess, TheGameShowsThePaintedChipsAndThePlacedEvent)
     MoveTo(after.x, after.y);
     PumpFor(600);
     EXPECT_EQ(editor.FindWindowByCaption(kEventCaption), nullptr) << "a second event dialog";
+    const std::string mapPath = m_project / kWorldMapFile;
+    FILESTAMP stamp = StampOf(mapPath);
     CtrlKeyIn(hWorld, 'S');
 
     cEdWorldMap saved;
-    ASSERT_TRUE(WaitUntil([&] { return saved.Load((m_project / kWorldMapFile).c_str()) == 1 && saved.GetEventAt(5, 4); }));
+    ASSERT_TRUE(WaitForWrite(mapPath, stamp, [&] { return saved.Load(mapPath.c_str()) == 1 && saved.GetEventAt(5, 4); }));
     for (int32_t x : {6, 7, 8}) EXPECT_EQ(saved.GetEventAt(x, 4 + (x == 8)), nullptr) << "an event placed on " << x;
     EXPECT_EQ(Cell(saved, 2, 2), 7);
     EXPECT_EQ(Cell(saved, 3, 2), 7);
