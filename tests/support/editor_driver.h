@@ -42,7 +42,6 @@ struct FILESTAMP {
     {
         return bExists == other.bExists && nSize == other.nSize && nWriteTime == other.nWriteTime;
     }
-    bool operator!=(const FILESTAMP& other) const { return !(*this == other); }
 };
 FILESTAMP StampOf(const std::string& path);
 // Pumps until the file's stamp differs from `stamp` (taken before the step that writes it) and

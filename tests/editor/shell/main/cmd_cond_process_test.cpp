@@ -15,8 +15,8 @@
 #include "editor/entries/status_cond_rules.h"
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/stage_editor_ids.h"
-#include "model/flow/command_kinds.h"
 #include "model/database/gval_info.h"
+#include "model/flow/command_kinds.h"
 #include "model/flow/condition.h"
 #include "tests/editor/shell/main/flow_page_fixture.h"
 

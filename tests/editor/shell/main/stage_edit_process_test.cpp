@@ -184,12 +184,10 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     EXPECT_EQ(nWork, 0) << "data\\work\\ keeps nothing after the save";
 
     // Ctrl+S without a change writes nothing.
-    WIN32_FILE_ATTRIBUTE_DATA before = {}, after = {};
-    GetFileAttributesExA((m_dir / kStageFile).c_str(), GetFileExInfoStandard, &before);
+    const FILESTAMP before = StampOf(m_dir / kStageFile);
     Sleep(1100);
     CtrlKey('S');
-    GetFileAttributesExA((m_dir / kStageFile).c_str(), GetFileExInfoStandard, &after);
-    EXPECT_EQ(CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime), 0);
+    EXPECT_TRUE(StampOf(m_dir / kStageFile) == before);
 
     // Ctrl+Z after the save undoes; closing then asks, and No leaves the saved file.
     CtrlKey('Z');

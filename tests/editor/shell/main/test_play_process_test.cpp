@@ -17,14 +17,6 @@ const char kStageFile[] = "data\\stg4\\Default.stg4_420";
 const char kPaletteFile[] = "data\\CommonPalette.cplt4";
 enum { IDM_UNDO = 40052, IDM_CLOSE_STAGE = 40130, IDM_SAVE_AS = 40076, IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
 
-FILETIME WriteTime(const std::string& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA a = {};
-    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &a);
-    return a.ftLastWriteTime;
-}
-bool SameTime(const FILETIME& a, const FILETIME& b) { return CompareFileTime(&a, &b) == 0; }
-
 class TestPlayProcess : public EditorProcess {
 protected:
     void SetUp() override
@@ -117,7 +109,7 @@ TEST_F(TestPlayProcess, F5StartsOneGameAndTheNextAfterItsEnd)
     ASSERT_NE(s.hStageEditor, nullptr);
     EDITORPROC& e = *s.lpProc;
     const HWND hEditor = s.hStageEditor;
-    const FILETIME stageBefore = WriteTime(m_dir / kStageFile), paletteBefore = WriteTime(m_dir / kPaletteFile);
+    const FILESTAMP stageBefore = StampOf(m_dir / kStageFile), paletteBefore = StampOf(m_dir / kPaletteFile);
     Sleep(1100);
     Paint(hEditor, 3);
     EXPECT_TRUE(UndoEnabled(hEditor));
@@ -129,8 +121,8 @@ TEST_F(TestPlayProcess, F5StartsOneGameAndTheNextAfterItsEnd)
     std::map<std::string, std::string> state = GameState();
     EXPECT_EQ(state["stage"], kDefaultStage);
     EXPECT_EQ(state["testplay"], "1");
-    EXPECT_FALSE(SameTime(WriteTime(m_dir / kStageFile), stageBefore));
-    EXPECT_FALSE(SameTime(WriteTime(m_dir / kPaletteFile), paletteBefore));
+    EXPECT_FALSE(StampOf(m_dir / kStageFile) == stageBefore);
+    EXPECT_FALSE(StampOf(m_dir / kPaletteFile) == paletteBefore);
     EXPECT_EQ(FindMessageBox(e.Pid()), nullptr);
 
     // While it runs: nothing is recorded, and a second F5 is refused.
@@ -176,15 +168,15 @@ TEST_F(TestPlayProcess, F7WithoutAStageStartsTheWholeGame)
     PostMessageA(s.hStageEditor, WM_COMMAND, IDM_CLOSE_STAGE, 0);
     const HWND hEditor = WaitForStageEditor(e, s.hFrame, kTitle, s.hStageEditor);
     ASSERT_NE(hEditor, nullptr);
-    const FILETIME stageBefore = WriteTime(m_dir / kStageFile), paletteBefore = WriteTime(m_dir / kPaletteFile);
+    const FILESTAMP stageBefore = StampOf(m_dir / kStageFile), paletteBefore = StampOf(m_dir / kPaletteFile);
     Sleep(1100);
     KeyToEditor(hEditor, VK_F7);
     const DWORD nGame = WaitForGame(e);
     ASSERT_NE(nGame, 0u);
     std::map<std::string, std::string> state = GameState();
     EXPECT_EQ(state["stage"], "");
-    EXPECT_TRUE(SameTime(WriteTime(m_dir / kStageFile), stageBefore));
-    EXPECT_TRUE(SameTime(WriteTime(m_dir / kPaletteFile), paletteBefore));
+    EXPECT_TRUE(StampOf(m_dir / kStageFile) == stageBefore);
+    EXPECT_TRUE(StampOf(m_dir / kPaletteFile) == paletteBefore);
     CloseGame(nGame);
 }
 
