@@ -23,6 +23,7 @@ struct MIDISTREAMAPI {
     MMRESULT(WINAPI* pfnReset)(HMIDIOUT);
     MMRESULT(WINAPI* pfnPrepare)(HMIDIOUT, LPMIDIHDR, UINT);
     MMRESULT(WINAPI* pfnUnprepare)(HMIDIOUT, LPMIDIHDR, UINT);
+    UINT(WINAPI* pfnNumDevs)();  // the MIDI outputs there are
 };
 extern MIDISTREAMAPI g_MidiStreamApi;
 MIDISTREAMAPI WinMMMidiStreamApi();

@@ -20,6 +20,7 @@ MIDISTREAMAPI WinMMMidiStreamApi()
     api.pfnReset = midiOutReset;
     api.pfnPrepare = midiOutPrepareHeader;
     api.pfnUnprepare = midiOutUnprepareHeader;
+    api.pfnNumDevs = midiOutGetNumDevs;
     return api;
 }
 
@@ -96,6 +97,12 @@ void cMidiStream::Open()
     if (MidiLargestStreamEvent(m_vImage) > static_cast<uint32_t>(m_nBufferSize)) {
         ReportLogAndError("Midi %s Open %dバイトを超えるイベントは演奏できません", m_strFileName.c_str(), m_nBufferSize);
         m_vImage.clear();
+        return;
+    }
+    // Without any MIDI output the stream is not opened at all: opening one then fails, and the
+    // platform's failing open can write into memory it has already given back.
+    if (g_MidiStreamApi.pfnNumDevs() == 0) {
+        LogError("Open", MIDIERR_NODEVICE);
         return;
     }
     m_lpHeaders = new (std::nothrow) MIDIHDR[m_nBufferCount]();

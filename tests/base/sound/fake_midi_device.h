@@ -14,6 +14,7 @@
 struct FAKEMIDIDEVICE {
     std::mutex mutex;
     MMRESULT nOpenResult = MMSYSERR_NOERROR;
+    UINT nDevices = 1;  // what the device count reports
     DWORD nThreadId = 0;
     DWORD nTimeDiv = 0;
     int nOpens = 0, nRestarts = 0, nStops = 0, nPauses = 0, nResets = 0, nCloses = 0;
@@ -48,6 +49,7 @@ inline MMRESULT WINAPI Open(LPHMIDISTRM lph, LPUINT, DWORD, DWORD_PTR nCallback,
     *lph = Handle();
     return MMSYSERR_NOERROR;
 }
+inline UINT WINAPI NumDevs() { return FakeMidi()->nDevices; }
 inline MMRESULT WINAPI Property(HMIDISTRM, LPBYTE lpProp, DWORD nFlags)
 {
     FAKEMIDIDEVICE& f = *FakeMidi();
@@ -138,7 +140,7 @@ public:
         FakeMidi() = &device;
         g_MidiStreamApi = MIDISTREAMAPI{fakemidi::Open,    fakemidi::Property, fakemidi::Out,     fakemidi::Restart,
                                         fakemidi::Stop,    fakemidi::Pause,    fakemidi::Close,   fakemidi::Reset,
-                                        fakemidi::Prepare, fakemidi::Unprepare};
+                                        fakemidi::Prepare, fakemidi::Unprepare, fakemidi::NumDevs};
     }
     ~cFakeMidiBinding()
     {

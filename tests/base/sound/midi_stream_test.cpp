@@ -164,6 +164,25 @@ TEST_F(MidiStreamTest, WithoutADeviceThePlayerIsSilentAndSaysWhy)
     EXPECT_EQ(Log(), "Midi " + path + " Open " + szError + "\r\n");
 }
 
+TEST_F(MidiStreamTest, WithNoMidiOutputTheStreamIsNeverOpened)
+{
+    // The device would open if asked: only the count of outputs keeps the player from asking.
+    fake.device.nDevices = 0;
+    cMidiList list;
+    list.Resize(1);
+    EXPECT_EQ(list.Play(0, path.c_str(), 1), 1);
+    list.StopAll(1);
+    EXPECT_EQ(list.Play(0, path.c_str(), 0), 1);
+    list.StopAll(0);
+    EXPECT_EQ(fake.device.nOpens, 0);
+    EXPECT_TRUE(fake.device.sent.empty());
+    EXPECT_EQ(fake.device.nRestarts + fake.device.nStops + fake.device.nPauses + fake.device.nCloses, 0);
+    char szError[512] = "";
+    midiOutGetErrorTextA(MIDIERR_NODEVICE, szError, sizeof(szError));
+    const std::string line = "Midi " + path + " Open " + szError + "\r\n";
+    EXPECT_EQ(Log(), line + line);
+}
+
 TEST_F(MidiStreamTest, AnEventLargerThanABufferCannotBePlayed)
 {
     BYTES events = {0x00, 0xF0, 0x81, 0xEA, 0x30};  // 30,000 bytes of system exclusive
