@@ -16,4 +16,7 @@ esac
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$TOP" -B "$dir" "${args[@]}" >/dev/null
 fi
-cmake --build "$dir" ${2:+--target "$2"} -- -j"$(nproc)"
+# The 32-bit build is a link check of what ships: the two programs and the music player.
+targets=${2:-}
+[ -z "$targets" ] && [ "$kind" = win32 ] && targets="Editor Game Vox"
+cmake --build "$dir" ${targets:+--target $targets} -- -j"$(nproc)"

@@ -58,11 +58,48 @@ start_display() {
   fi
   local n=${TS_DISPLAY_NUM:-77}
   export DISPLAY=:$n TS_OWN_DISPLAY=1
-  if ! xdpyinfo >/dev/null 2>&1; then
-    rm -f /tmp/.X$n-lock
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  own_display "$n"
+}
+own_display() {  # own_display N: our Xvfb on display :N runs
+  local n=$1
+  if ! DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
+    rm -f "/tmp/.X$n-lock"
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 9>&- 8>&- &
+    for _ in $(seq 100); do DISPLAY=:$n xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   fi
+}
+
+# Seats. A test that reads the screen back or needs the foreground window, the cursor and the input
+# queue to itself runs alone on a seat: a display and a Wine prefix (so a Wine server) of its own,
+# which no other test sees. Seat 0 is the display and prefix that start_display and prepare_wine set
+# up, shared by all other tests; seats 1 to TS_SEATS are for the tests that run alone, one at a time
+# each. On a desktop that is not ours (DISPLAY set by the user) there is one display: the tests that
+# run alone then take it from all others, as if they ran one after the other.
+seat_count() {
+  local n=${TS_SEATS:-}
+  if [ -z "$n" ]; then
+    n=$(( $(nproc) / 2 ))
+    [ "$n" -lt 2 ] && n=2
+    [ "$n" -gt 4 ] && n=4
+  fi
+  echo "$n"
+}
+use_seat() {  # use_seat N: DISPLAY and WINEPREFIX of seat N (after start_display)
+  local n=$1
+  [ "$n" = 0 ] && return 0
+  export WINEPREFIX=$BUILD_ROOT/wineprefix-seat$n
+  if [ -n "${TS_OWN_DISPLAY:-}" ]; then
+    local d=$(( ${DISPLAY#:} + n ))
+    own_display "$d"
+    export DISPLAY=:$d
+  fi
+}
+# The resource file through which CTest hands out the seats to the tests that run alone.
+write_seat_spec() {  # write_seat_spec FILE
+  local n i ids=""
+  n=$(seat_count)
+  for i in $(seq "$n"); do ids+="${ids:+,}{\"id\":\"$i\",\"slots\":1}"; done
+  printf '{"version":{"major":1,"minor":0},"local":[{"seat":[%s]}]}\n' "$ids" >"$1"
 }
 
 # The Wine prefix lives inside the build tree. Before any program runs, the prefix is complete
@@ -80,11 +117,21 @@ wine_server_up() {  # a persistent server of this prefix runs
   return 1
 }
 prepare_wine() {
+  # A new prefix is a copy of the first one made here, as wineboot left it (a seat's prefix is ready
+  # in a second instead of the half minute that wineboot takes).
+  local template=$BUILD_ROOT/wineprefix-template
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "setup: creating the Wine prefix"
-    /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 9>&- || true
-    "$WINE" wineboot -i >/dev/null 2>&1 </dev/null 9>&- || true
-    timeout 120 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- || true
+    /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 9>&- 8>&- || true
+    rm -rf "$WINEPREFIX"
+    if [ -f "$template/system.reg" ]; then
+      cp -a "$template" "$WINEPREFIX"
+    else
+      echo "setup: creating the Wine prefix"
+      "$WINE" wineboot -i >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
+      timeout 120 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- 8>&- || true
+      rm -rf "$template.new"
+      cp -a "$WINEPREFIX" "$template.new" && mv "$template.new" "$template"
+    fi
   fi
   # On our own Xvfb no window manager runs: Wine then leaves the windows unmanaged, or every hidden
   # or destroyed window would wait two seconds for a manager to withdraw it. On a desktop the
@@ -92,32 +139,32 @@ prepare_wine() {
   local managed=Y
   [ -n "${TS_OWN_DISPLAY:-}" ] && managed=N
   if [ "$(cat "$WINEPREFIX/.ts-managed" 2>/dev/null)" != "$managed" ]; then
-    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null 9>&- &&
+    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
       echo "$managed" >"$WINEPREFIX/.ts-managed"
   fi
   # A program that crashes prints Wine's backtrace and ends, instead of waiting in the crash
   # dialog until its test times out.
   if [ ! -f "$WINEPREFIX/.ts-nocrashdialog" ]; then
-    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
-    "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- &&
+    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
+    "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
       touch "$WINEPREFIX/.ts-nocrashdialog"
   fi
   # The Japanese system's Mincho faces of the game texts' font table, as the installed IPA Mincho
   # faces (a Japanese Windows has both): the other rows are drawn in substitutes.
   if [ ! -f "$WINEPREFIX/.ts-mincho" ]; then
-    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
-    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ 明朝' /d 'IPAMincho' /f >/dev/null 2>&1 </dev/null 9>&- &&
-      "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐ明朝' /d 'IPAPMincho' /f >/dev/null 2>&1 </dev/null 9>&- &&
+    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ 明朝' /d 'IPAMincho' /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
+      "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐ明朝' /d 'IPAPMincho' /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
       touch "$WINEPREFIX/.ts-mincho"
   fi
   if ! wine_server_up; then
     # A server of a program that already ended may still linger: wait for it to go.
-    timeout 30 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- || true
-    /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- || true
+    timeout 30 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- 8>&- || true
+    /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
     local i
     for i in 1 2 3; do
-      "$WINE" cmd.exe /c exit >/dev/null 2>&1 </dev/null 9>&- && break
+      "$WINE" cmd.exe /c exit >/dev/null 2>&1 </dev/null 9>&- 8>&- && break
       echo "setup: Wine did not answer (try $i)" >&2
       sleep 1
     done

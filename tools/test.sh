@@ -46,10 +46,21 @@ else broken=1; fi
 step "64-bit Windows build under Wine"
 if timed "64-bit build" "$TOP/tools/build.sh" win64; then
   start_display
-  timed "Wine set-up" prepare_wine
-  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$jobs" --timeout 300 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
+  seats=$(seat_count)
+  prepare_seats() {  # seat 0 first: the others' prefixes are copies of its first state
+    local n
+    prepare_wine
+    for n in $(seq "$seats"); do (use_seat "$n" && prepare_wine); done
+  }
+  timed "Wine set-up" prepare_seats
+  write_seat_spec "$BUILD_ROOT/seats.json"
+  # Most Windows tests wait more than they compute: at least two run on seat 0 beside the seats.
+  wjobs=$((seats + 2)); [ "$wjobs" -lt "$jobs" ] && wjobs=$jobs
+  echo "Windows tests: $wjobs at a time, $seats of them on seats of their own"
+  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$wjobs" --timeout 300 \
+    --resource-spec-file "$BUILD_ROOT/seats.json" 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
   count "$BUILD_ROOT/win64-ctest.log"
-  /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 || true
+  for n in 0 $(seq "$seats"); do (use_seat "$n" && /usr/lib/wine/wineserver64 -k >/dev/null 2>&1) || true; done
 else broken=1; fi
 
 echo

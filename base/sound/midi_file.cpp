@@ -10,7 +10,7 @@
 namespace {
 
 // A MIDI file is read whole; nothing a piece of music needs comes near this size.
-const long kMaxFileBytes = 64L * 1024 * 1024;
+const long kMaxMidiFileBytes = 64L * 1024 * 1024;
 
 uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
@@ -101,7 +101,7 @@ void cMidiFile::Create(const char* lpFileName)
     std::vector<uint8_t> contents;
     bool bOk = std::fseek(fp, 0, SEEK_END) == 0;
     long nSize = bOk ? std::ftell(fp) : -1;
-    if (nSize < 0 || nSize > kMaxFileBytes || std::fseek(fp, 0, SEEK_SET) != 0) {
+    if (nSize < 0 || nSize > kMaxMidiFileBytes || std::fseek(fp, 0, SEEK_SET) != 0) {
         bOk = false;
     } else {
         contents.resize(static_cast<size_t>(nSize));

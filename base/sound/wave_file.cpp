@@ -9,7 +9,7 @@
 namespace {
 
 // A sound effect is read whole; nothing an effect needs comes near this size.
-const long kMaxFileBytes = 256L * 1024 * 1024;
+const long kMaxWaveFileBytes = 256L * 1024 * 1024;
 
 uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -69,7 +69,7 @@ bool WaveReadFile(const char* lpPath, WAVEDATA& data)
     std::vector<uint8_t> bytes;
     bool bOk = std::fseek(fp, 0, SEEK_END) == 0;
     long nSize = bOk ? std::ftell(fp) : -1;
-    if (nSize < 0 || nSize > kMaxFileBytes || std::fseek(fp, 0, SEEK_SET) != 0) {
+    if (nSize < 0 || nSize > kMaxWaveFileBytes || std::fseek(fp, 0, SEEK_SET) != 0) {
         bOk = false;
     } else {
         bytes.resize(static_cast<size_t>(nSize));

@@ -4,9 +4,11 @@
 #include "base/log/msgname.h"
 #include "base/ui/win_platform.h"
 
+// The buttons as of the message being handled, not as they are now: a click whose press and release
+// both wait in the queue while the program is busy is still seen pressed, then released.
 void cMouse::Update(int nFlags)
 {
-    Apply(nFlags, (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0, (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0);
+    Apply(nFlags, (GetKeyState(VK_LBUTTON) & 0x8000) != 0, (GetKeyState(VK_RBUTTON) & 0x8000) != 0);
 }
 
 cWnd::cWnd() {}

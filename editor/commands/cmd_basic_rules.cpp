@@ -1,5 +1,6 @@
 #include "editor/commands/cmd_basic_rules.h"
 
+#include "editor/commands/cmd_text_parts.h"
 #include "model/flow/command.h"
 #include "model/flow/param_layout.h"
 
@@ -7,12 +8,6 @@ namespace {
 
 // The facing a new 向き変更 starts with (a row of FacingNames).
 const int32_t kNewFacing = 5;  // "最後にブロックが当たった方の逆を向く"
-
-// A parameter of the command when it has one (the dialog sizes the list to the kind first).
-void SetParam(cEdCommand& cmd, int32_t nParam, int32_t nValue)
-{
-    if (nParam >= 0 && nParam < cmd.m_ParamList.Count()) cmd.m_ParamList[nParam] = nValue;
-}
 
 }  // namespace
 
@@ -43,16 +38,16 @@ void SetNewWaitDefaults(cEdCommand& cmd) { cmd.m_nTime = 1; }
 void SetNewDirectionDefaults(cEdCommand& cmd)
 {
     cmd.m_nTime = 1;
-    SetParam(cmd, PARAM_DIRECTION_FACING, kNewFacing);
+    SetCmdParam(cmd, PARAM_DIRECTION_FACING, kNewFacing);
 }
 
 void SetNewJumpDefaults(cEdCommand& cmd)
 {
     cmd.m_nTime = 1;
     cmd.m_bParallel = 1;
-    SetParam(cmd, PARAM_JUMP_TYPE, 0);
-    SetParam(cmd, PARAM_JUMP_MAX_SPEED, 100);
-    SetParam(cmd, PARAM_JUMP_MAX_HEIGHT, 7);
-    SetParam(cmd, PARAM_JUMP_MIN_SPEED, 0);
-    SetParam(cmd, PARAM_JUMP_MIN_HEIGHT, 4);
+    SetCmdParam(cmd, PARAM_JUMP_TYPE, 0);
+    SetCmdParam(cmd, PARAM_JUMP_MAX_SPEED, 100);
+    SetCmdParam(cmd, PARAM_JUMP_MAX_HEIGHT, 7);
+    SetCmdParam(cmd, PARAM_JUMP_MIN_SPEED, 0);
+    SetCmdParam(cmd, PARAM_JUMP_MIN_HEIGHT, 4);
 }

@@ -87,6 +87,18 @@ private:
     int32_t m_nRuleRuns = 0;
 };
 
+// Enables or disables the control with the id when the groups hold it; false without a word when
+// they do not (a kind's ApplyStates looks for the id through several vectors of groups).
+template <class V>
+bool EnableCtrlIn(V& vGroups, uint16_t nId, bool bEnable)
+{
+    if (auto* lpGroup = FindCtrlOrNull(vGroups, nId)) {
+        lpGroup->m_Ctrl.Enable(bEnable ? 1 : 0);
+        return true;
+    }
+    return false;
+}
+
 // The message handling of the command dialogs and pickers: the framework's procedure first; the
 // close box ends the dialog with 0; after it and after every message the framework handled the
 // dialog redraws and the message counts as handled.

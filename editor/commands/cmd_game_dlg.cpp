@@ -8,16 +8,6 @@
 namespace {
 
 template <class V>
-bool EnableIn(V& vGroups, uint16_t nId, bool bEnable)
-{
-    if (auto* lpGroup = FindCtrlOrNull(vGroups, nId)) {
-        lpGroup->m_Ctrl.Enable(bEnable ? 1 : 0);
-        return true;
-    }
-    return false;
-}
-
-template <class V>
 bool CheckIn(V& vGroups, uint16_t nId, int32_t nState)
 {
     if (auto* lpGroup = FindCtrlOrNull(vGroups, nId)) {
@@ -74,10 +64,10 @@ void cCmdGameDlg::ApplyStates(const MOVECTRLSTATES& s)
         if (!CheckIn(m_vCheck8, nId, 1)) CheckIn(m_vCheck32, nId, 1);
     for (const auto& e : s.mEnabled) {
         const uint16_t nId = e.first;
-        if (EnableIn(m_vEditVal16, nId, e.second) || EnableIn(m_vEditVal32, nId, e.second) ||
-            EnableIn(m_vCheck8, nId, e.second) || EnableIn(m_vCheck32, nId, e.second) ||
-            EnableIn(m_vCombo8, nId, e.second) || EnableIn(m_vCombo16, nId, e.second) ||
-            EnableIn(m_vCombo32, nId, e.second))
+        if (EnableCtrlIn(m_vEditVal16, nId, e.second) || EnableCtrlIn(m_vEditVal32, nId, e.second) ||
+            EnableCtrlIn(m_vCheck8, nId, e.second) || EnableCtrlIn(m_vCheck32, nId, e.second) ||
+            EnableCtrlIn(m_vCombo8, nId, e.second) || EnableCtrlIn(m_vCombo16, nId, e.second) ||
+            EnableCtrlIn(m_vCombo32, nId, e.second))
             continue;
         // A rule names a control the kind never bound: the kind's fault, reported as every
         // unbound id is.

@@ -1,18 +1,9 @@
 #include "editor/commands/cmd_game_rules.h"
 
+#include "editor/commands/cmd_text_parts.h"
 #include "model/flow/command.h"
 #include "model/flow/flow.h"
 #include "model/flow/param_layout.h"
-
-namespace {
-
-// A parameter of the command when it has one (the dialog sizes the list to the kind first).
-void SetParam(cEdCommand& cmd, int32_t nParam, int32_t nValue)
-{
-    if (nParam >= 0 && nParam < cmd.m_ParamList.Count()) cmd.m_ParamList[nParam] = nValue;
-}
-
-}  // namespace
 
 const PARAMCOMBOROW FlowOperationCombos[FLOWOP_COMBOS] = {
     {IDC_FLOWOP_OPERATION, PARAM_FLOW_OPERATION, FlowOperationNames},
@@ -131,14 +122,14 @@ void SetNewStageClearDefaults(cEdCommand& cmd)
 {
     cmd.m_nTime = 0;
     cmd.m_bParallel = 0;
-    SetParam(cmd, PARAM_CLEAR_STAGE, 1);
+    SetCmdParam(cmd, PARAM_CLEAR_STAGE, 1);
 }
 
 void SetNewGameWaitDefaults(cEdCommand& cmd)
 {
     cmd.m_nTime = 0;
     cmd.m_bParallel = 0;
-    SetParam(cmd, PARAM_GAME_WAIT_TIME, 20);
+    SetCmdParam(cmd, PARAM_GAME_WAIT_TIME, 20);
 }
 
 void SetNewMessageDefaults(cEdCommand& cmd)
@@ -146,11 +137,11 @@ void SetNewMessageDefaults(cEdCommand& cmd)
     cmd.m_nTime = 0;
     cmd.m_bParallel = 0;
     cmd.m_strText.clear();
-    SetParam(cmd, PARAM_MESSAGE_POSITION, 0);
-    SetParam(cmd, PARAM_MESSAGE_FIT, 1);
-    SetParam(cmd, PARAM_MESSAGE_SHOW, SHOW_UNTIL_KEY);
-    SetParam(cmd, PARAM_MESSAGE_TIME, 30);
-    SetParam(cmd, PARAM_MESSAGE_PAUSE, 1);
+    SetCmdParam(cmd, PARAM_MESSAGE_POSITION, 0);
+    SetCmdParam(cmd, PARAM_MESSAGE_FIT, 1);
+    SetCmdParam(cmd, PARAM_MESSAGE_SHOW, SHOW_UNTIL_KEY);
+    SetCmdParam(cmd, PARAM_MESSAGE_TIME, 30);
+    SetCmdParam(cmd, PARAM_MESSAGE_PAUSE, 1);
 }
 
 void SetNewWarpMove(cEdMove& move)

@@ -1,6 +1,7 @@
 #include "editor/commands/cmd_look_rules.h"
 
 #include "base/name_list.h"
+#include "editor/commands/cmd_text_parts.h"
 #include "model/database/database.h"
 #include "model/flow/command.h"
 #include "model/flow/param_layout.h"
@@ -9,11 +10,6 @@
 namespace {
 
 enum { GRAPHIC_KIND_CHARA = 1 };
-
-void SetParam(cEdCommand& cmd, int32_t nParam, int32_t nValue)
-{
-    if (nParam >= 0 && nParam < cmd.m_ParamList.Count()) cmd.m_ParamList[nParam] = nValue;
-}
 
 // Neither kind shows the time or the parallel flag: the command takes no time of its own and the
 // flow goes on at once.
@@ -58,19 +54,19 @@ void MakeAnimeRunNames(std::vector<std::string>& vNames, const cEdDatabase& db)
 void SetNewGraphicCmdDefaults(cEdCommand& cmd)
 {
     SetUnshownTime(cmd);
-    SetParam(cmd, PARAM_GRAPHIC_SHEET, GRAPHIC_KIND_CHARA);
-    SetParam(cmd, PARAM_GRAPHIC_NUMBER, 1);
-    SetParam(cmd, PARAM_GRAPHIC_SHIFT, 0);
+    SetCmdParam(cmd, PARAM_GRAPHIC_SHEET, GRAPHIC_KIND_CHARA);
+    SetCmdParam(cmd, PARAM_GRAPHIC_NUMBER, 1);
+    SetCmdParam(cmd, PARAM_GRAPHIC_SHIFT, 0);
 }
 
 void SetNewAnimeSetCmdDefaults(cEdCommand& cmd)
 {
     SetUnshownTime(cmd);
-    SetParam(cmd, PARAM_DB_ENTRY, 0);
+    SetCmdParam(cmd, PARAM_DB_ENTRY, 0);
 }
 
 void SetNewAnimeRunCmdDefaults(cEdCommand& cmd)
 {
     SetUnshownTime(cmd);
-    SetParam(cmd, PARAM_DB_ENTRY, 1);
+    SetCmdParam(cmd, PARAM_DB_ENTRY, 1);
 }

@@ -3,21 +3,6 @@
 #include "base/log/msgbox.h"
 #include "editor/commands/cmd_picker.h"
 
-namespace {
-
-template <class V>
-bool EnableIn(V& vGroups, uint16_t nId, bool bEnable)
-{
-    for (auto& group : vGroups)
-        if (group.m_Ctrl.m_nId == nId) {
-            group.m_Ctrl.Enable(bEnable ? 1 : 0);
-            return true;
-        }
-    return false;
-}
-
-}  // namespace
-
 cCmdMoveDlg* cCmdMoveDlg::s_lpInstance = nullptr;
 
 cCmdMoveDlg::cCmdMoveDlg(uint16_t nResourceId, cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList,
@@ -157,9 +142,9 @@ void cCmdMoveDlg::ApplyStates(const MOVECTRLSTATES& s)
             if (group.m_Ctrl.m_nId == nId) group.m_Ctrl.SetCheck(0);
     for (const auto& e : s.mEnabled) {
         const uint16_t nId = e.first;
-        if (EnableIn(m_vEditVal16, nId, e.second) || EnableIn(m_vEditReal, nId, e.second) ||
-            EnableIn(m_vCheck8, nId, e.second) || EnableIn(m_vCombo8, nId, e.second) ||
-            EnableIn(m_vCombo16, nId, e.second) || EnableIn(m_vStatic, nId, e.second))
+        if (EnableCtrlIn(m_vEditVal16, nId, e.second) || EnableCtrlIn(m_vEditReal, nId, e.second) ||
+            EnableCtrlIn(m_vCheck8, nId, e.second) || EnableCtrlIn(m_vCombo8, nId, e.second) ||
+            EnableCtrlIn(m_vCombo16, nId, e.second) || EnableCtrlIn(m_vStatic, nId, e.second))
             continue;
         // A rule names a control the kind never bound: the kind's fault, reported as every
         // unbound id is.

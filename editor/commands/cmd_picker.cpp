@@ -11,7 +11,7 @@
 
 namespace {
 
-std::map<uint16_t, CMDDLGFACTORY>& Classes()
+std::map<uint16_t, CMDDLGFACTORY>& CmdDlgClasses()
 {
     static std::map<uint16_t, CMDDLGFACTORY> s_Classes;
     return s_Classes;
@@ -22,18 +22,18 @@ std::map<uint16_t, CMDDLGFACTORY>& Classes()
 void RegisterCmdDlgClass(uint16_t nDlgId, CMDDLGFACTORY pfnMake)
 {
     if (pfnMake)
-        Classes()[nDlgId] = pfnMake;
+        CmdDlgClasses()[nDlgId] = pfnMake;
     else
-        Classes().erase(nDlgId);
+        CmdDlgClasses().erase(nDlgId);
 }
 
-bool HasCmdDlgClass(uint16_t nDlgId) { return nDlgId != 0 && Classes().count(nDlgId) != 0; }
+bool HasCmdDlgClass(uint16_t nDlgId) { return nDlgId != 0 && CmdDlgClasses().count(nDlgId) != 0; }
 
 INT_PTR OpenCmdDlg(cCmdDlg*& lpHolder, uint16_t nDlgId, cWnd* lpPicker, const EDITDLGDATA& data, cWndList* lpWndList,
                    HWND hOwnerCtrl)
 {
-    auto it = Classes().find(nDlgId);
-    if (nDlgId == 0 || it == Classes().end()) return 0;
+    auto it = CmdDlgClasses().find(nDlgId);
+    if (nDlgId == 0 || it == CmdDlgClasses().end()) return 0;
     lpHolder = it->second(nDlgId, lpPicker, &data, lpWndList, hOwnerCtrl);
     if (!lpHolder) {
         OutOfMemory();

@@ -12,20 +12,6 @@
 #include "model/palette/palette.h"
 #include "model/stage/stage.h"
 
-namespace {
-
-template <class V>
-bool EnableIn(V& vGroups, uint16_t nId, bool bEnable)
-{
-    if (auto* lpGroup = FindCtrlOrNull(vGroups, nId)) {
-        lpGroup->m_Ctrl.Enable(bEnable ? 1 : 0);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 // ---- shared by the shot and the summons ----
 
 cCmdShotBaseDlg* cCmdShotBaseDlg::s_lpOpen = nullptr;
@@ -161,9 +147,9 @@ void cCmdShotBaseDlg::ApplyStates(const MOVECTRLSTATES& s)
 {
     for (const auto& e : s.mEnabled) {
         const uint16_t nId = e.first;
-        if (EnableIn(m_vEditVal8, nId, e.second) || EnableIn(m_vEditVal16, nId, e.second) ||
-            EnableIn(m_vEditVal32, nId, e.second) || EnableIn(m_vCheck8, nId, e.second) ||
-            EnableIn(m_vCombo8, nId, e.second) || EnableIn(m_vCombo16, nId, e.second))
+        if (EnableCtrlIn(m_vEditVal8, nId, e.second) || EnableCtrlIn(m_vEditVal16, nId, e.second) ||
+            EnableCtrlIn(m_vEditVal32, nId, e.second) || EnableCtrlIn(m_vCheck8, nId, e.second) ||
+            EnableCtrlIn(m_vCombo8, nId, e.second) || EnableCtrlIn(m_vCombo16, nId, e.second))
             continue;
         // A rule names a control the kind never bound: reported as every unbound id is.
         EnableCtrl(m_vStatic, nId, e.second);

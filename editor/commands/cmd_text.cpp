@@ -112,6 +112,11 @@ int32_t CmdParam(const cEdCommand& cmd, int32_t n)
     return n >= 0 && n < cmd.m_ParamList.Count() ? cmd.m_ParamList[n] : 0;
 }
 
+void SetCmdParam(cEdCommand& cmd, int32_t n, int32_t nValue)
+{
+    if (n >= 0 && n < cmd.m_ParamList.Count()) cmd.m_ParamList[n] = nValue;
+}
+
 const char* CmdChoice(const char* const* lpList, int32_t nRow) { return TextListRow(lpList, nRow); }
 
 int32_t Saturate32(int64_t n)

@@ -1,6 +1,7 @@
 // Pieces that the command summary formatters share: checked reads of parameters, choice texts and
 // the names of the project's entries and variables (empty outside their lists), and the common
-// frame of a line (time part, kind text, separator).
+// frame of a line (time part, kind text, separator). The checked write of a parameter serves the
+// command dialogs' rules.
 #pragma once
 #include "editor/commands/cmd_text.h"
 #include "model/palette/inherit.h"
@@ -10,6 +11,9 @@
 
 // Parameter n of the command, 0 when its list is shorter.
 int32_t CmdParam(const cEdCommand& cmd, int32_t n);
+// Parameter n of the command set to nValue when its list has it (the dialog sizes the list to the
+// kind first); nothing otherwise.
+void SetCmdParam(cEdCommand& cmd, int32_t n, int32_t nValue);
 // A row of a choice list closed by an empty text; "" outside it.
 const char* CmdChoice(const char* const* lpList, int32_t nRow);
 

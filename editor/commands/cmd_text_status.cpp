@@ -4,6 +4,7 @@
 #include "base/helpers.h"
 #include "editor/commands/cmd_text.h"
 #include "editor/commands/cmd_text_parts.h"
+#include "editor/commands/status_rules.h"
 #include "model/flow/flow.h"
 #include "model/flow/param_layout.h"
 #include "model/flow/vocabulary.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-enum { LEFT_STATUS = 0, LEFT_VARIABLE = 1 };
 // The flag of CharaStateTable whose value texts start at value 1 ("巨大化").
 enum { STATE_GIANT = 5 };
 
@@ -104,11 +104,11 @@ void CmdTextStatus(std::string& strText, const cEdCommand& cmd)
     CmdKindAndSeparator(strText, cmd);
     // What is changed.
     switch (CmdParam(cmd, PARAM_STATUS_LEFT_KIND)) {
-    case LEFT_STATUS:
+    case STATUS_LEFT_KIND_STATUS:
         StatusOperand(strText, CmdParam(cmd, PARAM_STATUS_LEFT_OWNER), CmdParam(cmd, PARAM_STATUS_LEFT_ITEM),
                       CmdParam(cmd, PARAM_STATUS_LEFT_VAR), true);
         break;
-    case LEFT_VARIABLE:
+    case STATUS_LEFT_KIND_VAR:
         VariableOperand(strText, CmdParam(cmd, PARAM_STATUS_LEFT_SET), CmdParam(cmd, PARAM_STATUS_LEFT_VAR), "を");
         break;
     default: break;

@@ -2,15 +2,11 @@
 
 #include "base/name_list.h"
 #include "base/text_limit.h"
+#include "editor/commands/cmd_text_parts.h"
 #include "model/flow/command.h"
 #include "model/flow/param_layout.h"
 
 namespace {
-
-void SetParam(cEdCommand& cmd, int32_t nParam, int32_t nValue)
-{
-    if (nParam >= 0 && nParam < cmd.m_ParamList.Count()) cmd.m_ParamList[nParam] = nValue;
-}
 
 // The time and flag every new command of the three kinds starts with.
 void SetNewMediaCmd(cEdCommand& cmd)
@@ -54,13 +50,13 @@ std::string CodeTextCut(const std::string& strText)
 void SetNewSoundCmdDefaults(cEdCommand& cmd)
 {
     SetNewMediaCmd(cmd);
-    SetParam(cmd, 0, SOUND_CMD_FIRST_VALUE);
+    SetCmdParam(cmd, 0, SOUND_CMD_FIRST_VALUE);
 }
 
 void SetNewBgmCmdDefaults(cEdCommand& cmd)
 {
     SetNewMediaCmd(cmd);
-    SetParam(cmd, PARAM_BGM_ENTRY, 1);
+    SetCmdParam(cmd, PARAM_BGM_ENTRY, 1);
 }
 
 void SetNewCodeCmdDefaults(cEdCommand& cmd) { SetNewMediaCmd(cmd); }

@@ -1,23 +1,13 @@
 #include "editor/commands/screen_rules.h"
 
 #include "base/name_list.h"
+#include "editor/commands/cmd_text_parts.h"
 #include "model/database/database.h"
 #include "model/flow/command.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/param_layout.h"
 
 namespace {
-
-// A parameter of the command when it has one.
-void SetParam(cEdCommand& cmd, int32_t nParam, int32_t nValue)
-{
-    if (nParam >= 0 && nParam < cmd.m_ParamList.Count()) cmd.m_ParamList[nParam] = nValue;
-}
-
-int32_t GetParam(const cEdCommand& cmd, int32_t nParam)
-{
-    return nParam >= 0 && nParam < cmd.m_ParamList.Count() ? cmd.m_ParamList[nParam] : 0;
-}
 
 // The database rows with a fixed text in row 0, which stays when the database is empty.
 template <class V>
@@ -161,25 +151,25 @@ void SetNewScreenCmdDefaults(cEdCommand& cmd)
     cmd.m_bParallel = 1;
     switch (nKind) {
     case CMD_EFFECT:
-        SetParam(cmd, PARAM_EFFECT_ENTRY, 1);
-        SetParam(cmd, PARAM_EFFECT_SCALE, 100);
+        SetCmdParam(cmd, PARAM_EFFECT_ENTRY, 1);
+        SetCmdParam(cmd, PARAM_EFFECT_SCALE, 100);
         break;
     case CMD_CHARA_EFFECT:
     case CMD_SCREEN_EFFECT:
-        SetParam(cmd, PARAM_CHARA_EFFECT_ENTRY, 1);
+        SetCmdParam(cmd, PARAM_CHARA_EFFECT_ENTRY, 1);
         break;
     case CMD_PICTURE:
-        SetParam(cmd, PARAM_PICTURE_ENTRY, 1);
-        SetParam(cmd, PARAM_PICTURE_FRONT, 1);
-        SetParam(cmd, PARAM_PICTURE_SCALE, 100);
-        SetParam(cmd, PARAM_PICTURE_TIME, 10);
+        SetCmdParam(cmd, PARAM_PICTURE_ENTRY, 1);
+        SetCmdParam(cmd, PARAM_PICTURE_FRONT, 1);
+        SetCmdParam(cmd, PARAM_PICTURE_SCALE, 100);
+        SetCmdParam(cmd, PARAM_PICTURE_TIME, 10);
         break;
     case CMD_SCREEN_COLOR:
         for (int32_t& n : cmd.m_ParamList) n = 0;
         break;
     case CMD_BACKGROUND:
-        SetParam(cmd, PARAM_BACK_LAYER, 1);
-        SetParam(cmd, PARAM_BACK_ACTION, 0);
+        SetCmdParam(cmd, PARAM_BACK_LAYER, 1);
+        SetCmdParam(cmd, PARAM_BACK_ACTION, 0);
         break;
     default:
         break;
@@ -189,8 +179,8 @@ void SetNewScreenCmdDefaults(cEdCommand& cmd)
 void SetScreenCmdParallel(cEdCommand& cmd)
 {
     switch (CharaKindOf(cmd.m_nOwner, cmd.m_nKind)) {
-    case CMD_EFFECT: cmd.m_bParallel = MessageParallelFlag(GetParam(cmd, PARAM_EFFECT_PAUSE)); break;
-    case CMD_PICTURE: cmd.m_bParallel = MessageParallelFlag(GetParam(cmd, PARAM_PICTURE_PAUSE)); break;
+    case CMD_EFFECT: cmd.m_bParallel = MessageParallelFlag(CmdParam(cmd, PARAM_EFFECT_PAUSE)); break;
+    case CMD_PICTURE: cmd.m_bParallel = MessageParallelFlag(CmdParam(cmd, PARAM_PICTURE_PAUSE)); break;
     default: break;
     }
 }

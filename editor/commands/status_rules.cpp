@@ -1,5 +1,6 @@
 #include "editor/commands/status_rules.h"
 
+#include "editor/commands/cmd_text_parts.h"
 #include "editor/commands/shot_rules.h"
 #include "model/flow/command.h"
 #include "model/flow/param_layout.h"
@@ -9,13 +10,7 @@
 namespace {
 
 enum { WHO_NEAREST = 2, WHO_BY_ID = 3 };
-enum { LEFT_STATUS = 0, LEFT_VAR = 1 };
 enum { STATUS_HP = 1, STATUS_SP = 2 };
-
-void SetParam(cEdCommand& cmd, int32_t nParam, int32_t nValue)
-{
-    if (nParam >= 0 && nParam < cmd.m_ParamList.Count()) cmd.m_ParamList[nParam] = nValue;
-}
 
 // The four kinds' common start: no time, run beside the next commands, every parameter 0.
 void SetNewCommon(cEdCommand& cmd)
@@ -68,10 +63,10 @@ void TargetRules(int32_t nWho, bool bAllFactions, bool bById, MOVECTRLSTATES& s)
 
 VARREFRESH LeftVarRefresh(const STATUSOPVALUES& v)
 {
-    const bool bStatus = v.nLeftKind == LEFT_STATUS;
+    const bool bStatus = v.nLeftKind == STATUS_LEFT_KIND_STATUS;
     return SideRefresh(IDC_STATUS_LEFT_VAR, IDC_STATUS_LEFT_RENAME,
                        bStatus && v.nLeftOwner != OWNER_SYSTEM && v.nLeftStatus == CHARA_STATUS_VAR,
-                       v.nLeftKind == LEFT_VAR, v.nLeftScope);
+                       v.nLeftKind == STATUS_LEFT_KIND_VAR, v.nLeftScope);
 }
 
 VARREFRESH RightVarRefresh(const STATUSOPVALUES& v)
@@ -93,7 +88,7 @@ STATUSOPVIEW StatusOpView(const STATUSOPVALUES& v)
 {
     STATUSOPVIEW view;
     MOVECTRLSTATES& s = view.s;
-    const bool bLeftStatus = v.nLeftKind == LEFT_STATUS;
+    const bool bLeftStatus = v.nLeftKind == STATUS_LEFT_KIND_STATUS;
     s.Enable({IDC_STATUS_LEFT_OWNER, IDC_STATUS_LEFT_ITEM}, bLeftStatus);
     s.Enable({IDC_STATUS_LEFT_SCOPE}, !bLeftStatus);
     view.left = LeftVarRefresh(v);
@@ -112,7 +107,7 @@ STATUSOPVIEW StatusOpView(const STATUSOPVALUES& v)
 STATUSCHANGE LeftStatusChange(const STATUSOPVALUES& v, bool bSetUp, int32_t& nRemembered)
 {
     STATUSCHANGE ch;
-    if (v.nLeftKind == LEFT_VAR) {
+    if (v.nLeftKind == STATUS_LEFT_KIND_VAR) {
         ch.s.Enable({IDC_STATUS_BAR, IDC_STATUS_PERCENT_MODE}, false);
         return ch;
     }
@@ -201,16 +196,16 @@ bool ItemGetNoteShown(bool bCharaDataWnd, bool bItemDataWnd, bool bItemFlowPage)
 void SetNewTargetDefaults(cEdCommand& cmd)
 {
     SetNewCommon(cmd);
-    SetParam(cmd, PARAM_TARGET_NOT_SELF, 1);
-    SetParam(cmd, PARAM_TARGET_NOT_INVINCIBLE_PASS, 1);
+    SetCmdParam(cmd, PARAM_TARGET_NOT_SELF, 1);
+    SetCmdParam(cmd, PARAM_TARGET_NOT_INVINCIBLE_PASS, 1);
 }
 
 void SetNewStatusDefaults(cEdCommand& cmd)
 {
     SetNewCommon(cmd);
-    SetParam(cmd, PARAM_STATUS_LEFT_VAR, 1);
-    SetParam(cmd, PARAM_STATUS_RIGHT_VAR, 1);
-    SetParam(cmd, PARAM_STATUS_BAR, 1);
+    SetCmdParam(cmd, PARAM_STATUS_LEFT_VAR, 1);
+    SetCmdParam(cmd, PARAM_STATUS_RIGHT_VAR, 1);
+    SetCmdParam(cmd, PARAM_STATUS_BAR, 1);
 }
 
 void SetNewStatus2Defaults(cEdCommand& cmd) { SetNewCommon(cmd); }
@@ -218,5 +213,5 @@ void SetNewStatus2Defaults(cEdCommand& cmd) { SetNewCommon(cmd); }
 void SetNewItemGetDefaults(cEdCommand& cmd)
 {
     SetNewCommon(cmd);
-    SetParam(cmd, PARAM_GET_ITEM_ENTRY, 1);
+    SetCmdParam(cmd, PARAM_GET_ITEM_ENTRY, 1);
 }

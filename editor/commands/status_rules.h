@@ -90,6 +90,9 @@ void TargetRules(int32_t nWho, bool bAllFactions, bool bById, MOVECTRLSTATES& s)
 
 // ---- ステータスの操作 ----
 
+// The left side's kinds (PARAM_STATUS_LEFT_KIND, the rows of StatusOrVarNames).
+enum { STATUS_LEFT_KIND_STATUS = 0, STATUS_LEFT_KIND_VAR = 1 };
+
 // What the choice controls show (rows; -1 none).
 struct STATUSOPVALUES {
     int32_t nLeftKind = 0, nLeftOwner = 0, nLeftStatus = 0, nLeftScope = 0;

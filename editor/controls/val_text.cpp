@@ -1,13 +1,12 @@
 #include "editor/controls/val_text.h"
 
+#include "base/text_limit.h"
+
 #include <cmath>
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A Shift-JIS lead byte.
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 const int64_t kReadLimit = INT64_C(1) << 40;  // beyond every type's limits
 

@@ -21,7 +21,7 @@ namespace {
 
 const char* const kControlNames[3] = {"プレイヤー", "コンピューター", ""};
 const char* const kPlayerNoNames[2] = {"1", ""};
-enum { COMBO_SOURCE = 0, COMBO_CONTROL = 1, COMBO_PLAYER_NO = 2, COMBO_COND_MODE = 3 };
+enum { PAGE1_COMBO_SOURCE = 0, PAGE1_COMBO_CONTROL = 1, PAGE1_COMBO_PLAYER_NO = 2, PAGE1_COMBO_COND_MODE = 3 };
 
 }  // namespace
 
@@ -57,10 +57,11 @@ void cCharaDataPage1::Bind()
     cEdChara& e = m_Entry;
     const bool bRebind = m_hWnd != nullptr && !m_vCombo8.empty();
     m_vCombo8.resize(4);
-    m_vCombo8[COMBO_SOURCE].m_Data.Set(IDC_CHARA_SOURCE, &e.m_nInheritSrc, InheritSourceNames(g_StageEditState.m_nOpenFrom), 0);
-    m_vCombo8[COMBO_CONTROL].m_Data.Set(IDC_CHARA_CONTROL, &e.m_nControl, kControlNames, 0);
-    m_vCombo8[COMBO_PLAYER_NO].m_Data.Set(IDC_CHARA_PLAYER_NO, &e.m_nPlayerNo, kPlayerNoNames, 0);
-    m_vCombo8[COMBO_COND_MODE].m_Data.Set(1255, &e.m_nCondMode, CondModeNames, 0);
+    m_vCombo8[PAGE1_COMBO_SOURCE].m_Data.Set(IDC_CHARA_SOURCE, &e.m_nInheritSrc,
+                                             InheritSourceNames(g_StageEditState.m_nOpenFrom), 0);
+    m_vCombo8[PAGE1_COMBO_CONTROL].m_Data.Set(IDC_CHARA_CONTROL, &e.m_nControl, kControlNames, 0);
+    m_vCombo8[PAGE1_COMBO_PLAYER_NO].m_Data.Set(IDC_CHARA_PLAYER_NO, &e.m_nPlayerNo, kPlayerNoNames, 0);
+    m_vCombo8[PAGE1_COMBO_COND_MODE].m_Data.Set(1255, &e.m_nCondMode, CondModeNames, 0);
     m_vCombo16.resize(1);
     m_vCombo16[0].m_Data.Set(IDC_CHARA_PARENT, &e.m_nParent, &m_vParentNames, 1);
     m_vInherit.resize(CHARA_PAGE1_ROWS);

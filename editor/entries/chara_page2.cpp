@@ -2,6 +2,7 @@
 
 #include "base/name_list.h"
 #include "editor/entries/graphic_chooser_dlg.h"
+#include "editor/entries/graphic_chooser_rules.h"
 #include "editor/entries/look_rules.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/gdi_canvas.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum { MARK_SHEET = 4, FLAG_GRAPHIC = 9 };
+enum { FLAG_GRAPHIC = 9 };
 
 }  // namespace
 
@@ -138,7 +139,7 @@ void cCharaDataPage2::ChooseGraphic(bool bMark)
 {
     cCtrlEditVal<int16_t>& edit = FindCtrl(m_vVal16, bMark ? IDC_CHARA2_MARK : IDC_CHARA2_GRAPHIC)->m_Ctrl;
     int16_t nChosen = edit.TextToVal();
-    const int nResult = bMark ? RunGraphicChooser(&nChosen, MARK_SHEET, this, edit.m_hWnd)
+    const int nResult = bMark ? RunGraphicChooser(&nChosen, GRAPHIC_SHEET_MARK, this, edit.m_hWnd)
                               : SelectGraphic(&nChosen, ComboValue(IDC_CHARA2_GRAPHIC_KIND), this, edit.m_hWnd);
     if (nResult == 1) edit.SetVal(nChosen);
     Redraw();

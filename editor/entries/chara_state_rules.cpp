@@ -4,13 +4,6 @@
 
 namespace {
 
-template <size_t N>
-constexpr int32_t CountOf(const uint16_t (&)[N])
-{
-    return static_cast<int32_t>(N);
-}
-#define ROW(flag, check, ids) {flag, check, ids, CountOf(ids)}
-
 // Page 2's locked controls.
 const uint16_t s_anGraphic[] = {IDC_CHARA2_GRAPHIC_KIND, IDC_CHARA2_GRAPHIC, IDC_CHARA2_GRAPHIC_LIST, IDC_CHARA2_SHIFT};
 const uint16_t s_anAnimeSet[] = {IDC_CHARA2_ANIME_SET};
@@ -47,11 +40,6 @@ enum {
     FLAG_AREA = 32, FLAG_GROUP = 33, FLAG_SCORE = 34, FLAG_HOLD_ITEM = 35,
 };
 
-bool FlagSet(const cInheritFlags& flags, int32_t nFlag)
-{
-    return nFlag >= 0 && nFlag < flags.Count() && flags[nFlag] != 0;
-}
-
 // The check boxes follow the source, then every row from the flags.
 void CheckBoxesAndRows(CTRLSTATES& vStates, const INHERITROW* lpRows, int32_t nRows, const cInheritFlags& flags,
                        bool bPalette)
@@ -63,19 +51,19 @@ void CheckBoxesAndRows(CTRLSTATES& vStates, const INHERITROW* lpRows, int32_t nR
 }  // namespace
 
 const INHERITROW CharaPage2Rows[CHARA_PAGE2_ROWS] = {
-    ROW(9, 1024, s_anGraphic),       ROW(10, 1025, s_anAnimeSet),   ROW(11, 1026, s_anZ),
-    ROW(12, 1027, s_anTransparent),  ROW(13, 1028, s_anStartEffect), ROW(14, 1029, s_anDeathEffect),
-    ROW(15, 1030, s_anMark),         ROW(16, 1031, s_anFixDir),      ROW(17, 1032, s_anFlight),
-    ROW(18, 1033, s_anInvincible),   ROW(19, 1034, s_anBlock),       ROW(20, 1035, s_anGiant),
-    ROW(21, 11036, s_anScrollSync),  ROW(22, 1041, s_anSight),
+    InheritRow(9, 1024, s_anGraphic),      InheritRow(10, 1025, s_anAnimeSet),    InheritRow(11, 1026, s_anZ),
+    InheritRow(12, 1027, s_anTransparent), InheritRow(13, 1028, s_anStartEffect), InheritRow(14, 1029, s_anDeathEffect),
+    InheritRow(15, 1030, s_anMark),        InheritRow(16, 1031, s_anFixDir),      InheritRow(17, 1032, s_anFlight),
+    InheritRow(18, 1033, s_anInvincible),  InheritRow(19, 1034, s_anBlock),       InheritRow(20, 1035, s_anGiant),
+    InheritRow(21, 11036, s_anScrollSync), InheritRow(22, 1041, s_anSight),
 };
 
 const INHERITROW CharaPage3Rows[CHARA_PAGE3_ROWS] = {
-    ROW(23, 1024, s_anHP),         ROW(24, 1025, s_anSP),         ROW(25, 1026, s_anBodyRange),
-    ROW(26, 1027, s_anBodyPower),  ROW(27, 1028, s_anBodyImpact), ROW(28, 1029, s_anBodyEffect),
-    ROW(29, 1030, s_anDefence),    ROW(30, 1031, s_anResist),     ROW(31, 1032, s_anStopEase),
-    ROW(32, 1033, s_anArea),       ROW(33, 1034, s_anGroup),      ROW(34, 1035, s_anScore),
-    ROW(35, 11036, s_anHoldItem),
+    InheritRow(23, 1024, s_anHP),        InheritRow(24, 1025, s_anSP),         InheritRow(25, 1026, s_anBodyRange),
+    InheritRow(26, 1027, s_anBodyPower), InheritRow(27, 1028, s_anBodyImpact), InheritRow(28, 1029, s_anBodyEffect),
+    InheritRow(29, 1030, s_anDefence),   InheritRow(30, 1031, s_anResist),     InheritRow(31, 1032, s_anStopEase),
+    InheritRow(32, 1033, s_anArea),      InheritRow(33, 1034, s_anGroup),      InheritRow(34, 1035, s_anScore),
+    InheritRow(35, 11036, s_anHoldItem),
 };
 
 const char* const CharaFlightNames[5] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)",
@@ -101,19 +89,19 @@ void EvaluateCharaPage2(CTRLSTATES& vStates, const CHARAPAGE2VIEW& view)
 {
     const bool bComputer = view.nControl != 0;
     CheckBoxesAndRows(vStates, CharaPage2Rows, CHARA_PAGE2_ROWS, view.flags, view.bPalette);
-    if (!FlagSet(view.flags, FLAG_BLOCK)) vStates.push_back({IDC_CHARA2_BLOCK, bComputer});
-    if (!FlagSet(view.flags, FLAG_GRAPHIC)) {
+    if (!InheritFlagSet(view.flags, FLAG_BLOCK)) vStates.push_back({IDC_CHARA2_BLOCK, bComputer});
+    if (!InheritFlagSet(view.flags, FLAG_GRAPHIC)) {
         const GRAPHICKINDRULE rule = GraphicKindRule(view.nGraphicKind, view.nSpecialCount, -CHARA_SHIFT_MAX, CHARA_SHIFT_MAX,
                                                      -CHARA_SPECIAL_SHIFT_MAX, CHARA_SPECIAL_SHIFT_MAX);
         vStates.push_back({IDC_CHARA2_SHIFT, rule.bFrameEnabled});
         vStates.push_back({IDC_CHARA2_GRAPHIC_LIST, rule.bChooserEnabled});
     }
-    if (!FlagSet(view.flags, FLAG_MARK)) {
+    if (!InheritFlagSet(view.flags, FLAG_MARK)) {
         const bool bMark = MarkNumberEnabled(view.nMarkShow);
         vStates.push_back({IDC_CHARA2_MARK, bMark});
         vStates.push_back({IDC_CHARA2_MARK_LIST, bMark});
     }
-    if (!FlagSet(view.flags, FLAG_SIGHT)) {
+    if (!InheritFlagSet(view.flags, FLAG_SIGHT)) {
         vStates.push_back({IDC_CHARA2_SIGHT, !bComputer});
         vStates.push_back({IDC_CHARA2_SIGHT_RANGE, !bComputer && view.nSight != CHARA_SIGHT_ALL});
     }
@@ -126,12 +114,12 @@ void EvaluateCharaPage3(CTRLSTATES& vStates, const CHARAPAGE3VIEW& view, bool* l
     CheckBoxesAndRows(vStates, CharaPage3Rows, CHARA_PAGE3_ROWS, view.flags, view.bPalette);
     // Only a computer acts by area and group and yields score and item.
     for (const INHERITROW& row : CharaPage3Rows) {
-        if (row.nFlag < FLAG_AREA || FlagSet(view.flags, row.nFlag)) continue;
+        if (row.nFlag < FLAG_AREA || InheritFlagSet(view.flags, row.nFlag)) continue;
         for (int32_t i = 0; i < row.nLocked; i++) vStates.push_back({row.lpLocked[i], bComputer});
     }
     bool bHasGroup = view.bHasGroup;
     // The area: an inherited group keeps what its row set.
-    if (CtrlStateOf(vStates, IDC_CHARA3_AREA) && !FlagSet(view.flags, FLAG_GROUP)) {
+    if (CtrlStateOf(vStates, IDC_CHARA3_AREA) && !InheritFlagSet(view.flags, FLAG_GROUP)) {
         if (view.nArea == CHARA_AREA_ALL) {
             bHasGroup = false;
             if (lpClearGroup) *lpClearGroup = true;
@@ -143,6 +131,6 @@ void EvaluateCharaPage3(CTRLSTATES& vStates, const CHARAPAGE3VIEW& view, bool* l
         }
     }
     // The group check box.
-    if (CtrlStateOf(vStates, IDC_CHARA3_HAS_GROUP) && !FlagSet(view.flags, FLAG_GROUP))
+    if (CtrlStateOf(vStates, IDC_CHARA3_HAS_GROUP) && !InheritFlagSet(view.flags, FLAG_GROUP))
         vStates.push_back({IDC_CHARA3_GROUP, bHasGroup});
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::map<uint16_t, CONDKINDDLGFACTORY>& Classes()
+std::map<uint16_t, CONDKINDDLGFACTORY>& CondKindDlgClasses()
 {
     static std::map<uint16_t, CONDKINDDLGFACTORY> s_Classes;
     return s_Classes;
@@ -31,12 +31,12 @@ std::map<uint16_t, CONDKINDDLGFACTORY>& Classes()
 void RegisterCondKindDlgClass(uint16_t nDlgId, CONDKINDDLGFACTORY pfnMake)
 {
     if (pfnMake)
-        Classes()[nDlgId] = pfnMake;
+        CondKindDlgClasses()[nDlgId] = pfnMake;
     else
-        Classes().erase(nDlgId);
+        CondKindDlgClasses().erase(nDlgId);
 }
 
-bool HasCondKindDlgClass(uint16_t nDlgId) { return nDlgId != 0 && Classes().count(nDlgId) != 0; }
+bool HasCondKindDlgClass(uint16_t nDlgId) { return nDlgId != 0 && CondKindDlgClasses().count(nDlgId) != 0; }
 
 namespace {
 
@@ -86,8 +86,8 @@ INT_PTR OpenCondKindDlg(cCondKindDlg*& lpHolder, uint16_t nDlgId, cWnd* lpChoose
     // Conditions are edited only for an open data window; without one nothing is shown. The block
     // and item data windows edit their appearance conditions here too.
     if (!AnyCondWindowOpen()) return 1;
-    auto it = Classes().find(nDlgId);
-    if (nDlgId == 0 || it == Classes().end()) return 0;
+    auto it = CondKindDlgClasses().find(nDlgId);
+    if (nDlgId == 0 || it == CondKindDlgClasses().end()) return 0;
     lpHolder = it->second(nDlgId, lpChooser, &data, lpWndList, CondKindOwnerCtrl());
     if (!lpHolder) {
         OutOfMemory();

@@ -15,12 +15,6 @@ const uint16_t s_anOffsetY[] = {1048, 1050, 1055};
 const uint16_t s_anFlows[] = {1066, 1067, 1082, 1089, 1097, 1096, 1416, 1083, 1084, 1085, 1086, 1087,
                               1088, 1091, 1092, 1093, 1094, 1081, 1433, 1068, 1070, 1069, 1095};
 
-template <size_t N>
-constexpr int32_t CountOf(const uint16_t (&)[N])
-{
-    return static_cast<int32_t>(N);
-}
-
 // Row 1 (control and player number) of page 1: a placed character and the default entry keep the
 // control they have.
 bool ControlRowFixed(const INHERITROW& row, int32_t nMode, bool bPage1)
@@ -28,28 +22,28 @@ bool ControlRowFixed(const INHERITROW& row, int32_t nMode, bool bPage1)
     return bPage1 && row.nFlag == 1 && (nMode == CHARA_EDIT_PLACED || nMode == CHARA_EDIT_DEFAULT);
 }
 
-bool FlagSet(const cInheritFlags& flags, int32_t nFlag)
+}  // namespace
+
+bool InheritFlagSet(const cInheritFlags& flags, int32_t nFlag)
 {
     return nFlag >= 0 && nFlag < flags.Count() && flags[nFlag] != 0;
 }
 
-}  // namespace
-
 const uint16_t CharaAppearanceIds[6] = {1044, 1041, 1042, 1043, 1255, 1051};
 
 const INHERITROW CharaPage1Rows[CHARA_PAGE1_ROWS] = {
-    {0, 1024, s_anName, CountOf(s_anName)},
-    {1, 1025, s_anControl, CountOf(s_anControl)},
-    {2, 1026, s_anForce, CountOf(s_anForce)},
-    {3, 1027, s_anCharaId, CountOf(s_anCharaId)},
+    InheritRow(0, 1024, s_anName),
+    InheritRow(1, 1025, s_anControl),
+    InheritRow(2, 1026, s_anForce),
+    InheritRow(3, 1027, s_anCharaId),
     {4, 1028, CharaAppearanceIds, 6},
-    {5, 1029, s_anFacing, CountOf(s_anFacing)},
-    {6, 1030, s_anClones, CountOf(s_anClones)},
-    {7, 1031, s_anOffsetX, CountOf(s_anOffsetX)},
-    {8, 1032, s_anOffsetY, CountOf(s_anOffsetY)},
+    InheritRow(5, 1029, s_anFacing),
+    InheritRow(6, 1030, s_anClones),
+    InheritRow(7, 1031, s_anOffsetX),
+    InheritRow(8, 1032, s_anOffsetY),
 };
 
-const INHERITROW FlowInheritRow = {cEdChara::INHERIT_GROUP_FLOWS, 1024, s_anFlows, CountOf(s_anFlows)};
+const INHERITROW FlowInheritRow = InheritRow(cEdChara::INHERIT_GROUP_FLOWS, 1024, s_anFlows);
 
 const char* const* InheritSourceNames(int32_t nMode)
 {
@@ -68,15 +62,15 @@ void LockInheritRows(CTRLSTATES& vStates, const INHERITROW* lpRows, int32_t nRow
                      int32_t nMode, bool bPage1)
 {
     for (int32_t i = 0; i < nRows; i++)
-        LockInheritRow(vStates, lpRows[i], FlagSet(flags, lpRows[i].nFlag), nMode, bPage1);
+        LockInheritRow(vStates, lpRows[i], InheritFlagSet(flags, lpRows[i].nFlag), nMode, bPage1);
 }
 
 void LockByControl(CTRLSTATES& vStates, int32_t nControl, const cInheritFlags& flags)
 {
     const bool bComputer = nControl != 0;
-    if (!FlagSet(flags, 4))
+    if (!InheritFlagSet(flags, 4))
         for (uint16_t nId : CharaAppearanceIds) vStates.push_back({nId, bComputer});
-    if (!FlagSet(flags, 6)) vStates.push_back({CHARA_CLONES_ID, bComputer});
+    if (!InheritFlagSet(flags, 6)) vStates.push_back({CHARA_CLONES_ID, bComputer});
 }
 
 void EvaluatePage1Locks(CTRLSTATES& vStates, const cEdChara& entry, int32_t nMode)

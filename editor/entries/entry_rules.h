@@ -5,6 +5,7 @@
 #pragma once
 #include "model/palette/inherit.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,14 @@ struct INHERITROW {
     const uint16_t* lpLocked;
     int32_t nLocked;
 };
+// The row over a table of locked controls, nLocked its length.
+template <std::size_t N>
+constexpr INHERITROW InheritRow(int32_t nFlag, uint16_t nCheckId, const uint16_t (&anLocked)[N])
+{
+    return {nFlag, nCheckId, anLocked, static_cast<int32_t>(N)};
+}
+// Whether flag nFlag of the entry's flags is set; a missing flag reads as clear.
+bool InheritFlagSet(const cInheritFlags& flags, int32_t nFlag);
 
 enum { CHARA_PAGE1_ROWS = 9 };
 // Page 1's nine rows, flags 0 to 8 on check boxes 1024 to 1032.

@@ -4,15 +4,16 @@
 // pointer. Points off the sheet have no cell, so a chosen number is always 0 to 119.
 #pragma once
 #include "editor/shell/view_canvas.h"
+#include "model/flow/param_layout.h"
 
 #include <cstdint>
 
-// The sheets: 0 blocks, 1 characters, 2 items, 3 shots, 4 marks.
+// The sheets: 0 blocks, 1 characters, 2 items, 3 shots (GRAPHIC_SHEET_SHOT of param_layout.h, the
+// sheet row that the graphic change command names), 4 marks.
 enum {
     GRAPHIC_SHEET_BLOCK = 0,
     GRAPHIC_SHEET_CHARA = 1,
     GRAPHIC_SHEET_ITEM = 2,
-    GRAPHIC_SHEET_SHOT = 3,
     GRAPHIC_SHEET_MARK = 4,
     GRAPHIC_SHEET_COUNT = 5,
     GRAPHIC_NO_SHEET = -1,

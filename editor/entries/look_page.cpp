@@ -6,6 +6,7 @@
 #include "editor/entries/cond_dlg.h"
 #include "editor/entries/cond_text.h"
 #include "editor/entries/graphic_chooser_dlg.h"
+#include "editor/entries/graphic_chooser_rules.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/stage_editor.h"
 #include "editor/shell/stage_settings_wnd.h"
@@ -22,7 +23,6 @@ namespace {
 enum { COMBO_SOURCE = 0, COMBO_COND_MODE = 1, COMBO_GRAPHIC_KIND = 2, COMBO_TRANSPARENT = 3, COMBO_MARK_SHOW = 4 };
 enum { VAL_GRAPHIC = 0, VAL_FRAME = 1, VAL_MARK = 2 };
 enum { BUTTON_COND_INSERT = 0, BUTTON_COND_EDIT, BUTTON_COND_DELETE, BUTTON_GRAPHIC_LIST, BUTTON_MARK_LIST };
-enum { MARK_SHEET = 4 };
 
 }  // namespace
 
@@ -271,7 +271,7 @@ void cLookPage<T>::ChooseGraphic(bool bMark)
 {
     cCtrlEditVal<int16_t>& edit = m_vVal16[bMark ? VAL_MARK : VAL_GRAPHIC].m_Ctrl;
     int16_t nChosen = edit.TextToVal();
-    const int nResult = bMark ? RunGraphicChooser(&nChosen, MARK_SHEET, this, edit.m_hWnd)
+    const int nResult = bMark ? RunGraphicChooser(&nChosen, GRAPHIC_SHEET_MARK, this, edit.m_hWnd)
                               : SelectGraphic(&nChosen, ComboValue(IDC_LOOK_GRAPHIC_KIND), this, edit.m_hWnd);
     if (nResult == 1) edit.SetVal(nChosen);
     Redraw();

@@ -6,32 +6,25 @@
 
 namespace {
 
-const uint16_t s_anName[] = {1002};
-const uint16_t s_anConds[] = {1044, 1041, 1042, 1043, 1255, 1051};
-const uint16_t s_anGraphic[] = {1254, 1036, 1446, 1038};
-const uint16_t s_anFront[] = {1181};
-const uint16_t s_anTransparent[] = {1258};
-const uint16_t s_anMark[] = {1260, 11040, 1445};
-const uint16_t s_anBlockType[] = {1259};
-const uint16_t s_anIgnoreForce[] = {1262};
-const uint16_t s_anAction[] = {1263, 1130};
-const uint16_t s_anItem[] = {1270, 12640};
-const uint16_t s_anNoSummon[] = {1182};
-const uint16_t s_anOffsetX[] = {1040};
-const uint16_t s_anOffsetY[] = {1048};
-const uint16_t s_anZ[] = {1256};
-const uint16_t s_anGiant[] = {1266};
-const uint16_t s_anTakeMode[] = {1265};
-const uint16_t s_anShowOnTake[] = {1177};
-const uint16_t s_anSound[] = {1131};
-const uint16_t s_anCmds[] = {1068, 1070, 1069, 1095};
-
-template <size_t N>
-constexpr int32_t CountOf(const uint16_t (&)[N])
-{
-    return static_cast<int32_t>(N);
-}
-#define ROW(flag, check, ids) {flag, check, ids, CountOf(ids)}
+const uint16_t s_anLookName[] = {1002};
+const uint16_t s_anLookConds[] = {1044, 1041, 1042, 1043, 1255, 1051};
+const uint16_t s_anLookGraphic[] = {1254, 1036, 1446, 1038};
+const uint16_t s_anLookFront[] = {1181};
+const uint16_t s_anLookTransparent[] = {1258};
+const uint16_t s_anLookMark[] = {1260, 11040, 1445};
+const uint16_t s_anLookBlockType[] = {1259};
+const uint16_t s_anLookIgnoreForce[] = {1262};
+const uint16_t s_anLookAction[] = {1263, 1130};
+const uint16_t s_anLookItem[] = {1270, 12640};
+const uint16_t s_anLookNoSummon[] = {1182};
+const uint16_t s_anLookOffsetX[] = {1040};
+const uint16_t s_anLookOffsetY[] = {1048};
+const uint16_t s_anLookZ[] = {1256};
+const uint16_t s_anLookGiant[] = {1266};
+const uint16_t s_anLookTakeMode[] = {1265};
+const uint16_t s_anLookShowOnTake[] = {1177};
+const uint16_t s_anLookSound[] = {1131};
+const uint16_t s_anLookCmds[] = {1068, 1070, 1069, 1095};
 
 const BLOCKACTIONRULE kActions[BLOCK_ACTION_COUNT] = {
     {false, 0, 0, 0}, {true, 1, 20, 7}, {false, 0, 0, 0}, {true, 0, 500, 200}, {true, 1, 200, 30}, {true, 1, 200, 30},
@@ -48,18 +41,23 @@ bool HasRow(const char* const* lpNames, int32_t nValue)
 }  // namespace
 
 const INHERITROW BlockPageRows[BLOCK_PAGE_ROWS] = {
-    ROW(0, 1024, s_anName),        ROW(1, 1025, s_anConds),       ROW(2, 1026, s_anGraphic),
-    ROW(3, 1027, s_anFront),       ROW(4, 1028, s_anTransparent), ROW(5, 1029, s_anMark),
-    ROW(6, 1030, s_anBlockType),   ROW(7, 1031, s_anIgnoreForce), ROW(8, 1032, s_anAction),
-    ROW(9, 1033, s_anItem),        ROW(10, 1034, s_anNoSummon),
+    InheritRow(0, 1024, s_anLookName),        InheritRow(1, 1025, s_anLookConds),
+    InheritRow(2, 1026, s_anLookGraphic),     InheritRow(3, 1027, s_anLookFront),
+    InheritRow(4, 1028, s_anLookTransparent), InheritRow(5, 1029, s_anLookMark),
+    InheritRow(6, 1030, s_anLookBlockType),   InheritRow(7, 1031, s_anLookIgnoreForce),
+    InheritRow(8, 1032, s_anLookAction),      InheritRow(9, 1033, s_anLookItem),
+    InheritRow(10, 1034, s_anLookNoSummon),
 };
 const INHERITROW ItemPage1Rows[ITEM_PAGE1_ROWS] = {
-    ROW(0, 1024, s_anName),    ROW(1, 1025, s_anConds), ROW(2, 1026, s_anOffsetX),     ROW(3, 1027, s_anOffsetY),
-    ROW(4, 1028, s_anGraphic), ROW(5, 1029, s_anZ),     ROW(6, 1030, s_anTransparent), ROW(7, 1031, s_anMark),
+    InheritRow(0, 1024, s_anLookName),        InheritRow(1, 1025, s_anLookConds),
+    InheritRow(2, 1026, s_anLookOffsetX),     InheritRow(3, 1027, s_anLookOffsetY),
+    InheritRow(4, 1028, s_anLookGraphic),     InheritRow(5, 1029, s_anLookZ),
+    InheritRow(6, 1030, s_anLookTransparent), InheritRow(7, 1031, s_anLookMark),
 };
 const INHERITROW ItemPage2Rows[ITEM_PAGE2_ROWS] = {
-    ROW(8, 1024, s_anGiant), ROW(9, 1025, s_anTakeMode), ROW(10, 1026, s_anShowOnTake), ROW(11, 1027, s_anSound),
-    ROW(12, 1028, s_anCmds),
+    InheritRow(8, 1024, s_anLookGiant),       InheritRow(9, 1025, s_anLookTakeMode),
+    InheritRow(10, 1026, s_anLookShowOnTake), InheritRow(11, 1027, s_anLookSound),
+    InheritRow(12, 1028, s_anLookCmds),
 };
 
 const char* const BlockActionNames[7] = {"なし",         "ジャンプ X=高さ(hbl)", "ジャンプ禁止", "移動速度変更 X=％",

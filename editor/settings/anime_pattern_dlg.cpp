@@ -14,19 +14,13 @@ cEdAnime* cAnimePatternDlg::s_lpAnime = nullptr;
 ANIMEPATTERNOPENER cAnimePatternDlg::s_Opener;
 cAnimePatternDlg* cAnimePatternDlg::s_lpInstance = nullptr;
 
-namespace {
-
-const int32_t kPreviewSize = 32;
-
-}  // namespace
-
 cAnimePatternDlg::cAnimePatternDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList,
                                    cCtrl* lpOwnerCtrl, int32_t bCenter)
     : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpAnime(s_lpAnime), m_Opener(s_Opener)
 {
     s_lpInstance = this;
     m_lpWndProc = reinterpret_cast<void*>(&cAnimePatternDlg::StaticDlgProc);
-    m_Preview.m_Data.Set(IDC_ANIME_PAT_PREVIEW, kPreviewSize, kPreviewSize);
+    m_Preview.m_Data.Set(IDC_ANIME_PAT_PREVIEW, CHIP_CELL, CHIP_CELL);
     if (!m_lpAnime) return;
     PadAnimeFrames(*m_lpAnime);
     m_vWork = m_lpAnime->m_vFrame;

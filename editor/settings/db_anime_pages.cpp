@@ -8,19 +8,13 @@
 #include "model/database/database.h"
 #include "model/flow/param_layout.h"
 
-namespace {
-
-const int32_t kPreviewSize = 32;
-
-}  // namespace
-
 template <class T>
 cDbAnimeSamplePage<T>::cDbAnimeSamplePage(int32_t nTab, cVector<T>& vDb, cWnd* lpOwner, cWndList* lpWndList)
     : cDbRecordPage<T>(nTab, vDb, lpOwner, lpWndList)
 {
     AddCtrlGroup(this->m_vEditText).Set(IDC_DB_NAME, &this->m_Edit.m_strName, 12, 0);
     SetCtrlId(AddCtrlGroup(this->m_vButton), IDC_DB_ANIME_CHOOSE);
-    m_Preview.m_Data.Set(IDC_DB_ANIME_PREVIEW, kPreviewSize, kPreviewSize);
+    m_Preview.m_Data.Set(IDC_DB_ANIME_PREVIEW, CHIP_CELL, CHIP_CELL);
 }
 
 template <class T>

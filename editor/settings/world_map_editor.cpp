@@ -32,12 +32,12 @@ constexpr uint32_t kWorldMapStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THIC
 // The popup is shown once the message that saw the right click is done.
 enum { WM_WORLD_POPUP = WM_APP + 52 };
 
-const cEdWindowPlace& Placement() { return g_EditConfig.m_Place[PLACE_WORLD_MAP]; }
+const cEdWindowPlace& WorldMapPlace() { return g_EditConfig.m_Place[PLACE_WORLD_MAP]; }
 
 // Where the window opens without a stored placement: at the stage editor.
 POINT StartPoint(const cWnd* lpStageEditor)
 {
-    const cEdWindowPlace& place = Placement();
+    const cEdWindowPlace& place = WorldMapPlace();
     if (place.m_bStored) return POINT{place.m_nX, place.m_nY};
     RECT rc;
     if (lpStageEditor && lpStageEditor->m_hWnd && GetWindowRect(lpStageEditor->m_hWnd, &rc))
@@ -96,7 +96,7 @@ cWorldMapEditor::cWorldMapEditor(cWnd* lpStageEditor, cWndList* lpWndList)
     : cDlg(StartPoint(lpStageEditor).x, StartPoint(lpStageEditor).y, IDD_WORLD_MAP_EDITOR, lpStageEditor,
            WNDKIND_MODELESS, lpWndList)
 {
-    const cEdWindowPlace& place = Placement();
+    const cEdWindowPlace& place = WorldMapPlace();
     int32_t nWidth = WORLD_VIEW_WIDTH, nHeight = WORLD_VIEW_HEIGHT;
     if (place.m_bStored && place.m_nWidth > 0 && place.m_nHeight > 0) {
         nWidth = std::max<int32_t>(WORLD_VIEW_MIN_WIDTH, std::min<int32_t>(place.m_nWidth, WORLD_VIEW_WIDTH));

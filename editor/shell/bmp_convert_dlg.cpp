@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "editor/shell/bmp_convert_file.h"
 #include "editor/shell/chip_surfaces.h"
+#include "editor/shell/data_folder.h"
 #include "editor/shell/file_choice.h"
 #include "model/editor/edit_config.h"
 
@@ -23,15 +24,8 @@ namespace {
 
 const FILECHOICE kAddChoice{"bmp\\", "bmpの選択", "BitmapFile ( *.bmp )", "*.bmp", "bmp"};
 const FILECHOICE kFolderChoice{"bmp\\convert\\", "出力先のパス指定", "", "", nullptr};
-const int32_t kPathChars = 260;
 
 void FileRowText(std::string& text, int32_t, const std::string& path) { text = path; }
-
-bool IsFolder(const std::string& path)
-{
-    const DWORD nAttributes = GetFileAttributesA(path.c_str());
-    return nAttributes != INVALID_FILE_ATTRIBUTES && (nAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 }  // namespace
 
@@ -46,7 +40,7 @@ cBmpConvertDlg::cBmpConvertDlg(cWnd* lpOwner, cWndList* lpWndList)
     m_vEditVal[1].m_Data.Set(IDC_BMPCONV_LINE_IN, &g_EditConfig.m_nConvLineIn, 0, 255, IDC_BMPCONV_LINE_IN_SPIN, 1);
     m_vEditVal[2].m_Data.Set(IDC_BMPCONV_LINE_OUT, &g_EditConfig.m_nConvLineOut, 0, 255, IDC_BMPCONV_LINE_OUT_SPIN, 1);
     m_vEditText.resize(1);
-    m_vEditText[0].m_Data.Set(IDC_BMPCONV_FOLDER, &g_EditConfig.m_strConvOutput, kPathChars, 0);
+    m_vEditText[0].m_Data.Set(IDC_BMPCONV_FOLDER, &g_EditConfig.m_strConvOutput, PATH_FIELD_BYTES, 0);
     m_vCheck.resize(3);
     m_vCheck[0].m_Data.Set(IDC_BMPCONV_USE_TRANS, &g_EditConfig.m_bConvTransparent);
     m_vCheck[1].m_Data.Set(IDC_BMPCONV_REPLACE_LINE, &g_EditConfig.m_bConvReplaceLine);
@@ -157,7 +151,7 @@ void cBmpConvertDlg::AddDropped(const std::vector<std::string>& paths)
 {
     for (std::string path : paths) {
         if (!MakeRelativePathStr(path)) continue;
-        if (IsFolder(path)) {
+        if (FolderExists(path.c_str())) {
             std::list<std::string> found;
             ListFiles(found, path.c_str(), "bmp");
             m_List.m_Ctrl.AddItems(std::vector<std::string>(found.begin(), found.end()), 1);

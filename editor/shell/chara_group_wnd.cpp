@@ -26,10 +26,6 @@ POINT OpeningPos(const cWnd* lpStageEditor)
     return pt;
 }
 
-// The commands of the keys table that belong to the stage editor.
-const int kStageEditorCommands[] = {IDM_NEW_STAGE_KEY, IDM_OPEN_STAGE_KEY, IDM_SAVE_KEY,    IDM_TEST_PLAY_KEY,
-                                    IDM_REDO_KEY,      IDM_UNDO_KEY,       IDM_TEST_GAME_KEY};
-
 }  // namespace
 
 cCharaGroupWnd::cCharaGroupWnd(cWnd* lpStageEditor, cWndList* lpWndList)

@@ -4,19 +4,15 @@
 
 #include <string>
 
-namespace {
-
-bool IsFolder(const char* lpPath)
+bool FolderExists(const char* lpPath)
 {
     const DWORD n = GetFileAttributesA(lpPath);
     return n != INVALID_FILE_ATTRIBUTES && (n & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-}  // namespace
-
 bool CopyFolderTree(const char* lpFrom, const char* lpTo)
 {
-    if (!CreateDirectoryA(lpTo, nullptr) && !IsFolder(lpTo)) return false;
+    if (!CreateDirectoryA(lpTo, nullptr) && !FolderExists(lpTo)) return false;
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA((std::string(lpFrom) + "\\*").c_str(), &fd);
     if (h == INVALID_HANDLE_VALUE) return true;
@@ -61,8 +57,8 @@ const char DATA_FOLDER_QUESTION_EDITOR[] = "データが存在しません！デ
 
 int CheckDataFolder(HWND hWnd, const char* lpQuestion)
 {
-    if (IsFolder("data")) return 1;
-    if (!IsFolder("default")) return 0;
+    if (FolderExists("data")) return 1;
+    if (!FolderExists("default")) return 0;
     if (MsgBox(hWnd, lpQuestion, "デフォルトデータ作成の確認", BOX_YESNO | BOX_ICONQUESTION) != BOX_ANSWER_YES)
         return 0;
     if (!CopyFolderTree("default", "data")) {

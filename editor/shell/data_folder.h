@@ -10,6 +10,8 @@ extern const char DATA_FOLDER_QUESTION_EDITOR[];
 // Asks the question ("データが存在しません！デフォルトデータを作成しますか？") and copies "default\"
 // to "data\" (a failed copy is removed again). 0 when no "data\" folder exists afterwards.
 int CheckDataFolder(HWND hWnd, const char* lpQuestion);
+// True when the path names an existing folder.
+bool FolderExists(const char* lpPath);
 // Copies a folder with everything in it; false at the first failure.
 bool CopyFolderTree(const char* lpFrom, const char* lpTo);
 // Removes a folder with everything in it.

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// The length of a path edit that a file choice fills (the dialogs' template, stage palette, back
+// image and output folder), in bytes.
+enum { PATH_FIELD_BYTES = 260 };
+
 struct FILECHOICE {
     const char* lpFolder;       // the folder it opens in, relative to the project folder
     const char* lpTitle;

@@ -18,7 +18,6 @@ namespace {
 
 const FILECHOICE kTemplateChoice{"data\\stg4\\", "ステージの選択", "StageFile ( *.stg4_* )", "*.stg4_*", nullptr};
 const FILECHOICE kPaletteChoice{"data\\plt4\\", "ステージパレットの選択", "PaletteFile ( *.plt4 )", "*.plt4", nullptr};
-const int32_t kPathChars = 260;
 
 }  // namespace
 
@@ -28,8 +27,8 @@ cNewStageDlg::cNewStageDlg(cWnd* lpOwner, cWndList* lpWndList)
     s_lpInstance = this;
     m_lpWndProc = reinterpret_cast<void*>(&cNewStageDlg::StaticDlgProc);
     m_vEditText.resize(2);
-    m_vEditText[0].m_Data.Set(IDC_NEW_STAGE_TEMPLATE, &g_EditConfig.m_strTemplateStage, kPathChars, 0);
-    m_vEditText[1].m_Data.Set(IDC_NEW_STAGE_PALETTE_FILE, &g_EditConfig.m_strPaletteFile, kPathChars, 0);
+    m_vEditText[0].m_Data.Set(IDC_NEW_STAGE_TEMPLATE, &g_EditConfig.m_strTemplateStage, PATH_FIELD_BYTES, 0);
+    m_vEditText[1].m_Data.Set(IDC_NEW_STAGE_PALETTE_FILE, &g_EditConfig.m_strPaletteFile, PATH_FIELD_BYTES, 0);
     m_vCombo.resize(1);
     m_vCombo[0].m_Data.Set(IDC_NEW_STAGE_PALETTE, &g_EditConfig.m_nNewStagePalette, NewStagePaletteNames, 0);
     m_vButton.resize(2);

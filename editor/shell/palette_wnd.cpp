@@ -30,10 +30,6 @@ constexpr uint32_t kPaletteStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICK
 const int kPenButtons[5] = {IDM_PALETTE_PEN_NORMAL, IDM_PALETTE_PEN_LINE, IDM_PALETTE_PEN_RECT,
                             IDM_PALETTE_PEN_FILL, IDM_PALETTE_PEN_EDIT};
 const int kModeButtons[2] = {IDM_PALETTE_RCLICK_EDIT, IDM_PALETTE_RCLICK_MENU};
-// The commands that go on to the stage editor: new, open, save, test play, redo, undo, test play
-// of the whole game.
-const int kStageEditorCommands[] = {IDM_NEW_STAGE_KEY, IDM_OPEN_STAGE_KEY, IDM_SAVE_KEY,    IDM_TEST_PLAY_KEY,
-                                    IDM_REDO_KEY,      IDM_UNDO_KEY,       IDM_TEST_GAME_KEY};
 // The entry operations of the window menu and the popup menu.
 const int kEntryCommands[] = {IDM_PALETTE_COUNT,      IDM_PALETTE_MOVE,          IDM_PALETTE_EDIT,
                               IDM_PALETTE_CUT,        IDM_PALETTE_COPY,          IDM_PALETTE_PASTE,

@@ -12,7 +12,6 @@ cStageBackDlg* cStageBackDlg::s_lpInstance = nullptr;
 namespace {
 
 const FILECHOICE kBitmapChoice{"bmp\\back\\", "ビットマップの選択", "BitmapFile ( *.bmp )", "*.bmp", nullptr};
-const int32_t kPathChars = 260;
 const int32_t kColorMin = 16, kColorMax = 207;
 
 cEdStageBack* LayerOfOwner(cWnd* lpOwner)
@@ -46,7 +45,7 @@ cStageBackDlg::cStageBackDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind,
     m_vEditReal[0].m_Data.Set(IDC_STAGE_BACK_SPEED_X, &back.m_dSpeedX, -640.0, 640.0, IDC_STAGE_BACK_SPEED_X_SPIN, 0.01);
     m_vEditReal[1].m_Data.Set(IDC_STAGE_BACK_SPEED_Y, &back.m_dSpeedY, -480.0, 480.0, IDC_STAGE_BACK_SPEED_Y_SPIN, 0.01);
     m_vEditText.resize(1);
-    m_vEditText[0].m_Data.Set(IDC_STAGE_BACK_FILE, &back.m_strFileName, kPathChars, 0);
+    m_vEditText[0].m_Data.Set(IDC_STAGE_BACK_FILE, &back.m_strFileName, PATH_FIELD_BYTES, 0);
 }
 
 cStageBackDlg::~cStageBackDlg()

@@ -52,7 +52,7 @@ enum { VIEW_MIN_WIDTH = 384, VIEW_MIN_HEIGHT = 160, VIEW_MAX_WIDTH = 640, VIEW_M
 constexpr uint32_t kStageEditorStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-const cEdWindowPlace& Placement() { return g_EditConfig.m_Place[PLACE_STAGE_EDITOR]; }
+const cEdWindowPlace& StageEditorPlace() { return g_EditConfig.m_Place[PLACE_STAGE_EDITOR]; }
 
 bool StageOpen() { return g_StageEditState.m_bStageOpen != 0; }
 
@@ -80,11 +80,12 @@ void EmptyLayer(cVector<T>& layer)
 }  // namespace
 
 cStageEditor::cStageEditor(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(Placement().m_bStored ? Placement().m_nX : 50, Placement().m_bStored ? Placement().m_nY : 50,
-           IDD_STAGE_EDITOR, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlg(StageEditorPlace().m_bStored ? StageEditorPlace().m_nX : 50,
+           StageEditorPlace().m_bStored ? StageEditorPlace().m_nY : 50, IDD_STAGE_EDITOR, lpOwner, WNDKIND_MODELESS,
+           lpWndList)
 {
     s_nFocusTarget = 0;
-    const cEdWindowPlace& place = Placement();
+    const cEdWindowPlace& place = StageEditorPlace();
     int32_t nWidth = VIEW_MAX_WIDTH, nHeight = VIEW_MAX_HEIGHT;
     if (place.m_bStored && place.m_nWidth > 0 && place.m_nHeight > 0) {
         nWidth = place.m_nWidth;

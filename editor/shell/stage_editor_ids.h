@@ -47,5 +47,10 @@ enum {
     IDM_TEST_GAME_BUTTON = 40134,
 };
 
+// The commands of the keys table that the stage editor's tool windows pass on to it: new, open,
+// save, test play, redo, undo, test play of the whole game.
+constexpr int kStageEditorCommands[] = {IDM_NEW_STAGE_KEY, IDM_OPEN_STAGE_KEY, IDM_SAVE_KEY,      IDM_TEST_PLAY_KEY,
+                                        IDM_REDO_KEY,      IDM_UNDO_KEY,       IDM_TEST_GAME_KEY};
+
 enum { IDD_STAGE_EDITOR = 104, IDR_STAGE_MENU = 128, IDR_STAGE_KEYS = 105, IDC_STAGE_TOOLBAR = 124,
        IDC_STAGE_STATUS = 1, IDC_STAGE_VIEW = 1006, IDI_EDITOR = 103 };

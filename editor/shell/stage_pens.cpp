@@ -13,11 +13,6 @@
 
 namespace {
 
-bool InStage(const cEdStage& stage, int32_t x, int32_t y)
-{
-    return x >= 0 && y >= 0 && x < stage.m_nWidth && y < stage.m_nHeight;
-}
-
 // A placed character keeps its own control (who plays it), as cEdStage::PutChara does.
 void KeepOwnControl(cEdChara& chara)
 {
@@ -63,7 +58,7 @@ int FloodLayer(cStageEditState& state, cEdStage& stage, cVector<T>& layer, const
             const int32_t anX[4] = {x - 1, x + 1, x, x};
             const int32_t anY[4] = {y, y, y - 1, y + 1};
             for (int i = 0; i < 4; i++) {
-                if (!InStage(stage, anX[i], anY[i])) continue;
+                if (!IsStageCell(stage, anX[i], anY[i])) continue;
                 const int32_t nNext = stage.CellIndex(anX[i], anY[i]);
                 if (visited[static_cast<size_t>(nNext)] || layer[nNext] != target) continue;
                 visited[static_cast<size_t>(nNext)] = 1;
@@ -90,7 +85,7 @@ void PushUndoCurrent(cStageToolHost& host, const cStageEditState& state)
 
 void PutEntry(cStageToolHost& host, cStageEditState& state, cEdStage& stage, int32_t x, int32_t y, int32_t n)
 {
-    if (!InStage(stage, x, y) || n < 0) return;
+    if (!IsStageCell(stage, x, y) || n < 0) return;
     const int32_t nCell = stage.CellIndex(x, y);
     const bool bAll = host.IsAllLayersKey();
     if ((bAll || state.m_nLayer == 0) && n < state.m_vBrushBlock.Count() && nCell < stage.m_vBlock.Count())
@@ -159,7 +154,7 @@ void PenRect(cStageToolHost& host, cStageEditState& state, cEdStage& stage, int3
 
 int FloodFill(cStageEditState& state, cEdStage& stage, int32_t x, int32_t y, cStageToolHost* lpUndoHost)
 {
-    if (!InStage(stage, x, y)) return 0;
+    if (!IsStageCell(stage, x, y)) return 0;
     switch (state.m_nLayer) {
     case 0:
         return FloodLayer(state, stage, stage.m_vBlock, state.m_vBrushBlock, x, y, lpUndoHost, LAYER_FLAG_BLOCK,
@@ -187,7 +182,7 @@ int FloodFill(cStageEditState& state, cEdStage& stage, int32_t x, int32_t y, cSt
 
 void PenFill(cStageToolHost& host, cStageEditState& state, cEdStage& stage, int32_t nEvent, int32_t)
 {
-    if (nEvent != STAGE_LBUTTON_DOWN || !InStage(stage, state.m_nCursorX, state.m_nCursorY)) return;
+    if (nEvent != STAGE_LBUTTON_DOWN || !IsStageCell(stage, state.m_nCursorX, state.m_nCursorY)) return;
     host.SetWaitCursor(true);
     FloodFill(state, stage, state.m_nCursorX, state.m_nCursorY, &host);
     host.RedrawPalettes();

@@ -121,6 +121,13 @@ void cStageEditState::ClearClipboard()
     m_bClipCut = 0;
 }
 
+// ---- cells ----
+
+bool IsStageCell(const cEdStage& stage, int32_t x, int32_t y)
+{
+    return x >= 0 && y >= 0 && x < stage.m_nWidth && y < stage.m_nHeight;
+}
+
 // ---- mouse ----
 
 int CellFromPoint(cStageEditState& state, const cEdStage& stage, const STAGEVIEW& view, int32_t x, int32_t y)

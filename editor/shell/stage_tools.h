@@ -46,6 +46,10 @@ struct STAGEVIEW {
     int32_t nScrollY;
 };
 
+// ---- cells (stage_tools.cpp) ----
+// Whether the cell (x, y) is one of the stage's.
+bool IsStageCell(const cEdStage& stage, int32_t x, int32_t y);
+
 // ---- mouse (stage_tools.cpp) ----
 // The cursor cell under a view point (32 dots a cell). Inside the view a point past the stage's
 // last column or row leaves the cursor as it was; a point outside the view (a drag) is clamped

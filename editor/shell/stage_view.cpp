@@ -13,11 +13,6 @@ namespace {
 
 enum { CELL = 32, SCREEN_WIDTH = 640, SCREEN_HEIGHT = 480 };
 
-bool InStage(const cEdStage& stage, int32_t x, int32_t y)
-{
-    return x >= 0 && y >= 0 && x < stage.m_nWidth && y < stage.m_nHeight;
-}
-
 // Each visible occupied cell of the layer drawn by draw (canvas, x, y, entry).
 template <class T, class F>
 void DrawLayer(const cEdStage& stage, const cVector<T>& layer, const STAGEVIEW& view, F draw)
@@ -117,7 +112,7 @@ void DrawLinePreview(cViewCanvas& canvas, const STAGEVIEWDRAW& draw)
     const int32_t nWidth = std::max(1, state.m_nBrushWidth);
     WalkLineCells(state.m_nLineStartX, state.m_nLineStartY, state.m_nCursorX, state.m_nCursorY, PEN_LINE_MAX_CELLS,
                   [&](int32_t x, int32_t y, int32_t nStep) {
-                      if (!InStage(stage, x, y)) return;
+                      if (!IsStageCell(stage, x, y)) return;
                       DrawBrush(canvas, state, draw.bAllLayers, ViewX(view, x), ViewY(view, y), nStep % nWidth);
                       canvas.Frame(ViewX(view, x), ViewY(view, y), CELL, CELL);
                   });
@@ -140,7 +135,7 @@ void DrawRectPreview(cViewCanvas& canvas, const STAGEVIEWDRAW& draw)
         for (int32_t j = 0; j < nWidth; j++) {
             const int32_t x = nLeft + j;
             const int32_t vx = ViewX(view, x);
-            if (vx <= -CELL || vx >= view.nWidth || !InStage(stage, x, y)) continue;
+            if (vx <= -CELL || vx >= view.nWidth || !IsStageCell(stage, x, y)) continue;
             DrawBrush(canvas, state, draw.bAllLayers, vx, vy, TiledBrushIndex(state, j, i));
         }
     }

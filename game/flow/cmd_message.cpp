@@ -12,8 +12,6 @@
 
 namespace {
 
-enum { FRAMES_PER_TENTH = 6 };
-
 // The object a message of the position is placed at: the character (positions 1 to 3), player 1
 // (4 to 6), none for the others.
 int32_t AnchorId(const cStageScene& scene, const cCharaBase* lpChara, int32_t nPosition)

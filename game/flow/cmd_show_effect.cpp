@@ -5,6 +5,7 @@
 #include "base/log/msgbox.h"
 #include "base/platform.h"
 #include "base/strings.h"
+#include "game/flow/cmd_stage.h"
 #include "game/flow/status_operand.h"
 #include "game/media/colour/setup_codes.h"
 #include "game/media/screen_query.h"
@@ -25,7 +26,6 @@ enum {
     SCREEN_CENTRE_Y = 240,
     CELL = 32,
     FULL_SIZE = 100,
-    FRAMES_PER_TENTH = 6,
 
     POSITION_SCREEN_CENTRE = 0,
     POSITION_CHARA = 1,

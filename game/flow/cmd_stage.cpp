@@ -29,7 +29,6 @@ enum {
     STATE_VANISH = 0, STATE_TRANSPARENT = 1, STATE_FIXED_FACING = 2, STATE_FLYING = 3, STATE_INVINCIBLE = 4,
     STATE_SCALE = 5, STATE_SCROLL_SYNC = 6,
 };
-enum { GAME_WAIT_FRAMES_PER_TENTH = 6 };
 
 int8_t ToInt8(int32_t n) { return static_cast<int8_t>(std::max(-128, std::min(127, n))); }
 
@@ -151,7 +150,7 @@ void CmdGameWait(cCharaBase*, const cEdCommand& cmd)
 {
     cStageScene* lpScene = StageScene();
     if (!lpScene) return;
-    const int64_t n = static_cast<int64_t>(CommandParam(cmd, PARAM_GAME_WAIT_TIME)) * GAME_WAIT_FRAMES_PER_TENTH;
+    const int64_t n = static_cast<int64_t>(CommandParam(cmd, PARAM_GAME_WAIT_TIME)) * FRAMES_PER_TENTH;
     const int32_t nFrames = static_cast<int32_t>(HoldToRange(n, 0, INT32_MAX));
     lpScene->m_lMessages.emplace_back();
     cMessage& timer = lpScene->m_lMessages.back();

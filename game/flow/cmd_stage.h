@@ -9,6 +9,9 @@
 class cCharaBase;
 class cCommandInstance;
 
+// Logic steps in a tenth of a second, the unit of the commands' times.
+enum { FRAMES_PER_TENTH = 6 };
+
 // ---- bodies ----
 // The next stage (the part number + 1, the number given, or 0 for the world clear) and, with the
 // world-map warp, the map cursor held inside the world map. The caller ends the stage.

@@ -33,16 +33,9 @@ void Displacement(int32_t nCode, double d, double& dx, double& dy)
     }
 }
 
-// The direction slot that the running flow holds (none for an item's command).
-int32_t InputSlot()
-{
-    const cStageScene* lpScene = StageScene();
-    return lpScene && lpScene->m_lpFlowContext ? lpScene->m_lpFlowContext->m_nKeySnapshot : 0;
-}
-
 // The picture centre in stage dots.
-double CentreX(const cCharaBase& c) { return c.m_dX - c.m_nPicOffsetX + c.m_nDrawWidth / 2; }
-double CentreY(const cCharaBase& c) { return c.m_dY - c.m_nPicOffsetY + c.m_nDrawHeight / 2; }
+double StageCentreX(const cCharaBase& c) { return c.m_dX - c.m_nPicOffsetX + c.m_nDrawWidth / 2; }
+double StageCentreY(const cCharaBase& c) { return c.m_dY - c.m_nPicOffsetY + c.m_nDrawHeight / 2; }
 
 // Moves the character; false when nothing moves (a warp from a target without one).
 bool Move(cStageScene& scene, cCharaBase& chara, const cEdMove& move)
@@ -53,16 +46,16 @@ bool Move(cStageScene& scene, cCharaBase& chara, const cEdMove& move)
     double dx = 0, dy = 0;
     switch (move.m_nDirMode) {
     case WARP_BY_DIRECTION:
-        Displacement(ResolveDirection(chara, move.m_nDir, InputSlot()), dDistance, dx, dy);
+        Displacement(ResolveDirection(chara, move.m_nDir, FlowInputSlot()), dDistance, dx, dy);
         chara.m_dX += dx;
         chara.m_dY += dy;
         return true;
     case WARP_FROM_TARGET: {
         const cCharaBase* lpTarget = chara.m_lpTarget;
         if (!lpTarget) return false;
-        Displacement(ResolveDirection(*lpTarget, move.m_nDir, InputSlot()), dDistance, dx, dy);
-        chara.m_dX += CentreX(*lpTarget) + dx - CentreX(chara);
-        chara.m_dY += CentreY(*lpTarget) + dy - CentreY(chara);
+        Displacement(ResolveDirection(*lpTarget, move.m_nDir, FlowInputSlot()), dDistance, dx, dy);
+        chara.m_dX += StageCentreX(*lpTarget) + dx - StageCentreX(chara);
+        chara.m_dY += StageCentreY(*lpTarget) + dy - StageCentreY(chara);
         return true;
     }
     case WARP_TO_POINT: {

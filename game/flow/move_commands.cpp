@@ -24,14 +24,7 @@ const cEdMove* MoveOf(const cCommandInstance& cmd)
     return cmd.m_lpDef && cmd.m_lpDef->m_spMove ? cmd.m_lpDef->m_spMove.get() : nullptr;
 }
 
-// The direction slot held when the running flow started (0 outside a flow).
-int32_t InputSlot()
-{
-    const cStageScene* lpScene = StageScene();
-    return lpScene && lpScene->m_lpFlowContext ? lpScene->m_lpFlowContext->m_nKeySnapshot : 0;
-}
-
-double CentreX(const cCharaBase& c) { return static_cast<double>(c.m_nScreenLeft) + (c.m_nDrawWidth >> 1); }
+double ScreenCentreX(const cCharaBase& c) { return static_cast<double>(c.m_nScreenLeft) + (c.m_nDrawWidth >> 1); }
 
 // The aim at a target character: characters that move vertically approach the target's point by
 // the disabled axes, the others only horizontally at its centre plus the target X offset.
@@ -53,7 +46,7 @@ void AimAt(cCharaBase& chara, cCommandInstance& cmd, const cCharaBase* lpTarget,
 void TargetPoint(const cCharaBase& chara, const cCharaBase& target, const cCommandInstance& cmd, double& tx,
                  double& ty)
 {
-    tx = CentreX(target) + cmd.m_nTargetX;
+    tx = ScreenCentreX(target) + cmd.m_nTargetX;
     ty = static_cast<double>(target.m_nScreenTop) + (target.m_nDrawHeight >> 1) + cmd.m_nTargetY;
     if (chara.m_bNoGravity) target.GetMoveTarget(tx, ty, cmd);
 }
@@ -70,7 +63,7 @@ void CmdStraightMove(cCharaBase* lpChara, cCommandInstance& cmd)
         if (lpMove->m_nDirMode == 1) {
             TargetVector(chara, cmd);
         } else {
-            const int32_t nCode = ResolveDirection(chara, cmd.m_nTurn, InputSlot());
+            const int32_t nCode = ResolveDirection(chara, cmd.m_nTurn, FlowInputSlot());
             if (cmd.m_nAngle == 0)
                 DirectionVector(chara, nCode, cmd.m_dSpeed, cmd);
             else
@@ -143,8 +136,8 @@ void CmdChargeMove(cCharaBase* lpChara, cCommandInstance& cmd)
             if (chara.m_bNoGravity) {
                 ChooseApproach(chara, cmd, lpTarget, tx, ty);
             } else if (!lpMove->m_bNoMoveX) {
-                cCharaBase::CalcApproachX(cmd.m_dVx, cmd.m_dVy, cmd.m_nDirection, lpTarget, CentreX(chara), tx,
-                                          cmd.m_dSpeed, chara.m_bScrollSync, lpMove->m_bSmooth);
+                cCharaBase::CalcApproachX(cmd.m_dVx, cmd.m_dVy, cmd.m_nDirection, lpTarget, ScreenCentreX(chara),
+                                          tx, cmd.m_dSpeed, chara.m_bScrollSync, lpMove->m_bSmooth);
             }
         }
     } else if (!chara.m_bNoGravity) {
@@ -183,7 +176,7 @@ void CmdAvoidOffscreenMove(cCharaBase* lpChara, cCommandInstance& cmd)
 {
     if (!lpChara || !MoveOf(cmd)) return;
     cCharaBase& chara = *lpChara;
-    AvoidOffscreenVector(chara, ResolveDirection(chara, cmd.m_nTurn, InputSlot()), cmd.m_dSpeed, cmd);
+    AvoidOffscreenVector(chara, ResolveDirection(chara, cmd.m_nTurn, FlowInputSlot()), cmd.m_dSpeed, cmd);
     if (!chara.m_bNoGravity) cmd.m_dVy = 0;
     ApplyMoveStep(chara, cmd.m_dVx, cmd.m_dVy, cmd.m_nDirection, cmd, 0);
     if (cmd.m_nStepCount < INT32_MAX) cmd.m_nStepCount++;
@@ -212,10 +205,10 @@ void CmdDirection(cCharaBase* lpChara, cCommandInstance& cmd)
         case FACE_LEFT: chara.m_nFacing = 0; break;
         case FACE_RIGHT: chara.m_nFacing = 1; break;
         case FACE_TARGET:
-            if (lpTarget) chara.m_nFacing = CentreX(*lpTarget) > CentreX(chara) ? 1 : 0;
+            if (lpTarget) chara.m_nFacing = ScreenCentreX(*lpTarget) > ScreenCentreX(chara) ? 1 : 0;
             break;
         case FACE_AWAY_FROM_TARGET:
-            if (lpTarget) chara.m_nFacing = CentreX(*lpTarget) > CentreX(chara) ? 0 : 1;
+            if (lpTarget) chara.m_nFacing = ScreenCentreX(*lpTarget) > ScreenCentreX(chara) ? 0 : 1;
             break;
         case FACE_LAST_BLOCK:
             if (nLast == 0 || nLast == 1) chara.m_nFacing = nLast;

@@ -5,6 +5,7 @@
 #include "game/flow/flow_instance.h"
 #include "game/stage/angles.h"
 #include "game/stage/chara_base.h"
+#include "game/stage/stage_scene.h"
 #include "game/stage/waves.h"
 #include "model/database/anime.h"
 #include "model/flow/move.h"
@@ -38,6 +39,12 @@ void Accelerate(double& dVelocity, double d, double dTurnBrake, double dMax)
 }
 
 }  // namespace
+
+int32_t FlowInputSlot()
+{
+    const cStageScene* lpScene = StageScene();
+    return lpScene && lpScene->m_lpFlowContext ? lpScene->m_lpFlowContext->m_nKeySnapshot : 0;
+}
 
 int32_t ResolveDirection(const cCharaBase& chara, int32_t nCode, int32_t nInputSlot)
 {

@@ -13,6 +13,9 @@ class cCommandInstance;
 // The diagonal share of a speed on each axis.
 extern const double MOVE_DIAGONAL;
 
+// The direction slot that the running flow held when it started (1..8; 0 none or outside a flow,
+// as for an item's command).
+int32_t FlowInputSlot();
 // A direction code 0..12 as a code 2..11: front and back by the facing, the input direction by
 // the direction slot held when the flow started (1..8; 0 none: the front), a held diagonal
 // becoming left or right for a character that cannot move vertically. Codes outside 0..12 give 2.

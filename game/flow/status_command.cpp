@@ -11,9 +11,6 @@
 namespace {
 
 enum {
-    LEFT_STATUS = 0,
-    LEFT_VARIABLE = 1,
-
     // How an HP or SP operand is taken.
     CALC_NORMAL = 0,
     CALC_OF_MAXIMUM = 1,
@@ -39,7 +36,7 @@ void OperateSystem(int32_t nItem, int32_t nOperand, int32_t nOp, int32_t bPercen
     const cStatusRef ref = SystemStatusRef(nItem);
     if (!ref.IsValid()) return;
     if (nItem == SYSTEM_LIVES && ref.Get() == UNLIMITED_LIVES_VALUE) return;
-    const STATUSITEM& item = g_SystemStatusItems[nItem];
+    const STATUSFIELD& item = g_SystemStatusItems[nItem];
     ApplyTo(ref, nOperand, nOp, bPercent, item.nOpMin, item.nOpMax);
     AfterSystemStatusChange(nItem);
 }
@@ -80,7 +77,7 @@ void OperateChara(cCharaBase& subject, const cEdCommand& cmd, int32_t nOperand)
     if (nItem == STATUS_SIGHT && subject.m_nKind != 0) return;
     const cStatusRef ref = CharaStatusRef(subject, nItem, CommandParam(cmd, PARAM_STATUS_LEFT_VAR));
     if (!ref.IsValid()) return;
-    const STATUSITEM& item = g_CharaStatusItems[nItem];
+    const STATUSFIELD& item = g_CharaStatusItems[nItem];
     ApplyTo(ref, nOperand, nOp, bPercent, item.nOpMin, item.nOpMax);
     if (nItem == STATUS_MAX_HP && subject.m_nHP > subject.m_Entry.m_nHP) subject.m_nHP = subject.m_Entry.m_nHP;
     if (nItem == STATUS_MAX_SP && subject.m_nSP > subject.m_Entry.m_nSP) subject.m_nSP = subject.m_Entry.m_nSP;

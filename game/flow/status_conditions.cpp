@@ -11,9 +11,6 @@
 namespace {
 
 enum {
-    LEFT_STATUS = 0,
-    LEFT_VARIABLE = 1,
-
     // States of ステータス条件2.
     STATE2_TRANSPARENT = 1,
     STATE2_FIXED_FACING = 2,
@@ -33,7 +30,7 @@ enum {
 bool TestSystemStatus(const cEdCondition& cond, int32_t nOperand)
 {
     if (cond.m_nLeftItem < 0 || cond.m_nLeftItem >= SYSTEM_STATUS_ITEMS) return false;
-    const STATUSITEM& item = g_SystemStatusItems[cond.m_nLeftItem];
+    const STATUSFIELD& item = g_SystemStatusItems[cond.m_nLeftItem];
     const int32_t nValue = SystemStatusRef(cond.m_nLeftItem).Get();
     if (cond.m_nLeftItem == SYSTEM_LIVES && nValue == UNLIMITED_LIVES_VALUE) return false;
     return CompareInt(nValue, nOperand, 0, cond, item.nMin, item.nMax);
@@ -47,7 +44,7 @@ bool TestCharaStatus(const cEdCondition& cond, cCharaBase& subject, int32_t nOpe
     if (nItem < 0 || nItem >= CHARA_STATUS_ITEMS) return false;
     const cStatusRef ref = CharaStatusRef(subject, nItem, cond.m_nVar);
     if (!ref.IsValid()) return false;
-    const STATUSITEM& item = g_CharaStatusItems[nItem];
+    const STATUSFIELD& item = g_CharaStatusItems[nItem];
     int32_t nBase = 0;
     if (nItem == STATUS_HP) nBase = subject.m_Entry.m_nHP;
     if (nItem == STATUS_SP) nBase = subject.m_Entry.m_nSP;

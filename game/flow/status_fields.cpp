@@ -7,7 +7,7 @@
 #include "game/stage/stage_graphics.h"
 #include "game/stage/stage_scene.h"
 
-const STATUSITEM g_CharaStatusItems[CHARA_STATUS_ITEMS] = {
+const STATUSFIELD g_CharaStatusItems[CHARA_STATUS_ITEMS] = {
     {STATUS_WIDTH_32, -999999, 999999, -999999, 999999},  // キャラ変数
     {STATUS_WIDTH_32, 0, 999999, 0, 999999},              // HP
     {STATUS_WIDTH_32, 0, 999999, 0, 999999},              // SP
@@ -25,7 +25,7 @@ const STATUSITEM g_CharaStatusItems[CHARA_STATUS_ITEMS] = {
     {STATUS_WIDTH_32, 0, 999999, -999999, 999999},        // 獲得スコア
 };
 
-const STATUSITEM g_SystemStatusItems[SYSTEM_STATUS_ITEMS] = {
+const STATUSFIELD g_SystemStatusItems[SYSTEM_STATUS_ITEMS] = {
     {STATUS_WIDTH_32, 0, 999, 0, 999},            // 時間
     {STATUS_WIDTH_32, -480, 480, -480, 480},      // 横スクロール速度
     {STATUS_WIDTH_32, -480, 480, -480, 480},      // 縦スクロール速度

@@ -49,7 +49,7 @@ enum {
 
 // One status item: its width, the range a value of it is held to, and the range a status
 // operation holds it to (wider for the contact power and the score given).
-struct STATUSITEM {
+struct STATUSFIELD {
     int32_t nWidth;
     int32_t nMin;
     int32_t nMax;
@@ -57,8 +57,8 @@ struct STATUSITEM {
     int32_t nOpMax;
 };
 
-extern const STATUSITEM g_CharaStatusItems[CHARA_STATUS_ITEMS];
-extern const STATUSITEM g_SystemStatusItems[SYSTEM_STATUS_ITEMS];
+extern const STATUSFIELD g_CharaStatusItems[CHARA_STATUS_ITEMS];
+extern const STATUSFIELD g_SystemStatusItems[SYSTEM_STATUS_ITEMS];
 
 // The place of one status value: an 8-, 16- or 32-bit field, or none.
 class cStatusRef {

@@ -2,16 +2,17 @@
 #pragma once
 #include "model/flow/command.h"
 #include "model/flow/condition.h"
+#include "model/flow/vocabulary.h"
 
 #include <cstdint>
 
 class cCharaBase;
 
+// The left side of a status condition or a status operation: a status or a variable. The right
+// side is an operand of the kinds OPERAND_CONST to OPERAND_VAR (vocabulary.h).
 enum {
-    OPERAND_CONST = 0,   // 定数
-    OPERAND_RANDOM = 1,  // 乱数
-    OPERAND_STATUS = 2,  // ステータス
-    OPERAND_VAR = 3,     // 変数
+    LEFT_STATUS = 0,
+    LEFT_VARIABLE = 1,
 };
 
 struct STATUSOPERAND {

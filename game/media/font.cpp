@@ -17,13 +17,6 @@ std::vector<cFont*>& DDFontList()
 }
 
 namespace {
-template <class T>
-void ReleaseCom(T*& lp)
-{
-    if (lp) lp->Release();
-    lp = nullptr;
-}
-
 void FontsDeviceLost()
 {
     for (cFont* lpFont : DDFontList()) lpFont->OnLostDevice();

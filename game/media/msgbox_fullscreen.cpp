@@ -3,14 +3,6 @@
 #include "base/platform.h"
 #include "game/media/screen.h"
 
-namespace {
-void HideCursorFully()
-{
-    while (ShowCursor(FALSE) >= 0) {
-    }
-}
-}  // namespace
-
 int PrepareDialogMode(int bEnter)
 {
     if (g_bWindowed) return 1;

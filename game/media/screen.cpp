@@ -46,13 +46,6 @@ void (*g_pfnFontsDeviceReset)() = nullptr;
 
 namespace {
 void UpdateFullScreenFlag() { g_bFullScreenDisplay = g_bDDInit && !g_bWindowed; }
-
-template <class T>
-void ReleaseCom(T*& lp)
-{
-    if (lp) lp->Release();
-    lp = nullptr;
-}
 }  // namespace
 
 bool DDInit(int bDirect3D, HWND hWnd, int nWidth, int nHeight, int nBpp, int bVSync, int bWindowed,

@@ -105,3 +105,18 @@ void D3DRestoreRenderTarget();
 // Device-reset hooks of the Game's fonts: told that the device is lost, and reset afterwards.
 extern void (*g_pfnFontsDeviceLost)();
 extern void (*g_pfnFontsDeviceReset)();
+
+// Hides the mouse cursor however many times it was shown.
+inline void HideCursorFully()
+{
+    while (ShowCursor(FALSE) >= 0) {
+    }
+}
+
+// Releases a DirectX object and clears the pointer (a null pointer stays null).
+template <class T>
+void ReleaseCom(T*& lp)
+{
+    if (lp) lp->Release();
+    lp = nullptr;
+}

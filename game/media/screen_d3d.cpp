@@ -6,14 +6,6 @@
 
 #include <cstring>
 
-namespace {
-void HideCursor()
-{
-    while (ShowCursor(FALSE) >= 0) {
-    }
-}
-}  // namespace
-
 int D3DInit(HWND hWnd, int nWidth, int nHeight, int nBpp)
 {
     g_lpD3D = Direct3DCreate9(32);
@@ -113,7 +105,7 @@ int D3DInit(HWND hWnd, int nWidth, int nHeight, int nBpp)
     if (WorkSD.lpDT) WorkSD.lpDT->Restore = WorkSD;
     D3DRestoreRenderTarget();
 
-    if (!g_bWindowed) HideCursor();
+    if (!g_bWindowed) HideCursorFully();
     return 1;
 }
 

@@ -4,11 +4,6 @@
 #include "game/media/surface.h"
 
 namespace {
-void HideCursor()
-{
-    while (ShowCursor(FALSE) >= 0) {
-    }
-}
 void ShowCursorAgain()
 {
     while (ShowCursor(TRUE) < 0) {
@@ -95,7 +90,7 @@ int DDInitFullScreen(HWND hWnd, int nWidth, int nHeight, int nBpp, int nBackBuff
     } else {
         DDGetPixelFormat(&g_PixelFormat);
     }
-    HideCursor();
+    HideCursorFully();
     return DDSETUP_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "game/media/sound_effects.h"
 
 #include "base/log/log.h"
+#include "game/media/screen.h"
 
 #include <cstring>
 #include <new>
@@ -14,15 +15,6 @@ LPDIRECTSOUNDBUFFER g_lpDSPrimary = nullptr;
 HWND g_hDSWnd = nullptr;
 cDSSoundTable* g_lpDSTable = nullptr;
 cDSSoundList* g_lpDSList = nullptr;
-
-template <class T>
-void ReleaseCom(T*& p)
-{
-    if (p) {
-        p->Release();
-        p = nullptr;
-    }
-}
 
 // DS_Init's failure: the error-log line, a report line saying why the Game is mute, and nothing
 // half made left behind.

@@ -16,13 +16,6 @@
 std::vector<D3DTEXTUREDATA*> g_vDeviceLostList;
 
 namespace {
-template <class T>
-void ReleaseCom(T*& lp)
-{
-    if (lp) lp->Release();
-    lp = nullptr;
-}
-
 void RemoveFromDeviceLostList(D3DTEXTUREDATA* lpDT)
 {
     auto& v = g_vDeviceLostList;

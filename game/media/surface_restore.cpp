@@ -5,13 +5,6 @@
 
 namespace {
 IDirectDrawSurface7* SurfaceOf(DDSURFACEDATA& sd) { return sd.lpDDSD ? sd.lpDDSD->lpSurface : nullptr; }
-
-template <class T>
-void ReleaseCom(T*& lp)
-{
-    if (lp) lp->Release();
-    lp = nullptr;
-}
 }  // namespace
 
 bool DDRestore()

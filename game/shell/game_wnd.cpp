@@ -58,6 +58,8 @@ void NotifyEditor(ULONG_PTR nKind, int32_t nValue, HWND hFrom)
 void NotifyEditorStart(int32_t nValue) { NotifyEditor(1, nValue, GetMainWnd()); }
 void NotifyEditorExit(int32_t nValue) { NotifyEditor(0, nValue, GetMainWnd()); }
 
+void RequestGameClose() { PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0); }
+
 void SuspendWorkerThreads()
 {
     for (cThread* lp : {&thGame, &thPause, &thSave, &thLoad})

@@ -71,6 +71,8 @@ LRESULT CALLBACK GameWndProcEntry(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lP
 
 void SuspendWorkerThreads();
 void ResumeWorkerThreads();
+// Asks the main window to close (posts WM_CLOSE; any thread).
+void RequestGameClose();
 // WM_COPYDATA to the Editor's window (class "Tessaroy4", title "テッサロイ4"): kind 1 at start,
 // kind 0 at exit, the value as a 4-byte payload. Nothing when there is no such window.
 void NotifyEditorStart(int32_t nValue);

@@ -18,15 +18,13 @@
 #include "game/shell/logic/menu_cursor.h"
 #include "game/shell/scene_surfaces.h"
 #include "game/stage/sound_requests.h"
+#include "game/stage/stage_graphics.h"
 #include "game/stage/text_panel.h"
 #include "model/system/system.h"
 
 namespace {
 
-const int kBitmaps[] = {49, 45};
-enum { ACCESSORY = 49 };
-
-void CloseGame() { PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0); }
+const int kChallengeBitmaps[] = {49, 45};
 
 }  // namespace
 
@@ -37,7 +35,7 @@ cSceneChallenge::cSceneChallenge() : cMenuScene(15)
 
 cSceneChallenge::~cSceneChallenge()
 {
-    for (int n : kBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
+    for (int n : kChallengeBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
     ReleaseSceneSurfaces();
 }
 
@@ -50,7 +48,7 @@ void cSceneChallenge::Recount()
 void cSceneChallenge::Init()
 {
     RequestMainThread(WMU_BGM, 2, 0, nullptr);
-    if (!DDLoadSurfaces(g_StdSurfaces, kBitmaps, 2)) CloseGame();
+    if (!DDLoadSurfaces(g_StdSurfaces, kChallengeBitmaps, 2)) RequestGameClose();
     ResetMenuCursor(g_MenuCursor);
     // The cursor kept from the last visit, and the rows the first picture shows.
     m_nCourses = SelectableCourses(g_EdSystem, g_PlayData);
@@ -64,7 +62,7 @@ void cSceneChallenge::Init()
     m_nVisible = start.nVisible;
     SelectCourse(top.nValue[CURSOR_ROW] + 1);
     if (!CreateScreenSceneSurface()) {
-        CloseGame();
+        RequestGameClose();
         return;
     }
     Render();
@@ -80,7 +78,7 @@ void cSceneChallenge::Render()
     for (const CHALLENGETEXT& text : screen.vTexts)
         g_Fonts[text.nFont].DrawText(lpWork, text.x, text.y, text.strText.c_str());
     for (const CHALLENGEMARK& mark : screen.vMarks)
-        DDBltFast(lpWork, mark.x, mark.y, 32, 32, &g_StdSurfaces[ACCESSORY], 96, 0, 1 /* transparent */);
+        DDBltFast(lpWork, mark.x, mark.y, 32, 32, &g_StdSurfaces[STD_ACCESSORY], 96, 0, 1 /* transparent */);
     m_bPanel = screen.bPanel;
     ClearSceneSurfaceLost(*lpWork);
 }
@@ -132,7 +130,7 @@ void cSceneChallenge::CourseSelect()
     }
     if (step.bRender) Render();
     DrawFrame();
-    DDBltFast(&BackBuffer, top.nValue[CURSOR_X], top.nValue[CURSOR_Y], 32, 32, &g_StdSurfaces[ACCESSORY], 0, 0,
+    DDBltFast(&BackBuffer, top.nValue[CURSOR_X], top.nValue[CURSOR_Y], 32, 32, &g_StdSurfaces[STD_ACCESSORY], 0, 0,
               1 /* transparent */);
 }
 

@@ -19,22 +19,21 @@
 #include "game/shell/scenes.h"
 #include "game/shell/slot_list_win.h"
 #include "game/stage/sound_requests.h"
+#include "game/stage/stage_graphics.h"
 #include "model/system/system.h"
 
 namespace {
 
-const int kBitmaps[] = {45, 50, 49};
-enum { WINDOW_BMP = 45, ACCESSORY = 49 };
+const int kMapMenuBitmaps[] = {45, 50, 49};
+enum { WINDOW_BMP = 45 };
 enum { MENU_FONT = 1, BOX_FRAME_COLOR = 240 };
-
-void CloseGame() { PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0); }
 
 HISTORYENTRY& Top() { return *g_MenuCursor.m_lpCurrent; }
 
 // The 16x16 cursor (source 64,0) or the chosen-entry mark (source 80,0) of the accessory bitmap.
 void DrawSmallCursor(int x, int y, int nSourceX)
 {
-    DDBltFast(&BackBuffer, x, y, 16, 16, &g_StdSurfaces[ACCESSORY], nSourceX, 0, 1 /* transparent */);
+    DDBltFast(&BackBuffer, x, y, 16, 16, &g_StdSurfaces[STD_ACCESSORY], nSourceX, 0, 1 /* transparent */);
 }
 
 void ClearTopEntry()
@@ -56,13 +55,13 @@ cSceneMapMenu::cSceneMapMenu() : cMenuScene(3)
 
 cSceneMapMenu::~cSceneMapMenu()
 {
-    for (int n : kBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
+    for (int n : kMapMenuBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
 }
 
 void cSceneMapMenu::Init()
 {
     RequestMainThread(WMU_BGM, 1, 0, nullptr);
-    if (!DDLoadSurfaces(g_StdSurfaces, kBitmaps, 3)) CloseGame();
+    if (!DDLoadSurfaces(g_StdSurfaces, kMapMenuBitmaps, 3)) RequestGameClose();
     m_vTypes = MapMenuTypes(g_EdSystem);
     m_nEntries = static_cast<int32_t>(m_vTypes.size());
     ResetMenuCursor(g_MenuCursor);

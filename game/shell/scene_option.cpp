@@ -17,17 +17,15 @@
 #include "game/shell/logic/menu_cursor.h"
 #include "game/shell/scene_surfaces.h"
 #include "game/stage/sound_requests.h"
+#include "game/stage/stage_graphics.h"
 #include "model/system/system.h"
 
 
 namespace {
 
-const int kBitmaps[] = {49, 45};
-enum { ACCESSORY = 49 };
+const int kOptionBitmaps[] = {49, 45};
 
-void CloseGame() { PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0); }
-
-int32_t CharCount(const std::string& str)
+int32_t StringChars(const std::string& str)
 {
     int32_t n = 0;
     for (size_t i = 0; i < str.size(); i++, n++) {
@@ -52,18 +50,18 @@ cSceneOption::cSceneOption() : cMenuScene(3)
 
 cSceneOption::~cSceneOption()
 {
-    for (int n : kBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
+    for (int n : kOptionBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
     ReleaseSceneSurfaces();
 }
 
 void cSceneOption::Init()
 {
     RequestMainThread(WMU_BGM, 3, 0, nullptr);
-    if (!DDLoadSurfaces(g_StdSurfaces, kBitmaps, 2)) CloseGame();
+    if (!DDLoadSurfaces(g_StdSurfaces, kOptionBitmaps, 2)) RequestGameClose();
     ResetMenuCursor(g_MenuCursor);
     m_Menu.Init(g_EdSystem.m_OptionMenu);
     if (!CreateScreenSceneSurface()) {
-        CloseGame();
+        RequestGameClose();
         return;
     }
     Render();
@@ -79,7 +77,7 @@ void cSceneOption::Render()
     g_Fonts[3].DrawBox(lpWork, 1, 1, 638, 478);
     const cVector<cEdSystemText>& title = g_EdSystem.m_TitleMenu;
     const std::string& strTitle = title[5].m_strText;
-    g_Fonts[3].DrawText(lpWork, 320 - 16 * CharCount(strTitle), 32, strTitle.c_str());
+    g_Fonts[3].DrawText(lpWork, 320 - 16 * StringChars(strTitle), 32, strTitle.c_str());
     const cVector<cEdSystemText>& list = g_EdSystem.m_OptionMenu;
     for (size_t i = 0; i < m_Menu.m_vTypes.size(); i++) {
         const int32_t nType = m_Menu.m_vTypes[i];
@@ -140,7 +138,7 @@ void cSceneOption::OptionMenu()
     DrawFrame();
     const HISTORYENTRY* lpTop = g_MenuCursor.m_lpCurrent;
     if (!lpTop) return;
-    DDSURFACEDATA* lpAccessory = &g_StdSurfaces[ACCESSORY];
+    DDSURFACEDATA* lpAccessory = &g_StdSurfaces[STD_ACCESSORY];
     if (m_Menu.m_nSubState == 2 && g_MenuCursor.m_lpPrevious) {
         const HISTORYENTRY* lpParent = g_MenuCursor.m_lpPrevious;
         DDBltFast(&BackBuffer, lpParent->nValue[CURSOR_X], lpParent->nValue[CURSOR_Y], 16, 16, lpAccessory, 80, 0,

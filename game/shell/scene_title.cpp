@@ -21,6 +21,7 @@
 #include "game/stage/sound_requests.h"
 #include "model/system/system.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -34,7 +35,7 @@ enum {
     CLEAR_COLOR = 16,
 };
 
-const int kBitmaps[] = {BMP_TITLE, BMP_GAMEMODE, BMP_ACCESSORY, BMP_WINDOW};
+const int kTitleBitmaps[] = {BMP_TITLE, BMP_GAMEMODE, BMP_ACCESSORY, BMP_WINDOW};
 
 class cWinTitleRequests : public cTitleRequests {
 public:
@@ -42,7 +43,7 @@ public:
     void PlayCursor(uint32_t nDir, int32_t nAxes) override { DS_PlayCursor(nDir, nAxes, SE_CURSOR); }
     int32_t ChooseStageFile() override { return ::ChooseStageFile(); }
     int32_t ChooseReplayFile() override { return ::ChooseReplayFile(); }
-    void CloseGame() override { PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0); }
+    void CloseGame() override { RequestGameClose(); }
 };
 
 cWinTitleRequests s_Requests;
@@ -60,7 +61,7 @@ cSceneTitle::cSceneTitle() : cMenuScene(3)
 
 cSceneTitle::~cSceneTitle()
 {
-    for (int n : kBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
+    for (int n : kTitleBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
     if (m_nSurface >= 0 && m_nSurface < g_vSceneSurfaces.Count()) {
         DDReleaseSurface(&g_vSceneSurfaces[m_nSurface]);
         g_vSceneSurfaces.erase(g_vSceneSurfaces.begin() + m_nSurface);
@@ -70,7 +71,7 @@ cSceneTitle::~cSceneTitle()
 void cSceneTitle::Init()
 {
     RequestMainThread(WMU_BGM, 0, 0, nullptr);  // the title music
-    if (!DDLoadSurfaces(g_StdSurfaces, kBitmaps, static_cast<int>(sizeof(kBitmaps) / sizeof(kBitmaps[0]))))
+    if (!DDLoadSurfaces(g_StdSurfaces, kTitleBitmaps, static_cast<int>(std::size(kTitleBitmaps))))
         PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);
     m_bPicture = g_EdSystem.m_bTitlePicture;
     const int32_t nPictureW = g_StdSurfaces[BMP_GAMEMODE].nWidth;

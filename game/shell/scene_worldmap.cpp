@@ -23,6 +23,7 @@
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/sound_requests.h"
+#include "game/stage/stage_graphics.h"
 #include "game/stage/stage_load.h"
 #include "game/stage/text_panel.h"
 #include "model/system/system.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-enum { WORLD_BACK = 54, WORLD_CHIP = 52, WORLD_EVENT = 53, ACCESSORY = 49, WINDOW = 45 };
-const int kBitmaps[] = {WORLD_BACK, WORLD_CHIP, WORLD_EVENT, ACCESSORY, WINDOW};
+enum { WORLD_BACK = 54, WORLD_CHIP = 52, WORLD_EVENT = 53, WINDOW = 45 };
+const int kWorldMapBitmaps[] = {WORLD_BACK, WORLD_CHIP, WORLD_EVENT, STD_ACCESSORY, WINDOW};
 enum { RANKING_PANEL_X = 367, RANKING_PANEL_Y = 64 };
 const char kStageUnreadable[] = "ステージファイル %s が読み込めません！";
 
@@ -43,9 +44,7 @@ const char kStageUnreadable[] = "ステージファイル %s が読み込めま�
 int32_t s_nWorldGameClear = GAMECLEAR_NONE;
 int32_t WorldGameClear() { return s_nWorldGameClear; }
 
-void CloseGame() { PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0); }
-
-int32_t CharCount(const std::string& str) { return MenuWidthChars({str.c_str()}, 0); }
+int32_t MenuTextChars(const std::string& str) { return MenuWidthChars({str.c_str()}, 0); }
 
 WORLDMAPRULES MapRules()
 {
@@ -76,7 +75,7 @@ cSceneWorldMap::cSceneWorldMap()
 
 cSceneWorldMap::~cSceneWorldMap()
 {
-    for (int n : kBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
+    for (int n : kWorldMapBitmaps) DDReleaseSurface(&g_StdSurfaces[n]);
 }
 
 const cEdWorldEventPage* cSceneWorldMap::ActivePage(const cEdWorldEvent& event) const
@@ -110,7 +109,7 @@ void cSceneWorldMap::Init()
     RequestMainThread(WMU_BGM, 1, 0, nullptr);  // the story music
     CopyInto(g_StdBitmapTable[WORLD_BACK].szFileName, sizeof(g_StdBitmapTable[WORLD_BACK].szFileName),
              g_EdWorldMap.m_strBackPicture.c_str());
-    if (!DDLoadSurfaces(g_StdSurfaces, kBitmaps, 5)) CloseGame();
+    if (!DDLoadSurfaces(g_StdSurfaces, kWorldMapBitmaps, 5)) RequestGameClose();
     if (m_Map.Init()) m_Map.ShowWorldInfo();
     if (m_Map.ShouldAutoSave(g_SceneManager.m_nPrevScene)) g_PlayData.SaveStorySlot(g_PlayData.m_nSlot, g_vStorySlot);
     Follow();
@@ -133,7 +132,7 @@ void cSceneWorldMap::Enter()
     if (m_Map.EnterAfterFade()) {
         const bool bLoaded = LoadWorldStage();
         if (!bLoaded) {
-            CloseGame();
+            RequestGameClose();
             return;
         }
         m_Map.StartFromEnter(true, g_PlayStage.m_strLoadPath);
@@ -168,7 +167,7 @@ void cSceneWorldMap::EnterStage()
     DrawMenuTexts(nLeft, CONFIRM_Y, CONFIRM_FIRST_TEXT, CONFIRM_TEXTS, 1);
     const HISTORYENTRY* lpTop = g_MenuCursor.m_lpCurrent;
     if (lpTop)
-        DDBltFast(&BackBuffer, lpTop->nValue[CURSOR_X], lpTop->nValue[CURSOR_Y], 16, 16, &g_StdSurfaces[ACCESSORY],
+        DDBltFast(&BackBuffer, lpTop->nValue[CURSOR_X], lpTop->nValue[CURSOR_Y], 16, 16, &g_StdSurfaces[STD_ACCESSORY],
                   64, 0, 1 /* transparent */);
 }
 
@@ -217,12 +216,12 @@ void cSceneWorldMap::DrawFrame(bool bInfo)
     int32_t sx = 0, sy = 0;
     MarkerSource(m_Map.m_nFacing, m_nMarkerCounter, sx, sy);
     m_nMarkerCounter = (m_nMarkerCounter + 1) % MAP_MARKER_FRAMES;
-    DDBltFast(&BackBuffer, MAP_MARKER_X, MAP_MARKER_Y, MAP_CELL, MAP_CELL, &g_StdSurfaces[ACCESSORY], sx, sy, 1);
+    DDBltFast(&BackBuffer, MAP_MARKER_X, MAP_MARKER_Y, MAP_CELL, MAP_CELL, &g_StdSurfaces[STD_ACCESSORY], sx, sy, 1);
     // The lives.
     if (m_Map.m_Rules.bShowLives) {
         const LIVESBOX box = LivesBox(g_PlayData.m_nLives);
         g_Fonts[1].DrawBox(&BackBuffer, box.x, 17, 16 * (box.nDigits + 1), 20);
-        DDBltFast(&BackBuffer, box.x, 19, 16, 16, &g_StdSurfaces[ACCESSORY], 0, 48, 1);
+        DDBltFast(&BackBuffer, box.x, 19, 16, 16, &g_StdSurfaces[STD_ACCESSORY], 0, 48, 1);
         g_Fonts[1].DrawText(&BackBuffer, box.x + 16, 19, box.strText.c_str());
     }
     // The world information.
@@ -234,7 +233,7 @@ void cSceneWorldMap::DrawFrame(bool bInfo)
         const bool bScore = m_Map.m_Rules.bHighScore && m_Map.m_nBestScore > 0;
         const int32_t y = bScore ? 184 : 204;
         if (!page.m_strWorldName.empty()) {
-            const int32_t n = CharCount(page.m_strWorldName);
+            const int32_t n = MenuTextChars(page.m_strWorldName);
             DrawTextInBoxF(&g_Fonts[1], &BackBuffer, 304 - 8 * n, y, 16 * n, 16, "%s", page.m_strWorldName.c_str());
         }
         if (bScore) {
@@ -242,7 +241,7 @@ void cSceneWorldMap::DrawFrame(bool bInfo)
             char szScore[32];
             std::snprintf(szScore, sizeof(szScore), "%d", m_Map.m_nBestScore);
             const std::string strText = strLabel + szScore;
-            const int32_t n = CharCount(strText);
+            const int32_t n = MenuTextChars(strText);
             DrawTextInBoxF(&g_Fonts[1], &BackBuffer, 304 - 8 * n, y + 20, 0, 0, "%s", strText.c_str());
         }
     }

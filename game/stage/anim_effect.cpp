@@ -3,6 +3,7 @@
 
 #include "base/containers.h"
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/shell/core/start_tables.h"
 #include "game/stage/int_clamp.h"
 #include "game/stage/stage_graphics.h"
@@ -14,7 +15,6 @@ namespace {
 enum {
     EFFECT_INDEX_MASK = 0xFFFF,
     EFFECT_RECORD_SIZE = 100,  // the element size the failure line names
-    BLT_TRANSPARENT = 1,
 };
 
 }  // namespace

@@ -13,9 +13,6 @@
 namespace {
 
 enum {
-    SCREEN_W = 640,
-    SCREEN_H = 480,
-    EMPTY_COLOR = 16,
     MARGIN_DOTS = 320,   // the 10 border blocks of an axis
     MAX_TILES = 1000,    // tiles per row, and rows
 };
@@ -53,9 +50,9 @@ void TileLayer(DDSURFACEDATA& surface, int32_t nStartX, int32_t nStartY, int32_t
     const int32_t x0 = -Wrap(nStartX, w);
     const int32_t y0 = -Wrap(nStartY, h);
     int32_t nRows = 0;
-    for (int32_t y = y0; y < SCREEN_H && nRows < MAX_TILES; y += h, nRows++) {
+    for (int32_t y = y0; y < STAGE_VIEW_HEIGHT && nRows < MAX_TILES; y += h, nRows++) {
         int32_t nTiles = 0;
-        for (int32_t x = x0; x < SCREEN_W && nTiles < MAX_TILES; x += w, nTiles++)
+        for (int32_t x = x0; x < STAGE_VIEW_WIDTH && nTiles < MAX_TILES; x += w, nTiles++)
             DDBltFast(&BackBuffer, x, y, w, h, &surface, 0, 0, nFlags);
     }
 }
@@ -80,14 +77,14 @@ void cStageScene::DrawBackgrounds(int32_t bFront)
     for (int32_t i = 0; i < LayerCount(); i++)
         if (g_PlayStage.m_vBack[i].m_bShowFirst) bAnyInUse = true;
     if (!bAnyInUse) {
-        if (!bFront) DDFillSurface(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, EMPTY_COLOR);
+        if (!bFront) DDFillSurface(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, STAGE_EMPTY_COLOR);
         return;
     }
     for (int32_t i = 0; i < LayerCount(); i++) {
         const cEdStageBack& back = g_PlayStage.m_vBack[i];
         if (!back.m_bShowFirst || (back.m_bFront != 0) != (bFront != 0)) continue;
         if (back.m_bFillColor) {
-            DDFillSurface(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, static_cast<uint32_t>(back.m_nColor));
+            DDFillSurface(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, static_cast<uint32_t>(back.m_nColor));
             continue;
         }
         // Without auto-scroll the layer follows the view by its factor; the horizontal position is

@@ -6,21 +6,21 @@
 namespace {
 
 // The innermost index living now.
-cBlockCharaIndex* s_lpInnermost = nullptr;
+cBlockCharaIndex* s_lpInnermostIndex = nullptr;
 
 }  // namespace
 
 cBlockCharaIndex::cBlockCharaIndex(cList<cChara>& list)
-    : m_lList(list), m_itLast(list.end()), m_lpOuter(s_lpInnermost)
+    : m_lList(list), m_itLast(list.end()), m_lpOuter(s_lpInnermostIndex)
 {
-    s_lpInnermost = this;
+    s_lpInnermostIndex = this;
 }
 
-cBlockCharaIndex::~cBlockCharaIndex() { s_lpInnermost = m_lpOuter; }
+cBlockCharaIndex::~cBlockCharaIndex() { s_lpInnermostIndex = m_lpOuter; }
 
 cBlockCharaIndex* cBlockCharaIndex::Of(const cList<cChara>& list)
 {
-    for (cBlockCharaIndex* p = s_lpInnermost; p; p = p->m_lpOuter)
+    for (cBlockCharaIndex* p = s_lpInnermostIndex; p; p = p->m_lpOuter)
         if (&p->m_lList == &list) return p;
     return nullptr;
 }
@@ -54,7 +54,7 @@ void cBlockCharaIndex::LookAtNewNodes()
 
 void cBlockCharaIndex::BeforeErase(const cList<cChara>& list, cList<cChara>::const_iterator it)
 {
-    for (cBlockCharaIndex* p = s_lpInnermost; p; p = p->m_lpOuter) {
+    for (cBlockCharaIndex* p = s_lpInnermostIndex; p; p = p->m_lpOuter) {
         if (&p->m_lList != &list || p->m_bStale || p->m_bNoneLooked) continue;
         // A node after the last one looked at is in no index yet.
         const auto found = std::find(p->m_vCharas.begin(), p->m_vCharas.end(), &*it);
@@ -69,11 +69,11 @@ void cBlockCharaIndex::BeforeErase(const cList<cChara>& list, cList<cChara>::con
 
 void cBlockCharaIndex::BeforeClear(const cList<cChara>& list)
 {
-    for (cBlockCharaIndex* p = s_lpInnermost; p; p = p->m_lpOuter)
+    for (cBlockCharaIndex* p = s_lpInnermostIndex; p; p = p->m_lpOuter)
         if (&p->m_lList == &list) p->Forget();
 }
 
 void cBlockCharaIndex::EntryChanged()
 {
-    for (cBlockCharaIndex* p = s_lpInnermost; p; p = p->m_lpOuter) p->m_bStale = true;
+    for (cBlockCharaIndex* p = s_lpInnermostIndex; p; p = p->m_lpOuter) p->m_bStale = true;
 }

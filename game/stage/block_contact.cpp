@@ -19,8 +19,6 @@ enum {
 
 enum { CONTACT_GO_ON = 0, CONTACT_DIES = 2 };
 
-// Every contact test leaves an object alone that flies through blocks.
-bool PassesBlocks(const cCharaBase& obj) { return obj.m_bNoGravity != 0 && obj.m_nContactMode == 0; }
 // A flying object that dies on any block it touches.
 bool DiesOnBlocks(const cCharaBase& obj) { return obj.m_bNoGravity != 0 && obj.m_nContactMode == 2; }
 bool FliesAndCollides(const cCharaBase& obj) { return obj.m_bNoGravity != 0 && obj.m_nContactMode == 1; }

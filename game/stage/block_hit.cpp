@@ -2,20 +2,12 @@
 #include "game/stage/block_hit.h"
 
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/conditions.h"
 #include "game/stage/sprite.h"
-
-namespace {
-
-enum {
-    BLT_TRANSPARENT = 1,
-    STD_MARKS = 43,   // the mark sheet
-    MARK_SHOWN = 1,
-    CELL = 32,
-};
-
-}  // namespace
+#include "game/stage/stage_graphics.h"
+#include "model/stage/stage_tables.h"
 
 int32_t cEdBlock::GetHitType(int32_t nGroup) const
 {
@@ -29,10 +21,11 @@ void DrawBlockEntry(const cEdBlock& block, DDSURFACEDATA* lpScreen, int32_t x, i
 {
     SPRITESOURCE src{};
     if (LocateSprite(src, SPRITE_DRAW_ENTRY, block.m_nGraphicKind, block.m_nGraphic, block.m_nFrame, nullptr, 0))
-        DDBltFast(lpScreen, x, y, CELL, CELL, src.lpSurface, src.nSrcX, src.nSrcY, BLT_TRANSPARENT);
+        DDBltFast(lpScreen, x, y, STAGE_CELL_DOTS, STAGE_CELL_DOTS, src.lpSurface, src.nSrcX, src.nSrcY,
+                  BLT_TRANSPARENT);
     if (block.m_nMarkShow == MARK_SHOWN) {
         const int32_t nMark = block.m_nMark;
-        DDBltFast(lpScreen, x, y, CELL, CELL, &g_StdSurfaces[STD_MARKS], nMark / 15 * CELL, nMark % 15 * CELL,
-                  BLT_TRANSPARENT);
+        DDBltFast(lpScreen, x, y, MARK_DOTS, MARK_DOTS, &g_StdSurfaces[STD_MARKS], nMark / MARK_ROWS * MARK_DOTS,
+                  nMark % MARK_ROWS * MARK_DOTS, BLT_TRANSPARENT);
     }
 }

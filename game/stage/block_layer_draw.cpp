@@ -8,7 +8,7 @@
 
 namespace {
 
-enum { VIEW_COLUMNS = 21, VIEW_ROWS = 16, CELL_SHIFT = 5, CELL_MASK = 31 };
+enum { VIEW_COLUMNS = 21, VIEW_ROWS = 16, CELL_MASK = 31 };
 
 }  // namespace
 
@@ -16,8 +16,8 @@ void cStageScene::DrawBlocks(int32_t bFront)
 {
     const int32_t x = TruncToInt32(m_ScrollX.m_dPos);
     const int32_t y = TruncToInt32(m_ScrollY.m_dPos);
-    const int32_t nFirstColumn = x >> CELL_SHIFT;
-    const int32_t nFirstRow = y >> CELL_SHIFT;
+    const int32_t nFirstColumn = x >> BLOCK_CELL_SHIFT;
+    const int32_t nFirstRow = y >> BLOCK_CELL_SHIFT;
     for (int32_t nRow = 0; nRow < VIEW_ROWS; nRow++) {
         const int32_t r = nFirstRow + nRow;
         if (r < 0 || r >= m_ScrollY.m_nCells) continue;

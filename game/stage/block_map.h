@@ -11,6 +11,9 @@
 
 extern cVector<cEdBlock> g_vBlockMap;
 
+// A dot's column (row) is its x (y) shifted right by this.
+enum { BLOCK_CELL_SHIFT = 5 };
+
 // The cell index of a column and row with the stage scene's width shift (0 without a scene).
 int32_t BlockCellIndex(int32_t nColumn, int32_t nRow);
 // The block record of a column and row (through the checked access).

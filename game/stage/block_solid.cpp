@@ -5,12 +5,6 @@
 #include "game/stage/block_map.h"
 #include "game/stage/stage_scene.h"
 
-namespace {
-
-bool PassesBlocks(const cObject& obj) { return obj.m_bNoGravity != 0 && obj.m_nContactMode == 0; }
-
-}  // namespace
-
 int32_t cStageScene::HitsBlock(const cObject& obj)
 {
     if (PassesBlocks(obj)) return 0;

@@ -4,14 +4,6 @@
 
 namespace {
 
-void ScaleArea(HITRECT& r, int32_t nNew)
-{
-    r.nOffsetX = r.nBaseOffsetX * nNew;
-    r.nOffsetY = r.nBaseOffsetY * nNew;
-    r.nWidth = r.nBaseWidth * nNew;
-    r.nHeight = r.nBaseHeight * nNew;
-}
-
 void AreaTakesBox(HITRECT& r, int32_t nWidth, int32_t nHeight)
 {
     r.nOffsetX = 0;

@@ -5,16 +5,9 @@
 #include "game/shell/logic/scene.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/effect_drawers.h"
+#include "game/stage/stage_graphics.h"
 
 namespace {
-
-enum {
-    CELL_DOTS = 32,
-    MARK_SHOWN = 1,          // the entry's mark kind that draws the mark
-    MARK_ROWS = 15,
-    STD_MARKS = 43,          // "bmp\Mark.bmp"
-    STD_MARKS_STRETCH = 44,  // its copy for scaled blits
-};
 
 // The drawer of the running effect; its end clears the effect number.
 void RunDrawer(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE& src, int32_t bNoAdvance, int32_t bDraw,
@@ -50,10 +43,10 @@ void cCharaBase::DrawChara(DDSURFACEDATA* lpScreen, int32_t bNoAdvance)
     RunDrawer(*this, lpScreen, src, bNoAdvance, bLocated);
 
     if (m_Entry.m_nMarkShow != MARK_SHOWN) return;
-    const int32_t nMarkX = m_Entry.m_nMark / MARK_ROWS * CELL_DOTS;
-    const int32_t nMarkY = m_Entry.m_nMark % MARK_ROWS * CELL_DOTS;
+    const int32_t nMarkX = m_Entry.m_nMark / MARK_ROWS * MARK_DOTS;
+    const int32_t nMarkY = m_Entry.m_nMark % MARK_ROWS * MARK_DOTS;
     if (m_Entry.m_nGiant <= 1)
-        DDBltFast(lpScreen, m_nScreenLeft, m_nScreenTop, CELL_DOTS, CELL_DOTS, &g_StdSurfaces[STD_MARKS], nMarkX,
+        DDBltFast(lpScreen, m_nScreenLeft, m_nScreenTop, MARK_DOTS, MARK_DOTS, &g_StdSurfaces[STD_MARKS], nMarkX,
                   nMarkY, EFFECT_BLT_TRANSPARENT);
     else
         DDBlt(lpScreen, m_nScreenLeft, m_nScreenTop, m_nDrawWidth, m_nDrawHeight, &g_StdSurfaces[STD_MARKS_STRETCH],

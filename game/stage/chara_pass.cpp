@@ -7,16 +7,16 @@
 namespace {
 
 // The innermost walk running now.
-cCharaPass* s_lpInnermost = nullptr;
+cCharaPass* s_lpInnermostPass = nullptr;
 
 }  // namespace
 
-cCharaPass::cCharaPass(cList<cChara>& list) : m_lList(list), m_itAt(list.end()), m_lpOuter(s_lpInnermost)
+cCharaPass::cCharaPass(cList<cChara>& list) : m_lList(list), m_itAt(list.end()), m_lpOuter(s_lpInnermostPass)
 {
-    s_lpInnermost = this;
+    s_lpInnermostPass = this;
 }
 
-cCharaPass::~cCharaPass() { s_lpInnermost = m_lpOuter; }
+cCharaPass::~cCharaPass() { s_lpInnermostPass = m_lpOuter; }
 
 cChara* cCharaPass::Next()
 {
@@ -35,7 +35,7 @@ cChara* cCharaPass::Next()
 
 void cCharaPass::BeforeErase(const cList<cChara>& list, cList<cChara>::const_iterator it)
 {
-    for (cCharaPass* p = s_lpInnermost; p; p = p->m_lpOuter) {
+    for (cCharaPass* p = s_lpInnermostPass; p; p = p->m_lpOuter) {
         if (&p->m_lList != &list || p->m_bDone || p->m_bAtStart) continue;
         if (cList<cChara>::const_iterator(p->m_itAt) != it) continue;
         if (&*it == p->m_lpCurrent) p->m_lpCurrent = nullptr;

@@ -10,6 +10,7 @@
 #include "game/media/surface_data.h"
 #include "game/stage/sprite.h"
 
+#include <cmath>
 #include <cstdint>
 
 class cCharaBase;
@@ -23,7 +24,11 @@ enum {
     STD_EFFECT_WORK_A = 67,   // the two work surfaces of the drawers
     STD_EFFECT_WORK_B = 68,
     EFFECT_BLT_TRANSPARENT = 1,
+    EFFECT_TRANSPARENT_COLOR = 0,  // the colour a work surface is cleared to
 };
+
+// The diagonal of a unit square: the side of the square that holds a picture turned any way.
+inline const double kSqrt2 = std::sqrt(2.0);
 
 // The drawer of an effect kind; kind 0's for a kind outside the table.
 CHARAEFFECTDRAWER CharaEffectDrawer(int32_t nKind);
@@ -60,8 +65,6 @@ void EndBlend(const EFFECTPICTURE& pic);
 
 // The parameter Pn (1 .. 5) of the running effect's record; 0 without a record.
 int32_t EffectParam(const cCharaBase& obj, int32_t n);
-// A divisor taken from the database: held to 1 and above.
-int32_t AtLeastOne(int32_t n);
 // The effect's value (times a factor) as a whole number, held inside the int32 range.
 int32_t EffectValue(const cCharaBase& obj, double dFactor = 1.0);
 // The drawer's result: the effect's step unless bNoAdvance.

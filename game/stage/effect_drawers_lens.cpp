@@ -14,9 +14,7 @@
 
 namespace {
 
-enum { P_DX = 4, P_DY = 5, TRANSPARENT_COLOR = 0, MAGNIFY_BASE = 32 };
-
-const double kSqrt2 = std::sqrt(2.0);
+enum { P_DX = 4, P_DY = 5, MAGNIFY_BASE = 32 };
 
 }  // namespace
 
@@ -65,7 +63,7 @@ int32_t DrawEffectLens(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE* l
         const bool bWide = DDScreenBpp() == 16 || !DDIsDirect3D();
         const int32_t nSide = TruncToInt32((bWide ? 4.0 : 2.0) * g);
         DDSURFACEDATA* lpWork = &g_StdSurfaces[STD_EFFECT_WORK_B];
-        DDFillSurface(lpWork, 0, 0, nSide, nSide, TRANSPARENT_COLOR);
+        DDFillSurface(lpWork, 0, 0, nSide, nSide, EFFECT_TRANSPARENT_COLOR);
         const bool bOneToOne = IsOneToOne(obj, src);
         if (bOneToOne)
             DrawPictureToWorkPlain(obj, src);

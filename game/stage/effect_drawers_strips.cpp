@@ -4,13 +4,14 @@
 #include "game/media/surface_ops.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/effect_drawers.h"
+#include "game/stage/int_clamp.h"
 
 namespace {
 
 enum { P_COUNT = 4, FULL_TURN = 360 };
 
-int32_t Split(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE* lpSrc, int32_t bNoAdvance, int32_t bDraw,
-              int32_t bColumns)
+int32_t SplitPicture(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE* lpSrc, int32_t bNoAdvance,
+                     int32_t bDraw, int32_t bColumns)
 {
     if (bDraw) {
         const EFFECTPICTURE pic = EffectPicture(obj, *lpSrc, bDraw);
@@ -26,7 +27,7 @@ int32_t Split(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE* lpSrc, int
 }
 
 // The waves always go onto the back buffer.
-int32_t Wave(cCharaBase& obj, SPRITESOURCE* lpSrc, int32_t bNoAdvance, int32_t bDraw, int32_t bColumns)
+int32_t WavePicture(cCharaBase& obj, SPRITESOURCE* lpSrc, int32_t bNoAdvance, int32_t bDraw, int32_t bColumns)
 {
     EFFECTVALUES& v = obj.m_Effect.v;
     if (bDraw) {
@@ -59,21 +60,21 @@ int32_t DrawEffectBurst(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE* 
 int32_t DrawEffectSplitX(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE* lpSrc, int32_t bNoAdvance,
                          int32_t bDraw)
 {
-    return Split(obj, lpScreen, lpSrc, bNoAdvance, bDraw, 0);
+    return SplitPicture(obj, lpScreen, lpSrc, bNoAdvance, bDraw, 0);
 }
 
 int32_t DrawEffectSplitY(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE* lpSrc, int32_t bNoAdvance,
                          int32_t bDraw)
 {
-    return Split(obj, lpScreen, lpSrc, bNoAdvance, bDraw, 1);
+    return SplitPicture(obj, lpScreen, lpSrc, bNoAdvance, bDraw, 1);
 }
 
 int32_t DrawEffectWaveX(cCharaBase& obj, DDSURFACEDATA*, SPRITESOURCE* lpSrc, int32_t bNoAdvance, int32_t bDraw)
 {
-    return Wave(obj, lpSrc, bNoAdvance, bDraw, 0);
+    return WavePicture(obj, lpSrc, bNoAdvance, bDraw, 0);
 }
 
 int32_t DrawEffectWaveY(cCharaBase& obj, DDSURFACEDATA*, SPRITESOURCE* lpSrc, int32_t bNoAdvance, int32_t bDraw)
 {
-    return Wave(obj, lpSrc, bNoAdvance, bDraw, 1);
+    return WavePicture(obj, lpSrc, bNoAdvance, bDraw, 1);
 }

@@ -14,11 +14,7 @@
 
 namespace {
 
-enum { TRANSPARENT_COLOR = 0 };
-
-const double kSqrt2 = std::sqrt(2.0);
-
-void Rotate(const cCharaBase& obj, DDSURFACEDATA* lpScreen, const SPRITESOURCE& src, const EFFECTPICTURE& pic)
+void RotatePicture(const cCharaBase& obj, DDSURFACEDATA* lpScreen, const SPRITESOURCE& src, const EFFECTPICTURE& pic)
 {
     const int32_t w = obj.m_nDrawWidth, h = obj.m_nDrawHeight;
     BeginBlend(pic, src);
@@ -35,7 +31,7 @@ void RotateThroughSquare(const cCharaBase& obj, DDSURFACEDATA* lpScreen, const S
     DDSURFACEDATA* lpWork = &g_StdSurfaces[STD_EFFECT_WORK_B];
     const int32_t sw = src.nCellSize * obj.m_nBaseDrawWidth, sh = src.nCellSize * obj.m_nBaseDrawHeight;
     const int32_t q = TruncToInt32(kSqrt2 * sw);
-    DDFillSurface(lpWork, 0, 0, q, q, TRANSPARENT_COLOR);
+    DDFillSurface(lpWork, 0, 0, q, q, EFFECT_TRANSPARENT_COLOR);
     DDRotationBlt(lpWork, q / 2, q / 2, sw, sh, sw / 2, sh / 2, EffectValue(obj), src.lpSurface, src.nSrcX,
                   src.nSrcY, EFFECT_BLT_TRANSPARENT);
     const int32_t nSide = TruncToInt32(kSqrt2 * obj.m_nDrawWidth);
@@ -51,7 +47,7 @@ int32_t DrawEffectRotateA(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE
     if (DDIsDirect3D()) return DrawEffectRotateB(obj, lpScreen, lpSrc, bNoAdvance, bDraw);
     if (bDraw) {
         if (IsOneToOne(obj, *lpSrc))
-            Rotate(obj, lpScreen, *lpSrc, EffectPicture(obj, *lpSrc, bDraw));
+            RotatePicture(obj, lpScreen, *lpSrc, EffectPicture(obj, *lpSrc, bDraw));
         else
             RotateThroughSquare(obj, lpScreen, *lpSrc);
     }
@@ -67,7 +63,7 @@ int32_t DrawEffectRotateB(cCharaBase& obj, DDSURFACEDATA* lpScreen, SPRITESOURCE
         const EFFECTPICTURE pic =
             bWorkA ? EFFECTPICTURE{DrawPictureToWork(obj, *lpSrc, STD_EFFECT_WORK_A), 0, 0, 1.0, 0}
                    : EffectPicture(obj, *lpSrc, bDraw);
-        Rotate(obj, lpScreen, *lpSrc, pic);
+        RotatePicture(obj, lpScreen, *lpSrc, pic);
     }
     return StepEffect(obj, bNoAdvance);
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-enum { TRANSPARENT_COLOR = 0 };
-
 const CHARAEFFECTDRAWER kDrawers[CHARA_EFFECT_KINDS] = {
     DrawEffectNone,    DrawEffectBurst,   DrawEffectSplitX, DrawEffectSplitY,  DrawEffectWaveX, DrawEffectWaveY,
     DrawEffectBlink,   DrawEffectRotateA, DrawEffectRotateB, DrawEffectTurn,   DrawEffectCircle, DrawEffectMagnify,
@@ -48,7 +46,7 @@ DDSURFACEDATA* DrawPictureToWork(const cCharaBase& obj, const SPRITESOURCE& src,
 {
     DDSURFACEDATA* lpWork = &g_StdSurfaces[nSurface];
     const int32_t w = obj.m_nDrawWidth, h = obj.m_nDrawHeight;
-    DDFillSurface(lpWork, 0, 0, w, h, TRANSPARENT_COLOR);
+    DDFillSurface(lpWork, 0, 0, w, h, EFFECT_TRANSPARENT_COLOR);
     const int32_t sw = src.nCellSize * obj.m_nBaseDrawWidth, sh = src.nCellSize * obj.m_nBaseDrawHeight;
     if (src.bBlend)
         DDBltEx(lpWork, 0, 0, w, h, src.lpStretch, src.nSrcX, src.nSrcY, sw, sh, EFFECT_BLT_TRANSPARENT,
@@ -62,7 +60,7 @@ DDSURFACEDATA* DrawPictureToWorkPlain(const cCharaBase& obj, const SPRITESOURCE&
 {
     DDSURFACEDATA* lpWork = &g_StdSurfaces[STD_EFFECT_WORK_B];
     const int32_t w = obj.m_nDrawWidth, h = obj.m_nDrawHeight;
-    DDFillSurface(lpWork, 0, 0, w, h, TRANSPARENT_COLOR);
+    DDFillSurface(lpWork, 0, 0, w, h, EFFECT_TRANSPARENT_COLOR);
     if (src.bBlend)
         DDBltFastEx(lpWork, 0, 0, w, h, src.lpSurface, src.nSrcX, src.nSrcY, EFFECT_BLT_TRANSPARENT, BlendOf(src));
     else
@@ -98,8 +96,6 @@ int32_t EffectParam(const cCharaBase& obj, int32_t n)
     if (!lpRecord || n < 1 || n > EFFECT_PARAM_COUNT) return 0;
     return lpRecord->m_anParam[n - 1];
 }
-
-int32_t AtLeastOne(int32_t n) { return n < 1 ? 1 : n; }
 
 int32_t EffectValue(const cCharaBase& obj, double dFactor) { return TruncToInt32(obj.m_Effect.v.dCurrent * dFactor); }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-enum { P_TIME = 0, P_1, P_2, P_3, P_4 };
-
 // The change per frame that takes the value from a to b in the running time (1/10 s units, six
 // frames each). Worked in double: a damaged file's extreme parameters overflow no integer.
 double SpeedOver(int32_t a, int32_t b, int32_t nTenths)
@@ -73,17 +71,17 @@ void SetupCharaEffect(CHARAEFFECTSTATE& entry, cVector<cEdCharaEffect>& list, in
     if (nKind == 6 || nKind == 14) {
         // Timers: the value counts 1/10 s units up to the running time.
         v.nFrom = 0;
-        v.nTo = p[P_TIME];
+        v.nTo = p[EFFECT_PARAM_TIME];
         v.dCurrent = 0;
         v.dSpeed = 1.0 / 6.0;
         v.nWork1 = v.nWork2 = 0;
         return;
     }
-    if (bReversed) std::swap(p[P_1], p[P_2]);
-    v.nFrom = p[P_1];
-    v.nTo = p[P_2];
-    v.dCurrent = p[P_1];
-    v.dSpeed = SpeedOver(p[P_1], p[P_2], p[P_TIME]);
+    if (bReversed) std::swap(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2]);
+    v.nFrom = p[EFFECT_PARAM_1];
+    v.nTo = p[EFFECT_PARAM_2];
+    v.dCurrent = p[EFFECT_PARAM_1];
+    v.dSpeed = SpeedOver(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], p[EFFECT_PARAM_TIME]);
     if (nKind == 4 || nKind == 5) v.nWork1 = 0;
 }
 
@@ -97,13 +95,13 @@ void SetupScrEffect(CHARAEFFECTSTATE& entry, cVector<cEdScrEffect>& list, int32_
     switch (record.m_nKind) {
     case 1:  // from a start point to an end point
         if (bReversed) {
-            std::swap(p[P_1], p[P_3]);
-            std::swap(p[P_2], p[P_4]);
+            std::swap(p[EFFECT_PARAM_1], p[EFFECT_PARAM_3]);
+            std::swap(p[EFFECT_PARAM_2], p[EFFECT_PARAM_4]);
         }
         v.dScrValue = 0;
         v.dSpeed = 1.0 / 6.0;
-        v.nWork1 = p[P_1];
-        v.nWork2 = p[P_2];
+        v.nWork1 = p[EFFECT_PARAM_1];
+        v.nWork2 = p[EFFECT_PARAM_2];
         break;
     case 2:
     case 3:  // timers with a second value
@@ -121,9 +119,9 @@ void SetupScrEffect(CHARAEFFECTSTATE& entry, cVector<cEdScrEffect>& list, int32_
     case 11:
     case 12:
     case 13:
-        if (bReversed) std::swap(p[P_1], p[P_2]);
-        v.dScrValue = p[P_1];
-        v.dSpeed = SpeedOver(p[P_1], p[P_2], p[P_TIME]);
+        if (bReversed) std::swap(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2]);
+        v.dScrValue = p[EFFECT_PARAM_1];
+        v.dSpeed = SpeedOver(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], p[EFFECT_PARAM_TIME]);
         if (record.m_nKind == 6 || record.m_nKind == 7) v.nWork1 = 0;
         break;
     case 8:  // timer

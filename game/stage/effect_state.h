@@ -12,6 +12,10 @@
 
 #include <cstdint>
 
+// The parameters of an effect record (cEdKindEffect::m_anParam): the running time in 1/10 s, then
+// the kind's four values.
+enum { EFFECT_PARAM_TIME = 0, EFFECT_PARAM_1, EFFECT_PARAM_2, EFFECT_PARAM_3, EFFECT_PARAM_4 };
+
 enum {
     EFFECT_RUN_NORMAL = 0,   // "通常実行"
     EFFECT_RUN_REVERSE = 1,  // "反転実行"

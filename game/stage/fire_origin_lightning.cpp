@@ -6,13 +6,6 @@
 #include "game/stage/angles.h"
 #include "game/stage/fire_origin_terms.h"
 
-namespace {
-
-const int32_t VIEW_WIDTH = 640;
-const int32_t VIEW_HEIGHT = 480;
-
-}  // namespace
-
 void PlaceLightning(SPAWNPARAMS& spawn, const cEdShot& params, cCharaBase& owner)
 {
     const cCharaBase* lpTarget = owner.m_lpTarget;
@@ -41,7 +34,7 @@ void PlaceLightning(SPAWNPARAMS& spawn, const cEdShot& params, cCharaBase& owner
     case SPAWN_DIR_LEFT:
     case SPAWN_DIR_RIGHT: {
         const bool bLeft = o.d == SPAWN_DIR_LEFT;
-        spawn.nBaseX = bLeft ? TruncToInt32(SX + VIEW_WIDTH - w) : o.tSX;
+        spawn.nBaseX = bLeft ? TruncToInt32(SX + STAGE_VIEW_WIDTH - w) : o.tSX;
         spawn.nBaseY = o.tSY + (tH >> 1) + tT - o.hh;
         spawn.nStepX = bLeft ? -w : w;
         spawn.nStepY = 0;
@@ -58,7 +51,7 @@ void PlaceLightning(SPAWNPARAMS& spawn, const cEdShot& params, cCharaBase& owner
     case SPAWN_DIR_DOWN: {
         const bool bUp = o.d == SPAWN_DIR_UP;
         spawn.nBaseX = o.tSX + (tW >> 1) + tL - o.hw;
-        spawn.nBaseY = bUp ? TruncToInt32(SY + VIEW_HEIGHT - h) : o.tSY;
+        spawn.nBaseY = bUp ? TruncToInt32(SY + STAGE_VIEW_HEIGHT - h) : o.tSY;
         spawn.nStepX = 0;
         spawn.nStepY = bUp ? -h : h;
         spawn.dVx = 0;
@@ -71,14 +64,14 @@ void PlaceLightning(SPAWNPARAMS& spawn, const cEdShot& params, cCharaBase& owner
         break;
     }
     case SPAWN_DIR_UP_LEFT: {
-        const int32_t G = VIEW_WIDTH - tL - (tW >> 1);
-        const int32_t H = VIEW_HEIGHT - (tH >> 1) - tT;
+        const int32_t G = STAGE_VIEW_WIDTH - tL - (tW >> 1);
+        const int32_t H = STAGE_VIEW_HEIGHT - (tH >> 1) - tT;
         if (G < H) {
-            spawn.nBaseX = TruncToInt32(SX + VIEW_WIDTH - w);
+            spawn.nBaseX = TruncToInt32(SX + STAGE_VIEW_WIDTH - w);
             spawn.nBaseY = TruncToInt32(SY + tT + (tH >> 1) + G - h);
         } else {
             spawn.nBaseX = TruncToInt32(SX + tL + (tW >> 1) + H - w);
-            spawn.nBaseY = TruncToInt32(SY + VIEW_HEIGHT - h);
+            spawn.nBaseY = TruncToInt32(SY + STAGE_VIEW_HEIGHT - h);
         }
         spawn.nStepX = TruncToInt32(-w * K);
         spawn.nStepY = TruncToInt32(-h * K);
@@ -87,10 +80,10 @@ void PlaceLightning(SPAWNPARAMS& spawn, const cEdShot& params, cCharaBase& owner
         break;
     }
     case SPAWN_DIR_DOWN_LEFT: {
-        const int32_t G = VIEW_WIDTH - tL - (tW >> 1);
+        const int32_t G = STAGE_VIEW_WIDTH - tL - (tW >> 1);
         const int32_t H = (tH >> 1) + tT;
         if (G < H) {
-            spawn.nBaseX = TruncToInt32(SX + VIEW_WIDTH - w);
+            spawn.nBaseX = TruncToInt32(SX + STAGE_VIEW_WIDTH - w);
             spawn.nBaseY = TruncToInt32(SY + tT + (tH >> 1) - G);
         } else {
             spawn.nBaseX = TruncToInt32(SX + tL + (tW >> 1) + H - w);
@@ -104,13 +97,13 @@ void PlaceLightning(SPAWNPARAMS& spawn, const cEdShot& params, cCharaBase& owner
     }
     case SPAWN_DIR_UP_RIGHT: {
         const int32_t G = tL + (tW >> 1);
-        const int32_t H = VIEW_HEIGHT - (tH >> 1) - tT;
+        const int32_t H = STAGE_VIEW_HEIGHT - (tH >> 1) - tT;
         if (G < H) {
             spawn.nBaseX = o.tSX;
             spawn.nBaseY = TruncToInt32(SY + tT + (tH >> 1) + G - h);
         } else {
             spawn.nBaseX = TruncToInt32(SX + G - H);
-            spawn.nBaseY = TruncToInt32(SY + VIEW_HEIGHT - h);
+            spawn.nBaseY = TruncToInt32(SY + STAGE_VIEW_HEIGHT - h);
         }
         spawn.nStepX = TruncToInt32(w * K);
         spawn.nStepY = TruncToInt32(-h * K);

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum { SIZE_PER_SCALE = 16, FACING_RIGHT = 1, COMPUTER_OPERATED = 1 };
+enum { SIZE_PER_SCALE = 16, FACING_RIGHT = 1 };
 
 // Resolved codes of player 1's direction lists 1..8.
 const int32_t HELD_DIRECTIONS[9] = {

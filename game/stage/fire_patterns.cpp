@@ -20,7 +20,7 @@ double BaseAngle(const SPAWNPARAMS& spawn)
 }
 
 // The velocity of the spawn speed at angle a: (-|speed| cos a, -|speed| sin a).
-void SetVelocity(SPAWNPARAMS& spawn, double dAngle)
+void SetVelocityAtAngle(SPAWNPARAMS& spawn, double dAngle)
 {
     spawn.dVx = -std::fabs(spawn.dSpeed) * CosDeg(dAngle);
     spawn.dVy = -std::fabs(spawn.dSpeed) * SinDeg(dAngle);
@@ -85,7 +85,7 @@ void FireSpread(cList<cShot>* lpShotList, cCharaBase& owner, cCommandInstance& c
     spawn.nX = spawn.nBaseX;
     spawn.nY = spawn.nBaseY;
     for (int32_t i = 0; i < n; i++) {
-        SetVelocity(spawn, dAngle);
+        SetVelocityAtAngle(spawn, dAngle);
         SpawnObject(lpShotList, spawn, owner, command, params);
         dAngle += g;
     }
@@ -123,7 +123,7 @@ void FireBurst(cList<cShot>* lpShotList, cCharaBase& owner, cCommandInstance& co
     spawn.nX = spawn.nBaseX;
     spawn.nY = spawn.nBaseY;
     for (int32_t i = 0; i < n; i++) {
-        SetVelocity(spawn, dAngle);
+        SetVelocityAtAngle(spawn, dAngle);
         SpawnObject(lpShotList, spawn, owner, command, params);
         dAngle += 360.0 / n;
     }
@@ -146,7 +146,7 @@ void FireSurround(cList<cShot>* lpShotList, cCharaBase& owner, cCommandInstance&
     for (int32_t i = 0; i < n; i++) {
         spawn.nX = TruncToInt32(R * CosDeg(dAngle) + 0.5) + spawn.nBaseX;
         spawn.nY = TruncToInt32(R * SinDeg(dAngle) + 0.5) + spawn.nBaseY;
-        SetVelocity(spawn, dAngle);
+        SetVelocityAtAngle(spawn, dAngle);
         SpawnObject(lpShotList, spawn, owner, command, params);
         dAngle += 360.0 / n;
     }

@@ -1,6 +1,7 @@
 // The HP and SP gauges over a character: a 50-dot bar two dots high above the picture with the
 // value, and the change that the animation of the last gain or loss still shows.
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/int_clamp.h"
@@ -24,7 +25,6 @@ enum {
     TALL_SHEET_STEP = 2,
     SHORT_VALUE = 16,     // a value this long or shorter has its own row
     GAUGE_SLIDE_FRAMES = 60,
-    BLT_TRANSPARENT = 1,
 };
 
 void Part(DDSURFACEDATA* lpScreen, int32_t x, int32_t y, int32_t nLength, int32_t nSheetX, int32_t nRow)
@@ -33,7 +33,7 @@ void Part(DDSURFACEDATA* lpScreen, int32_t x, int32_t y, int32_t nLength, int32_
     DDBltFast(lpScreen, x, y, nLength, GAUGE_HEIGHT, &g_StdSurfaces[STD_GAUGES], nSheetX, nRow, BLT_TRANSPARENT);
 }
 
-void DrawGauge(const cCharaBase& obj, GAUGE& gauge, DDSURFACEDATA* lpScreen, int32_t y, int32_t nSheetX)
+void DrawCharaGauge(const cCharaBase& obj, GAUGE& gauge, DDSURFACEDATA* lpScreen, int32_t y, int32_t nSheetX)
 {
     if (gauge.nFrames <= 0 || obj.m_bDead) return;
     const bool bTall = g_StdSurfaces[STD_GAUGES].nHeight > TALL_SHEET;
@@ -62,10 +62,10 @@ void DrawGauge(const cCharaBase& obj, GAUGE& gauge, DDSURFACEDATA* lpScreen, int
 
 void cCharaBase::DrawHPGauge(DDSURFACEDATA* lpScreen)
 {
-    DrawGauge(*this, m_HPGauge, lpScreen, m_nScreenTop - HP_ROW_ABOVE, HP_SHEET_X);
+    DrawCharaGauge(*this, m_HPGauge, lpScreen, m_nScreenTop - HP_ROW_ABOVE, HP_SHEET_X);
 }
 
 void cCharaBase::DrawSPGauge(DDSURFACEDATA* lpScreen)
 {
-    DrawGauge(*this, m_SPGauge, lpScreen, m_nScreenTop - SP_ROW_ABOVE, SP_SHEET_X);
+    DrawCharaGauge(*this, m_SPGauge, lpScreen, m_nScreenTop - SP_ROW_ABOVE, SP_SHEET_X);
 }

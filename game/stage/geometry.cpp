@@ -12,3 +12,11 @@ bool IsDRectOverlap(const DRECT& a, const DRECT& b)
 void CopyDRect2(HITRECT& dst, const HITRECT& src) { dst = src; }
 
 void ClearDRect2(HITRECT& r) { r = HITRECT{}; }
+
+void ScaleArea(HITRECT& r, int32_t n)
+{
+    r.nOffsetX = r.nBaseOffsetX * n;
+    r.nOffsetY = r.nBaseOffsetY * n;
+    r.nWidth = r.nBaseWidth * n;
+    r.nHeight = r.nBaseHeight * n;
+}

@@ -33,3 +33,5 @@ bool IsDRectOverlap(const DRECT& a, const DRECT& b);
 // The whole hit area: rectangle, offsets and sizes.
 void CopyDRect2(HITRECT& dst, const HITRECT& src);
 void ClearDRect2(HITRECT& r);
+// The area's current offset and size: its offset and size at scale 1 times n.
+void ScaleArea(HITRECT& r, int32_t n);

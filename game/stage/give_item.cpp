@@ -12,7 +12,6 @@
 
 namespace {
 
-enum { TAKE_NEVER = 2 };  // the pick-up kind of an item that cannot be taken
 enum { ITEM_FROM_COMMON = 1, ITEM_FROM_STAGE = 2 };
 
 }  // namespace
@@ -20,7 +19,7 @@ enum { ITEM_FROM_COMMON = 1, ITEM_FROM_STAGE = 2 };
 int32_t GiveItem(cItem* lpItem, cCharaBase* lpChara)
 {
     if (!lpItem || !lpChara) return 0;
-    if (lpItem->m_nGraphicCell == 0 || lpItem->m_Entry.m_nTakeMode == TAKE_NEVER || !lpItem->m_bActive) return 0;
+    if (lpItem->m_nGraphicCell == 0 || lpItem->m_Entry.m_nTakeMode == ITEM_TAKE_NEVER || !lpItem->m_bActive) return 0;
     const cEdItem& entry = lpItem->m_Entry;
     if (entry.m_bShowOnTake)
         ShowItemGetMessage(StageScene()->m_vPlayers[0], entry.m_nGraphicKind, lpItem->m_nGraphicCell, entry.m_nFrame);

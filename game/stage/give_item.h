@@ -7,6 +7,13 @@ class cCharaBase;
 class cEdItem;
 class cItem;
 
+// The pick-up kinds of an item (its entry's m_nTakeMode).
+enum {
+    ITEM_TAKE_ONCE = 0,   // given once, then gone
+    ITEM_TAKE_TOUCH = 1,  // given on every new touch, stays
+    ITEM_TAKE_NEVER = 2,  // cannot be taken
+};
+
 // Nothing (0) for no item or no character, an item without a picture, one that cannot be taken
 // (pick-up kind 2) or one that is not active. Otherwise the item-get picture shows above player 1
 // when the item asks for it ("取得時、キャラの頭上にアイテムを表示"), the item's sound plays and its

@@ -27,3 +27,6 @@ inline int32_t TruncToInt32(double d)
     if (d <= -2147483648.0) return INT32_MIN;
     return static_cast<int32_t>(d);
 }
+
+// A divisor or a count taken from the data: held to 1 and above.
+inline int32_t AtLeastOne(int32_t n) { return n < 1 ? 1 : n; }

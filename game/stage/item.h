@@ -29,6 +29,8 @@ public:
     // The item grows upwards from its cell: y moves up by the growth times (base height + base
     // picture offset), then ClampY(2) and its code; nNew when the two are equal.
     int32_t AdjustForScale(int32_t nNew, int32_t nOld) override;
+    // The entry's scale; a stored 0 (or a damaged negative one) counts as 1.
+    int32_t EntryScale() const { return m_Entry.m_nGiant < 1 ? 1 : m_Entry.m_nGiant; }
     // ---- end set-up ----
 
     // ---- drawing (item_draw.cpp) ----

@@ -1,24 +1,11 @@
 // Drawing an item: its picture (the two cells of the item animation side by side on the sheet),
 // stretched to the item's scale, and the mark over it.
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/item.h"
 #include "game/stage/sprite.h"
-
-namespace {
-
-enum {
-    BLT_TRANSPARENT = 1,
-    CELL_DOTS = 32,
-    MARK_SHOWN = 1,    // the entry's mark kind that draws the mark
-    STD_MARKS = 43,    // "bmp\Mark.bmp"
-    STD_MARKS_STRETCH = 44,  // its copy for scaled blits
-};
-
-// The entry's scale; a stored 0 or less counts as 1.
-int32_t EntryScale(const cEdItem& entry) { return entry.m_nGiant < 1 ? 1 : entry.m_nGiant; }
-
-}  // namespace
+#include "game/stage/stage_graphics.h"
 
 void cItem::Draw(DDSURFACEDATA* lpScreen, int32_t bNoAdvance)
 {
@@ -26,7 +13,7 @@ void cItem::Draw(DDSURFACEDATA* lpScreen, int32_t bNoAdvance)
     if (entry.m_bTransparent) return;
     // The animation's cell is the column beside the item's cell on the sheet.
     const int32_t nCell = bNoAdvance ? m_Anim.GetCell() : m_Anim.Step();
-    const int32_t s = EntryScale(entry);
+    const int32_t s = EntryScale();
 
     SPRITESOURCE src{};
     if (LocateSprite(src, SPRITE_DRAW_EXTRA, entry.m_nGraphicKind, m_nGraphicCell, entry.m_nFrame, this, nCell)) {
@@ -41,10 +28,10 @@ void cItem::Draw(DDSURFACEDATA* lpScreen, int32_t bNoAdvance)
     }
 
     if (entry.m_nMarkShow != MARK_SHOWN) return;
-    const int32_t nMarkX = entry.m_nMark / 15 * CELL_DOTS;
-    const int32_t nMarkY = entry.m_nMark % 15 * CELL_DOTS;
+    const int32_t nMarkX = entry.m_nMark / MARK_ROWS * MARK_DOTS;
+    const int32_t nMarkY = entry.m_nMark % MARK_ROWS * MARK_DOTS;
     if (s <= 1)
-        DDBltFast(lpScreen, m_nScreenLeft, m_nScreenTop, CELL_DOTS, CELL_DOTS, &g_StdSurfaces[STD_MARKS], nMarkX, nMarkY,
+        DDBltFast(lpScreen, m_nScreenLeft, m_nScreenTop, MARK_DOTS, MARK_DOTS, &g_StdSurfaces[STD_MARKS], nMarkX, nMarkY,
                   BLT_TRANSPARENT);
     else
         DDBlt(lpScreen, m_nScreenLeft, m_nScreenTop, m_nDrawWidth, m_nDrawHeight, &g_StdSurfaces[STD_MARKS_STRETCH],

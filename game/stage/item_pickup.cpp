@@ -5,34 +5,24 @@
 #include "game/stage/give_item.h"
 #include "game/stage/stage_scene.h"
 
-namespace {
-
-enum {
-    TAKE_ONCE = 0,     // given once, then gone
-    TAKE_TOUCH = 1,    // given on every new touch, stays
-    TAKE_NEVER = 2,    // cannot be taken
-};
-
-}  // namespace
-
 int32_t cStageScene::PickUpItems(cPlayer& player)
 {
     const DRECT& area = player.m_ItemHit.Rect;
     for (auto it = m_lItems.begin(); it != m_lItems.end();) {
         cItem& item = *it;
         const int32_t nTake = item.m_Entry.m_nTakeMode;
-        if (!item.m_bActive || (nTake != TAKE_ONCE && nTake != TAKE_TOUCH)) {
+        if (!item.m_bActive || (nTake != ITEM_TAKE_ONCE && nTake != ITEM_TAKE_TOUCH)) {
             ++it;
             continue;
         }
         if (!item.OverlapsRect(area.dLeft, area.dTop, area.dRight, area.dBottom)) {
             // Left behind: the next touch gives it again.
-            if (nTake == TAKE_TOUCH) player.ForgetTouch(item.m_nId);
+            if (nTake == ITEM_TAKE_TOUCH) player.ForgetTouch(item.m_nId);
             ++it;
             continue;
         }
         FireTrigger(&player, TRIGGER_ITEM_HIT);
-        if (nTake == TAKE_TOUCH) {
+        if (nTake == ITEM_TAKE_TOUCH) {
             if (!player.IsNewTouch(item.m_nId)) {
                 ++it;
                 continue;
@@ -40,7 +30,7 @@ int32_t cStageScene::PickUpItems(cPlayer& player)
             player.m_lTouchedItems.push_back(item.m_nId);
         }
         const int32_t nResult = GiveItem(&item, &player);
-        if (nTake == TAKE_ONCE)
+        if (nTake == ITEM_TAKE_ONCE)
             it = m_lItems.erase(it);
         else
             ++it;

@@ -2,6 +2,7 @@
 #include "game/stage/item.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"
+#include "model/stage/stage_tables.h"
 
 namespace {
 
@@ -10,10 +11,7 @@ namespace {
 const int32_t kItemAnim[] = {0, 15, 1, 1, 15, 1, ANIM_CODE_RESTART, 0, 1};
 const int32_t* const kItemAnimTable[] = {kItemAnim, nullptr};
 
-enum { CELL_DOTS = 32, FLY_THROUGH_BLOCKS = 1 };
-
-// The entry's scale; a stored 0 (or a damaged negative one) counts as 1.
-int32_t EntryScale(const cEdItem& entry) { return entry.m_nGiant < 1 ? 1 : entry.m_nGiant; }
+enum { FLY_THROUGH_BLOCKS = 1 };
 
 }  // namespace
 
@@ -26,22 +24,22 @@ void cItem::Setup(int32_t nId, cEdItem& entry, int32_t bCarried)
     const int32_t nWidth = g_PlayStage.m_anOtherHit[OTHER_HIT_ITEM_CHARA][0];
     const int32_t nHeight = g_PlayStage.m_anOtherHit[OTHER_HIT_ITEM_CHARA][1];
     InitObject(nId, 0, 0, 0, m_Entry.m_nGraphic, kItemAnimTable, 0, 16 - (nWidth >> 1), 16 - (nHeight >> 1), nWidth,
-               nHeight, CELL_DOTS, CELL_DOTS, 0, FLY_THROUGH_BLOCKS, 0);
+               nHeight, STAGE_CELL_DOTS, STAGE_CELL_DOTS, 0, FLY_THROUGH_BLOCKS, 0);
     m_bScrollSync = 0;
 
     m_bCarried = bCarried;
     if (bCarried)
         m_bActive = 1;
     else
-        SetScale(EntryScale(m_Entry), 1);
+        SetScale(EntryScale(), 1);
 }
 
 void cItem::SetBlockPos(int32_t nColumn, int32_t nRow)
 {
     const cStageScene* lpScene = StageScene();
-    m_dX = (static_cast<double>(nColumn) + lpScene->m_ScrollX.m_nMargin) * CELL_DOTS + m_nBasePicOffsetX + 0.5;
-    m_dY = (static_cast<double>(nRow) + lpScene->m_ScrollY.m_nMargin) * CELL_DOTS + m_nBasePicOffsetY;
-    AdjustPositionForScale(EntryScale(m_Entry), 1);
+    m_dX = (static_cast<double>(nColumn) + lpScene->m_ScrollX.m_nMargin) * STAGE_CELL_DOTS + m_nBasePicOffsetX + 0.5;
+    m_dY = (static_cast<double>(nRow) + lpScene->m_ScrollY.m_nMargin) * STAGE_CELL_DOTS + m_nBasePicOffsetY;
+    AdjustPositionForScale(EntryScale(), 1);
     ClampX(2);
     ClampY(2);
 }

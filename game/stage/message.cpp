@@ -4,11 +4,11 @@
 #include "base/platform.h"
 #include "game/media/surface_ops.h"
 #include "game/stage/message_font.h"
+#include "game/stage/sprite.h"
 
 namespace {
 
 enum {
-    ICON_SIZE = 16,
     WINDOW_MARGINS = 2,  // a dot on each side of the text
 };
 
@@ -49,7 +49,7 @@ void cMessage::Create(int32_t nKind, const char* lpText, int32_t nIconSource, in
         m_nWidth += WINDOW_MARGINS;
         m_nHeight += WINDOW_MARGINS;
     } else if (nKind == MESSAGE_ICON || nKind == MESSAGE_EXTRA_LIFE) {
-        m_nWidth = m_nHeight = ICON_SIZE;
+        m_nWidth = m_nHeight = GRAPHIC_ICON_SIZE;
     }
 
     m_nFramesLeft = nFrames;

@@ -5,16 +5,15 @@
 #include "game/stage/message.h"
 #include "game/stage/message_font.h"
 #include "game/stage/sprite.h"
+#include "game/stage/stage_graphics.h"
 
 #include <cmath>
 
 namespace {
 
 enum {
-    STD_ACCESSORY = 49,   // the sheet with the extra-life icon at (0, 48)
-    EXTRA_LIFE_SX = 0,
+    EXTRA_LIFE_SX = 0,    // the extra-life icon on the accessory sheet
     EXTRA_LIFE_SY = 48,
-    ICON_SIZE = 16,
     ICON_FRAMES = 30,     // the icons rise from their place over these frames
     ICON_RISE_EVERY = 4,
     ZOOM_FRAMES = 10,     // the box grows for 9 frames; the 10th shows the window
@@ -63,8 +62,8 @@ int32_t cMessage::Update(DDSURFACEDATA* lpScreen, int32_t bPaused)
         DrawGraphicIcon(lpScreen, x, y - nRise, m_nIconSource, m_nIconCell, m_nIconFrame);
         break;
     case MESSAGE_EXTRA_LIFE:
-        DDBltFast(lpScreen, x, y - nRise, ICON_SIZE, ICON_SIZE, &g_StdSurfaces[STD_ACCESSORY], EXTRA_LIFE_SX,
-                  EXTRA_LIFE_SY, 1);
+        DDBltFast(lpScreen, x, y - nRise, GRAPHIC_ICON_SIZE, GRAPHIC_ICON_SIZE, &g_StdSurfaces[STD_ACCESSORY],
+                  EXTRA_LIFE_SX, EXTRA_LIFE_SY, 1);
         break;
     default:
         break;

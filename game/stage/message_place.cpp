@@ -7,8 +7,6 @@
 namespace {
 
 enum {
-    SCREEN_W = 640,
-    SCREEN_H = 480,
     CELL = 32,
     TOP_KEPT_FREE = 20,  // the status line
 };
@@ -52,19 +50,19 @@ int32_t cMessage::Place(int32_t* lpnX, int32_t* lpnY) const
         y = TruncToInt32((static_cast<double>(m_nCellY) + scene.m_ScrollY.m_nMargin) * CELL + m_nOffsetY - dScrollY);
         break;
     default:  // the screen's centre; the Editor writes no mode above 8
-        x = m_nOffsetX - (w >> 1) + SCREEN_W / 2;
-        y = m_nOffsetY - (h >> 1) + SCREEN_H / 2;
+        x = m_nOffsetX - (w >> 1) + STAGE_VIEW_WIDTH / 2;
+        y = m_nOffsetY - (h >> 1) + STAGE_VIEW_HEIGHT / 2;
         break;
     }
     if (m_bKeepOnScreen) {
         if (x < 0)
             x = 0;
-        else if (x + w >= SCREEN_W - 1)
-            x = SCREEN_W - w;
+        else if (x + w >= STAGE_VIEW_WIDTH - 1)
+            x = STAGE_VIEW_WIDTH - w;
         if (y < TOP_KEPT_FREE)
             y = TOP_KEPT_FREE;
-        else if (y + h >= SCREEN_H - 1)
-            y = SCREEN_H - h;
+        else if (y + h >= STAGE_VIEW_HEIGHT - 1)
+            y = STAGE_VIEW_HEIGHT - h;
     }
     *lpnX = x;
     *lpnY = y;

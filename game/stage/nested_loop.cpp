@@ -32,10 +32,7 @@ NESTEDLOOPHOOKS g_NestedLoopHooks = {nullptr, nullptr, nullptr, nullptr, nullptr
 
 namespace {
 
-enum {
-    BUTTON_DECIDE = 1,       // button 1
-    BUTTON_NEXT_LIST = 8,    // button 4: the next ranking list
-};
+enum { BUTTON_NEXT_LIST = 8 };  // button 4: the next ranking list
 
 // The message check that begins every pass: LOOPMSG_... .
 int32_t PeekLoopMessage()
@@ -127,7 +124,8 @@ int32_t cPauseLoop::CountWait()
         // A new press only: a decide held over from the frame before (or from before the wait)
         // does not end it.
         const cPlayerInput& p1 = m_vInput[0];
-        if (!(p1.m_nButton & BUTTON_DECIDE) || (p1.KeyAt(HISTORY_BUTTON, 1) & BUTTON_DECIDE)) return LOOP_GOES_ON;
+        if (!(p1.m_nButton & STAGE_BUTTON_DECIDE) || (p1.KeyAt(HISTORY_BUTTON, 1) & STAGE_BUTTON_DECIDE))
+            return LOOP_GOES_ON;
         PlaySystemSE(SE_DECIDE);
         // Play ignores the button that is still held when it goes on.
         m_Scene.m_bInputLatch = 1;
@@ -164,7 +162,7 @@ int32_t cWaitKeyLoop::Pass()
     BeginFrame(p1);
     p1.TriggerButtons(0);
     p1.RepeatDirection();
-    if (p1.m_nButton & BUTTON_DECIDE) {
+    if (p1.m_nButton & STAGE_BUTTON_DECIDE) {
         PlaySystemSE(SE_DECIDE);
         return LOOP_ENDED;
     }

@@ -24,6 +24,8 @@ class cEdDirSet;   // movement and geometry: the erase areas
 
 // The life of an object that never expires.
 enum : int32_t { LIFE_FOREVER = 2147483647 };
+// The character kind (m_nKind, the entry's control setting) of a computer character.
+enum { COMPUTER_OPERATED = 1 };
 
 class cObject {
 public:
@@ -96,6 +98,7 @@ public:
     int32_t IsOnScreen() const;
     int32_t IsOnScreenAxes(int32_t bIgnoreX, int32_t bIgnoreY) const;
     // Mode non-zero: inside the map; mode 0: inside the stage area.
+    enum { INSIDE_STAGE_AREA = 0, INSIDE_MAP = 1 };
     int32_t IsInStage(int32_t nMode) const;
     // 1 when the object, off screen, lies beyond the erase area or touches the map's edge.
     int32_t IsOutsideArea(const cEdDirSet& area) const;
@@ -159,6 +162,17 @@ public:
 protected:
     cObject& operator=(const cObject& other) = default;
 };
+
+// The object flies through blocks: no contact test stops it.
+inline bool PassesBlocks(const cObject& obj) { return obj.m_bNoGravity != 0 && obj.m_nContactMode == 0; }
+// The box (position and far edges) moved by (dx, dy).
+inline void MoveBox(cObject& object, double dx, double dy)
+{
+    object.m_dX += dx;
+    object.m_dRight += dx;
+    object.m_dY += dy;
+    object.m_dBottom += dy;
+}
 
 // A velocity held to plus or minus the stage's speed limit per step.
 void LimitSpeed(double& v);

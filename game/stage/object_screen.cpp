@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-enum { VIEW_WIDTH = 640, VIEW_HEIGHT = 480 };
-
 void cObject::CalcScreenRect()
 {
     const cStageScene* lpScene = StageScene();
@@ -25,8 +23,8 @@ int32_t cObject::IsOnScreenAxes(int32_t bIgnoreX, int32_t bIgnoreY) const
     const cStageScene* lpScene = StageScene();
     const double px = lpScene->m_ScrollX.m_dPos;
     const double py = lpScene->m_ScrollY.m_dPos;
-    if (!bIgnoreX && !(m_dRight >= px && px + VIEW_WIDTH > m_dX)) return 0;
-    if (!bIgnoreY && !(m_dBottom >= py && py + VIEW_HEIGHT > m_dY)) return 0;
+    if (!bIgnoreX && !(m_dRight >= px && px + STAGE_VIEW_WIDTH > m_dX)) return 0;
+    if (!bIgnoreY && !(m_dBottom >= py && py + STAGE_VIEW_HEIGHT > m_dY)) return 0;
     return 1;
 }
 
@@ -46,8 +44,9 @@ int32_t cObject::IsOutsideArea(const cEdDirSet& area) const
     const int32_t* abSide = area.m_abSide;
     const int32_t* anDist = area.m_anDist;
     if (abSide[DIR_SET_LEFT] && TruncToInt32(sx.m_dPos - anDist[DIR_SET_LEFT] * 32.0) >= m_dRight) return 1;
-    if (abSide[DIR_SET_RIGHT] && m_dX >= TruncToInt32(sx.m_dPos + VIEW_WIDTH + anDist[DIR_SET_RIGHT] * 32.0)) return 1;
-    if (abSide[DIR_SET_BOTTOM] && m_dY >= TruncToInt32(sy.m_dPos + VIEW_HEIGHT + anDist[DIR_SET_BOTTOM] * 32.0))
+    if (abSide[DIR_SET_RIGHT] && m_dX >= TruncToInt32(sx.m_dPos + STAGE_VIEW_WIDTH + anDist[DIR_SET_RIGHT] * 32.0))
+        return 1;
+    if (abSide[DIR_SET_BOTTOM] && m_dY >= TruncToInt32(sy.m_dPos + STAGE_VIEW_HEIGHT + anDist[DIR_SET_BOTTOM] * 32.0))
         return 1;
     if (abSide[DIR_SET_TOP] && TruncToInt32(sy.m_dPos - anDist[DIR_SET_TOP] * 32.0) >= m_dBottom) return 1;
     // Whatever the area, an object that reaches the map's edge goes.

@@ -2,6 +2,7 @@
 #include "game/stage/picture.h"
 
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/stage/int_clamp.h"
 #include "game/stage/stage_scene.h"
 
@@ -10,7 +11,7 @@ cVector<BMPLOADDATA> g_vPictureRows;
 
 namespace {
 
-enum { FULL_SIZE = 100, BLT_TRANSPARENT = 1 };
+enum { FULL_SIZE = 100 };
 
 }  // namespace
 

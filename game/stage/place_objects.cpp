@@ -4,26 +4,17 @@
 #include "game/stage/chara.h"
 #include "game/stage/item.h"
 #include "game/stage/stage_scene.h"
+#include "model/stage/stage_tables.h"
 
 #include <iterator>
 
 namespace {
 
-enum { CELL_DOTS = 32 };
-
 // The centre of a stage cell in map dots (the border added).
-double CellCentre(int32_t nCell, int32_t nMargin) { return (static_cast<double>(nCell) + nMargin) * CELL_DOTS + 16; }
-
-void MoveBox(cObject& object, double dx, double dy)
+double CellCentre(int32_t nCell, int32_t nMargin)
 {
-    object.m_dX += dx;
-    object.m_dRight += dx;
-    object.m_dY += dy;
-    object.m_dBottom += dy;
+    return (static_cast<double>(nCell) + nMargin) * STAGE_CELL_DOTS + 16;
 }
-
-// Placed objects must lie inside the stage itself, not only inside the map.
-enum { STAGE_AREA = 0 };
 
 }  // namespace
 
@@ -42,7 +33,8 @@ void cStageScene::PlaceCharas(cList<cChara>& list, int32_t nColumn, int32_t nRow
         chara.Setup(*lpNextId, entry, lpCarried, dPlaceX, dPlaceY, static_cast<int16_t>(i));
         chara.SetBlockPos(nColumn, nRow);
         MoveBox(chara, entry.GetOffsetX(i, entry.m_bFaceRight), entry.GetOffsetY(i, entry.m_bFaceRight));
-        if (!chara.IsInStage(STAGE_AREA)) {
+        // Placed objects must lie inside the stage itself, not only inside the map.
+        if (!chara.IsInStage(cObject::INSIDE_STAGE_AREA)) {
             EraseChara(list, it);
             continue;
         }
@@ -60,7 +52,7 @@ void cStageScene::PlaceItems(cList<cItem>& list, int32_t nColumn, int32_t nRow, 
     item.Setup(*lpNextId, entry, 0);
     item.SetBlockPos(nColumn, nRow);
     MoveBox(item, entry.m_nOffsetX, entry.m_nOffsetY);
-    if (!item.IsInStage(STAGE_AREA)) {
+    if (!item.IsInStage(cObject::INSIDE_STAGE_AREA)) {
         list.pop_back();
         return;
     }

@@ -10,15 +10,6 @@ cPlayer::~cPlayer() = default;
 
 namespace {
 
-// Current offset and size = base x n.
-void ScaleArea(HITRECT& r, int32_t n)
-{
-    r.nOffsetX = r.nBaseOffsetX * n;
-    r.nOffsetY = r.nBaseOffsetY * n;
-    r.nWidth = r.nBaseWidth * n;
-    r.nHeight = r.nBaseHeight * n;
-}
-
 // The area's rectangle on one axis from the position in whole dots.
 void PlaceAreaX(HITRECT& r, int32_t x)
 {

@@ -8,8 +8,6 @@
 
 namespace {
 
-enum { VIEW_WIDTH = 640, VIEW_HEIGHT = 480 };
-
 // Unless the axis scrolls by itself, the view is put so that the box's centre is at the centre of
 // the view, held to the scroll limits.
 void FollowOnAxis(cScroll& axis, double dPos, int32_t nSize, int32_t nView)
@@ -35,13 +33,13 @@ int32_t ScreenStart(const cScroll& axis, double dPos, int32_t nPicOffset)
 
 int32_t cPlayer::OnMovedX()
 {
-    FollowOnAxis(StageScene()->m_ScrollX, m_dX, m_nWidth, VIEW_WIDTH);
+    FollowOnAxis(StageScene()->m_ScrollX, m_dX, m_nWidth, STAGE_VIEW_WIDTH);
     return ClampX(m_bNoGravity ? 0 : 1);
 }
 
 int32_t cPlayer::OnMovedY()
 {
-    FollowOnAxis(StageScene()->m_ScrollY, m_dY, m_nHeight, VIEW_HEIGHT);
+    FollowOnAxis(StageScene()->m_ScrollY, m_dY, m_nHeight, STAGE_VIEW_HEIGHT);
     return ClampY(m_bNoGravity ? 0 : 1);
 }
 

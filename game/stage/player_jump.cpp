@@ -24,7 +24,7 @@ const double RIDE_JUMP_FACTOR = 1.0199999809265137;
 // What a rise keeps of its speed when the key is let go early.
 const double CUT_RISE_FACTOR = 0.3;
 
-int32_t Param(const cCommandInstance& move, int32_t i)
+int32_t JumpParam(const cCommandInstance& move, int32_t i)
 {
     const cEdCommand* lpDef = move.m_lpDef;
     if (!lpDef || i >= lpDef->m_ParamList.Count()) return 0;
@@ -36,10 +36,10 @@ int32_t Param(const cCommandInstance& move, int32_t i)
 int32_t HeightForSpeed(const cCommandInstance& move, double h)
 {
     const double nd = g_PlayStage.m_dSubSteps;
-    const double t1 = Param(move, 1) / (10 * nd);
-    const double t3 = Param(move, 3) / (10 * nd);
-    const int32_t nMax = Param(move, 2);
-    const int32_t nMin = Param(move, 4);
+    const double t1 = JumpParam(move, 1) / (10 * nd);
+    const double t3 = JumpParam(move, 3) / (10 * nd);
+    const int32_t nMax = JumpParam(move, 2);
+    const int32_t nMin = JumpParam(move, 4);
     if (h >= t1) return nMax;
     if (h > t3) return TruncToInt32((static_cast<double>(nMax) - nMin) * (h / t1) + nMin);
     return nMin;
@@ -60,7 +60,7 @@ int32_t cPlayer::Jump(cCommandInstance& move)
     const cFlowInstance* lpFlow = lpScene->m_lpFlowContext;
     const bool bKeyConds = lpFlow && !lpFlow->m_vKeyConds.empty();
 
-    const int32_t nType = Param(move, 0);
+    const int32_t nType = JumpParam(move, 0);
     int32_t bHeld = 0;
     if (nType == JUMP_FIXED) {
         bHeld = 1;

@@ -1,8 +1,10 @@
 // Player 1's sight: the part of the sight mask that leaves the hole over the player (or ahead of
 // it for the forward sights), laid over the whole screen.
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/player.h"
+#include "game/stage/scene_records.h"
 #include "game/stage/stage_graphics.h"
 
 namespace {
@@ -11,9 +13,6 @@ enum {
     SIGHT_ALL = 0,            // "画面内全て": no mask
     SIGHT_ROUND_AHEAD = 2,    // "キャラの前方に円形"
     SIGHT_SQUARE_AHEAD = 4,   // "キャラの前方に正方形"
-    SCREEN_W = 640,
-    SCREEN_H = 480,
-    BLT_TRANSPARENT = 1,
 };
 
 // n held to 0 .. nMax (a mask smaller than the screen holds it to 0).
@@ -38,6 +37,6 @@ void cPlayer::DrawSightMask(DDSURFACEDATA* lpScreen)
         const int32_t f = FacingSign();
         sx += f * (m_nDrawWidth >> 1) - f * m_nSightRange;
     }
-    DDBltFast(lpScreen, 0, 0, SCREEN_W, SCREEN_H, lpMask, HoldTo(sx, w - SCREEN_W), HoldTo(sy, h - SCREEN_H),
-              BLT_TRANSPARENT);
+    DDBltFast(lpScreen, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, lpMask, HoldTo(sx, w - STAGE_VIEW_WIDTH),
+              HoldTo(sy, h - STAGE_VIEW_HEIGHT), BLT_TRANSPARENT);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-enum { TEXT_KIND_NAMES = 5, TIME_WIDTH = 8 };
+enum { TIME_WIDTH = 8 };
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void DrawResult(int32_t x, int32_t y, const cVector<int32_t>& ranks)
     RESULTLINES lines = {{d.m_nWorldScore, d.m_nRestTime, d.m_nClearTime, d.m_nRestHP, d.m_nRestSP}, {}, {}};
     const int32_t nMode = g_SceneManager.m_nGameMode;
     const bool bModeKnown = nMode >= 0 && nMode < GAMEMODE_RULES;
-    const std::vector<const char*> names = SystemTexts(g_EdSystem, TEXT_KIND_NAMES, RANKING_KINDS);
+    const std::vector<const char*> names = SystemTexts(g_EdSystem, TEXT_RANKING_KIND_NAMES, RANKING_KINDS);
     for (int32_t k = 0; k < RANKING_KINDS; k++) {
         const bool bStage = k < g_PlayStage.m_vRanking.Count() && g_PlayStage.m_vRanking[k] != 0;
         const bool bMode = g_bTestPlay || (bModeKnown && g_PlayRules.aabRankingKind[nMode][k] != 0);

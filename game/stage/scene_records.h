@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// The Game's screen, which is the stage's view, and the palette colour of the parts of a frame that
+// nothing is drawn over.
+enum { STAGE_VIEW_WIDTH = 640, STAGE_VIEW_HEIGHT = 480, STAGE_EMPTY_COLOR = 16 };
+
 // One scroll axis of the stage.
 class cScroll {
 public:

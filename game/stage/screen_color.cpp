@@ -13,9 +13,9 @@
 
 namespace {
 
-enum { SCREEN_W = 640, SCREEN_H = 480, ALPHA_CLEAR = 255 };
+enum { ALPHA_CLEAR = 255 };
 
-int32_t Param(const cVector<int32_t>& vParams, int32_t n) { return n < vParams.Count() ? vParams[n] : 0; }
+int32_t ColorParam(const cVector<int32_t>& vParams, int32_t n) { return n < vParams.Count() ? vParams[n] : 0; }
 
 // An alpha worked out in doubles, held to 0..255 (a damaged strength gives no wild value).
 int32_t AlphaOf(double dAlpha)
@@ -41,21 +41,21 @@ int32_t FadeInAlpha(const SCREENCOLOR& c)
 
 void SetScreenColorParams(SCREENCOLOR& color, const cVector<int32_t>& vParams, int32_t bDirect3D)
 {
-    const int32_t bRestore = Param(vParams, PARAM_COLOR_RESTORE);
+    const int32_t bRestore = ColorParam(vParams, PARAM_COLOR_RESTORE);
     if (bDirect3D && bRestore && !color.bActive) return;
     color.nPrevRed = color.nRed;
     color.nPrevGreen = color.nGreen;
     color.nPrevBlue = color.nBlue;
     color.nPrevPercent = color.nPercent;
     color.nPrevAlpha = color.nAlpha;
-    color.nRed = static_cast<uint8_t>(Param(vParams, PARAM_COLOR_R));
-    color.nGreen = static_cast<uint8_t>(Param(vParams, PARAM_COLOR_G));
-    color.nBlue = static_cast<uint8_t>(Param(vParams, PARAM_COLOR_B));
-    color.nPercent = Param(vParams, PARAM_COLOR_STRENGTH);
+    color.nRed = static_cast<uint8_t>(ColorParam(vParams, PARAM_COLOR_R));
+    color.nGreen = static_cast<uint8_t>(ColorParam(vParams, PARAM_COLOR_G));
+    color.nBlue = static_cast<uint8_t>(ColorParam(vParams, PARAM_COLOR_B));
+    color.nPercent = ColorParam(vParams, PARAM_COLOR_STRENGTH);
     color.bRestore = bRestore;
-    color.nFadeFrames = ClampToInt32(static_cast<int64_t>(Param(vParams, PARAM_COLOR_TIME)) * 6);
-    color.bFlash = Param(vParams, PARAM_COLOR_FLASH);
-    color.nRepeats = Param(vParams, PARAM_COLOR_FLASHES);
+    color.nFadeFrames = ClampToInt32(static_cast<int64_t>(ColorParam(vParams, PARAM_COLOR_TIME)) * 6);
+    color.bFlash = ColorParam(vParams, PARAM_COLOR_FLASH);
+    color.nRepeats = ColorParam(vParams, PARAM_COLOR_FLASHES);
     color.bActive = 1;
     color.nCounter = 0;
     color.nRepeatCounter = 0;
@@ -140,7 +140,8 @@ void cStageScene::DrawScreenColor(int32_t bFrozen)
     if (!m_ScreenColor.bActive) return;
     if (DDIsDirect3D()) {
         const SCREENCOLORFRAME frame = StepScreenColor(m_ScreenColor, bFrozen, 0);
-        DDChangeColor(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, frame.nAlpha, frame.nRed, frame.nGreen, frame.nBlue);
+        DDChangeColor(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, frame.nAlpha, frame.nRed, frame.nGreen,
+                      frame.nBlue);
         return;
     }
     if (bFrozen) return;

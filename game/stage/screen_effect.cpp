@@ -3,6 +3,7 @@
 #include "game/media/blit.h"
 #include "game/media/effects.h"
 #include "game/media/fill.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/media/screen_query.h"
 #include "game/media/surface_ops.h"
 #include "game/shell/core/std_bitmaps.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-enum { SCREEN_W = 640, SCREEN_H = 480, EMPTY_COLOR = 16, BLT_OPAQUE = 0 };
-enum { P_TIME = 0, P_1, P_2, P_3, P_4 };
-
 // The largest lens the handler draws: wide enough to cover the screen from any centre on it.
 const int64_t kLensRadiusMax = 1200;
 
@@ -26,7 +24,6 @@ const int32_t* Params(const cScrEffect& e) { return e.lpRecord->m_anParam; }
 
 // A divisor that a damaged record gives as 0.
 int32_t NonZero(int32_t n) { return n == 0 ? 1 : n; }
-int32_t AtLeastOne(int32_t n) { return n < 1 ? 1 : n; }
 
 // The effect's value as an amplitude for the blits: a finite double inside the int32 range.
 double Finite(double d)
@@ -46,8 +43,8 @@ int32_t ClampInt(int64_t n, int64_t nLow, int64_t nHigh)
 DDSURFACEDATA* CopyFrame()
 {
     DDSURFACEDATA* lpWork = &g_StdSurfaces[SCREFFECT_WORK_SURFACE];
-    DDBltFast(lpWork, 0, 0, SCREEN_W, SCREEN_H, &BackBuffer, 0, 0, BLT_OPAQUE);
-    DDFillSurface(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, EMPTY_COLOR);
+    DDBltFast(lpWork, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, &BackBuffer, 0, 0, BLT_OPAQUE);
+    DDFillSurface(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, STAGE_EMPTY_COLOR);
     return lpWork;
 }
 
@@ -59,14 +56,16 @@ int32_t None(cScrEffect&, int32_t, const SCREFFECTSCENE&) { return 0; }
 int32_t Move(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&)
 {
     DDSURFACEDATA* lpWork = CopyFrame();
-    DDBltFast(&BackBuffer, e.v.nWork1, e.v.nWork2, SCREEN_W, SCREEN_H, lpWork, 0, 0, BLT_OPAQUE);
+    DDBltFast(&BackBuffer, e.v.nWork1, e.v.nWork2, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, lpWork, 0, 0, BLT_OPAQUE);
     if (bFrozen) return 0;
-    const int32_t nResult = e.Step(0, NonZero(Params(e)[P_TIME]), e.v.dSpeed);
+    const int32_t nResult = e.Step(0, NonZero(Params(e)[EFFECT_PARAM_TIME]), e.v.dSpeed);
     // A new round may have turned to the reversed record: its points are read after the step.
     const int32_t* p = Params(e);
-    const double dTime = NonZero(p[P_TIME]);
-    e.v.nWork1 = TruncToInt32((static_cast<double>(p[P_3]) - p[P_1]) / dTime * e.v.dScrValue + p[P_1]);
-    e.v.nWork2 = TruncToInt32((static_cast<double>(p[P_4]) - p[P_2]) / dTime * e.v.dScrValue + p[P_2]);
+    const double dTime = NonZero(p[EFFECT_PARAM_TIME]);
+    e.v.nWork1 = TruncToInt32((static_cast<double>(p[EFFECT_PARAM_3]) - p[EFFECT_PARAM_1]) / dTime * e.v.dScrValue +
+                              p[EFFECT_PARAM_1]);
+    e.v.nWork2 = TruncToInt32((static_cast<double>(p[EFFECT_PARAM_4]) - p[EFFECT_PARAM_2]) / dTime * e.v.dScrValue +
+                              p[EFFECT_PARAM_2]);
     return nResult;
 }
 
@@ -77,14 +76,14 @@ int32_t Shake(cScrEffect& e, int32_t bFrozen, bool bVertical)
 {
     DDSURFACEDATA* lpWork = CopyFrame();
     const int32_t nOffset = TruncToInt32(e.v.dCurrent);
-    DDBltFast(&BackBuffer, bVertical ? 0 : nOffset, bVertical ? nOffset : 0, SCREEN_W, SCREEN_H, lpWork, 0, 0,
-              BLT_OPAQUE);
+    DDBltFast(&BackBuffer, bVertical ? 0 : nOffset, bVertical ? nOffset : 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT,
+              lpWork, 0, 0, BLT_OPAQUE);
     if (bFrozen) return 0;
     const int32_t* p = Params(e);
-    const int32_t nTime = NonZero(p[P_TIME]);
-    const double dWidth = std::fabs(static_cast<double>(p[P_1]));
-    const double dMove =
-        std::fabs(static_cast<double>(p[P_2]) * static_cast<double>(p[P_1]) * 4.0 / (static_cast<double>(nTime) * 6.0));
+    const int32_t nTime = NonZero(p[EFFECT_PARAM_TIME]);
+    const double dWidth = std::fabs(static_cast<double>(p[EFFECT_PARAM_1]));
+    const double dMove = std::fabs(static_cast<double>(p[EFFECT_PARAM_2]) * static_cast<double>(p[EFFECT_PARAM_1]) *
+                                   4.0 / (static_cast<double>(nTime) * 6.0));
     if (e.v.nWork1 == 0) {
         e.v.dCurrent += dMove;
         if (e.v.dCurrent >= dWidth) {
@@ -108,14 +107,14 @@ int32_t ShakeY(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&) { return S
 int32_t Split(cScrEffect& e, int32_t bFrozen, bool bColumns)
 {
     const int32_t* p = Params(e);
-    const int32_t nLength = bColumns ? SCREEN_W : SCREEN_H;
-    const int32_t nDivisions = AtLeastOne(p[P_3]);
+    const int32_t nLength = bColumns ? STAGE_VIEW_WIDTH : STAGE_VIEW_HEIGHT;
+    const int32_t nDivisions = AtLeastOne(p[EFFECT_PARAM_3]);
     const int32_t nStrip = nLength / nDivisions + (nLength % nDivisions != 0 ? 1 : 0);
     DDSURFACEDATA* lpWork = CopyFrame();
-    DDSplitBlt(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, nStrip, TruncToInt32(e.v.dScrValue), lpWork, 0, 0, BLT_OPAQUE,
-               bColumns ? 1 : 0);
+    DDSplitBlt(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, nStrip, TruncToInt32(e.v.dScrValue), lpWork, 0,
+               0, BLT_OPAQUE, bColumns ? 1 : 0);
     if (bFrozen) return 0;
-    return e.Step(p[P_1], p[P_2], e.v.dSpeed);
+    return e.Step(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], e.v.dSpeed);
 }
 int32_t SplitX(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&) { return Split(e, bFrozen, false); }
 int32_t SplitY(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&) { return Split(e, bFrozen, true); }
@@ -126,11 +125,11 @@ int32_t Wave(cScrEffect& e, int32_t bFrozen, bool bColumns)
 {
     const int32_t* p = Params(e);
     DDSURFACEDATA* lpWork = CopyFrame();
-    DDWaveBlt(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, p[P_3], Finite(e.v.dScrValue), e.v.nWork1, lpWork, 0, 0,
-              BLT_OPAQUE, bColumns ? 1 : 0);
+    DDWaveBlt(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, p[EFFECT_PARAM_3], Finite(e.v.dScrValue),
+              e.v.nWork1, lpWork, 0, 0, BLT_OPAQUE, bColumns ? 1 : 0);
     if (bFrozen) return 0;
     e.v.nWork1 = (e.v.nWork1 + 1) % 360;
-    return e.Step(p[P_1], p[P_2], e.v.dSpeed);
+    return e.Step(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], e.v.dSpeed);
 }
 int32_t WaveX(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&) { return Wave(e, bFrozen, false); }
 int32_t WaveY(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&) { return Wave(e, bFrozen, true); }
@@ -145,35 +144,35 @@ int32_t Blink(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE& scene)
     }
     if (bFrozen) return 0;
     const int32_t* p = Params(e);
-    if (++e.v.nWork2 >= AtLeastOne(p[P_1])) {
+    if (++e.v.nWork2 >= AtLeastOne(p[EFFECT_PARAM_1])) {
         e.v.nWork2 = 0;
         e.v.nWork1 = !e.v.nWork1;
     }
-    return e.Step(0, p[P_TIME], e.v.dSpeed);
+    return e.Step(0, p[EFFECT_PARAM_TIME], e.v.dSpeed);
 }
 
 // Kind 9 "回転": the frame turned by the value in degrees (p1 to p2) about the screen's centre.
 int32_t Rotate(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&)
 {
     DDSURFACEDATA* lpWork = CopyFrame();
-    DDRotationBlt(&BackBuffer, SCREEN_W / 2, SCREEN_H / 2, SCREEN_W, SCREEN_H, SCREEN_W / 2, SCREEN_H / 2,
-                  TruncToInt32(e.v.dScrValue), lpWork, 0, 0, BLT_OPAQUE);
+    DDRotationBlt(&BackBuffer, STAGE_VIEW_WIDTH / 2, STAGE_VIEW_HEIGHT / 2, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT,
+                  STAGE_VIEW_WIDTH / 2, STAGE_VIEW_HEIGHT / 2, TruncToInt32(e.v.dScrValue), lpWork, 0, 0, BLT_OPAQUE);
     if (bFrozen) return 0;
     const int32_t* p = Params(e);
-    return e.Step(p[P_1], p[P_2], e.v.dSpeed);
+    return e.Step(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], e.v.dSpeed);
 }
 
 // Kind 10 "円": only a disc of the value's radius (p1 to p2) around player 1 stays in sight.
 int32_t Circle(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE& scene)
 {
     const int32_t x = scene.nCenterX, y = scene.nCenterY;
-    const int32_t nHalfW = x >= SCREEN_W / 2 ? x : ClampToInt32(int64_t{SCREEN_W} - x);
-    const int32_t nHalfH = y >= SCREEN_H / 2 ? y : ClampToInt32(int64_t{SCREEN_H} - y);
+    const int32_t nHalfW = x >= STAGE_VIEW_WIDTH / 2 ? x : ClampToInt32(int64_t{STAGE_VIEW_WIDTH} - x);
+    const int32_t nHalfH = y >= STAGE_VIEW_HEIGHT / 2 ? y : ClampToInt32(int64_t{STAGE_VIEW_HEIGHT} - y);
     DDSURFACEDATA* lpWork = CopyFrame();
     DDCircleBlt(&BackBuffer, x, y, nHalfW, nHalfH, TruncToInt32(e.v.dScrValue), lpWork, x, y, BLT_OPAQUE);
     if (bFrozen) return 0;
     const int32_t* p = Params(e);
-    return e.Step(p[P_1], p[P_2], e.v.dSpeed);
+    return e.Step(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], e.v.dSpeed);
 }
 
 // Kind 11 "拡大": the factor f = value / 640 (p1 to p2). From f = 1 on a rectangle of the frame
@@ -184,20 +183,21 @@ int32_t Zoom(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE& scene)
     const double f = Finite(e.v.dScrValue) * 0.0015625;
     DDSURFACEDATA* lpWork = CopyFrame();
     if (f >= 1) {
-        const int32_t w = ClampInt(TruncToInt32(SCREEN_W / f), 1, SCREEN_W);
-        const int32_t h = ClampInt(TruncToInt32(SCREEN_H / f), 1, SCREEN_H);
-        const int32_t x = ClampInt(TruncToInt32(scene.nCenterX - SCREEN_W / (f * f)), 0, SCREEN_W - w);
-        const int32_t y = ClampInt(TruncToInt32(scene.nCenterY - SCREEN_H / (f * f)), 0, SCREEN_H - h);
-        DDBlt(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, lpWork, x, y, w, h, BLT_OPAQUE);
+        const int32_t w = ClampInt(TruncToInt32(STAGE_VIEW_WIDTH / f), 1, STAGE_VIEW_WIDTH);
+        const int32_t h = ClampInt(TruncToInt32(STAGE_VIEW_HEIGHT / f), 1, STAGE_VIEW_HEIGHT);
+        const int32_t x = ClampInt(TruncToInt32(scene.nCenterX - STAGE_VIEW_WIDTH / (f * f)), 0, STAGE_VIEW_WIDTH - w);
+        const int32_t y =
+            ClampInt(TruncToInt32(scene.nCenterY - STAGE_VIEW_HEIGHT / (f * f)), 0, STAGE_VIEW_HEIGHT - h);
+        DDBlt(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, lpWork, x, y, w, h, BLT_OPAQUE);
     } else {
-        const int32_t w = TruncToInt32(SCREEN_W * f), h = TruncToInt32(SCREEN_H * f);
+        const int32_t w = TruncToInt32(STAGE_VIEW_WIDTH * f), h = TruncToInt32(STAGE_VIEW_HEIGHT * f);
         if (w > 0 && h > 0)
-            DDBlt(&BackBuffer, (SCREEN_W - w) / 2, (SCREEN_H - h) / 2, w, h, lpWork, 0, 0, SCREEN_W, SCREEN_H,
-                  BLT_OPAQUE);
+            DDBlt(&BackBuffer, (STAGE_VIEW_WIDTH - w) / 2, (STAGE_VIEW_HEIGHT - h) / 2, w, h, lpWork, 0, 0,
+                  STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, BLT_OPAQUE);
     }
     if (bFrozen) return 0;
     const int32_t* p = Params(e);
-    return e.Step(p[P_1], p[P_2], e.v.dSpeed);
+    return e.Step(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], e.v.dSpeed);
 }
 
 // Kind 12 "レンズ": a lens of the value's depth (p1 to p2; smaller magnifies more) at player 1's
@@ -206,28 +206,29 @@ int32_t Zoom(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE& scene)
 int32_t Lens(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE& scene)
 {
     const int32_t* p = Params(e);
-    const int64_t x = int64_t{scene.nCenterX} + p[P_3], y = int64_t{scene.nCenterY} + p[P_4];
+    const int64_t x = int64_t{scene.nCenterX} + p[EFFECT_PARAM_3], y = int64_t{scene.nCenterY} + p[EFFECT_PARAM_4];
     int64_t nFar = std::llabs(x);
-    if (std::llabs(SCREEN_W - x) > nFar) nFar = std::llabs(SCREEN_W - x);
+    if (std::llabs(STAGE_VIEW_WIDTH - x) > nFar) nFar = std::llabs(STAGE_VIEW_WIDTH - x);
     if (std::llabs(y) > nFar) nFar = std::llabs(y);
-    if (std::llabs(SCREEN_H - y) > nFar) nFar = std::llabs(SCREEN_H - y);
+    if (std::llabs(STAGE_VIEW_HEIGHT - y) > nFar) nFar = std::llabs(STAGE_VIEW_HEIGHT - y);
     const int64_t nRadius = nFar * 3 / 2 < kLensRadiusMax ? nFar * 3 / 2 : kLensRadiusMax;
     const int32_t cx = ClampToInt32(x), cy = ClampToInt32(y);
     DDSURFACEDATA* lpWork = CopyFrame();
     DDLensBlt(&BackBuffer, cx, cy, static_cast<int32_t>(nRadius), TruncToInt32(e.v.dScrValue), lpWork, cx, cy,
               BLT_OPAQUE);
     if (bFrozen) return 0;
-    return e.Step(p[P_1], p[P_2], e.v.dSpeed);
+    return e.Step(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], e.v.dSpeed);
 }
 
 // Kind 13 "モザイク": cells of the value's size (p1 to p2).
 int32_t Mosaic(cScrEffect& e, int32_t bFrozen, const SCREFFECTSCENE&)
 {
     DDSURFACEDATA* lpWork = CopyFrame();
-    DDMosaic(&BackBuffer, 0, 0, SCREEN_W, SCREEN_H, TruncToInt32(e.v.dScrValue), lpWork, 0, 0, BLT_OPAQUE);
+    DDMosaic(&BackBuffer, 0, 0, STAGE_VIEW_WIDTH, STAGE_VIEW_HEIGHT, TruncToInt32(e.v.dScrValue), lpWork, 0, 0,
+             BLT_OPAQUE);
     if (bFrozen) return 0;
     const int32_t* p = Params(e);
-    return e.Step(p[P_1], p[P_2], e.v.dSpeed);
+    return e.Step(p[EFFECT_PARAM_1], p[EFFECT_PARAM_2], e.v.dSpeed);
 }
 
 const HANDLER kHandlers[SCREFFECT_KIND_COUNT] = {

@@ -3,8 +3,7 @@
 #include "game/stage/int_clamp.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/scene_records.h"
-
-enum { CELL_DOTS = 32 };
+#include "model/stage/stage_tables.h"
 
 void cScroll::Clamp()
 {
@@ -45,10 +44,10 @@ void cScroll::SetLimits(int32_t nFirst, int32_t nLast, int32_t bFirst, int32_t b
 {
     // Worked in 64 bits: the cells come from the stage file.
     const int64_t nBaseMin = m_nBaseMin;
-    const int64_t nMin = bFirst ? nBaseMin + static_cast<int64_t>(nFirst) * CELL_DOTS : nBaseMin;
+    const int64_t nMin = bFirst ? nBaseMin + static_cast<int64_t>(nFirst) * STAGE_CELL_DOTS : nBaseMin;
     int64_t nMax = m_nBaseMax;
     if (bLast) {
-        nMax = nBaseMin + (static_cast<int64_t>(nLast) + 1) * CELL_DOTS;
+        nMax = nBaseMin + (static_cast<int64_t>(nLast) + 1) * STAGE_CELL_DOTS;
         if (nMax < nMin) nMax = nMin;
     }
     m_nMin = ClampToInt32(nMin);

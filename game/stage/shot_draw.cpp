@@ -1,6 +1,7 @@
 // Drawing a shot or a sword. A shot's 16-dot picture comes from the shot sheet of its facing; a
 // sword's from the surface of its sword type and facing, at the image position of its frame.
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/shot.h"
 #include "game/stage/stage_graphics.h"
@@ -10,7 +11,6 @@
 namespace {
 
 enum {
-    BLT_TRANSPARENT = 1,
     SWORD_SURFACES = 4,       // surfaces per sword type: both facings, then their stretch copies
     SWORD_STRETCH = 2,
     SHOT_GRAPHIC_ROWS = 30,   // graphics per 32-dot column of the shot sheet

@@ -15,7 +15,7 @@ namespace {
 const int32_t kSwordAnim[] = {0, 7, 0, 1, 7, 0, 2, 7, 0, ANIM_CODE_RESTART, 0, 0};
 const int32_t kShotAnim[] = {0, 8, 0, 1, 8, 0, ANIM_CODE_RESTART, 0, 0};
 
-enum { SHOT_CELL = 16 };
+enum { SHOT_DOTS = 16 };  // a shot is drawn in a 16 x 16 cell
 
 }  // namespace
 
@@ -51,19 +51,19 @@ void cShot::Init(int32_t nId, cCharaBase& owner, int32_t nCode, cEdShot& source,
         const int32_t* lpHit = stage.m_anOtherHit[bPlayerShot ? OTHER_HIT_PLAYER_SHOT_CHARA : OTHER_HIT_ENEMY_SHOT_CHARA];
         nWidth = lpBody[0];
         nHeight = lpBody[1];
-        nPicX = SHOT_CELL / 2 - nWidth / 2;
-        nPicY = SHOT_CELL / 2 - nHeight / 2;
+        nPicX = SHOT_DOTS / 2 - nWidth / 2;
+        nPicY = SHOT_DOTS / 2 - nHeight / 2;
         nHitW = lpHit[0];
         nHitH = lpHit[1];
         // Offsets from the position (the body's top left): the cell starts nPic before it.
-        nHitX = SHOT_CELL / 2 - nHitW / 2 - nPicX;
-        nHitY = SHOT_CELL / 2 - nHitH / 2 - nPicY;
+        nHitX = SHOT_DOTS / 2 - nHitW / 2 - nPicX;
+        nHitY = SHOT_DOTS / 2 - nHitH / 2 - nPicY;
         m_bIsShot = 1;
     }
     m_nOwnerId = owner.m_nId;
 
     InitObject(nId, owner.m_nKind, owner.m_nInputIndex, m_Params.m_nFaction, m_Params.m_nGraphic, SHOT_ANIM_TABLE,
-               bSword ? 0 : 1, nPicX, nPicY, nWidth, nHeight, SHOT_CELL, SHOT_CELL, nFacing, 1, spawn.nCloneIndex);
+               bSword ? 0 : 1, nPicX, nPicY, nWidth, nHeight, SHOT_DOTS, SHOT_DOTS, nFacing, 1, spawn.nCloneIndex);
     // "使用者と同じ": the shot fights for the owner's side; the owner stays as it is.
     if (m_Params.m_bUserFaction) m_nGroup = owner.m_nGroup;
 

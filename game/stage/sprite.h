@@ -53,6 +53,9 @@ extern cVector<DDSURFACEDATA> g_vCharaBmpSurfaces;
 int32_t LocateSprite(SPRITESOURCE& src, int32_t nDrawKind, int32_t nSourceKind, int32_t nCell, int32_t nFrame,
                      const cObject* lpObject, int32_t nExtra);
 
+// The side of the icons of graphics (the message icons, the extra-life icon, the carried-item icon).
+enum { GRAPHIC_ICON_SIZE = 16 };
+
 // Draws one cell of a graphic as a transparent 16 x 16 icon at (x, y) of the screen, unmirrored.
 // 1 when drawn, 0 when the number lies outside its sheets or the kind draws nothing.
 int32_t DrawGraphicIcon(DDSURFACEDATA* lpScreen, int32_t x, int32_t y, int32_t nSourceKind, int32_t nCell,

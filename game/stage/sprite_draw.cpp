@@ -1,18 +1,17 @@
 // The 16 x 16 icons of graphics (message icons, the carried-item icon over a character).
 #include "game/media/blit.h"
+#include "game/media/pixels/pixel_blits.h"
 #include "game/shell/core/std_bitmaps.h"
 #include "game/stage/sprite.h"
 #include "model/database/database.h"
 
 namespace {
 
-enum { BLT_TRANSPARENT = 1, ICON = 16 };
-
 // A 32 x 32 (or s x 32 square) cell shrunk to the icon.
 int32_t Shrink(DDSURFACEDATA* lpScreen, int32_t x, int32_t y, DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy,
                int32_t nSize)
 {
-    DDBlt(lpScreen, x, y, ICON, ICON, lpSrc, sx, sy, nSize, nSize, BLT_TRANSPARENT);
+    DDBlt(lpScreen, x, y, GRAPHIC_ICON_SIZE, GRAPHIC_ICON_SIZE, lpSrc, sx, sy, nSize, nSize, BLT_TRANSPARENT);
     return 1;
 }
 
@@ -31,7 +30,8 @@ int32_t DrawGraphicIcon(DDSURFACEDATA* lpScreen, int32_t x, int32_t y, int32_t n
         return Shrink(lpScreen, x, y, &g_StdSurfaces[22 + 2 * (nCell / 15)], nFrame * 32, nCell % 15 * 32, 32);
     case SPRITE_ITEM:
         // "bmp\Item_Mini.bmp" holds the half-size item pictures.
-        DDBltFast(lpScreen, x, y, ICON, ICON, &g_StdSurfaces[42], nCell / 15 * 32, nCell % 15 * 16, BLT_TRANSPARENT);
+        DDBltFast(lpScreen, x, y, GRAPHIC_ICON_SIZE, GRAPHIC_ICON_SIZE, &g_StdSurfaces[42], nCell / 15 * 32,
+                  nCell % 15 * 16, BLT_TRANSPARENT);
         return 1;
     case SPRITE_SHOT:
         if (nCell >= 120) return 0;

@@ -58,7 +58,7 @@ BMPLOADDATA CompanionRow(const std::string& strFile, int32_t nMirrorW)
     return row;
 }
 
-void Append(cVector<DDSURFACEDATA>& vSurfaces, cVector<BMPLOADDATA>& vRows, const BMPLOADDATA& row)
+void AppendSurface(cVector<DDSURFACEDATA>& vSurfaces, cVector<BMPLOADDATA>& vRows, const BMPLOADDATA& row)
 {
     vSurfaces.push_back(DDSURFACEDATA{});
     vRows.push_back(row);
@@ -85,10 +85,10 @@ void LoadPair(cVector<DDSURFACEDATA>& vSurfaces, cVector<BMPLOADDATA>& vRows, co
               const std::string& b, int32_t nMirrorB, const char* lpFailure)
 {
     const int32_t nFirst = vSurfaces.Count();
-    Append(vSurfaces, vRows, PlainRow(a, nMirrorA));
-    Append(vSurfaces, vRows, PlainRow(b, nMirrorB));
-    Append(vSurfaces, vRows, CompanionRow(a, nMirrorA));
-    Append(vSurfaces, vRows, CompanionRow(b, nMirrorB));
+    AppendSurface(vSurfaces, vRows, PlainRow(a, nMirrorA));
+    AppendSurface(vSurfaces, vRows, PlainRow(b, nMirrorB));
+    AppendSurface(vSurfaces, vRows, CompanionRow(a, nMirrorA));
+    AppendSurface(vSurfaces, vRows, CompanionRow(b, nMirrorB));
     const char* const lpNames[4] = {a.c_str(), b.c_str(), a.c_str(), b.c_str()};
     LoadFromRows(vSurfaces, vRows, nFirst, 4, lpFailure, lpNames);
     vSurfaces[nFirst + 2].lpShareSD = &vSurfaces[nFirst];
@@ -146,8 +146,8 @@ void cStageScene::LoadEffectBitmaps()
         const int32_t nFirst = g_vEffectSurfaces.Count();
         BMPLOADDATA plain = PlainRow(effect.m_strPath, 0);
         plain.bOptional = 1;
-        Append(g_vEffectSurfaces, g_vEffectRows, plain);
-        Append(g_vEffectSurfaces, g_vEffectRows, CompanionRow(effect.m_strPath, 0));
+        AppendSurface(g_vEffectSurfaces, g_vEffectRows, plain);
+        AppendSurface(g_vEffectSurfaces, g_vEffectRows, CompanionRow(effect.m_strPath, 0));
         const char* const lpNames[2] = {effect.m_strName.c_str(), effect.m_strName.c_str()};
         LoadFromRows(g_vEffectSurfaces, g_vEffectRows, nFirst, 2, "エフェクト %s 読み込み失敗！", lpNames);
         g_vEffectSurfaces[nFirst + 1].lpShareSD = &g_vEffectSurfaces[nFirst];

@@ -21,6 +21,18 @@ enum {
     STD_SIGHT_HOLE = 66,        // the circle hole of a round sight
 };
 
+// The standard surfaces that the stage's drawing reads besides its own.
+enum {
+    STD_MARKS = 43,             // "bmp\Mark.bmp": the marks over characters, items and blocks
+    STD_MARKS_STRETCH = 44,     // its copy for scaled blits
+    STD_ACCESSORY = 49,         // "bmp\Accessory.bmp": the cursor, the icons and the gauges
+    STD_WORDS = 51,             // "bmp\Word.bmp": "STAGE", "READY", "CLEAR！", "GAMEOVER" and the digits
+};
+
+// The marks: mark m is the 32-dot cell in column m / 15 and row m % 15 of the mark sheet. An entry
+// whose mark setting is MARK_SHOWN draws its mark over its picture.
+enum { MARK_DOTS = 32, MARK_ROWS = 15, MARK_SHOWN = 1 };
+
 enum {
     SHOT_CELL_ROWS = 30,        // rows of the shot sheet, each two 16-dot cells high on the cell sheets
     SHOT_CELL_PAIRS = 4,        // column pairs of 16-dot cells in a row

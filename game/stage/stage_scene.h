@@ -48,6 +48,20 @@ enum {
     RESULT_RANKINGS = 5,
 };
 
+// The buttons of player 1's button word (button i + 1 is bit i) that the stage's menus and key
+// waits read.
+enum {
+    STAGE_BUTTON_DECIDE = 1,  // button 1
+    STAGE_BUTTON_CANCEL = 2,  // button 2
+};
+
+// The block summon types (the summon command's m_nSummonBlockMode).
+enum {
+    BLOCK_SUMMON_PUT = 0,     // "ブロックを召喚"
+    BLOCK_SUMMON_ERASE = 1,   // "ブロックを消す"
+    BLOCK_SUMMON_TOGGLE = 2,  // "ブロックがなければ召喚、ブロックがあれば消す"
+};
+
 class cStageScene : public cScene {
 public:
     // Object lists empty, eight empty group lists of each kind, stage variables 0, no running

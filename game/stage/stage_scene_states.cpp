@@ -26,6 +26,7 @@
 #include "game/stage/replay_keys.h"
 #include "game/stage/result_panel.h"
 #include "game/stage/sound_requests.h"
+#include "game/stage/stage_graphics.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_load.h"
 #include "game/stage/stage_scene.h"
@@ -39,12 +40,6 @@
 
 namespace {
 
-// Rows of the standard surface table that the stage reads.
-enum {
-    SURFACE_CURSOR = 49,   // bmp\Accessory.bmp
-    SURFACE_WORDS = 51,    // bmp\Word.bmp: "STAGE", "READY", "CLEAR！", "GAMEOVER" and the digits
-};
-
 const int kBackSurfaces[STAGE_BACK_COUNT] = {55, 56, 57, 58, 59, 60, 61, 62};
 
 // The system texts of the menus: the pause menu (quit, resume, retry) and the retry menu after a
@@ -56,7 +51,7 @@ enum { TEXT_PAUSE_MENU = 19, TEXT_RETRY_MENU = 22, TEXT_REGISTER_CAPTION = 27 };
 int32_t s_PauseMenuPos[4] = {320, 272, 0, 0};
 int32_t s_RetryMenuPos[4] = {320, 272, 0, 0};
 
-enum { BUTTON_DECIDE = 1, BUTTON_CANCEL = 2, MENU_BUTTONS = 3 };
+enum { MENU_BUTTONS = STAGE_BUTTON_DECIDE | STAGE_BUTTON_CANCEL };
 enum { READY_FRAMES = 80, RESULT_FRAMES = 200 };
 // Where the result panel is drawn.
 enum { RESULT_PANEL_X = 336, RESULT_PANEL_Y = 224 };
@@ -95,7 +90,7 @@ void DrawMenu(int32_t* lpPos, int32_t nFirst, int32_t nItems)
     if (g_StageHooks.pfnDrawMenuTexts) g_StageHooks.pfnDrawMenuTexts(lpPos[0], lpPos[1], nFirst, nItems, 1);
     if (g_MenuCursor.m_lpCurrent) {
         const int32_t* v = g_MenuCursor.m_lpCurrent->nValue;
-        DDBltFast(&BackBuffer, lpPos[0] + v[CURSOR_X], v[CURSOR_Y], 16, 16, &g_StdSurfaces[SURFACE_CURSOR], 64, 0, 1);
+        DDBltFast(&BackBuffer, lpPos[0] + v[CURSOR_X], v[CURSOR_Y], 16, 16, &g_StdSurfaces[STD_ACCESSORY], 64, 0, 1);
     }
 }
 
@@ -220,7 +215,7 @@ void cStageScene::Enter()
 void cStageScene::StateReady()
 {
     Draw(0, 1, 0, 1);
-    DDSURFACEDATA* lpWords = &g_StdSurfaces[SURFACE_WORDS];
+    DDSURFACEDATA* lpWords = &g_StdSurfaces[STD_WORDS];
     const bool bSkip = g_bFromEditor && g_bTestPlay;
     if (!bSkip) {
         if (g_SceneManager.m_nStartType == START_REPLAY) {
@@ -278,7 +273,7 @@ void cStageScene::StatePause()
     uint16_t nDir = 0;
     const uint16_t nButtons = MenuInput(nDir);
     MoveMenuCursor(nDir, 0, s_PauseMenuPos[1], nItems);
-    if (nButtons & BUTTON_DECIDE) {
+    if (nButtons & STAGE_BUTTON_DECIDE) {
         PlaySystemSE(SE_DECIDE);
         switch (CursorRow()) {
         case 0:
@@ -305,7 +300,7 @@ void cStageScene::StatePause()
             return;
         }
     }
-    if (nButtons & BUTTON_CANCEL) {
+    if (nButtons & STAGE_BUTTON_CANCEL) {
         PlaySystemSE(SE_CANCEL);
         m_bInputLatch = 1;
         m_nState = m_nSavedState;
@@ -335,8 +330,9 @@ void cStageScene::StateResult()
     }
     uint16_t nDir = 0;
     const uint16_t nButtons = MenuInput(nDir);
-    const bool bLeave = g_PlayStage.m_bNoClearWait ? m_nReadyCounter >= RESULT_FRAMES
-                                                   : (nButtons & BUTTON_DECIDE) && m_nReadyCounter >= RESULT_FRAMES;
+    const bool bLeave = g_PlayStage.m_bNoClearWait
+                            ? m_nReadyCounter >= RESULT_FRAMES
+                            : (nButtons & STAGE_BUTTON_DECIDE) && m_nReadyCounter >= RESULT_FRAMES;
     if (bLeave) {
         // With the registration on decide, a ranked result is entered now; otherwise decide
         // sounds, only when the player decided (auto-advance leaves silently).
@@ -361,7 +357,7 @@ void cStageScene::StateResult()
     }
     if (g_PlayStage.m_bShowClear) {
         m_nReadyCounter += 4;
-        DDSURFACEDATA* lpWords = &g_StdSurfaces[SURFACE_WORDS];
+        DDSURFACEDATA* lpWords = &g_StdSurfaces[STD_WORDS];
         if (m_nReadyCounter < 100)
             DDSplitBlt(&BackBuffer, 256, 192, 128, 32, 1, 100 - m_nReadyCounter, lpWords, 0, 64, 1, 0);
         else
@@ -383,7 +379,7 @@ void cStageScene::StateRetryMenu()
     uint16_t nDir = 0;
     const uint16_t nButtons = MenuInput(nDir);
     MoveMenuCursor(nDir, 0, s_RetryMenuPos[1], 2);
-    if (nButtons & BUTTON_DECIDE) {
+    if (nButtons & STAGE_BUTTON_DECIDE) {
         PlaySystemSE(SE_DECIDE);
         if (CursorRow() == 0) {
             SetStage(1, 0);
@@ -410,7 +406,7 @@ void cStageScene::StateWaitKey()
     }
     SaveReplayByKey();
     uint16_t nDir = 0;
-    if (MenuInput(nDir) & BUTTON_DECIDE) {
+    if (MenuInput(nDir) & STAGE_BUTTON_DECIDE) {
         PlaySystemSE(SE_DECIDE);
         m_nState = STAGE_LEAVE;
         g_SceneManager.m_nNextScene = SCENE_TITLE;
@@ -418,7 +414,7 @@ void cStageScene::StateWaitKey()
     }
     Draw(0, 1, 0, 1);
     if (g_PlayStage.m_bShowGameOver)
-        DDBltFast(&BackBuffer, 248, 224, 144, 32, &g_StdSurfaces[SURFACE_WORDS], 0, 96, 1);
+        DDBltFast(&BackBuffer, 248, 224, 144, 32, &g_StdSurfaces[STD_WORDS], 0, 96, 1);
 }
 
 void cStageScene::Leave()

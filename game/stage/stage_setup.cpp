@@ -28,6 +28,7 @@
 #include "game/stage/stage_graphics.h"
 #include "game/stage/stage_load.h"
 #include "game/stage/stage_scene.h"
+#include "model/stage/stage_tables.h"
 #include "model/system/system.h"
 
 #include <algorithm>
@@ -37,10 +38,7 @@
 namespace {
 
 enum {
-    CELL_DOTS = 32,
     BORDER_CELLS = 10,  // the empty border around the stage on every side
-    VIEW_WIDTH = 640,
-    VIEW_HEIGHT = 480,
     PLACED_CHARA = 1,   // the type of a placed character that is not the player
     TIME_LIMIT_OFF = 999,
 };
@@ -123,10 +121,10 @@ void LayOutAxis(cScroll& axis, int32_t nAxis, int32_t nCells, int32_t nView)
     axis.m_nAxis = nAxis;
     axis.m_nView = nView;
     axis.m_nMargin = BORDER_CELLS;
-    axis.m_nExtent = (nCells + 2 * BORDER_CELLS) * CELL_DOTS;
+    axis.m_nExtent = (nCells + 2 * BORDER_CELLS) * STAGE_CELL_DOTS;
     axis.m_nCells = nCells + 2 * BORDER_CELLS;
-    axis.m_nBaseMin = BORDER_CELLS * CELL_DOTS;
-    axis.m_nBaseMax = (nCells + BORDER_CELLS) * CELL_DOTS;
+    axis.m_nBaseMin = BORDER_CELLS * STAGE_CELL_DOTS;
+    axis.m_nBaseMax = (nCells + BORDER_CELLS) * STAGE_CELL_DOTS;
     if (axis.m_nBaseMax < 0) axis.m_nBaseMax = 0;
 }
 
@@ -136,7 +134,7 @@ void LayOutAxes(cStageScene& s)
     // Horizontal: a block-map row is the smallest power of two longer than the stage with its
     // borders.
     cScroll& x = s.m_ScrollX;
-    LayOutAxis(x, 0, stage.m_nWidth, VIEW_WIDTH);
+    LayOutAxis(x, 0, stage.m_nWidth, STAGE_VIEW_WIDTH);
     x.m_nStride = 1;
     x.m_nShift = 0;
     while (x.m_nStride <= stage.m_nWidth + 2 * BORDER_CELLS - 1 && x.m_nShift < 30) {
@@ -147,7 +145,7 @@ void LayOutAxes(cStageScene& s)
     x.SetLimits(stage.m_nLimitLeft, stage.m_nLimitRight, stage.m_bLimitLeft, stage.m_bLimitRight);
 
     cScroll& y = s.m_ScrollY;
-    LayOutAxis(y, 1, stage.m_nHeight, VIEW_HEIGHT);
+    LayOutAxis(y, 1, stage.m_nHeight, STAGE_VIEW_HEIGHT);
     y.m_nStride = y.m_nCells;
     y.m_nShift = 0;
     y.SetAutoScroll(stage.m_nScrollModeY != 0, stage.m_nAutoScrollY);
@@ -201,8 +199,8 @@ void SetUpPlayer(cStageScene& s)
     if (nEntry < 0) return;
     cEdChara& entry = stage.m_vChara[nEntry];
     cPlayer& player = s.m_vPlayers[0];
-    const double dPlaceX = (static_cast<double>(entry.m_nX) + s.m_ScrollX.m_nMargin) * CELL_DOTS + 16;
-    const double dPlaceY = (static_cast<double>(entry.m_nY) + s.m_ScrollY.m_nMargin) * CELL_DOTS + 16;
+    const double dPlaceX = (static_cast<double>(entry.m_nX) + s.m_ScrollX.m_nMargin) * STAGE_CELL_DOTS + 16;
+    const double dPlaceY = (static_cast<double>(entry.m_nY) + s.m_ScrollY.m_nMargin) * STAGE_CELL_DOTS + 16;
     player.Setup(s.m_nNextCharaId++, entry, dPlaceX, dPlaceY);
     player.SetBlockPosX(entry.m_nX);
     player.SetBlockPosY(entry.m_nY);
@@ -221,9 +219,9 @@ void SetUpPlayer(cStageScene& s)
 void PlaceCamera(cStageScene& s)
 {
     cPlayer& player = s.m_vPlayers[0];
-    s.m_ScrollX.m_dPos = player.m_dX - VIEW_WIDTH / 2 + player.m_nWidth / 2;
+    s.m_ScrollX.m_dPos = player.m_dX - STAGE_VIEW_WIDTH / 2 + player.m_nWidth / 2;
     s.m_ScrollX.Clamp();
-    s.m_ScrollY.m_dPos = player.m_dY - VIEW_HEIGHT / 2 + player.m_nHeight / 2;
+    s.m_ScrollY.m_dPos = player.m_dY - STAGE_VIEW_HEIGHT / 2 + player.m_nHeight / 2;
     s.m_ScrollY.Clamp();
     player.CalcScreenRectCamera();
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-void Append(std::string& text, const char* lpFormat, ...) TS_PRINTF(2, 3);
-void Append(std::string& text, const char* lpFormat, ...)
+void AppendFormat(std::string& text, const char* lpFormat, ...) TS_PRINTF(2, 3);
+void AppendFormat(std::string& text, const char* lpFormat, ...)
 {
     std::string line;
     va_list args;
@@ -35,15 +35,15 @@ std::string Bits(double d)
 
 void Object(std::string& text, const char* lpClass, const cObject& o)
 {
-    Append(text, "%s id=%d x=%s y=%s vx=%s vy=%s facing=%d group=%d active=%d onscreen=%d", lpClass, o.m_nId,
-                      Bits(o.m_dX).c_str(), Bits(o.m_dY).c_str(), Bits(o.m_dVx).c_str(), Bits(o.m_dVy).c_str(),
-                      o.m_nFacing, o.m_nGroup, o.m_bActive, o.m_bOnScreen);
+    AppendFormat(text, "%s id=%d x=%s y=%s vx=%s vy=%s facing=%d group=%d active=%d onscreen=%d", lpClass, o.m_nId,
+                 Bits(o.m_dX).c_str(), Bits(o.m_dY).c_str(), Bits(o.m_dVx).c_str(), Bits(o.m_dVy).c_str(),
+                 o.m_nFacing, o.m_nGroup, o.m_bActive, o.m_bOnScreen);
 }
 
 void Chara(std::string& text, const char* lpClass, const cCharaBase& c)
 {
     Object(text, lpClass, c);
-    Append(text, " hp=%d sp=%d dead=%d kind=%d\n", c.m_nHP, c.m_nSP, c.m_bDead, c.m_nKind);
+    AppendFormat(text, " hp=%d sp=%d dead=%d kind=%d\n", c.m_nHP, c.m_nSP, c.m_bDead, c.m_nKind);
 }
 
 }  // namespace
@@ -51,13 +51,13 @@ void Chara(std::string& text, const char* lpClass, const cCharaBase& c)
 std::string StageStateText(const cStageScene& scene)
 {
     std::string text;
-    Append(text, "state=%d substate=%d steps=%d frames=%d time=%d limit=%d end=%d ready=%d,%d\n", scene.m_nState,
-                      scene.m_nSubState, scene.m_nLogicStepCount, scene.m_nPlayFrames, scene.m_nPlayTime,
-                      scene.m_nTimeLimit, scene.m_nEndRequest, scene.m_nReadyCounter, scene.m_nReadyCounter2);
-    Append(text, "scroll=%s,%s random=%08" PRIx32 " seed=%d\n", Bits(scene.m_ScrollX.m_dPos).c_str(),
-                      Bits(scene.m_ScrollY.m_dPos).c_str(), GetRandomState(), scene.m_nRandomSeed);
-    Append(text, "lives=%d part=%d score=%d world=%d total=%d\n", g_PlayData.m_nLives, g_PlayData.m_nPart,
-                      g_PlayData.m_nPartScore, g_PlayData.m_nWorldScore, g_PlayData.m_nTotalScore);
+    AppendFormat(text, "state=%d substate=%d steps=%d frames=%d time=%d limit=%d end=%d ready=%d,%d\n", scene.m_nState,
+                 scene.m_nSubState, scene.m_nLogicStepCount, scene.m_nPlayFrames, scene.m_nPlayTime,
+                 scene.m_nTimeLimit, scene.m_nEndRequest, scene.m_nReadyCounter, scene.m_nReadyCounter2);
+    AppendFormat(text, "scroll=%s,%s random=%08" PRIx32 " seed=%d\n", Bits(scene.m_ScrollX.m_dPos).c_str(),
+                 Bits(scene.m_ScrollY.m_dPos).c_str(), GetRandomState(), scene.m_nRandomSeed);
+    AppendFormat(text, "lives=%d part=%d score=%d world=%d total=%d\n", g_PlayData.m_nLives, g_PlayData.m_nPart,
+                 g_PlayData.m_nPartScore, g_PlayData.m_nWorldScore, g_PlayData.m_nTotalScore);
     for (const cPlayer& p : scene.m_vPlayers) Chara(text, "player", p);
     for (const cChara& c : scene.m_lCharas) Chara(text, "chara", c);
     for (const cItem& i : scene.m_lItems) {

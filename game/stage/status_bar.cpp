@@ -11,6 +11,7 @@
 #include "game/stage/int_clamp.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/sound_requests.h"
+#include "game/stage/stage_graphics.h"
 #include "game/stage/stage_scene.h"
 #include "game/stage/stage_text.h"
 #include "model/system/system.h"
@@ -26,8 +27,6 @@ enum {
     ITEM_SP = 3,
     ITEM_LIVES = 4,
     SURFACE_STATUS_BAR = 46, // bmp\StatusWindow.bmp
-    SURFACE_CURSOR = 49,     // bmp\Accessory.bmp: the icons and the gauges
-    SURFACE_WORDS = 51,      // bmp\Word.bmp: the digits of the time limit
     BAR_WIDTH = 640,
     BAR_HEIGHT = 20,
     BAR_ROOM = 638,
@@ -63,9 +62,9 @@ void DrawItemText(int32_t x, const cEdStatusItem& item, const char* lpValue)
     DrawStageText(STAGE_FONT_STANDARD, x, ITEM_Y, text.c_str());
 }
 
-void DrawGauge(int32_t x, int32_t i, const cEdStatusItem& item, int32_t nValue, int32_t nMax)
+void DrawStatusGauge(int32_t x, int32_t i, const cEdStatusItem& item, int32_t nValue, int32_t nMax)
 {
-    DDSURFACEDATA* lpCursor = &g_StdSurfaces[SURFACE_CURSOR];
+    DDSURFACEDATA* lpCursor = &g_StdSurfaces[STD_ACCESSORY];
     const int32_t nColumn = i == ITEM_HP ? 0 : 64;
     if (!item.m_bSymbol) DrawStageText(STAGE_FONT_STANDARD, x, ITEM_Y, item.m_strLabel.c_str());
     const int32_t gx = x + LabelWidth(item);
@@ -107,14 +106,14 @@ void cStageScene::DrawStatusBar()
         if (!item.m_bShow) continue;
         const int32_t x = ClampToInt32(nX);
         if (item.m_bSymbol)
-            DDBltFast(&BackBuffer, x, ITEM_Y, ICON, ICON, &g_StdSurfaces[SURFACE_CURSOR], i * ICON, 32, 1);
+            DDBltFast(&BackBuffer, x, ITEM_Y, ICON, ICON, &g_StdSurfaces[STD_ACCESSORY], i * ICON, 32, 1);
         char szValue[16];
         switch (i) {
         case ITEM_HP:
-            DrawGauge(x, i, item, lpPlayer ? lpPlayer->m_nHP : 0, lpPlayer ? lpPlayer->m_Entry.m_nHP : 0);
+            DrawStatusGauge(x, i, item, lpPlayer ? lpPlayer->m_nHP : 0, lpPlayer ? lpPlayer->m_Entry.m_nHP : 0);
             break;
         case ITEM_SP:
-            DrawGauge(x, i, item, lpPlayer ? lpPlayer->m_nSP : 0, lpPlayer ? lpPlayer->m_Entry.m_nSP : 0);
+            DrawStatusGauge(x, i, item, lpPlayer ? lpPlayer->m_nSP : 0, lpPlayer ? lpPlayer->m_Entry.m_nSP : 0);
             break;
         case ITEM_LIVES:
             if (g_PlayData.m_nLives == UNLIMITED_LIVES) {
@@ -136,7 +135,7 @@ void cStageScene::DrawStatusBar()
 void cStageScene::DrawTimeLimit(int32_t bWarning)
 {
     if (m_bTimeLimitOff) return;
-    DDDrawNumber(&BackBuffer, 272, 24, 32, 32, &g_StdSurfaces[SURFACE_WORDS], 0, 160, 1, m_nTimeLimit, 3, 0);
+    DDDrawNumber(&BackBuffer, 272, 24, 32, 32, &g_StdSurfaces[STD_WORDS], 0, 160, 1, m_nTimeLimit, 3, 0);
     // The frame counter of the time limit is at 0 once per counted second.
     if (bWarning && m_nTimeLimit >= 1 && m_nTimeLimit <= g_PlayStage.m_nWarningTime &&
         EveryNFrames(2, g_SceneManager.m_nFps))

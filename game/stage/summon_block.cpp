@@ -11,6 +11,7 @@
 #include "game/stage/conditions.h"
 #include "game/stage/stage_scene.h"
 #include "model/palette/palette.h"
+#include "model/stage/stage_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,21 +19,13 @@
 
 namespace {
 
-enum {
-    SUMMON_PUT = 0,     // "ブロックを召喚"
-    SUMMON_ERASE = 1,   // "ブロックを消す"
-    SUMMON_TOGGLE = 2,  // "ブロックがなければ召喚、ブロックがあれば消す"
-    CELL_SHIFT = 5,
-    CELL_DOTS = 32,
-};
-
 // The column (or row) of a summon coordinate: trunc(v + 16.5) >> 5; -1 for a point left of (or
 // above) the map, or one that is no number or too large to be a dot.
 int32_t SummonCell(double v)
 {
     const double d = std::trunc(v + 16.5);
     if (!(d >= 0) || d > 2147483647.0) return -1;
-    return static_cast<int32_t>(d) >> CELL_SHIFT;
+    return static_cast<int32_t>(d) >> BLOCK_CELL_SHIFT;
 }
 
 // The cell becomes the empty block of the common palette, its satisfied flag cleared.
@@ -74,9 +67,9 @@ int32_t cStageScene::SummonBlock(double x, double y, const cEdShot& params, cons
     if (g_vBlockMap[nCell].m_bNoSummon) return 0;
 
     switch (params.m_nSummonBlockMode) {
-    case SUMMON_ERASE: EraseCell(nCell); return 1;
-    case SUMMON_PUT: return PutBlock(*this, nCell, nColumn, nRow, params, entry);
-    case SUMMON_TOGGLE: {
+    case BLOCK_SUMMON_ERASE: EraseCell(nCell); return 1;
+    case BLOCK_SUMMON_PUT: return PutBlock(*this, nCell, nColumn, nRow, params, entry);
+    case BLOCK_SUMMON_TOGGLE: {
         if (std::find(m_vToggledCells.begin(), m_vToggledCells.end(), nCell) != m_vToggledCells.end()) return 0;
         const cEdBlock& cell = g_vBlockMap[nCell];
         if (cell.m_nGraphic != 0 && TestBlockConditions(cell))
@@ -93,10 +86,10 @@ int32_t cStageScene::SummonBlock(double x, double y, const cEdShot& params, cons
 int32_t cStageScene::CheckSummonedBlock(int32_t nCell, int32_t nColumn, int32_t nRow, const cEdShot& params)
 {
     const cEdBlock& block = g_vBlockMap[nCell];
-    const double dLeft = static_cast<double>(nColumn) * CELL_DOTS;
-    const double dTop = static_cast<double>(nRow) * CELL_DOTS;
-    const double dRight = dLeft + CELL_DOTS - 0.1;
-    const double dBottom = dTop + CELL_DOTS - 0.1;
+    const double dLeft = static_cast<double>(nColumn) * STAGE_CELL_DOTS;
+    const double dTop = static_cast<double>(nRow) * STAGE_CELL_DOTS;
+    const double dRight = dLeft + STAGE_CELL_DOTS - 0.1;
+    const double dBottom = dTop + STAGE_CELL_DOTS - 0.1;
     // Whoever the block stops and covers is held against being squeezed out of it for two steps.
     for (cPlayer& player : m_vPlayers) {
         if (player.m_bDead || block.GetHitType(player.m_nGroup) == 0) continue;

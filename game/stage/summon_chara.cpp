@@ -12,19 +12,10 @@
 
 namespace {
 
-// A summoned object must lie inside the stage itself, not only inside the map.
-enum { STAGE_AREA = 0, HALF_CELL = 16 };
-
-void MoveBox(cObject& object, double dx, double dy)
-{
-    object.m_dX += dx;
-    object.m_dRight += dx;
-    object.m_dY += dy;
-    object.m_dBottom += dy;
-}
+enum { HALF_CELL = 16 };
 
 // As cChara::SetBlockPos, on the cell whose top-left is (dLeft, dTop) in map dots.
-void PutOnCellAt(cChara& chara, double dLeft, double dTop)
+void PutCharaOnCellAt(cChara& chara, double dLeft, double dTop)
 {
     chara.m_dX = dLeft + chara.m_nBasePicOffsetX + 0.5;
     chara.m_dY = dTop + chara.m_nBasePicOffsetY;
@@ -57,9 +48,10 @@ void cStageScene::SummonChara(cList<cChara>& list, double x, double y, int32_t n
         const cList<cChara>::iterator it = std::prev(list.end());
         cChara& chara = *it;
         chara.Setup(*lpNextId, working, nullptr, dPlaceX, dPlaceY, static_cast<int16_t>(i));
-        PutOnCellAt(chara, dPlaceX - HALF_CELL, dPlaceY - HALF_CELL);
+        PutCharaOnCellAt(chara, dPlaceX - HALF_CELL, dPlaceY - HALF_CELL);
         MoveBox(chara, working.GetOffsetX(i, nFacing), working.GetOffsetY(i, nFacing));
-        if (!chara.IsInStage(STAGE_AREA)) {
+        // A summoned object must lie inside the stage itself, not only inside the map.
+        if (!chara.IsInStage(cObject::INSIDE_STAGE_AREA)) {
             EraseChara(list, it);
             continue;
         }

@@ -3,12 +3,11 @@
 #include "game/stage/chara_base.h"
 #include "game/stage/fire_pattern.h"
 #include "game/stage/stage_scene.h"
+#include "model/stage/stage_tables.h"
 
 #include <cstdint>
 
 namespace {
-
-enum { CELL = 32, COMPUTER_OPERATED = 1, SUMMON_TOGGLE = 2 };
 
 // The entry number lies inside the list; compared unsigned, so a negative number does not.
 template <class LIST>
@@ -41,19 +40,19 @@ void SummonCharaCmd(cCharaBase& owner, cCommandInstance& command, cEdShot& param
     if (!HasEntry(list, params.m_nSummonEntry)) return;
     const cEdChara& entry = list[params.m_nSummonEntry];
     if (entry.m_nControl != COMPUTER_OPERATED) return;
-    RunSummon(owner, command, params, SizeFactor(entry.m_nGiant) * CELL);
+    RunSummon(owner, command, params, SizeFactor(entry.m_nGiant) * STAGE_CELL_DOTS);
 }
 
 void SummonItemCmd(cCharaBase& owner, cCommandInstance& command, cEdShot& params)
 {
     const cEdItemList& list = SummonItemList(params);
     if (!HasEntry(list, params.m_nSummonEntry)) return;
-    RunSummon(owner, command, params, SizeFactor(list[params.m_nSummonEntry].m_nGiant) * CELL);
+    RunSummon(owner, command, params, SizeFactor(list[params.m_nSummonEntry].m_nGiant) * STAGE_CELL_DOTS);
 }
 
 void SummonBlockCmd(cCharaBase& owner, cCommandInstance& command, cEdShot& params)
 {
     if (!HasEntry(SummonBlockList(params), params.m_nSummonEntry)) return;
-    if (params.m_nSummonBlockMode == SUMMON_TOGGLE) StageScene()->m_vToggledCells.clear();
-    RunSummon(owner, command, params, CELL);
+    if (params.m_nSummonBlockMode == BLOCK_SUMMON_TOGGLE) StageScene()->m_vToggledCells.clear();
+    RunSummon(owner, command, params, STAGE_CELL_DOTS);
 }

@@ -7,10 +7,10 @@
 
 namespace {
 
-enum { STAGE_AREA = 0, HOLD_IN_MAP = 2 };
+enum { HOLD_IN_MAP = 2 };
 
 // As cItem::SetBlockPos, on the cell whose top-left is (dLeft, dTop) in map dots.
-void PutOnCellAt(cItem& item, double dLeft, double dTop)
+void PutItemOnCellAt(cItem& item, double dLeft, double dTop)
 {
     item.m_dX = dLeft + item.m_nBasePicOffsetX;
     item.m_dY = dTop + item.m_nBasePicOffsetY;
@@ -28,12 +28,12 @@ void cStageScene::SummonItem(cList<cItem>& list, double x, double y, const cEdSh
     list.emplace_back();
     cItem& item = list.back();
     item.Setup(*lpNextId, entry, 0);
-    PutOnCellAt(item, x, y);
+    PutItemOnCellAt(item, x, y);
     item.m_dX += entry.m_nOffsetX;
     item.m_dRight += entry.m_nOffsetX;
     item.m_dY += entry.m_nOffsetY;
     item.m_dBottom += entry.m_nOffsetY;
-    if (!item.IsInStage(STAGE_AREA)) {
+    if (!item.IsInStage(cObject::INSIDE_STAGE_AREA)) {
         list.pop_back();
         return;
     }

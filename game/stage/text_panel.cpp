@@ -16,7 +16,6 @@ enum {
     MARKER_SX = 16,
     MARKER_SY = 48,
     MARKER_SIZE = 16,
-    TEXT_KIND_NAMES = 5,     // system texts 5 .. 9: the ranking kinds' names
     TEXT_KIND_HINT = 24,     // "Vキーでジャンルの切り替え"
 };
 
@@ -40,8 +39,8 @@ int32_t DrawRanking(const cRankingSet& set, int32_t x, int32_t y, int32_t nKind,
     const char* lpHint = nullptr;
     if (CountEnabledEntries(g_EdSystem, g_SceneManager.m_nGameMode) > 1) lpHint = SystemTexts(g_EdSystem, TEXT_KIND_HINT, 1)[0];
     TEXTPANEL panel;
-    RankingListLayout(set.m_vList[nKind], x, y, nKind, SystemTexts(g_EdSystem, TEXT_KIND_NAMES + nKind, 1)[0], lpHint,
-                      nHighlight, panel);
+    RankingListLayout(set.m_vList[nKind], x, y, nKind, SystemTexts(g_EdSystem, TEXT_RANKING_KIND_NAMES + nKind, 1)[0],
+                      lpHint, nHighlight, panel);
     const int32_t nResult = DrawTextPanel(panel);
     return nHighlight == -1 ? -1 : nResult;
 }

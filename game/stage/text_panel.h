@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The system texts of the ranking kinds' names: 5 .. 9.
+enum { TEXT_RANKING_KIND_NAMES = 5 };
+
 // Draws the box (none when its width is 0), the texts and the markers (the cursor graphic of
 // bmp\Accessory.bmp). Returns the result of the last marker's blit, -1 when there is none.
 int32_t DrawTextPanel(const TEXTPANEL& panel);

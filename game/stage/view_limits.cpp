@@ -7,7 +7,7 @@
 
 namespace {
 
-enum { VIEW_WIDTH = 640, VIEW_HEIGHT = 480, PLAYER_DIES = 2 };
+enum { PLAYER_DIES = 2 };
 
 }  // namespace
 
@@ -20,10 +20,10 @@ void cStageScene::KeepInViewX(cPlayer& player)
         player.m_bContactLeft = 1;
         player.m_dX = m_ScrollX.m_dPos;
         player.OnMovedX();
-    } else if (nLeft + player.m_nWidth >= VIEW_WIDTH) {
+    } else if (nLeft + player.m_nWidth >= STAGE_VIEW_WIDTH) {
         // The right edge reached the view's last dot: back to the dot before it.
         player.m_bContactRight = 1;
-        player.m_dX = m_ScrollX.m_dPos + VIEW_WIDTH - player.m_nWidth - 1;
+        player.m_dX = m_ScrollX.m_dPos + STAGE_VIEW_WIDTH - player.m_nWidth - 1;
         player.OnMovedX();
     }
 }
@@ -37,9 +37,9 @@ int32_t cStageScene::KeepInViewY(cPlayer& player)
         player.m_bContactUp = 1;
         player.m_dY = m_ScrollY.m_dPos;
         player.OnMovedY();
-    } else if (nTop + player.m_nHeight >= VIEW_HEIGHT) {
+    } else if (nTop + player.m_nHeight >= STAGE_VIEW_HEIGHT) {
         player.m_bContactDown = 1;
-        player.m_dY = m_ScrollY.m_dPos + VIEW_HEIGHT - player.m_nHeight - 1;
+        player.m_dY = m_ScrollY.m_dPos + STAGE_VIEW_HEIGHT - player.m_nHeight - 1;
         player.OnMovedY();
         if (!player.m_bNoGravity) return PLAYER_DIES;
     }

@@ -51,7 +51,7 @@ void ForEachList(cEdDatabase& db, F f)
 }
 
 template <class T>
-bool PadList(cVector<T>& list, const cVector<T>& builtIn)
+bool PadWithBuiltIn(cVector<T>& list, const cVector<T>& builtIn)
 {
     if (list.Count() >= builtIn.Count()) return false;
     for (int32_t i = list.Count(); i < builtIn.Count(); i++) list.push_back(builtIn[i]);
@@ -81,7 +81,7 @@ uint32_t cEdDatabase::PadLists()
 {
     uint32_t nPadded = 0;
     ForEachList(*this, [&nPadded](auto& list, const auto& builtIn, int nList) {
-        if (PadList(list, builtIn)) nPadded |= 1u << nList;
+        if (PadWithBuiltIn(list, builtIn)) nPadded |= 1u << nList;
     });
     return nPadded;
 }
@@ -94,7 +94,7 @@ int cEdDatabase::LoadAll()
         const int nFrom = LoadListWithFallback(list, lpPath, builtIn, &bWritten);
         // A list shorter than its built-in records would let the programs' default references
         // (entry 1) reach past its end.
-        if (PadList(list, builtIn)) {
+        if (PadWithBuiltIn(list, builtIn)) {
             ReportLog("%s : %d 件に満たないため、既定のデータで補いました", lpPath, builtIn.Count());
             if (nFrom == LIST_FROM_DATA) list_fallback_detail::WriteBack(list, lpPath);
         }

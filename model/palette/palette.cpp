@@ -25,7 +25,7 @@ void MakeCommonList(cVector<T>& list)
 
 // At least two entries: the padded entry 1 is the project's default entry in the Editor.
 template <class T>
-void PadList(cVector<T>& list, const T& projectDefault)
+void PadToTwoEntries(cVector<T>& list, const T& projectDefault)
 {
     if (list.Count() >= 2) return;
     const bool bPadded = list.Count() < 2;
@@ -90,9 +90,9 @@ void cEdPalette::Save(cByteSink& file)
 
 void cEdPalette::CheckData()
 {
-    PadList(m_vBlock, g_EdPrjOption.m_DefBlock);
-    PadList(m_vChara, g_EdPrjOption.m_DefChara);
-    PadList(m_vItem, g_EdPrjOption.m_DefItem);
+    PadToTwoEntries(m_vBlock, g_EdPrjOption.m_DefBlock);
+    PadToTwoEntries(m_vChara, g_EdPrjOption.m_DefChara);
+    PadToTwoEntries(m_vItem, g_EdPrjOption.m_DefItem);
 
     const PALETTECOUNTS common = CountsOf(Lists());
     const PALETTECOUNTS stage = StagePaletteCounts();

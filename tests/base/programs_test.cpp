@@ -1,4 +1,5 @@
 // Starts the real programs in a fresh project folder and checks their start-up.
+#include "tests/support/process_support.h"
 #include "tests/support/test_support.h"
 
 #include <windows.h>
@@ -28,16 +29,17 @@ BOOL CALLBACK FindProc(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The first top-level window of the process with that class, waiting up to 20 s.
+// The first top-level window of the process with that class, waiting up to kTimeoutMs.
 HWND WaitForWindow(DWORD nPid, const char* lpClass)
 {
-    for (int i = 0; i < 400; i++) {
+    const DWORD nStart = GetTickCount();
+    for (;;) {
         FINDWINDOW find{nPid, lpClass, nullptr};
         EnumWindows(FindProc, reinterpret_cast<LPARAM>(&find));
         if (find.hFound) return find.hFound;
+        if (GetTickCount() - nStart >= kTimeoutMs) return nullptr;
         Sleep(50);
     }
-    return nullptr;
 }
 
 PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder)
@@ -54,7 +56,7 @@ PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder)
 DWORD WaitExit(PROCESS_INFORMATION& pi)
 {
     DWORD code = 999;
-    if (WaitForSingleObject(pi.hProcess, 20000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+    if (WaitForSingleObject(pi.hProcess, kTimeoutMs) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
     else TerminateProcess(pi.hProcess, 998);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
@@ -78,7 +80,7 @@ TEST_P(Programs, StartLogOneInstanceAndClose)
 
     PROCESS_INFORMATION first = Launch(exe, dir.Path());
     HWND hWnd = WaitForWindow(first.dwProcessId, "Tessaroy4");
-    ASSERT_NE(hWnd, nullptr);
+    ASSERT_NE(hWnd, nullptr) << "no main window of the first start";
     char title[64] = "";
     GetWindowTextA(hWnd, title, sizeof(title));
     EXPECT_STREQ(title, p.lpTitle);
@@ -91,23 +93,23 @@ TEST_P(Programs, StartLogOneInstanceAndClose)
     // A second start tells the user and ends; the first runs on.
     PROCESS_INFORMATION second = Launch(exe, dir.Path());
     HWND hBox = WaitForWindow(second.dwProcessId, "#32770");
-    ASSERT_NE(hBox, nullptr);
-    char caption[64] = "";
-    for (int i = 0; i < 100 && !caption[0]; i++) {  // the box may be found before its text is set
+    ASSERT_NE(hBox, nullptr) << "no box of the second start";
+    char caption[64] = "", text[64] = "";
+    // The box may be found before its caption and its text are set.
+    const DWORD nStart = GetTickCount();
+    while ((!caption[0] || !text[0]) && IsWindow(hBox) && GetTickCount() - nStart < kTimeoutMs) {
         Sleep(20);
         GetWindowTextA(hBox, caption, sizeof(caption));
+        if (HWND hText = GetDlgItem(hBox, 0xFFFF)) GetWindowTextA(hText, text, sizeof(text));
     }
     EXPECT_STREQ(caption, "二重起動");
-    HWND hText = GetDlgItem(hBox, 0xFFFF);
-    char text[64] = "";
-    if (hText) GetWindowTextA(hText, text, sizeof(text));
     EXPECT_STREQ(text, "既に起動しています");
     PostMessageA(hBox, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(WaitExit(second), 0u);
+    EXPECT_EQ(WaitExit(second), 0u) << "the second start's exit code (998: it did not end after its box)";
     EXPECT_TRUE(IsWindow(hWnd));
 
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitExit(first), 0u);
+    EXPECT_EQ(WaitExit(first), 0u) << "the first start's exit code (998: it did not end on its close)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Programs,

@@ -218,8 +218,7 @@ protected:
     DWORD PressF5(cEditorDriver& editor, HWND hEditor)
     {
         const std::vector<DWORD> before = GamesOf(editor.Pid());
-        SetForegroundWindow(hEditor);
-        PumpFor(300);
+        EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front for F5";
         PressKey(VK_F5);
         DWORD nGame = 0;
         WaitUntil([&] {
@@ -293,7 +292,8 @@ protected:
     }
 
     // A click on the palette window's entry until its status bar names it (the windows are made
-    // anew a moment after the stage editor is): the window, or null.
+    // anew a moment after the stage editor is): the window, or null. The click's answer is waited
+    // for while the Editor is busy; a window gone meanwhile is clicked again at once.
     HWND PickChip(cEditorDriver& editor, const std::string& caption, int nIndex)
     {
         const std::string want = std::to_string(nIndex) + " : ";
@@ -302,7 +302,16 @@ protected:
             if (!h) return nullptr;
             const POINT pt = ChipPoint(h, nIndex);
             Click(pt.x, pt.y, false);
-            if (WaitUntil([&] { return StatusOf(editor, h).rfind(want, 0) == 0; }, 3000)) return h;
+            bool bNamed = false;
+            WaitForAnswer(
+                h,
+                [&] {
+                    if (!IsWindow(h) || !IsWindowVisible(h)) return true;
+                    bNamed = StatusOf(editor, h).rfind(want, 0) == 0;
+                    return bNamed;
+                },
+                nullptr, 3000);
+            if (bNamed) return h;
         }
         return nullptr;
     }
@@ -323,18 +332,17 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ClickWindow(GetDlgItem(question.hWnd, IDYES));
     HWND hEditor = StageEditor(editor, "テッサロイ4  .\\data\\stg4\\Default.stg4_420");
     ASSERT_NE(hEditor, nullptr) << editor.TimeoutReport("the stage editor on the factory stage");
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
 
     // Ctrl+N: the built-in stage (the template path emptied), the palette choice as it stands.
-    SetForegroundWindow(hEditor);
-    PumpFor(300);
+    EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front for Ctrl+N";
     CtrlKey('N');
     HWND hNew = editor.WaitForWindow("ステージの新規作成");
     ASSERT_NE(hNew, nullptr);
     EXPECT_EQ(ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE)), "data\\stg4\\Default.stg4_***");
     TypeIntoEdit(GetDlgItem(hNew, IDC_NEW_TEMPLATE), "");
     // The keys wait in the Editor's input queue; a read of the text may come before them.
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE)).empty(); }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE)).empty(); }))
         << ControlText(GetDlgItem(hNew, IDC_NEW_TEMPLATE));
     ClickWindow(GetDlgItem(hNew, IDC_DLG_OK));
     const MSGBOXSEEN discard = editor.WaitForBox();
@@ -344,7 +352,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ASSERT_TRUE(WaitGone(hNew));
     hEditor = StageEditor(editor, "テッサロイ4", hEditor);
     ASSERT_NE(hEditor, nullptr) << editor.TimeoutReport("the stage editor of the new stage");
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
     // The stage editor and its tool windows are made anew after the dialog: the one that stays.
     {
         HWND hLast = nullptr;
@@ -435,8 +443,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ASSERT_TRUE(WaitGone(hSheet));
 
     // "ステージの設定" from the menu by its keys: the name and the time limit.
-    SetForegroundWindow(hEditor);
-    PumpFor(300);
+    EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front for the menu keys";
     PressWith(VK_MENU, 'S');
     PressKey('E');
     HWND hSettings = editor.WaitForWindow("ステージの設定");
@@ -477,7 +484,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     // F5: the Game on the saved stage, its script played to the end; no box on the way.
     const DWORD nGame = PressF5(editor, hEditor);
     ASSERT_NE(nGame, 0u) << editor.TimeoutReport("no Game");
-    const bool bEnded = WaitForGameEnd(nGame, 90000);
+    const bool bEnded = WaitForGameEnd(nGame, 3 * kTimeoutMs);
     EXPECT_EQ(FindMessageBox(editor.Pid()), nullptr) << "a box in the Editor";
     ASSERT_TRUE(bEnded) << "the Game did not come to its script's close:\n"
                         << ReadFileBytes(DumpPath(1) + ".txt") << ReadFileBytes(m_dir / "Report_Game.txt");
@@ -593,16 +600,15 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     const DWORD nSecond = PressF5(editor, hEditor);
     ASSERT_NE(nSecond, 0u) << editor.TimeoutReport("no second Game");
     EXPECT_NE(nSecond, nGame);
-    EXPECT_TRUE(WaitForGameEnd(nSecond, 90000)) << "the second Game did not come to its script's close";
+    EXPECT_TRUE(WaitForGameEnd(nSecond, 3 * kTimeoutMs)) << "the second Game did not come to its script's close";
     EXPECT_EQ(FindMessageBox(editor.Pid()), nullptr) << "a box in the Editor";
     EXPECT_EQ(KeyValueLines(ReadFileBytes(DumpPath(1) + ".txt"))["stage"], stagePath);
     EXPECT_TRUE(GamesOf(editor.Pid()).empty()) << "a Game left running";
 
     // Alt+F4 closes the Editor without a question; started again, it reopens the stage.
-    SetForegroundWindow(hEditor);
-    PumpFor(300);
+    EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front for Alt+F4";
     PressWith(VK_MENU, VK_F4);
-    EXPECT_EQ(editor.WaitExit(20000), 0) << editor.TimeoutReport("the Editor did not end");
+    EXPECT_EQ(editor.WaitExit(), 0) << editor.TimeoutReport("the Editor did not end");
     NewEditor();
     ASSERT_TRUE(m_lpEditor->Start());
     EXPECT_NE(StageEditor(*m_lpEditor, "テッサロイ4  " + stagePath), nullptr)

@@ -75,7 +75,7 @@ void Front(HWND hWnd)
     GetWindowRect(hWnd, &rc);
     const int y = rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
     Click((rc.left + rc.right) / 2, y, false);
-    WaitUntil([&] { return GetForegroundWindow() == hWnd; }, 15000);
+    WaitUntil([&] { return GetForegroundWindow() == hWnd; });
     PumpFor(150);
 }
 
@@ -112,7 +112,7 @@ bool TypeIntoFileDialog(HWND hDlg, const std::string& name)
     SetControlText(hName, "");
     TypeText(name);
     PressKey(VK_RETURN);
-    return WaitGone(hDlg, 10000);
+    return WaitGone(hDlg);
 }
 
 class AuthoringWorld : public cFreshProjectTest {
@@ -150,7 +150,7 @@ protected:
             ADD_FAILURE() << editor.TimeoutReport("no stage editor");
             return nullptr;
         }
-        WaitForInputIdle(editor.Process(), 5000);
+        WaitForInputIdle(editor.Process(), kTimeoutMs);
         return hStageEditor;
     }
 
@@ -219,11 +219,13 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
     Front(hWorld);
     const POINT cell = CellPoint(hWorld, nCellX, nCellY);
     Click(cell.x, cell.y, true);
-    ASSERT_TRUE(WaitUntil([&] { return FindPopupMenu(editor.Pid()) != nullptr; }, 10000)) << "no popup menu";
+    std::string why;
+    ASSERT_TRUE(WaitForAnswer(hWorld, [&] { return FindPopupMenu(editor.Pid()) != nullptr; }, &why))
+        << "no popup menu after a right click on the cell: " << why;
     PressKey(VK_END);
     PressKey(VK_UP);
     PressKey(VK_RETURN);
-    const HWND hEvent = editor.WaitForWindow(kEventCaption, 15000);
+    const HWND hEvent = editor.WaitForWindow(kEventCaption);
     ASSERT_NE(hEvent, nullptr);
     EXPECT_NE(ControlText(GetDlgItem(hEvent, IDC_WORLD_NUMBER)), "0") << "the world number assigned";
 
@@ -231,7 +233,7 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
     ClickControl(GetDlgItem(hEvent, IDC_WORLD_NAME));
     TypeText(kWorldName);
     // The keys wait in the Editor's input queue; a read of the text may come before them.
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hEvent, IDC_WORLD_NAME)) == kWorldName; }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hEvent, IDC_WORLD_NAME)) == kWorldName; }))
         << ControlText(GetDlgItem(hEvent, IDC_WORLD_NAME));
     ClickControl(GetDlgItem(hEvent, IDC_BROWSE));
     HWND hChooser = nullptr;
@@ -242,7 +244,7 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
     })) << editor.TimeoutReport("no stage file dialog");
     ASSERT_TRUE(TypeIntoFileDialog(hChooser, MyStageFileName()));
     const std::string stagePath = "data\\stg4\\" + MyStageFileName();
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hEvent, IDC_START_STAGE)) == stagePath; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hEvent, IDC_START_STAGE)) == stagePath; }))
         << ControlText(GetDlgItem(hEvent, IDC_START_STAGE));
     ClickControl(GetDlgItem(hEvent, IDC_EVENT_OK));
     ASSERT_TRUE(WaitGone(hEvent));
@@ -290,7 +292,7 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
     m_vGames.push_back(nGame);
     HANDLE hGame = OpenProcess(SYNCHRONIZE, FALSE, nGame);
     ASSERT_NE(hGame, nullptr);
-    const bool bEnded = WaitPumping(hGame, 150000);
+    const bool bEnded = WaitPumping(hGame, 3 * kTimeoutMs);
     CloseHandle(hGame);
     EXPECT_EQ(FindMessageBox(editor.Pid()), nullptr) << "a box in the Editor";
     int nLast = nDumps;

@@ -18,7 +18,6 @@ const char kChooserCaption[] = "条件";
 const char kPickerCaption[] = "コマンド";
 const char kKeyCondCaption[] = "キー条件";
 const char kGraphicCaption[] = "グラフィック";
-const int kDialogCancel = 1001;  // "ｷｬﾝｾﾙ" of the kind dialogs and the key-condition dialog
 int s_nCancelled = 0;
 
 // The captions of the condition kinds' dialogs (and the chooser's button texts), kinds 1 to 7.
@@ -73,7 +72,7 @@ void CancelKind(cMenuWalk& walk, HWND hChooser, int nButtonId, const std::string
     ASSERT_TRUE(PostClick(hButton));
     HWND hKind = walk.Editor().WaitForWindow(caption);
     ASSERT_NE(hKind, nullptr);
-    WaitForInputIdle(walk.Editor().Process(), 5000);
+    WaitForInputIdle(walk.Editor().Process(), kTimeoutMs);
     EXPECT_TRUE(CloseByButton(hKind, kDialogCancel)) << "\"" << caption << "\" stayed";
     EXPECT_TRUE(WaitGone(hChooser)) << "the chooser stayed after \"" << caption << "\"";
     s_nCancelled++;
@@ -195,7 +194,7 @@ void VisitCharaData(cMenuWalk& walk, HWND hSheet)
     const std::vector<std::string> keys = ListBoxRows(hKeys);
     HWND hKeyDlg = OpenChooser(walk, GetDlgItem(hFlows, IDC_FLOW_KEY_INSERT), kKeyCondCaption);
     ASSERT_NE(hKeyDlg, nullptr);
-    WaitForInputIdle(walk.Editor().Process(), 5000);
+    WaitForInputIdle(walk.Editor().Process(), kTimeoutMs);
     EXPECT_TRUE(CloseByButton(hKeyDlg, kDialogCancel)) << "\"" << kKeyCondCaption << "\" stayed";
     s_nCancelled++;
     ExpectRows(hKeys, keys, "\"キー条件\" cancelled");

@@ -19,6 +19,10 @@ std::vector<std::string> ListBoxRows(HWND hList);
 // cancelled so far.
 int CancelledKindDialogs();
 
+// "ｷｬﾝｾﾙ" of the Editor's dialogs that the walks cancel: the kind dialogs, the key-condition
+// dialog, the value input and the data move dialog.
+const int kDialogCancel = 1001;
+
 // A dialog closed by one of its buttons (posted click); true once it is gone.
 bool CloseByButton(HWND hDlg, int nButtonId);
 

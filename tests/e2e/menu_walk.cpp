@@ -304,10 +304,14 @@ void cMenuWalk::RunRow(HWND hOwner, const WALKROW& row, const std::string& keys)
     // did not open it (a window of the Editor took the front meanwhile), the command itself.
     bool bCommand = keys.empty();
     if (!bCommand) {
-        if (PressMenuKeys(hOwner, keys) && WaitUntil([&] { return m_editor.FindWindowByCaption(row.opens); }, 5000)) {
+        // The keys' answer may be slow on a loaded machine: waited for while the Editor is busy.
+        std::string why = "the owner did not come to the front";
+        if (PressMenuKeys(hOwner, keys) &&
+            WaitForAnswer(hOwner, [&] { return m_editor.FindWindowByCaption(row.opens) != nullptr; }, &why)) {
             std::cout << "[walk] " << name << ": opened by the keys Alt+" << keys << "\n";
         } else {
-            std::cout << "[walk] " << name << ": the keys Alt+" << keys << " did not open it; by its command\n";
+            std::cout << "[walk] " << name << ": the keys Alt+" << keys << " did not open it (" << why
+                      << "); by its command\n";
             PressKey(VK_ESCAPE);
             PressKey(VK_ESCAPE);
             bCommand = !m_editor.FindWindowByCaption(row.opens);
@@ -318,7 +322,7 @@ void cMenuWalk::RunRow(HWND hOwner, const WALKROW& row, const std::string& keys)
     }
     HWND hWnd = m_editor.WaitForWindow(row.opens);
     if (!hWnd) return;
-    WaitForInputIdle(m_editor.Process(), 5000);
+    WaitForInputIdle(m_editor.Process(), kTimeoutMs);
     if (row.fnVisit) row.fnVisit(*this, hWnd);
     if (IsWindow(hWnd) && IsWindowVisible(hWnd)) {
         EXPECT_TRUE(Close(hWnd, row.close)) << name;
@@ -326,7 +330,7 @@ void cMenuWalk::RunRow(HWND hOwner, const WALKROW& row, const std::string& keys)
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hOwner) && IsWindowVisible(hOwner); }))
         << name << ": the window that owns the menu did not come back\n"
         << m_editor.TimeoutReport(name);
-    WaitForInputIdle(m_editor.Process(), 5000);
+    WaitForInputIdle(m_editor.Process(), kTimeoutMs);
     CheckProject(name);
 }
 
@@ -334,14 +338,7 @@ bool cMenuWalk::PressMenuKeys(HWND hOwner, const std::string& keys)
 {
     // The Editor may bring its tool windows forward after the previous row: the keys go to the
     // window in front.
-    if (!WaitUntil(
-            [&] {
-                SetForegroundWindow(hOwner);
-                PumpFor(100);
-                return GetForegroundWindow() == hOwner;
-            },
-            3000))
-        return false;
+    if (!BringToFront(hOwner)) return false;
     PumpFor(200);
     // Alt alone puts the menu bar in keyboard mode; each access key then opens its level.
     PressKey(VK_MENU);
@@ -359,7 +356,7 @@ bool cMenuWalk::OpenAndClose(HWND hButton, const std::string& caption, eWALKCLOS
     if (!PostClick(hButton)) return false;
     HWND hWnd = m_editor.WaitForWindow(caption);
     if (!hWnd) return false;
-    WaitForInputIdle(m_editor.Process(), 5000);
+    WaitForInputIdle(m_editor.Process(), kTimeoutMs);
     if (fnVisit) fnVisit(*this, hWnd);
     const bool bGone = Close(hWnd, close);
     EXPECT_TRUE(bGone) << "\"" << caption << "\" stayed";
@@ -479,9 +476,7 @@ bool cMenuWalk::ExitEditor()
     while (m_editor.Running() && GetTickCount() - nStart < kTimeoutMs) {
         HWND hBox = FindMessageBox(m_editor.Pid());
         if (hBox && hBox != hAnswered && IsWindowVisible(hBox)) {
-            PumpFor(200);
-            ADD_FAILURE() << "a further box at the exit: " << WindowText(hBox) << ": "
-                          << WindowText(GetDlgItem(hBox, kBoxTextId));
+            ADD_FAILURE() << "a further box at the exit: " << WindowText(hBox) << ": " << MessageBoxText(hBox);
             cEditorDriver::AnswerBox(hBox, IDNO);
             hAnswered = hBox;
         }

@@ -44,7 +44,6 @@ const char* const kPaletteCaptions[2][3] = {
 };
 const char* const kDataCaptions[3] = {"ブロックデータ", "キャラデータ", "アイテムデータ"};
 const WALKVISIT kDataVisits[3] = {VisitBlockData, VisitCharaData, VisitItemData};
-const int kDialogCancel = 1001;  // "ｷｬﾝｾﾙ" of the value input and the data move dialog
 // The entry whose popup is walked, by source and kind: entry 1, but the common palette's computer
 // character 2 (character 1 is the player, whose appearance conditions are locked).
 const int kWalkEntry[2][3] = {{1, 2, 1}, {1, 1, 1}};
@@ -155,13 +154,14 @@ protected:
     // items read and checked against the table, and closed by Escape.
     void CheckPopup(cMenuWalk& walk, HWND hPalette, int nEntry, const WALKTABLE& table)
     {
-        SetForegroundWindow(hPalette);
-        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hPalette; }, 5000));
+        ASSERT_TRUE(BringToFront(hPalette)) << "\"" << WindowText(hPalette) << "\" never came to the front";
         const POINT pt = ChipPoint(hPalette, nEntry);
         MouseClickAt(pt.x, pt.y, true);
         HWND hPopup = nullptr;
-        ASSERT_TRUE(WaitUntil([&] { return (hPopup = VisiblePopupMenu(walk.Editor().Pid())) != nullptr; }))
-            << "no popup after a right click on entry " << nEntry << " of \"" << WindowText(hPalette) << "\"";
+        std::string why;
+        ASSERT_TRUE(WaitForAnswer(
+            hPalette, [&] { return (hPopup = VisiblePopupMenu(walk.Editor().Pid())) != nullptr; }, &why))
+            << "no popup after a right click on entry " << nEntry << " of \"" << WindowText(hPalette) << "\": " << why;
         bool bRead = false;
         std::vector<MENUITEMSEEN> items =
             ReadMenuItems(reinterpret_cast<HMENU>(SendMessageA(hPopup, MN_GETHMENU, 0, 0)), &bRead);
@@ -184,15 +184,14 @@ TEST_F(MenuWalkPalette, EveryItemOfTheWindowMenuAndThePopupInEachPaletteWindow)
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(std::string("テッサロイ4  ") + m_stagePath);
     ASSERT_NE(hStageEditor, nullptr);
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
     cMenuWalk walk(editor);
 
     for (int nKind = 0; nKind < 3; nKind++) {
         SCOPED_TRACE(kDataCaptions[nKind]);
         if (nKind > 0) {
             // The next layer: Space in the stage editor.
-            SetForegroundWindow(hStageEditor);
-            ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hStageEditor; }, 5000));
+            ASSERT_TRUE(BringToFront(hStageEditor)) << "the stage editor never came to the front for Space";
             PressKey(VK_SPACE);
         }
         HWND ahPalette[2] = {};
@@ -207,7 +206,7 @@ TEST_F(MenuWalkPalette, EveryItemOfTheWindowMenuAndThePopupInEachPaletteWindow)
             ASSERT_NE(hToolbar, nullptr);
             const RECT rc = ToolbarButtonRect(editor.Process(), hToolbar, IDM_PALETTE_RCLICK_MENU);
             ASSERT_GT(rc.right, rc.left);
-            SetForegroundWindow(ahPalette[0]);
+            ASSERT_TRUE(BringToFront(ahPalette[0])) << "the common block window never came to the front";
             MouseClickAt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, false);
             HWND hTwinBar = GetDlgItem(ahPalette[1], IDC_PALETTE_TOOLBAR);
             EXPECT_TRUE(WaitUntil([&] {
@@ -238,7 +237,7 @@ TEST_F(MenuWalkPalette, EveryItemOfTheWindowMenuAndThePopupInEachPaletteWindow)
     ASSERT_TRUE(PostCommand(hStageEditor, IDM_SAVE));
     EXPECT_TRUE(WaitForWrite(palettePath, paletteStamp, [] { return true; })) << "the palette was not saved";
     EXPECT_TRUE(WaitForWrite(stagePath, stageStamp, [] { return true; })) << "the stage was not saved";
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
     walk.CompareWithOriginal({});
     std::cout << "[walk] palette windows, entries of source " << TS_WALK_SOURCE << " in depth: "
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()

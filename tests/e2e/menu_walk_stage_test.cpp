@@ -191,7 +191,7 @@ protected:
         if (!PostCommand(hStageEditor, nCommand)) return false;
         HWND hSheet = editor.WaitForWindow(lpCaption);
         if (!hSheet) return false;
-        WaitForInputIdle(editor.Process(), 5000);
+        WaitForInputIdle(editor.Process(), kTimeoutMs);
         if (!PostClick(FindControl(hSheet, IDOK)) || !WaitGone(hSheet)) return false;
         return WaitUntil([&] { return IsWindowEnabled(hStageEditor) && IsWindowVisible(hStageEditor); });
     }
@@ -203,12 +203,11 @@ protected:
         if (!PostCommand(hStageEditor, IDM_SAVE_AS)) return false;
         HWND hDlg = editor.WaitForWindow(kSaveTitle);
         if (!hDlg) return false;
-        WaitForInputIdle(editor.Process(), 5000);
-        SetForegroundWindow(hDlg);
+        WaitForInputIdle(editor.Process(), kTimeoutMs);
+        if (!BringToFront(hDlg)) return false;
         HWND hName = GetDlgItem(hDlg, cmb13) ? GetDlgItem(hDlg, cmb13) : GetDlgItem(hDlg, edt1);
         if (!hName) return false;
         SetControlText(hName, "");
-        PumpFor(200);
         TypeText(kCopyName);
         PressKey(VK_RETURN);
         if (!WaitGone(hDlg)) return false;
@@ -224,7 +223,7 @@ TEST_F(MenuWalkStage, EveryItemOpensAndCancelsAndTheFinalSavesEqualTheOriginals)
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(std::string(kEditorTitle) + kStage);
     ASSERT_NE(hStageEditor, nullptr);
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
 
     cMenuWalk walk(editor);
     const WALKTABLE table = StageMenuTable();

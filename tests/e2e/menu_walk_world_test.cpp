@@ -66,23 +66,28 @@ WALKPREPARE RightClickCell(int x, int y)
     return [x, y](cMenuWalk& walk, HWND hWorld) {
         const DWORD nPid = walk.Editor().Pid();
         if (!walk.Editor().FindWindowByCaption(kEventPalette)) {
-            SetForegroundWindow(hWorld);
-            PumpFor(100);
+            if (!BringToFront(hWorld)) {
+                ADD_FAILURE() << "the world map editor did not come to the front for Space";
+                return false;
+            }
             PressKey(VK_SPACE);
             if (!walk.Editor().WaitForWindow(kEventPalette)) return false;
         }
         RECT rc = {};
         GetWindowRect(GetDlgItem(hWorld, IDC_VIEW), &rc);
-        SetForegroundWindow(hWorld);
-        PumpFor(100);
+        if (!BringToFront(hWorld)) {
+            ADD_FAILURE() << "the world map editor did not come to the front for the right click";
+            return false;
+        }
         MouseClickAt(rc.left + 32 * x + 16, rc.top + 32 * y + 16, true);
         auto popup = [nPid] {
             for (HWND h : ProcessWindows(nPid, "#32768"))
                 if (IsWindowVisible(h)) return h;
             return HWND{};
         };
-        if (!WaitUntil([&] { return popup() != nullptr; })) {
-            ADD_FAILURE() << "no popup after the right click on (" << x << ", " << y << ")";
+        std::string why;
+        if (!WaitForAnswer(hWorld, [&] { return popup() != nullptr; }, &why)) {
+            ADD_FAILURE() << "no popup after the right click on (" << x << ", " << y << "): " << why;
             return false;
         }
         PressKey(VK_ESCAPE);
@@ -166,13 +171,13 @@ TEST_F(MenuWalkWorld, EveryItemOfTheMenuAndThePopupOpensAndCancelsAndTheSaveEqua
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(kStageTitle);
     ASSERT_NE(hStageEditor, nullptr);
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
     cMenuWalk walk(editor);
 
     ASSERT_TRUE(PostCommand(hStageEditor, IDM_WORLD_MAP));
     HWND hWorld = editor.WaitForWindow(kWorld);
     ASSERT_NE(hWorld, nullptr);
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
 
     const WALKTABLE menu = WorldMenuTable();
     const WALKTABLE popup = WorldPopupTable();

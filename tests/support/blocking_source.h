@@ -4,6 +4,7 @@
 #pragma once
 #include "base/thread.h"
 #include "model/record/byte_stream.h"
+#include "tests/support/process_support.h"
 
 #include <windows.h>
 
@@ -41,7 +42,7 @@ protected:
         if (lp->pfnOnRead) lp->pfnOnRead(lp->nCaller);
         const DWORD nStart = GetTickCount();
         while (!ThreadShouldQuit()) {
-            if (GetTickCount() - nStart > 20000) return false;
+            if (GetTickCount() - nStart > kTimeoutMs) return false;
             Sleep(1);
         }
         lp->bStopSeen = true;

@@ -13,8 +13,8 @@
 namespace {
 
 // A message answered by the other process, with a bound on the wait: a hung Editor fails the read
-// instead of holding the test.
-constexpr UINT kSendMs = 10000;
+// instead of holding the test (a loaded machine may keep a working one from answering for a while).
+constexpr UINT kSendMs = kTimeoutMs;
 
 LRESULT SendBounded(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* lpAnswered = nullptr)
 {
@@ -151,6 +151,60 @@ bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs)
 bool WaitGone(HWND hWnd, DWORD nMs)
 {
     return WaitUntil([hWnd] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nMs);
+}
+
+bool WaitForAnswer(HWND hWnd, const std::function<bool()>& fnDone, std::string* lpWhy, DWORD nIdleMs, DWORD nMaxMs)
+{
+    const DWORD nStart = GetTickCount();
+    DWORD nPromptSince = nStart, nBusy = 0;
+    for (;;) {
+        if (fnDone()) return true;
+        const DWORD nAsked = GetTickCount();
+        DWORD_PTR nResult = 0;
+        const bool bAnswered = SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &nResult) != 0 ||
+                               GetLastError() == ERROR_INVALID_WINDOW_HANDLE;
+        const DWORD nNow = GetTickCount();
+        if (!bAnswered || nNow - nAsked > 250) {
+            nBusy += nNow - nAsked;
+            nPromptSince = nNow;
+        } else if (nNow - nPromptSince >= nIdleMs) {
+            if (lpWhy)
+                *lpWhy = "missing: the window's thread answered promptly for " + std::to_string(nIdleMs) +
+                         " ms on end (busy " + std::to_string(nBusy) + " ms of " + std::to_string(nNow - nStart) +
+                         " ms)";
+            return false;
+        }
+        if (nNow - nStart >= nMaxMs) {
+            if (lpWhy)
+                *lpWhy = "too slow: the window's thread was busy " + std::to_string(nBusy) + " ms of the " +
+                         std::to_string(nMaxMs) + " ms waited";
+            return false;
+        }
+        PumpFor(20);
+    }
+}
+
+bool BringToFront(HWND hWnd, DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    DWORD nAsked = 0;
+    bool bAsked = false;
+    for (;;) {
+        if (!IsWindow(hWnd)) return false;
+        if (GetForegroundWindow() != hWnd && (!bAsked || GetTickCount() - nAsked >= 250)) {
+            SetForegroundWindow(hWnd);
+            nAsked = GetTickCount();
+            bAsked = true;
+        }
+        const DWORD nSpent = GetTickCount() - nStart;
+        if (nSpent >= nMs) return false;
+        DWORD_PTR nResult = 0;
+        if (SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, nMs - nSpent, &nResult) &&
+            GetForegroundWindow() == hWnd)
+            return true;
+        if (GetTickCount() - nStart >= nMs) return false;
+        PumpFor(20);
+    }
 }
 
 FILESTAMP StampOf(const std::string& path)

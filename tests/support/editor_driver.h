@@ -29,6 +29,20 @@ std::string DescribeProcessWindows(DWORD nPid);
 bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs = kTimeoutMs);
 // Until the window is destroyed or hidden; false when it stays.
 bool WaitGone(HWND hWnd, DWORD nMs = kTimeoutMs);
+// What real input to a window of another process brings (a popup, a window): pumps until fnDone
+// holds. A loaded machine may take long to hand the input on and to answer it, so the wait goes on
+// while the window's thread is busy (takes more than a quarter of a second to answer a message),
+// up to nMaxMs in all; it gives up once the thread has answered promptly for nIdleMs on end without
+// fnDone coming true: then what was awaited is missing. *lpWhy says which of the two ended a
+// failed wait.
+bool WaitForAnswer(HWND hWnd, const std::function<bool()>& fnDone, std::string* lpWhy, DWORD nIdleMs = 15000,
+                   DWORD nMaxMs = 5 * kTimeoutMs);
+// Makes the window (of another process) the foreground window for the real input that follows,
+// as the author's click on it would: asked again while another window holds the front (the Editor
+// may bring a tool window forward meanwhile); done once the window's thread has taken what was sent
+// to it before (the activation with it) and the window is still in front. False when that does not
+// come within nMs.
+bool BringToFront(HWND hWnd, DWORD nMs = kTimeoutMs);
 
 // A file as its folder lists it (whether it exists, its size and last write time), read without
 // opening the file. The Editor saves by renaming a new file over the old one, which fails while

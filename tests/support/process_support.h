@@ -197,14 +197,24 @@ inline HWND FindMessageBox(DWORD nPid)
     return nullptr;
 }
 
+// The text of a message box: the box may be found a moment before its text is set, so an empty
+// text is waited out while the box stands.
+inline std::string MessageBoxText(HWND hBox)
+{
+    const DWORD nStart = GetTickCount();
+    while (IsWindow(hBox) && WindowText(GetDlgItem(hBox, kBoxTextId)).empty() && GetTickCount() - nStart < kTimeoutMs)
+        PumpFor(20);
+    return WindowText(GetDlgItem(hBox, kBoxTextId));
+}
+
 struct MSGBOXSEEN {
     HWND hWnd = nullptr;
     std::string text, caption;
 };
 
 // Waits up to nMs for a visible message box of the process and reads its text and caption (the
-// box may be found a moment before its text is set); hWnd null when none came. hProcess, when
-// given, ends the wait early once the process has ended.
+// text waited for as MessageBoxText does); hWnd null when none came. hProcess, when given, ends the
+// wait early once the process has ended.
 inline MSGBOXSEEN WaitForMessageBox(DWORD nPid, DWORD nMs = kTimeoutMs, HANDLE hProcess = nullptr)
 {
     MSGBOXSEEN seen;
@@ -212,9 +222,8 @@ inline MSGBOXSEEN WaitForMessageBox(DWORD nPid, DWORD nMs = kTimeoutMs, HANDLE h
     while (GetTickCount() - nStart < nMs) {
         HWND h = FindMessageBox(nPid);
         if (h) {
-            for (int i = 0; i < 50 && WindowText(GetDlgItem(h, kBoxTextId)).empty(); i++) PumpFor(20);
             seen.hWnd = h;
-            seen.text = WindowText(GetDlgItem(h, kBoxTextId));
+            seen.text = MessageBoxText(h);
             seen.caption = WindowText(h);
             return seen;
         }

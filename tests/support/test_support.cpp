@@ -85,6 +85,13 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     std::fclose(fp);
 }
 
+std::string Le32Bytes(int32_t v)
+{
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; i++) s[i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+    return s;
+}
+
 std::map<std::string, std::string> KeyValueLines(const std::string& text)
 {
     std::map<std::string, std::string> values;

@@ -54,5 +54,7 @@ private:
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The four bytes of a 32-bit field of a file, lowest first.
+std::string Le32Bytes(int32_t v);
 // The "key=value" lines of a text (a state file of the Game's test mode) as key -> value.
 std::map<std::string, std::string> KeyValueLines(const std::string& text);

@@ -2,13 +2,13 @@
 
 #include "base/log/msgbox.h"
 
+#include <algorithm>
+
 const char* const g_lpOptionPath = "user_data\\Option.dat";
 
 namespace {
 
 const int32_t s_anVolume[OPTION_VOLUME_STEPS] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
-
-int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 }  // namespace
 
@@ -41,13 +41,13 @@ void cOptionData::Load(cByteSource& file)
 
 void cOptionData::ClampValues()
 {
-    m_nPaletteVariant = Clamp(m_nPaletteVariant, 0, OPTION_PALETTE_VARIANTS - 1);
-    m_bBgm = Clamp(m_bBgm, 0, 1);
-    m_nVolume = Clamp(m_nVolume, 0, OPTION_VOLUME_STEPS - 1);
-    m_nRankingMode = Clamp(m_nRankingMode, 0, OPTION_RANKING_MODES - 1);
+    m_nPaletteVariant = std::clamp(m_nPaletteVariant, 0, OPTION_PALETTE_VARIANTS - 1);
+    m_bBgm = std::clamp(m_bBgm, 0, 1);
+    m_nVolume = std::clamp(m_nVolume, 0, OPTION_VOLUME_STEPS - 1);
+    m_nRankingMode = std::clamp(m_nRankingMode, 0, OPTION_RANKING_MODES - 1);
 }
 
-int32_t SoundVolume(int32_t nStep) { return s_anVolume[Clamp(nStep, 0, OPTION_VOLUME_STEPS - 1)]; }
+int32_t SoundVolume(int32_t nStep) { return s_anVolume[std::clamp(nStep, 0, OPTION_VOLUME_STEPS - 1)]; }
 
 int cOptionData::SaveOptionFile()
 {

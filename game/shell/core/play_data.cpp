@@ -5,6 +5,7 @@
 #include "base/log/msgbox.h"
 #include "base/strings.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -15,8 +16,6 @@ const char* const g_lpChallengePath = "user_data\\challenge\\Challenge.dat";
 namespace {
 
 const char kSaveFailed[] = "%s のセーブに失敗！";
-
-int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 void ReadSaveTime(cByteSource& file, SAVETIME& t)
 {
@@ -200,7 +199,7 @@ void cPlayDataBase::NewStoryGame()
 
 void cPlayDataBase::ApplyLivesRule(int32_t nMode)
 {
-    const int32_t m = Clamp(nMode, 0, GAMEMODE_RULES - 1);
+    const int32_t m = std::clamp(nMode, 0, GAMEMODE_RULES - 1);
     if (g_PlayRules.abInfiniteLives[m]) {
         m_nEntryLives = m_nLives = UNLIMITED_VALUE;
     } else if (m_nLives == UNLIMITED_VALUE) {
@@ -367,12 +366,12 @@ void cPlayDataBase::NextLap()
 
 void cPlayDataBase::StepSelection(int32_t nMode, int32_t nCount)
 {
-    const uint8_t* enabled = g_PlayRules.aabRankingKind[Clamp(nMode, 0, GAMEMODE_RULES - 1)];
+    const uint8_t* enabled = g_PlayRules.aabRankingKind[std::clamp(nMode, 0, GAMEMODE_RULES - 1)];
     int32_t nEnabled = 0;
     for (int k = 0; k < RANKING_KINDS; k++) nEnabled += enabled[k] ? 1 : 0;
     if (nEnabled == 0) return;
     int32_t& kind = m_nRankingKind;
-    kind = Clamp(kind, 0, RANKING_KINDS - 1);
+    kind = std::clamp(kind, 0, RANKING_KINDS - 1);
     if (nCount == 0) {
         while (!enabled[kind]) kind = (kind + 1) % RANKING_KINDS;
         return;

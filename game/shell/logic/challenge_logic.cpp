@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kButton1 = 1;
-constexpr uint16_t kButton2 = 2;
-constexpr uint16_t kButton3 = 4;
-constexpr uint16_t kButton4 = 8;
-
 constexpr int32_t kTitleEntryChallenge = 2;  // the challenge entry of the title list
 constexpr int32_t kTextCourse = 0;           // "ワールド"
 constexpr int32_t kTextHighScore = 3;        // "ハイスコア"
@@ -100,12 +95,12 @@ int32_t StartCourse(int32_t nRow, int32_t nTop)
 COURSESTEP CourseSelectInput(uint16_t nButtons, const cEdSystem& sys, cPlayDataBase& play)
 {
     COURSESTEP step;
-    if (nButtons & kButton1) {
+    if (nButtons & MENU_BUTTON_1) {
         step.bStart = 1;
-    } else if (nButtons & kButton2) {
+    } else if (nButtons & MENU_BUTTON_2) {
         step.nSound = SE_CANCEL;
         step.nNextScene = SCENE_TITLE;
-    } else if (nButtons & kButton3) {
+    } else if (nButtons & MENU_BUTTON_3) {
         if (ChallengeRanking(sys)) {
             step.nSound = SE_PAGE;
             play.m_bRankingView = !play.m_bRankingView;
@@ -113,7 +108,7 @@ COURSESTEP CourseSelectInput(uint16_t nButtons, const cEdSystem& sys, cPlayDataB
         } else {
             play.m_bRankingView = 0;
         }
-    } else if ((nButtons & kButton4) && ChallengeRanking(sys)) {
+    } else if ((nButtons & MENU_BUTTON_4) && ChallengeRanking(sys)) {
         if (CountEnabledEntries(sys, GAMEMODE_CHALLENGE) >= 2) {
             step.nSound = SE_PAGE;
             play.StepSelection(GAMEMODE_CHALLENGE, 1);

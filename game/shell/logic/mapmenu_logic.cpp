@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint16_t kButton1 = 1;
-constexpr uint16_t kButton2 = 2;
-
 // Back to the menu with the sub-menu's cursor entry popped.
 MAPMENUSTEP BackToMenu(int32_t nSound)
 {
@@ -45,12 +42,12 @@ std::vector<const char*> MapMenuLabels(const cEdSystem& sys, const std::vector<i
 MAPMENUSTEP MapMenuInput(uint16_t nButtons, int32_t nType)
 {
     MAPMENUSTEP step;
-    if (nButtons & kButton1) {
+    if (nButtons & MENU_BUTTON_1) {
         step.nSound = SE_DECIDE;
         step.nState = MAPMENU_STATE_SAVE + nType;
         step.nCursor = MAPCURSOR_PUSH;
         step.nPushRow = 0;
-    } else if (nButtons & kButton2) {
+    } else if (nButtons & MENU_BUTTON_2) {
         step.nSound = SE_CANCEL;
         step.nState = MAPMENU_STATE_BACK;
     }
@@ -69,12 +66,12 @@ SLOTLISTSTART SlotListStart(int32_t nCurrentSlot, int32_t nSlots)
 MAPMENUSTEP SlotListInput(uint16_t nButtons)
 {
     MAPMENUSTEP step;
-    if (nButtons & kButton1) {
+    if (nButtons & MENU_BUTTON_1) {
         step.nSound = SE_DECIDE;
         step.nCursor = MAPCURSOR_PUSH;
         step.nPushRow = 1;
         step.nSubState = 2;
-    } else if (nButtons & kButton2) {
+    } else if (nButtons & MENU_BUTTON_2) {
         step = BackToMenu(SE_CANCEL);
     }
     return step;
@@ -83,10 +80,10 @@ MAPMENUSTEP SlotListInput(uint16_t nButtons)
 MAPMENUSTEP SaveConfirmInput(uint16_t nButtons, int32_t nRow)
 {
     MAPMENUSTEP step;
-    if (nButtons & kButton1) {
+    if (nButtons & MENU_BUTTON_1) {
         step.nSound = nRow == 0 ? SE_SAVE : SE_DECIDE;
         step.nAction = nRow == 0 ? MAPACTION_SAVE : MAPACTION_NONE;
-    } else if (nButtons & kButton2) {
+    } else if (nButtons & MENU_BUTTON_2) {
         step.nSound = SE_CANCEL;
     } else {
         return step;
@@ -106,25 +103,25 @@ AUTOSAVESTART AutosaveStart(const cPlayDataBase& play, int32_t nSlots)
 
 MAPMENUSTEP AutosaveInput(uint16_t nButtons, int32_t nRow)
 {
-    if (nButtons & kButton1) {
+    if (nButtons & MENU_BUTTON_1) {
         MAPMENUSTEP step = BackToMenu(SE_DECIDE);
         step.nAction = nRow == 0 ? MAPACTION_AUTOSAVE_ON : MAPACTION_AUTOSAVE_OFF;
         return step;
     }
-    if (nButtons & kButton2) return BackToMenu(SE_CANCEL);
+    if (nButtons & MENU_BUTTON_2) return BackToMenu(SE_CANCEL);
     return MAPMENUSTEP();
 }
 
 MAPMENUSTEP NoSlotNoticeInput(uint16_t nButtons)
 {
-    if (nButtons & kButton1) return BackToMenu(SE_DECIDE);
-    if (nButtons & kButton2) return BackToMenu(SE_CANCEL);
+    if (nButtons & MENU_BUTTON_1) return BackToMenu(SE_DECIDE);
+    if (nButtons & MENU_BUTTON_2) return BackToMenu(SE_CANCEL);
     return MAPMENUSTEP();
 }
 
 MAPMENUSTEP QuitInput(uint16_t nButtons, int32_t nRow)
 {
-    if (nButtons & kButton1) {
+    if (nButtons & MENU_BUTTON_1) {
         if (nRow != 0) return BackToMenu(SE_DECIDE);
         MAPMENUSTEP step;
         step.nSound = SE_DECIDE;
@@ -132,7 +129,7 @@ MAPMENUSTEP QuitInput(uint16_t nButtons, int32_t nRow)
         step.nState = MAPMENU_STATE_LEAVE;
         return step;
     }
-    if (nButtons & kButton2) return BackToMenu(SE_CANCEL);
+    if (nButtons & MENU_BUTTON_2) return BackToMenu(SE_CANCEL);
     return MAPMENUSTEP();
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 // Characters of a Shift-JIS text: a lead byte with the byte after it counts one, a line break none.
-int CountChars(const char* lpText)
+int CountMenuTextChars(const char* lpText)
 {
     int n = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(lpText); *p; p++) {
@@ -102,7 +102,7 @@ void MoveListCursor(cHistory& cursor, uint32_t nDir, int bVertical, int& nTop, i
 int MenuWidthChars(const std::vector<const char*>& texts, int bCursor)
 {
     int nLargest = 0;
-    for (const char* lpText : texts) nLargest = std::max(nLargest, CountChars(lpText ? lpText : ""));
+    for (const char* lpText : texts) nLargest = std::max(nLargest, CountMenuTextChars(lpText ? lpText : ""));
     return nLargest + (bCursor ? 1 : 0);
 }
 

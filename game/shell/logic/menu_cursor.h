@@ -10,6 +10,9 @@
 // Fields of a cursor entry.
 enum { CURSOR_COLUMN = 0, CURSOR_ROW = 1, CURSOR_X = 2, CURSOR_Y = 3 };
 
+// Bits of the frame's one-shot button word that the menus read: button n is bit n - 1.
+enum { MENU_BUTTON_1 = 1, MENU_BUTTON_2 = 2, MENU_BUTTON_3 = 4, MENU_BUTTON_4 = 8 };
+
 extern cHistory g_MenuCursor;
 
 // Exactly one entry, all zero, with none below it.

@@ -20,6 +20,7 @@
 #include "model/flow/param_layout.h"
 #include "model/record/byte_stream.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -36,13 +37,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> TableRows(const char* const* lpTable)
-{
-    std::vector<std::string> rows;
-    for (; **lpTable; lpTable++) rows.emplace_back(*lpTable);
-    return rows;
-}
 
 // The innermost dialog open: a kind dialog, else the picker.
 HWND KindOrPicker()

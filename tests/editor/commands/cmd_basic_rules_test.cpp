@@ -7,6 +7,7 @@
 #include "model/flow/command_kinds.h"
 #include "model/flow/move.h"
 #include "model/flow/param_layout.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 // A command of the kind with its parameters sized to the kind, as the dialog has it when the kind's
 // defaults are written, every field set to something no default writes.
-cEdCommand SizedCommand(int8_t nKind)
+cEdCommand SizedBasicCommand(int8_t nKind)
 {
     cEdCommand c;
     c.m_nKind = nKind;
@@ -27,11 +28,6 @@ cEdCommand SizedCommand(int8_t nKind)
     c.m_nAnime = 4;
     c.m_ParamList.resize(c.KindParamCount(), -9);
     return c;
-}
-
-std::vector<int32_t> Params(const cEdCommand& c)
-{
-    return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end());
 }
 
 // Rows 0 and 1 disable the speeds and the lowest jump (edits and up-downs); row 2 enables them;
@@ -86,7 +82,7 @@ TEST(CmdBasicRulesTest, ANewCommandStartsWithItsKindsDefaults)
     };
     for (const CASE& t : cases) {
         SCOPED_TRACE(static_cast<int>(t.nKind));
-        cEdCommand c = SizedCommand(t.nKind);
+        cEdCommand c = SizedBasicCommand(t.nKind);
         ASSERT_EQ(c.m_ParamList.Count(), static_cast<int32_t>(t.params.size()));
         t.pfnDefaults(c);
         EXPECT_EQ(c.m_nTime, 1);
@@ -103,7 +99,7 @@ TEST(CmdBasicRulesTest, ANewCommandStartsWithItsKindsDefaults)
 // The jump's defaults lie inside their edits' ranges, so OK stores them as they are.
 TEST(CmdBasicRulesTest, TheJumpDefaultsLieInsideTheirRanges)
 {
-    cEdCommand c = SizedCommand(CMD_JUMP);
+    cEdCommand c = SizedBasicCommand(CMD_JUMP);
     SetNewJumpDefaults(c);
     for (const JUMPEDITROW& row : JumpEditRows) {
         SCOPED_TRACE(row.nEditId);

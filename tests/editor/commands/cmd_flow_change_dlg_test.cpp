@@ -20,6 +20,7 @@
 #include "model/flow/command_kinds.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/controls/list_host.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -61,8 +62,6 @@ HWND Top()
         if (h) return h;
     return nullptr;
 }
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
 
 // An item command of the kind with the parameters and flows given.
 cEdCommand ItemCommand(int8_t nKind, std::vector<int32_t> vParams, int nFlows = 0)

@@ -8,6 +8,7 @@
 #include "model/flow/flow.h"
 #include "model/flow/move.h"
 #include "model/flow/param_layout.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +19,9 @@
 
 namespace {
 
-std::vector<std::string> TableRows(const char* const* lpTable)
-{
-    std::vector<std::string> rows;
-    for (; **lpTable; lpTable++) rows.emplace_back(*lpTable);
-    return rows;
-}
-
-// The enable state a rule gives a control: 1 enabled, 0 disabled, -1 not named.
-int EnabledState(const MOVECTRLSTATES& s, uint16_t nId)
-{
-    const auto it = s.mEnabled.find(nId);
-    return it == s.mEnabled.end() ? -1 : (it->second ? 1 : 0);
-}
-
 // A command of the kind with its parameters sized to the kind, every field set to something no
 // default writes.
-cEdCommand SizedCommand(int8_t nKind, int8_t nOwner = CMD_OWNER_CHARA)
+cEdCommand SizedGameCommand(int8_t nKind, int8_t nOwner = CMD_OWNER_CHARA)
 {
     cEdCommand c;
     c.m_nOwner = nOwner;
@@ -48,8 +35,6 @@ cEdCommand SizedCommand(int8_t nKind, int8_t nOwner = CMD_OWNER_CHARA)
     c.m_ParamList.resize(c.KindParamCount(), -9);
     return c;
 }
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
 
 }  // namespace
 
@@ -192,7 +177,7 @@ TEST(CmdGameRulesTest, ParameterControlsCoverEachKindOnce)
             ASSERT_NE(it, edits.end()) << row.nEditId;
             EXPECT_EQ((std::vector<int32_t>{row.nParam, row.nMin, row.nMax, row.nSpinId}), it->second) << row.nEditId;
         }
-        cEdCommand c = SizedCommand(k.nKind);
+        cEdCommand c = SizedGameCommand(k.nKind);
         std::multiset<int32_t> expected;
         for (int32_t i = 0; i < c.KindParamCount(); i++) expected.insert(i);
         EXPECT_EQ(params, expected);
@@ -266,7 +251,7 @@ TEST(CmdGameRulesTest, ANewCommandStartsWithItsKindsDefaults)
             if (nOwner == CMD_OWNER_ITEM && t.nKind == CMD_FLOW) continue;  // a character command only
             SCOPED_TRACE(t.nKind * 10 + nOwner);
             const int8_t nKind = nOwner == CMD_OWNER_ITEM ? int8_t(t.nKind - ITEM_KIND_OFFSET) : t.nKind;
-            cEdCommand c = SizedCommand(nKind, nOwner);
+            cEdCommand c = SizedGameCommand(nKind, nOwner);
             ASSERT_EQ(c.KindParamCount(), static_cast<int32_t>(t.params.size()));
             t.pfnDefaults(c);
             EXPECT_EQ(c.m_nTime, 0);
@@ -287,7 +272,7 @@ TEST(CmdGameRulesTest, ANewWarpRecordHasDistanceTwoAndNoMirroring)
     cEdMove expected;
     expected.m_nDistance = 2;
     expected.m_bMirrorX = 0;
-    cEdCommand c = SizedCommand(CMD_WARP);
+    cEdCommand c = SizedGameCommand(CMD_WARP);
     c.NewMove();
     c.m_spMove->m_nTargetX = 99;
     c.m_spMove->m_nDirMode = 2;

@@ -20,6 +20,7 @@
 #include "model/flow/command_kinds.h"
 #include "model/stage/stage.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 #include "tests/editor/controls/list_host.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -41,12 +42,6 @@ inline HWND InputDlg()
     const cInputStringDlg* d = g_lpInputStringDlg;
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
-
-inline std::vector<int32_t> Params(const cEdCommand& c)
-{
-    return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end());
-}
-
 
 // nCount names "<prefix>0", "<prefix>1", ...
 inline void SetVarNames(cVector<cEdGValInfo>& vList, int nCount, const std::string& strPrefix)

@@ -19,6 +19,7 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/command_kinds.h"
 #include "model/palette/chara.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 
@@ -43,8 +44,6 @@ void Named(V& vRecords, std::vector<const char*> vNames)
         vRecords.push_back(r);
     }
 }
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
 
 // The 32 x 32 pixels of a drawing surface.
 std::vector<uint8_t> Pixels(const cGdiSurface& s)

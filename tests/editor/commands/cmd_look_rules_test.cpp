@@ -7,6 +7,7 @@
 #include "model/flow/command_kinds.h"
 #include "model/flow/param_layout.h"
 #include "model/palette/chara.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
 
 TEST(CmdLookRulesTest, TheGraphicKindSetsTheRangesTheShiftAndTheChooser)
 {

@@ -14,6 +14,7 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/param_layout.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 
@@ -38,9 +39,6 @@ void Named(V& vRecords, std::vector<const char*> vNames)
         vRecords.push_back(r);
     }
 }
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
-
 
 // The enable states of the controls, in order.
 std::vector<int> EnabledStates(HWND hDlg, std::initializer_list<int> ids)

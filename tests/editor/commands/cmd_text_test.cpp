@@ -93,7 +93,7 @@ std::string Line(const cEdCommand& cmd)
 // ---- project data ----
 
 template <class V>
-void Name(V& list, int32_t n, const char* lpName)
+void NameEntry(V& list, int32_t n, const char* lpName)
 {
     if (list.Count() <= n) list.resize(static_cast<size_t>(n) + 1);
     list[n].m_strName = lpName;
@@ -106,56 +106,56 @@ protected:
     CmdTextTest()
     {
         m_Database.m_vAnimeSet.clear();
-        Name(m_Database.m_vAnimeSet, 2, "勇者セット");
+        NameEntry(m_Database.m_vAnimeSet, 2, "勇者セット");
         m_Database.m_vAnime.clear();
-        Name(m_Database.m_vAnime, 1, "歩き");
+        NameEntry(m_Database.m_vAnime, 1, "歩き");
         m_Database.m_vAnime[1].m_vFrame.resize(2);
         m_Database.m_vAnime[1].m_vFrame[0].m_nTime = 5000;
         m_Database.m_vAnime[1].m_vFrame[1].m_nTime = 6000;
-        Name(m_Database.m_vAnime, 2, "短い");
+        NameEntry(m_Database.m_vAnime, 2, "短い");
         m_Database.m_vAnime[2].m_vFrame.resize(3);
         for (auto& frame : m_Database.m_vAnime[2].m_vFrame) frame.m_nTime = 4;
         m_Database.m_vEffect.clear();
-        Name(m_Database.m_vEffect, 1, "爆発");
+        NameEntry(m_Database.m_vEffect, 1, "爆発");
         m_Database.m_vEffect[1].m_vFrame.resize(2);
         m_Database.m_vEffect[1].m_vFrame[0].m_nTime = 5000;
         m_Database.m_vEffect[1].m_vFrame[1].m_nTime = 6000;
-        Name(m_Database.m_vEffect, 2, "長い");
+        NameEntry(m_Database.m_vEffect, 2, "長い");
         m_Database.m_vEffect[2].m_vFrame.resize(40);
         for (auto& frame : m_Database.m_vEffect[2].m_vFrame) frame.m_nTime = 999;
         m_Database.m_vSwordType.clear();
-        Name(m_Database.m_vSwordType, 1, "ロングソード");
+        NameEntry(m_Database.m_vSwordType, 1, "ロングソード");
         m_Database.m_vCharaEffect.clear();
-        Name(m_Database.m_vCharaEffect, 1, "点滅");
+        NameEntry(m_Database.m_vCharaEffect, 1, "点滅");
         m_Database.m_vCharaEffect[1].m_anParam[0] = 12;
-        Name(m_Database.m_vCharaEffect, 2, "長い点滅");
+        NameEntry(m_Database.m_vCharaEffect, 2, "長い点滅");
         m_Database.m_vCharaEffect[2].m_anParam[0] = 40000;
         m_Database.m_vScrEffect.clear();
-        Name(m_Database.m_vScrEffect, 1, "揺れ");
+        NameEntry(m_Database.m_vScrEffect, 1, "揺れ");
         m_Database.m_vScrEffect[1].m_anParam[0] = 7;
         m_Database.m_vPicture.clear();
-        Name(m_Database.m_vPicture, 1, "タイトル");
+        NameEntry(m_Database.m_vPicture, 1, "タイトル");
         m_Database.m_vSound.clear();
-        Name(m_Database.m_vSound, 3, "ジャンプ音");
+        NameEntry(m_Database.m_vSound, 3, "ジャンプ音");
         m_Database.m_vBgm.clear();
-        Name(m_Database.m_vBgm, 1, "ステージ1");
+        NameEntry(m_Database.m_vBgm, 1, "ステージ1");
 
         m_Common.m_vBlock.clear();
-        Name(m_Common.m_vBlock, 7, "レンガ");
-        Name(m_Common.m_vBlock, 1234, "最後のブロック");
+        NameEntry(m_Common.m_vBlock, 7, "レンガ");
+        NameEntry(m_Common.m_vBlock, 1234, "最後のブロック");
         m_Common.m_vChara.clear();
-        Name(m_Common.m_vChara, 7, "スライム");
+        NameEntry(m_Common.m_vChara, 7, "スライム");
         m_Common.m_vItem.clear();
-        Name(m_Common.m_vItem, 2, "コイン");
+        NameEntry(m_Common.m_vItem, 2, "コイン");
         m_Stage.m_vPalBlock.clear();
-        Name(m_Stage.m_vPalBlock, 3, "氷");
+        NameEntry(m_Stage.m_vPalBlock, 3, "氷");
         m_Stage.m_vPalChara.clear();
-        Name(m_Stage.m_vPalChara, 1, "ボス");
+        NameEntry(m_Stage.m_vPalChara, 1, "ボス");
         m_Stage.m_vPalItem.clear();
-        Name(m_Stage.m_vPalItem, 4, "鍵");
+        NameEntry(m_Stage.m_vPalItem, 4, "鍵");
         m_Stage.m_vGValInfo.clear();
-        Name(m_Stage.m_vGValInfo, 9, "扉");
-        Name(m_CommonVars, 5, "A");
+        NameEntry(m_Stage.m_vGValInfo, 9, "扉");
+        NameEntry(m_CommonVars, 5, "A");
 
         // The system flags' texts, as the Editor fills them at start-up.
         InitScrollTable(ScrollStateTable, ScrollModeNames);

@@ -2,6 +2,8 @@
 // text from typed values, and the enable rules over control contents.
 #include "editor/commands/move_rules.h"
 
+#include "tests/editor/commands/cmd_rules_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,12 +64,7 @@ TEST(MoveRatio, TheTextFromTypedValuesClampedToTheirRanges)
     EXPECT_TRUE(IsDistanceSpeedRatioValid(TypedDistanceSpeedRatio(0, 10, 1))) << "distance 0 reads as 1";
 }
 
-// The final state of a control after the rules; -1 when the rules leave it alone.
-int Enabled(const MOVECTRLSTATES& s, uint16_t nId)
-{
-    auto it = s.mEnabled.find(nId);
-    return it == s.mEnabled.end() ? -1 : (it->second ? 1 : 0);
-}
+// The shown state of a control after the rules; -1 when the rules leave it alone.
 int Shown(const MOVECTRLSTATES& s, uint16_t nId)
 {
     auto it = s.mShown.find(nId);
@@ -91,14 +88,15 @@ TEST(MoveRules, TheSharedBlockBySettingTypeInertiaAndAnimation)
             v.bNoMoveAnime = (nFlags & 2) != 0;
             MOVECTRLSTATES s;
             MoveSharedRules(v, s);
-            for (uint16_t nId : {IDC_CMD_TIME, IDC_CMD_TIME_PER_CLONE}) EXPECT_EQ(Enabled(s, nId), t.bTime) << nId;
-            for (uint16_t nId : {IDC_MOVE_SPEED, IDC_MOVE_SPEED_PER_CLONE}) EXPECT_EQ(Enabled(s, nId), t.bSpeed) << nId;
+            for (uint16_t nId : {IDC_CMD_TIME, IDC_CMD_TIME_PER_CLONE}) EXPECT_EQ(EnabledState(s, nId), t.bTime) << nId;
+            for (uint16_t nId : {IDC_MOVE_SPEED, IDC_MOVE_SPEED_PER_CLONE})
+                EXPECT_EQ(EnabledState(s, nId), t.bSpeed) << nId;
             for (uint16_t nId : {IDC_MOVE_DISTANCE, IDC_MOVE_DISTANCE_PER_CLONE, IDC_MOVE_UNIT})
-                EXPECT_EQ(Enabled(s, nId), t.bDistance) << nId;
+                EXPECT_EQ(EnabledState(s, nId), t.bDistance) << nId;
             for (uint16_t nId : {IDC_MOVE_RATIO, IDC_MOVE_RATIO_NOTE}) EXPECT_EQ(Shown(s, nId), t.bRatio) << nId;
-            EXPECT_EQ(Enabled(s, IDC_MOVE_MAX_SPEED), nFlags & 1);
-            EXPECT_EQ(Enabled(s, IDC_MOVE_TURN_BRAKE), nFlags & 1);
-            EXPECT_EQ(Enabled(s, IDC_CMD_ANIME), (nFlags & 2) ? 1 : 0);
+            EXPECT_EQ(EnabledState(s, IDC_MOVE_MAX_SPEED), nFlags & 1);
+            EXPECT_EQ(EnabledState(s, IDC_MOVE_TURN_BRAKE), nFlags & 1);
+            EXPECT_EQ(EnabledState(s, IDC_CMD_ANIME), (nFlags & 2) ? 1 : 0);
             EXPECT_TRUE(s.sCleared.empty());
         }
     }
@@ -115,13 +113,13 @@ TEST(MoveRules, StraightByDirection)
         v.nTargetBase = 2;  // no effect by direction
         MOVECTRLSTATES s;
         StraightMoveDirRules(v, s);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_DIR), 1);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_REVERSE_ON_TURN), 1);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_DIR), 1);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_REVERSE_ON_TURN), 1);
         for (uint16_t nId : {IDC_MOVE_TARGET_BASE, IDC_MOVE_TARGET_X_ON, IDC_MOVE_TARGET_X, IDC_MOVE_TARGET_DOT_X,
                              IDC_MOVE_MIRROR_X, IDC_MOVE_TARGET_Y_ON, IDC_MOVE_TARGET_Y, IDC_MOVE_TARGET_DOT_Y,
                              IDC_MOVE_MIRROR_Y, IDC_MOVE_STOP_AT_TARGET, IDC_MOVE_SMOOTH})
-            EXPECT_EQ(Enabled(s, nId), 0) << nId;
-        EXPECT_EQ(Enabled(s, IDC_MOVE_MIRROR_ROTATION), nDir == 12 ? 0 : 1);
+            EXPECT_EQ(EnabledState(s, nId), 0) << nId;
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_MIRROR_ROTATION), nDir == 12 ? 0 : 1);
         EXPECT_TRUE(s.sCleared.empty());
     }
 }
@@ -152,17 +150,17 @@ TEST(MoveRules, StraightByTarget)
         v.bTargetY = t.bY;
         MOVECTRLSTATES s;
         StraightMoveDirRules(v, s);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_DIR), 0);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_REVERSE_ON_TURN), 0);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_DIR), 0);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_REVERSE_ON_TURN), 0);
         for (uint16_t nId : {IDC_MOVE_TARGET_BASE, IDC_MOVE_TARGET_X_ON, IDC_MOVE_TARGET_Y_ON, IDC_MOVE_STOP_AT_TARGET,
                              IDC_MOVE_SMOOTH, IDC_MOVE_MIRROR_ROTATION})
-            EXPECT_EQ(Enabled(s, nId), 1) << nId;
-        EXPECT_EQ(Enabled(s, IDC_MOVE_MIRROR_X), t.nMirrorX);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_MIRROR_Y), t.nMirrorY);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_TARGET_X), t.nEditsX);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_TARGET_DOT_X), t.nEditsX);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_TARGET_Y), t.nEditsY);
-        EXPECT_EQ(Enabled(s, IDC_MOVE_TARGET_DOT_Y), t.nEditsY);
+            EXPECT_EQ(EnabledState(s, nId), 1) << nId;
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_MIRROR_X), t.nMirrorX);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_MIRROR_Y), t.nMirrorY);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_TARGET_X), t.nEditsX);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_TARGET_DOT_X), t.nEditsX);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_TARGET_Y), t.nEditsY);
+        EXPECT_EQ(EnabledState(s, IDC_MOVE_TARGET_DOT_Y), t.nEditsY);
         EXPECT_EQ(s.sCleared.count(IDC_MOVE_MIRROR_X) == 1, t.bCleared);
         EXPECT_EQ(s.sCleared.count(IDC_MOVE_MIRROR_Y) == 1, t.bCleared);
     }
@@ -184,7 +182,7 @@ TEST(MoveRules, StraightNeverDisablesTheAngleAndMovementChecks)
                 MoveSharedRules(v, s);
                 for (uint16_t nId : {IDC_MOVE_ANGLE, IDC_MOVE_ANGLE_PER_CLONE, IDC_MOVE_NO_MOVE_X, IDC_MOVE_NO_MOVE_Y,
                                      IDC_MOVE_KEEP_FACING})
-                    EXPECT_EQ(Enabled(s, nId), -1) << nId;
+                    EXPECT_EQ(EnabledState(s, nId), -1) << nId;
             }
 }
 
@@ -198,11 +196,11 @@ TEST(MoveRules, CircleByTimeOrSpeed)
             v.bNoMoveAnime = bNoAnime;
             MOVECTRLSTATES s;
             CircleMoveRules(v, s);
-            EXPECT_EQ(Enabled(s, IDC_CMD_TIME), nMode == 0 ? 1 : 0);
-            EXPECT_EQ(Enabled(s, IDC_CMD_TIME_PER_CLONE), nMode == 0 ? 1 : 0);
-            EXPECT_EQ(Enabled(s, IDC_MOVE_SPEED), nMode == 1 ? 1 : 0);
-            EXPECT_EQ(Enabled(s, IDC_MOVE_SPEED_PER_CLONE), nMode == 1 ? 1 : 0);
-            EXPECT_EQ(Enabled(s, IDC_CMD_ANIME), bNoAnime ? 1 : 0);
+            EXPECT_EQ(EnabledState(s, IDC_CMD_TIME), nMode == 0 ? 1 : 0);
+            EXPECT_EQ(EnabledState(s, IDC_CMD_TIME_PER_CLONE), nMode == 0 ? 1 : 0);
+            EXPECT_EQ(EnabledState(s, IDC_MOVE_SPEED), nMode == 1 ? 1 : 0);
+            EXPECT_EQ(EnabledState(s, IDC_MOVE_SPEED_PER_CLONE), nMode == 1 ? 1 : 0);
+            EXPECT_EQ(EnabledState(s, IDC_CMD_ANIME), bNoAnime ? 1 : 0);
             EXPECT_TRUE(s.mShown.empty());
         }
 }

@@ -8,6 +8,7 @@
 #include "model/flow/command.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/param_layout.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@
 
 namespace {
 
-// The enable state a rule gives a control: 1 enabled, 0 disabled, -1 not named.
-int EnabledState(const MOVECTRLSTATES& s, uint16_t nId)
-{
-    const auto it = s.mEnabled.find(nId);
-    return it == s.mEnabled.end() ? -1 : (it->second ? 1 : 0);
-}
-
 // The mark a rule gives a check box: 1 ticked, 0 cleared, -1 left as it is.
 int MarkState(const MOVECTRLSTATES& s, uint16_t nId)
 {
@@ -31,10 +25,8 @@ int MarkState(const MOVECTRLSTATES& s, uint16_t nId)
     return s.sCleared.count(nId) ? 0 : -1;
 }
 
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
-
 // A command of the kind with its parameters sized to the kind, each holding 7, time 25, not parallel.
-cEdCommand SizedCommand(int8_t nOwner, int8_t nKind)
+cEdCommand SizedScreenCommand(int8_t nOwner, int8_t nKind)
 {
     cEdCommand c;
     c.m_nOwner = nOwner;
@@ -172,7 +164,7 @@ TEST(ScreenRulesTest, EveryControlBindsItsOwnParameterWithinTheKind)
     };
     for (const EDITCASE& t : cases) {
         SCOPED_TRACE(t.lpName);
-        const int32_t nCount = SizedCommand(CMD_OWNER_CHARA, t.nKind).KindParamCount();
+        const int32_t nCount = SizedScreenCommand(CMD_OWNER_CHARA, t.nKind).KindParamCount();
         std::vector<int32_t> used;
         std::vector<std::vector<int32_t>> ranges;
         for (int i = 0; i < t.nEdits; i++) {
@@ -262,7 +254,7 @@ TEST(ScreenRulesTest, NewCommandsTakeNoTimeRunInParallelAndStartOnTheirKindsValu
         for (int8_t nOwner : {int8_t(CMD_OWNER_CHARA), int8_t(CMD_OWNER_ITEM)}) {
             const int8_t nKind = nOwner == CMD_OWNER_CHARA ? t.nCharaKind : int8_t(t.nCharaKind - ITEM_KIND_OFFSET);
             SCOPED_TRACE(std::to_string(nOwner) + "/" + std::to_string(nKind));
-            cEdCommand c = SizedCommand(nOwner, nKind);
+            cEdCommand c = SizedScreenCommand(nOwner, nKind);
             SetNewScreenCmdDefaults(c);
             EXPECT_EQ(Params(c), t.vParams);
             EXPECT_EQ(c.m_nTime, 0);
@@ -271,7 +263,7 @@ TEST(ScreenRulesTest, NewCommandsTakeNoTimeRunInParallelAndStartOnTheirKindsValu
     }
     // Other kinds are not these dialogs' to set.
     for (int8_t nKind : {int8_t(CMD_ANIME), int8_t(CMD_SOUND)}) {
-        cEdCommand c = SizedCommand(CMD_OWNER_CHARA, nKind);
+        cEdCommand c = SizedScreenCommand(CMD_OWNER_CHARA, nKind);
         const std::vector<int32_t> before = Params(c);
         SetNewScreenCmdDefaults(c);
         EXPECT_EQ(Params(c), before);
@@ -305,7 +297,7 @@ TEST(ScreenRulesTest, TheEffectAndThePictureTakeTheirParallelFlagFromTheirPause)
     for (const CASE& t : cases) {
         SCOPED_TRACE(std::to_string(t.nOwner) + "/" + std::to_string(t.nKind) + " p" + std::to_string(t.nParam) +
                      "=" + std::to_string(t.nValue));
-        cEdCommand c = SizedCommand(t.nOwner, t.nKind);
+        cEdCommand c = SizedScreenCommand(t.nOwner, t.nKind);
         c.m_bParallel = t.nBefore;
         c.m_ParamList[t.nParam] = t.nValue;
         SetScreenCmdParallel(c);

@@ -8,6 +8,7 @@
 #include "model/palette/inherit.h"
 #include "model/palette/palette.h"
 #include "model/stage/stage.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -146,12 +147,6 @@ TEST(ShotParamsTest, ThePatternDecidesTheAimAndLaunchPositionChecks)
     }
 }
 
-int Enabled(const MOVECTRLSTATES& s, uint16_t nId)
-{
-    auto it = s.mEnabled.find(nId);
-    return it == s.mEnabled.end() ? -1 : (it->second ? 1 : 0);
-}
-
 // Each switch enables exactly its controls; the obtained item's entry list follows the palette.
 TEST(ShotRulesTest, EachSwitchEnablesItsControls)
 {
@@ -184,7 +179,7 @@ TEST(ShotRulesTest, EachSwitchEnablesItsControls)
         ShotEnableRules(v, s);
         for (const auto& e : base.mEnabled) {
             const bool bNamed = std::find(t.ids.begin(), t.ids.end(), e.first) != t.ids.end();
-            EXPECT_EQ(Enabled(s, e.first), bNamed ? int(t.bEnabledBySet) : int(e.second)) << e.first;
+            EXPECT_EQ(EnabledState(s, e.first), bNamed ? int(t.bEnabledBySet) : int(e.second)) << e.first;
             if (bNamed) EXPECT_FALSE(e.second) << "off by default: " << e.first;
         }
     }
@@ -199,7 +194,7 @@ TEST(ShotRulesTest, TheSummonsEnableByModeLifetimeAndFactionSetting)
         v.nBlockMode = nMode;
         MOVECTRLSTATES s;
         SummonEnableRules(CMD_SUMMON_BLOCK, v, s);
-        for (uint16_t nId : kBlockIds) EXPECT_EQ(Enabled(s, nId), nMode == 1 ? 0 : 1) << nMode << " " << nId;
+        for (uint16_t nId : kBlockIds) EXPECT_EQ(EnabledState(s, nId), nMode == 1 ? 0 : 1) << nMode << " " << nId;
         EXPECT_EQ(s.mEnabled.size(), 4u);
     }
     for (int32_t nSource : {0, 1, 2, -1}) {
@@ -210,9 +205,9 @@ TEST(ShotRulesTest, TheSummonsEnableByModeLifetimeAndFactionSetting)
             MOVECTRLSTATES chara, item;
             SummonEnableRules(CMD_SUMMON_CHARA, v, chara);
             SummonEnableRules(CMD_SUMMON_ITEM, v, item);
-            EXPECT_EQ(Enabled(chara, IDC_SHOT_FACTION), nSource == 2 ? 1 : 0) << nSource;
-            EXPECT_EQ(Enabled(chara, IDC_SUMMON_LIFETIME), int(bLifetime));
-            EXPECT_EQ(Enabled(item, IDC_SUMMON_LIFETIME), int(bLifetime));
+            EXPECT_EQ(EnabledState(chara, IDC_SHOT_FACTION), nSource == 2 ? 1 : 0) << nSource;
+            EXPECT_EQ(EnabledState(chara, IDC_SUMMON_LIFETIME), int(bLifetime));
+            EXPECT_EQ(EnabledState(item, IDC_SUMMON_LIFETIME), int(bLifetime));
             EXPECT_EQ(item.mEnabled.size(), 1u);
         }
     }
@@ -322,7 +317,7 @@ TEST(ShotPaletteTest, FromTheCommonPaletteWindowNoStagePaletteIsOffered)
 }
 
 template <class L>
-void Name(L& list, std::initializer_list<const char*> names)
+void NameList(L& list, std::initializer_list<const char*> names)
 {
     list.resize(names.size());
     int32_t i = 0;
@@ -334,12 +329,12 @@ TEST(ShotPaletteTest, EntryRowsFollowTheKindAndThePalette)
 {
     cEdPalette common;
     cEdStage stage;
-    Name(common.m_vBlock, {"b0", "壁"});
-    Name(common.m_vChara, {"c0", "敵", "雑魚"});
-    Name(common.m_vItem, {"i0", "薬"});
-    Name(stage.m_vPalBlock, {"sb0", "床", "岩"});
-    Name(stage.m_vPalChara, {"sc0"});
-    Name(stage.m_vPalItem, {"si0", "鍵", "扉", "金"});
+    NameList(common.m_vBlock, {"b0", "壁"});
+    NameList(common.m_vChara, {"c0", "敵", "雑魚"});
+    NameList(common.m_vItem, {"i0", "薬"});
+    NameList(stage.m_vPalBlock, {"sb0", "床", "岩"});
+    NameList(stage.m_vPalChara, {"sc0"});
+    NameList(stage.m_vPalItem, {"si0", "鍵", "扉", "金"});
     using V = std::vector<std::string>;
     struct CASE {
         int32_t nWhich, nSource;

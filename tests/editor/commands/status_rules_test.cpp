@@ -11,6 +11,7 @@
 #include "model/palette/palette.h"
 #include "model/stage/stage.h"
 #include "model/stage/stage_tables.h"
+#include "tests/editor/commands/cmd_rules_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +21,6 @@
 namespace {
 
 using V = std::vector<std::string>;
-
-V TableRows(const char* const* lpTable)
-{
-    V rows;
-    for (; **lpTable; lpTable++) rows.emplace_back(*lpTable);
-    return rows;
-}
-
-// 1 enabled, 0 disabled, -1 not named.
-int EnabledState(const MOVECTRLSTATES& s, uint16_t nId)
-{
-    const auto it = s.mEnabled.find(nId);
-    return it == s.mEnabled.end() ? -1 : (it->second ? 1 : 0);
-}
-
-std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_ParamList.begin(), c.m_ParamList.end()); }
 
 STATUSOPVALUES Values(int32_t nLeftKind, int32_t nLeftOwner, int32_t nLeftStatus, int32_t nLeftScope,
                       int32_t nRightKind, int32_t nRightOwner = 0, int32_t nRightStatus = 0, int32_t nRightScope = 0)

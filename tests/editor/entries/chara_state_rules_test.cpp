@@ -4,6 +4,7 @@
 #include "editor/entries/chara_state_rules.h"
 
 #include "model/palette/chara.h"
+#include "tests/editor/entries/chara_inherit_flags.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,10 @@ namespace {
 
 enum { PLAYER = 0, COMPUTER = 1 };
 
-cInheritFlags Flags(std::initializer_list<int32_t> set)
-{
-    cInheritFlags flags(cEdChara::INHERIT_GROUPS, 0);
-    for (int32_t n : set) flags[n] = 1;
-    return flags;
-}
-
 CHARAPAGE2VIEW View2(int32_t nControl, std::initializer_list<int32_t> flags = {})
 {
     CHARAPAGE2VIEW view;
-    view.flags = Flags(flags);
+    view.flags = CharaInheritFlags(flags);
     view.bPalette = true;
     view.nControl = nControl;
     view.nSpecialCount = 3;
@@ -35,7 +29,7 @@ CHARAPAGE2VIEW View2(int32_t nControl, std::initializer_list<int32_t> flags = {}
 CHARAPAGE3VIEW View3(int32_t nControl, int32_t nArea, bool bGroup, std::initializer_list<int32_t> flags = {})
 {
     CHARAPAGE3VIEW view;
-    view.flags = Flags(flags);
+    view.flags = CharaInheritFlags(flags);
     view.bPalette = true;
     view.nControl = nControl;
     view.nArea = nArea;

@@ -2,6 +2,7 @@
 #include "editor/entries/entry_rules.h"
 
 #include "model/palette/chara.h"
+#include "tests/editor/entries/chara_inherit_flags.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@ std::map<uint16_t, bool> Final(const CTRLSTATES& vStates)
     std::map<uint16_t, bool> states;
     for (const CTRLSTATE& s : vStates) states[s.nId] = s.bEnable;
     return states;
-}
-
-cInheritFlags Flags(std::initializer_list<int32_t> set)
-{
-    cInheritFlags flags(cEdChara::INHERIT_GROUPS, 0);
-    for (int32_t n : set) flags[n] = 1;
-    return flags;
 }
 
 TEST(InheritRowsTest, Page1RowsAreTheFlagsOnTheirBoxes)
@@ -52,7 +46,7 @@ TEST(InheritRowsTest, Page1RowsAreTheFlagsOnTheirBoxes)
 
 TEST(InheritRowsTest, CheckedRowsLockAndRowOneStaysLockedForPlacedAndDefault)
 {
-    const cInheritFlags flags = Flags({0, 4});
+    const cInheritFlags flags = CharaInheritFlags({0, 4});
     for (int32_t nMode = 0; nMode < 4; nMode++) {
         CTRLSTATES v;
         LockInheritRows(v, CharaPage1Rows, CHARA_PAGE1_ROWS, flags, nMode, true);
@@ -69,7 +63,7 @@ TEST(InheritRowsTest, CheckedRowsLockAndRowOneStaysLockedForPlacedAndDefault)
     }
     // The flow page's row has no such exception; a short flag vector reads as clear.
     CTRLSTATES v;
-    LockInheritRows(v, &FlowInheritRow, 1, Flags({36}), 0, false);
+    LockInheritRows(v, &FlowInheritRow, 1, CharaInheritFlags({36}), 0, false);
     EXPECT_EQ(v.size(), 23u);
     EXPECT_TRUE(std::none_of(v.begin(), v.end(), [](const CTRLSTATE& s) { return s.bEnable; }));
     v.clear();
@@ -85,11 +79,11 @@ TEST(InheritRowsTest, ControlRuleOnlyWhereTheFlagIsClear)
         size_t nStates;
         bool bAppearance, bClones;
     } cases[] = {
-        {0, Flags({}), 7, false, false},
-        {1, Flags({}), 7, true, true},
-        {0, Flags({4}), 1, false, false},
-        {1, Flags({6}), 6, true, true},
-        {0, Flags({4, 6}), 0, false, false},
+        {0, CharaInheritFlags({}), 7, false, false},
+        {1, CharaInheritFlags({}), 7, true, true},
+        {0, CharaInheritFlags({4}), 1, false, false},
+        {1, CharaInheritFlags({6}), 6, true, true},
+        {0, CharaInheritFlags({4, 6}), 0, false, false},
     };
     for (const auto& c : cases) {
         CTRLSTATES v;
@@ -129,11 +123,11 @@ TEST(InheritSourceTest, PaletteSourceEnablesBoxesButControlBoxForPlacedAndDefaul
 {
     for (int32_t nMode = 0; nMode < 4; nMode++) {
         cEdChara entry;
-        entry.m_bbInherit = Flags({0, 3});
+        entry.m_bbInherit = CharaInheritFlags({0, 3});
         CTRLSTATES v;
         OnInheritSourceChanged(v, entry, INHERIT_STAGE, nMode);
         EXPECT_EQ(entry.m_nInheritSrc, INHERIT_STAGE);
-        EXPECT_EQ(entry.m_bbInherit, Flags({0, 3}));
+        EXPECT_EQ(entry.m_bbInherit, CharaInheritFlags({0, 3}));
         auto s = Final(v);
         EXPECT_EQ(s.size(), 10u);
         EXPECT_TRUE(s[1269]);

@@ -21,7 +21,7 @@ public:
 
     // fnDialog gives the driven dialog's window once it is initialised (null before and after).
     cModalDriver(std::function<HWND()> fnDialog, std::vector<STEP> vSteps, int nStepMs = 100,
-                 int nWatchdogMs = 8000);
+                 int nWatchdogMs = static_cast<int>(kTimeoutMs));
     ~cModalDriver();
     cModalDriver(const cModalDriver&) = delete;
     cModalDriver& operator=(const cModalDriver&) = delete;

@@ -84,15 +84,7 @@ protected:
         return n;
     }
 
-    static inline std::vector<MAINREQUEST> s_requests;
-
 private:
-    static int32_t RecordRequest(const MAINREQUEST& request)
-    {
-        s_requests.push_back(request);
-        return 0;
-    }
-
     int32_t (*m_pfnSavedRequest)(const MAINREQUEST&);
     cVector<cEdSwordType> m_savedSwords;
     cEdPalette m_savedCommon;

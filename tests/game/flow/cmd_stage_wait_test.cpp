@@ -19,7 +19,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Waits.stg4_420";
+const char kWaitStage[] = "data\\stg4\\Waits.stg4_420";
 
 struct WAIT {
     cWaitRecord record;      // as the command set it
@@ -53,7 +53,7 @@ void RunLoopInline(cStageScene* lpScene)
     s_vWaits.push_back(w);
 }
 
-void Present() { s_nPresents++; }
+void CountPresent() { s_nPresents++; }
 void Poll(cPlayerInput& input)
 {
     input.m_nDir = 0;
@@ -85,7 +85,7 @@ protected:
         m_savedHooks = g_EndPlayHooks;
         m_savedLoopHooks = g_NestedLoopHooks;
         g_EndPlayHooks.pfnPauseLoop = RunLoopInline;
-        g_NestedLoopHooks.pfnPresentFrame = Present;
+        g_NestedLoopHooks.pfnPresentFrame = CountPresent;
         g_NestedLoopHooks.pfnPollInput = Poll;
         g_NestedLoopHooks.pfnPeekMessage = Peek;
     }
@@ -103,7 +103,7 @@ protected:
         for (cEdChara& c : stage.m_vChara)
             if (c.m_nControl == 0)
                 for (const cEdFlow& f : flows) c.m_FlowList.push_back(f);
-        if (h.SaveStage(stage, kStage) != 1 || h.Start(kStage) != 1) return nullptr;
+        if (h.SaveStage(stage, kWaitStage) != 1 || h.Start(kWaitStage) != 1) return nullptr;
         if (!h.RunToPlay()) return nullptr;
         return h.Scene();
     }

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Warp.stg4_420";
+const char kWarpStage[] = "data\\stg4\\Warp.stg4_420";
 
 enum { WALL_COLUMN = 6, ENEMY_COLUMN = 12, ROW = 12 };
 
@@ -61,7 +61,7 @@ protected:
         enemy.m_nFlight = 2;
         enemy.m_nActRange = 3;
         stage.m_vChara.push_back(enemy);
-        if (h.SaveStage(stage, kStage) != 1 || h.Start(kStage) != 1 || !h.RunToPlay()) return nullptr;
+        if (h.SaveStage(stage, kWarpStage) != 1 || h.Start(kWarpStage) != 1 || !h.RunToPlay()) return nullptr;
         return h.Scene();
     }
     cStageHarness h;
@@ -115,7 +115,7 @@ TEST_F(StageWarp, WarpMovesOnlyToFreePlacesInsideTheStage)
 int32_t s_nDeadAfterFirstDraw = -1;
 cStageScene* s_lpScene = nullptr;
 void LoopInline(cStageScene* lpScene) { PauseLoop(*lpScene); }
-void Present()
+void NoteDeathsAtPresent()
 {
     if (s_nDeadAfterFirstDraw < 0 && s_lpScene) s_nDeadAfterFirstDraw = s_lpScene->m_vEndedCharaIds.Count();
 }
@@ -130,7 +130,7 @@ TEST_F(StageWarp, DeathDisplayEndingDuringAPausingMessageLeavesTheListsForThePla
     const ENDPLAYHOOKS savedHooks = g_EndPlayHooks;
     const NESTEDLOOPHOOKS savedLoop = g_NestedLoopHooks;
     g_EndPlayHooks.pfnPauseLoop = LoopInline;
-    g_NestedLoopHooks.pfnPresentFrame = Present;
+    g_NestedLoopHooks.pfnPresentFrame = NoteDeathsAtPresent;
     s_lpScene = lpScene;
     s_nDeadAfterFirstDraw = -1;
     cChara& enemy = lpScene->m_lCharas.front();

@@ -33,6 +33,8 @@ struct EXECCALL {
 
 class FlowStepFixture : public StageFixture {
 protected:
+    enum { P = 1 };  // a command's parallel flag
+
     FlowStepFixture()
     {
         std::copy(g_CommandTable, g_CommandTable + COMMAND_KIND_COUNT, m_saved);

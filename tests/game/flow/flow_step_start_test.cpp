@@ -11,8 +11,6 @@ namespace {
 
 class FlowStart : public FlowStepFixture {};
 
-enum { P = 1 };
-
 TEST_F(FlowStart, AnAlwaysFlowWithAGroupMarksItRunningAndStartedAndItsEndMarksItEnded)
 {
     struct CASE {

@@ -12,8 +12,6 @@ namespace {
 
 class FlowTimeline : public FlowStepFixture {};
 
-enum { P = 1 };  // parallel
-
 TEST_F(FlowTimeline, CommandsRunOnTheirStepsAndTheFlowEndsWithItsLastCommand)
 {
     struct CASE {

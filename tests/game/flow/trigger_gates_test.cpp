@@ -16,7 +16,7 @@
 
 namespace {
 
-enum { P = KEY_STATE_PRESSED, LONG = 300 };
+enum { LONG = 300 };
 
 // A flow that stays active once started (one long wait).
 cEdFlow GateFlow(int8_t nTrigger, int8_t nGroup = 0)
@@ -46,7 +46,7 @@ void WhenVar1Is(cEdFlow& flow, int32_t nValue, int8_t bOnce = 0)
 // The flow waits for → pressed (any length).
 void OnRight(cEdFlow& flow, int8_t bHold = 0)
 {
-    flow.m_KeyCondList.push_back(KeyCond({{KB_RIGHT, P}}));
+    flow.m_KeyCondList.push_back(KeyCond({{KB_RIGHT, KEY_STATE_PRESSED}}));
     flow.m_nKeyTolerance = 0;
     flow.m_bKeyRepeat = bHold;
 }

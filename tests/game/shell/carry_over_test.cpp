@@ -10,7 +10,7 @@ const int32_t kTime = 300, kLives = 6, kBgm = 12, kHP = 40, kSP = 15;
 const int16_t kEffect = 9;
 
 // The player character at the end of a stage: field n holds 100 + n, flows {1, 2, 3}.
-cTestEntry Current()
+cTestEntry CurrentEntry()
 {
     cTestEntry e;
     for (int f = 0; f < STOCK_FLAGS; f++) e.m_anField[f] = 100 + f;
@@ -19,7 +19,7 @@ cTestEntry Current()
 }
 
 // The next stage's player entry: field n holds -n, flows {9}.
-cTestEntry Next()
+cTestEntry NextEntry()
 {
     cTestEntry e;
     for (int f = 0; f < STOCK_FLAGS; f++) e.m_anField[f] = -f;
@@ -28,15 +28,15 @@ cTestEntry Next()
 }
 
 struct APPLIED {
-    cTestEntry entry = Next();
+    cTestEntry entry = NextEntry();
     int32_t nTimeLimit = 1, nStageBgm = 2, nHP = 3, nSP = 4, nLives = 5;
 };
 
-// Stores from Current() into a fresh record and applies into Next() and the stage values.
+// Stores from CurrentEntry() into a fresh record and applies into NextEntry() and the stage values.
 APPLIED StoreAndApply(cTestPlayData& d)
 {
     d.m_nLives = kLives;
-    d.StoreCarryOver(0, Current(), kHP, kSP, kEffect, kTime, kLives, kBgm);
+    d.StoreCarryOver(0, CurrentEntry(), kHP, kSP, kEffect, kTime, kLives, kBgm);
     APPLIED a;
     d.m_nLives = a.nLives;
     d.ApplyCarryOver(0, a.entry, a.nTimeLimit, a.nStageBgm);
@@ -65,8 +65,6 @@ class StatusStock : public testing::Test {
 protected:
     void SetUp() override { g_PlayRules = PLAYRULES{}; }
 };
-
-}  // namespace
 
 TEST_F(StatusStock, EachFlagMovesOnlyItsOwnValue)
 {
@@ -98,7 +96,7 @@ TEST_F(StatusStock, EveryFlagOnMovesEverything)
 TEST_F(StatusStock, AStoreWithEveryFlagOffStillMakesTheStockPresent)
 {
     cTestPlayData d;
-    d.StoreCarryOver(0, Current(), kHP, kSP, kEffect, kTime, kLives, kBgm);
+    d.StoreCarryOver(0, CurrentEntry(), kHP, kSP, kEffect, kTime, kLives, kBgm);
     EXPECT_EQ(d.m_bStockPresent, 1);
     const cTestPlayData fresh;
     EXPECT_EQ(cSaveRecord::IsEqual(d.m_vStock[0], fresh.m_vStock[0]), 1);
@@ -123,10 +121,10 @@ TEST_F(StatusStock, AStockedGraphicOfZeroBecomesOne)
 {
     g_PlayRules.abStock[STOCK_GRAPHIC] = 1;
     cTestPlayData d;
-    cTestEntry cur = Current();
+    cTestEntry cur = CurrentEntry();
     cur.m_anField[STOCK_GRAPHIC] = 0;
     d.StoreCarryOver(0, cur, 0, 0, 0, 0, 0, 0);
-    cTestEntry e = Next();
+    cTestEntry e = NextEntry();
     int32_t nTime = 0, nBgm = 0;
     d.ApplyCarryOver(0, e, nTime, nBgm);
     EXPECT_EQ(e.m_anField[STOCK_GRAPHIC], 1);
@@ -138,7 +136,7 @@ TEST_F(StatusStock, SecondPlayerUsesItsOwnStock)
     g_PlayRules.abStock[STOCK_HP] = 1;
     cTestPlayData d;
     d.m_vStock.resize(2);
-    d.StoreCarryOver(1, Current(), 55, 0, 0, 0, 0, 0);
+    d.StoreCarryOver(1, CurrentEntry(), 55, 0, 0, 0, 0, 0);
     EXPECT_EQ(d.m_vStock[0].m_nHP, 0);
     EXPECT_EQ(d.m_vStock[1].m_nHP, 55);
     int32_t nHP = 0, nSP = 0;
@@ -151,7 +149,7 @@ TEST_F(StatusStock, StockTravelsThroughTheSaveFile)
     memset(g_PlayRules.abStock, 1, sizeof(g_PlayRules.abStock));
     g_PlayRules.nChallengeWorlds = 1;
     cTestPlayData d;
-    d.StoreCarryOver(0, Current(), kHP, kSP, kEffect, kTime, kLives, kBgm);
+    d.StoreCarryOver(0, CurrentEntry(), kHP, kSP, kEffect, kTime, kLives, kBgm);
     cMemorySink sink;
     ASSERT_EQ(d.SaveTo(sink), 1);
     const std::string bytes = sink.Bytes();
@@ -164,3 +162,5 @@ TEST_F(StatusStock, StockTravelsThroughTheSaveFile)
     EXPECT_EQ(a.entry.m_vFlow, (cVector<int32_t>{1, 2, 3}));
     EXPECT_EQ(a.nTimeLimit, kTime);
 }
+
+}  // namespace

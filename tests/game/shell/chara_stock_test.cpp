@@ -41,7 +41,7 @@ FIELDS FieldsOf(int nFlag, const cEdChara& e)
 bool IsEntryFlag(int f) { return f <= STOCK_FLOWS && f != STOCK_HP && f != STOCK_SP; }
 
 // The player character at the end of a stage: every stocked field different from a new entry.
-cEdChara Current()
+cEdChara CurrentChara()
 {
     cEdChara e;
     e.m_nGraphic = 5;
@@ -74,7 +74,7 @@ cEdChara Current()
 
 TEST(CharaStock, EachFlagMovesItsEntryFieldsOnly)
 {
-    const cEdChara cur = Current();
+    const cEdChara cur = CurrentChara();
     const cEdChara next;
     for (int f = 0; f < STOCK_FLAGS; f++) {
         if (!IsEntryFlag(f)) continue;
@@ -98,10 +98,10 @@ TEST(CharaStock, AStockedGraphicOfZeroBecomesOne)
     g_PlayRules = PLAYRULES{};
     g_PlayRules.abStock[STOCK_GRAPHIC] = 1;
     cPlayData d;
-    cEdChara cur = Current();
+    cEdChara cur = CurrentChara();
     cur.m_nGraphic = 0;
     d.StoreCarryOver(0, cur, 0, 0, 0, 0, 0, 0);
-    cEdChara e = Current();
+    cEdChara e = CurrentChara();
     int32_t nTime = 0, nBgm = 0;
     d.ApplyCarryOver(0, e, nTime, nBgm);
     EXPECT_EQ(e.m_nGraphic, 1);
@@ -115,7 +115,7 @@ TEST(CharaStock, TheStockedEntryTravelsThroughTheSaveFile)
     g_PlayRules.nMapWidth = g_PlayRules.nMapHeight = 4;
     cPlayData d;
     d.NewStoryGame();
-    cEdChara cur = Current();
+    cEdChara cur = CurrentChara();
     cur.m_FlowList.clear();
     d.StoreCarryOver(0, cur, 40, 20, 1, 300, 3, 2);
     cMemorySink sink;

@@ -7,25 +7,18 @@
 
 namespace {
 
-std::string Le32(int32_t v)
-{
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; i++) s[i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
-    return s;
-}
-
 // A full file: every entry on joystick 2 with codes 1..12, 9 entries used, 3 joysticks, in use.
 std::string FullFile()
 {
     std::string bytes;
     for (int i = 0; i < KEYCONFIG_ENTRIES; i++) {
-        bytes += Le32(2).substr(0, 4);
+        bytes += Le32Bytes(2).substr(0, 4);
         bytes += static_cast<char>(i + 1);
         bytes += '\0';
         bytes += static_cast<char>(0xAB);
         bytes += '\0';
     }
-    bytes += Le32(9) + Le32(3) + Le32(1);
+    bytes += Le32Bytes(9) + Le32Bytes(3) + Le32Bytes(1);
     return bytes;
 }
 
@@ -92,7 +85,7 @@ TEST(KeyConfig, ShortFileChangesOnlyItsBytes)
     cTempDir dir;
     const std::string path = dir / "KeyConfig.dat";
     // Ten bytes: entry 0 whole (device 3, code 0x0102, unused 0) and the low half of entry 1's device.
-    WriteFileBytes(path, Le32(3) + std::string("\x02\x01\x00\x00", 4) + std::string("\x07\x00", 2));
+    WriteFileBytes(path, Le32Bytes(3) + std::string("\x02\x01\x00\x00", 4) + std::string("\x07\x00", 2));
     KEYCONFIGDATA config;
     SetKeyConfigDefaults(config);
     config.aEntry[1].nDevice = 0x12345678;
@@ -116,8 +109,8 @@ TEST(KeyConfig, CountsUsedAsBoundsAreHeldToTheBlock)
     const std::string path = dir / "KeyConfig.dat";
     for (const auto& c : cases) {
         std::string bytes = FullFile();
-        bytes.replace(96, 4, Le32(c.nEntries));
-        bytes.replace(100, 4, Le32(c.nPads));
+        bytes.replace(96, 4, Le32Bytes(c.nEntries));
+        bytes.replace(100, 4, Le32Bytes(c.nPads));
         WriteFileBytes(path, bytes);
         KEYCONFIGDATA config;
         SetKeyConfigDefaults(config);

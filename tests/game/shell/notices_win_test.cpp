@@ -86,7 +86,7 @@ protected:
         if (!m_bListener) return 0;
         m_bListener = false;
         if (HWND h = FindProcessWindow(m_pi.dwProcessId, kClass, nullptr)) PostMessageA(h, WM_CLOSE, 0, 0);
-        int nCode = WaitExitCode(m_pi.hProcess, 10000);
+        int nCode = WaitExitCode(m_pi.hProcess);
         if (nCode < 0) {
             TerminateProcess(m_pi.hProcess, 1);
             WaitForSingleObject(m_pi.hProcess, 10000);
@@ -102,8 +102,6 @@ protected:
     bool m_bListener = false;
     void* m_savedMainWnd = nullptr;
 };
-
-}  // namespace
 
 // Without an Editor the notices go nowhere: not to the Game's own window, which a lookup by class
 // and title alone finds, and the calls return at once.
@@ -151,7 +149,7 @@ TEST_F(GameNotices, GoToTheEditorOfAnotherProcess)
         PumpFor(50);
         EXPECT_TRUE(s_vOwnKinds.empty());
 
-        EXPECT_EQ(EndListener(), 0);
+        EXPECT_EQ(EndListener(), 0) << "the listener's exit code (-1: it did not end on its close)";
         // With the Editor gone, nothing more is written and the Game's window still takes nothing.
         NotifyEditorExit(1);
         EXPECT_EQ(ReadFileBytes(out), NoticeLine(1, 5, m_hOwn) + NoticeLine(0, -9, m_hOwn));
@@ -160,3 +158,5 @@ TEST_F(GameNotices, GoToTheEditorOfAnotherProcess)
         m_hOwn = nullptr;
     }
 }
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "game/shell/core/option_data.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +7,12 @@
 
 namespace {
 
-std::string Le32(int32_t v)
-{
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; i++) s[i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
-    return s;
-}
-
 // An Option.dat with the given members and the name "ab".
 std::string OptionFile(std::initializer_list<int32_t> members)
 {
-    std::string bytes = Le32(420) + Le32(static_cast<int32_t>(members.size()));
-    for (int32_t m : members) bytes += Le32(m);
-    return bytes + Le32(1) + Le32(3) + std::string("ab\0", 3);
+    std::string bytes = Le32Bytes(420) + Le32Bytes(static_cast<int32_t>(members.size()));
+    for (int32_t m : members) bytes += Le32Bytes(m);
+    return bytes + Le32Bytes(1) + Le32Bytes(3) + std::string("ab\0", 3);
 }
 
 }  // namespace

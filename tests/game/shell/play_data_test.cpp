@@ -104,8 +104,6 @@ int32_t I32At(const std::string& bytes, size_t offset)
     return static_cast<int32_t>(u);
 }
 
-}  // namespace
-
 TEST_F(PlayDataFiles, StorySlotRoundTripAndSlotList)
 {
     cTestPlayData saved = Filled();
@@ -515,3 +513,5 @@ TEST(PlayData, SlotListLayout)
     EXPECT_TRUE(LayoutSlotList(0, 0, slots, 0xFFFFFFFFu, 4).vRows.empty());
     EXPECT_EQ(LayoutSlotList(0, 0, slots, 0, -3).nBoxH, 0);
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ INSTANTIATE_TEST_SUITE_P(BothBackEnds, cSlotListDraw, ::testing::Values(0, 1),
                              return std::string(info.param ? "Direct3D" : "DirectDraw");
                          });
 
-}  // namespace
-
 TEST_P(cSlotListDraw, RowsNumbersTimesAndSeparators)
 {
     cVector<STORYSLOT> slots(STORY_SLOTS, STORYSLOT{0, {}});
@@ -79,3 +77,5 @@ TEST_P(cSlotListDraw, RowsNumbersTimesAndSeparators)
         EXPECT_EQ(time.Empty(), row != 1) << "time of row " << row << " " << time.Text();
     }
 }
+
+}  // namespace

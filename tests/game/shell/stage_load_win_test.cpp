@@ -11,6 +11,7 @@
 #include "game/stage/sound_requests.h"
 #include "tests/game/stage/stage_load_fixture.h"
 #include "tests/support/blocking_source.h"
+#include "tests/support/process_support.h"
 
 #include <windows.h>
 
@@ -109,7 +110,7 @@ TEST_F(StageLoadWinTest, AQuitTakenByThePumpIsPostedAgainAndTheLoadGivenUp)
     g_KeepStage.m_strName = "keep";
     cThread thread;
     ASSERT_EQ(thread.Start(LoadOnWorker, nullptr), 1);
-    ASSERT_EQ(WaitForSingleObject(thread.m_hThread, 20000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread.m_hThread, kTimeoutMs), WAIT_OBJECT_0) << "the worker's load did not end";
     thread.Exit();
     s_lpWorker = nullptr;
 
@@ -192,7 +193,7 @@ TEST_F(StageLoadWinTest, ClosingTheGameWindowDuringASlowLoadEndsTheLoadWithZero)
     // The main thread's loop, as the Game runs it, until the window is gone.
     const DWORD nStart = GetTickCount();
     bool bQuit = false;
-    while (GetTickCount() - nStart < 20000) {
+    while (GetTickCount() - nStart < kTimeoutMs) {
         MSG msg;
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
@@ -205,7 +206,7 @@ TEST_F(StageLoadWinTest, ClosingTheGameWindowDuringASlowLoadEndsTheLoadWithZero)
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         }
     }
-    EXPECT_TRUE(bQuit);
+    EXPECT_TRUE(bQuit) << "no quit came after the game window's close";
     EXPECT_FALSE(IsWindow(s_hGame));
     EXPECT_EQ(s_nGameResult.load(), 0);
     EXPECT_EQ(thGame.m_hThread, nullptr);

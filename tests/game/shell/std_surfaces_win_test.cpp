@@ -84,8 +84,6 @@ INSTANTIATE_TEST_SUITE_P(BothBackEnds, cStdSurfaces, ::testing::Values(0, 1),
                              return std::string(info.param ? "Direct3D" : "DirectDraw");
                          });
 
-}  // namespace
-
 TEST_P(cStdSurfaces, SharedRowDrawsWithItsPartnerOnlyUnderDirect3D)
 {
     ASSERT_TRUE(Load({4, 22}));
@@ -123,3 +121,5 @@ TEST_P(cStdSurfaces, AMissingWindowBitmapIsNamed)
     ASSERT_EQ(m_hooks.boxes.size(), 1u);
     EXPECT_EQ(m_hooks.boxes[0].text, "bmp\\Window.bmp の読み込みに失敗！");
 }
+
+}  // namespace

@@ -6,10 +6,10 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Activity.stg4_420";
+const char kActivityStage[] = "data\\stg4\\Activity.stg4_420";
 
 // A computer character on a cell with its action range ("範囲").
-cEdChara Placed(int16_t x, int16_t y, int8_t nActRange)
+cEdChara CharaWithRange(int16_t x, int16_t y, int8_t nActRange)
 {
     cEdChara c;
     c.m_strName = "enemy";
@@ -29,11 +29,11 @@ TEST(ActivityHarness, FarAwayOnlyACharacterOfTheWholeRangeActsFromTheFirstStep)
     ASSERT_TRUE(h.Ready()) << h.Failure();
     cEdStage stage = cStageHarness::SmallStage();
     stage.m_nWidth = 80;  // the camera starts at the left, near the player at column 2
-    stage.m_vChara.push_back(Placed(60, 5, 3));  // "全範囲"
-    stage.m_vChara.push_back(Placed(61, 5, 0));  // "画面内"
-    stage.m_vChara.push_back(Placed(8, 5, 0));   // "画面内", in view
-    ASSERT_EQ(h.SaveStage(stage, kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    stage.m_vChara.push_back(CharaWithRange(60, 5, 3));  // "全範囲"
+    stage.m_vChara.push_back(CharaWithRange(61, 5, 0));  // "画面内"
+    stage.m_vChara.push_back(CharaWithRange(8, 5, 0));   // "画面内", in view
+    ASSERT_EQ(h.SaveStage(stage, kActivityStage), 1);
+    ASSERT_EQ(h.Start(kActivityStage), 1);
     h.Step();
     cStageScene* lpScene = h.Scene();
     ASSERT_NE(lpScene, nullptr);

@@ -3,12 +3,16 @@
 #pragma once
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
+#include "game/shell/core/std_bitmaps.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Standard surface n, as a recorded blit names its source.
+inline DDSURFACEDATA* Std(int32_t n) { return &g_StdSurfaces[n]; }
 
 struct BLIT {
     std::string function;

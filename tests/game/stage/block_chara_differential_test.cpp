@@ -18,7 +18,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -26,26 +25,11 @@
 
 namespace {
 
-// Numbers from a seed, the same on every platform (the generator's raw output only).
-class cDice {
-public:
-    explicit cDice(uint32_t nSeed) : m_gen(nSeed) {}
-    int32_t Int(int32_t nLo, int32_t nHi)
-    {
-        return nLo + static_cast<int32_t>(m_gen() % static_cast<uint32_t>(nHi - nLo + 1));
-    }
-    double Half(int32_t nLo, int32_t nHi) { return Int(2 * nLo, 2 * nHi) / 2.0; }
-    bool Chance(int32_t nPercent) { return Int(0, 99) < nPercent; }
+std::vector<std::string> s_passLog;
 
-private:
-    std::mt19937 m_gen;
-};
-
-std::vector<std::string> s_log;
-
-void NoteTrigger(const cCharaBase* lpObject, int32_t nTrigger)
+void NotePassTrigger(const cCharaBase* lpObject, int32_t nTrigger)
 {
-    s_log.push_back("trigger " + std::to_string(nTrigger) + " on " + std::to_string(lpObject->m_nId));
+    s_passLog.push_back("trigger " + std::to_string(nTrigger) + " on " + std::to_string(lpObject->m_nId));
 }
 
 // What was done to the scenes between the passes, over all the runs.
@@ -62,7 +46,7 @@ protected:
         FillBlockMapEmpty();
         g_EdCommonPalette = cEdPalette();
         g_EdCommonPalette.CheckData();
-        g_pfnTriggerFired = NoteTrigger;
+        g_pfnTriggerFired = NotePassTrigger;
     }
     ~BlockCharaDifferential() override
     {
@@ -209,7 +193,7 @@ protected:
              << cStageScene::HitsBlockCharaAtFeet(obj, list, obj.m_nMoveState20) << " below "
              << cStageScene::StandsOnBlockChara(obj, list) << cStageScene::TouchesBlockCharaBelow(obj, list)
              << " enclosed " << cStageScene::IsEnclosed(obj, rStart, list);
-        s_log.push_back(line.str());
+        s_passLog.push_back(line.str());
     }
 
     struct RUN {
@@ -224,7 +208,7 @@ protected:
     {
         MakeScene(nSeed);
         cDice d(nSeed ^ 0xB10Cu);
-        s_log.clear();
+        s_passLog.clear();
         cList<cChara>& list = scene.m_lCharas;
         auto takesPart = [](const cChara& c) { return !c.m_bDead && c.m_bActive; };
         for (int32_t nStep = 0; nStep < 4; nStep++) {
@@ -260,7 +244,7 @@ protected:
                 PassOf(d, *lpChara);
             }
         }
-        RUN run{s_log, Dump(Player1()) + "\n"};
+        RUN run{s_passLog, Dump(Player1()) + "\n"};
         for (const cChara& c : list) run.state += Dump(c) + "\n";
         return run;
     }

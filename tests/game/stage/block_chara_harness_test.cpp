@@ -16,9 +16,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\BlockChara.stg4_420";
-
-enum { WIDTH = 20, HEIGHT = 15, BORDER = 10 };
+const char kBlockCharaStage[] = "data\\stg4\\BlockChara.stg4_420";
 
 // A character of the stage on a cell: a block character that flies through blocks (it stays where
 // it is put) or a walking computer character.
@@ -63,6 +61,8 @@ void Surround(cChara& floor, cChara& left, cChara& right, const cCharaBase& obj)
 
 class BlockCharaHarness : public ::testing::Test {
 protected:
+    enum { WIDTH = 20, HEIGHT = 15, BORDER = 10 };
+
     // The small stage, 20 x 15 cells with its floor, the player on cell (px, py) and the
     // characters; started and played up to its first frame of play.
     cStageScene* Play(int16_t px, int16_t py, const std::vector<cEdChara>& charas)
@@ -81,7 +81,8 @@ protected:
         stage.m_vChara[0].m_nX = px;
         stage.m_vChara[0].m_nY = py;
         for (const cEdChara& c : charas) stage.m_vChara.push_back(c);
-        if (h.SaveStage(stage, kStage) != 1 || h.Start(kStage) != 1 || !h.RunToPlay()) return nullptr;
+        if (h.SaveStage(stage, kBlockCharaStage) != 1 || h.Start(kBlockCharaStage) != 1 || !h.RunToPlay())
+            return nullptr;
         return h.Scene();
     }
     // The triggers fired on the object so far, with the frame and sub-step of each.

@@ -13,9 +13,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Contact.stg4_420";
-
-enum { WIDTH = 20, HEIGHT = 15, FLOOR = HEIGHT - 1, BORDER = 10 };
+const char kContactStage[] = "data\\stg4\\Contact.stg4_420";
 
 cEdBlock StageBlock(int16_t x, int16_t y, int8_t nType)
 {
@@ -29,6 +27,8 @@ cEdBlock StageBlock(int16_t x, int16_t y, int8_t nType)
 
 class BlockContactHarness : public ::testing::Test {
 protected:
+    enum { WIDTH = 20, HEIGHT = 15, FLOOR = HEIGHT - 1, BORDER = 10 };
+
     // The small stage, 20 x 15 cells with a floor along the bottom row, the player on cell (2, 12)
     // and the extra blocks; started and set up (its first frame).
     cStageScene* Play(const std::vector<cEdBlock>& extra)
@@ -39,7 +39,7 @@ protected:
         ClearEntries(stage.m_vBlock);
         for (int16_t x = 0; x < WIDTH; x++) stage.m_vBlock.push_back(StageBlock(x, FLOOR, 1));
         for (const cEdBlock& b : extra) stage.m_vBlock.push_back(b);
-        if (h.SaveStage(stage, kStage) != 1 || h.Start(kStage) != 1) return nullptr;
+        if (h.SaveStage(stage, kContactStage) != 1 || h.Start(kContactStage) != 1) return nullptr;
         h.Step();
         return h.Scene();
     }

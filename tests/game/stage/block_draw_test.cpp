@@ -14,20 +14,20 @@
 namespace {
 
 // One recorded blit.
-struct BLIT {
+struct BLOCKBLIT {
     std::string function;
     const DDSURFACEDATA* lpDest;
     int32_t x, y, w, h;
     const DDSURFACEDATA* lpSrc;
     int32_t sx, sy, nFlags;
-    bool operator==(const BLIT& o) const
+    bool operator==(const BLOCKBLIT& o) const
     {
         return function == o.function && lpDest == o.lpDest && x == o.x && y == o.y && w == o.w && h == o.h &&
                lpSrc == o.lpSrc && sx == o.sx && sy == o.sy && nFlags == o.nFlags;
     }
 };
 
-void PrintTo(const BLIT& b, std::ostream* os)
+void PrintTo(const BLOCKBLIT& b, std::ostream* os)
 {
     const int32_t nSrc = b.lpSrc ? static_cast<int32_t>(b.lpSrc - g_StdSurfaces) : -1;
     *os << b.function << " (" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ") from surface " << nSrc
@@ -56,9 +56,9 @@ protected:
         b.m_nMark = nMark;
         return b;
     }
-    static std::vector<BLIT> Drawn()
+    static std::vector<BLOCKBLIT> Drawn()
     {
-        std::vector<BLIT> v;
+        std::vector<BLOCKBLIT> v;
         for (const DDNULLCALL& c : DDNullCalls())
             v.push_back({c.function, c.lpDest, c.x, c.y, c.w, c.h, c.lpSrc, c.sx, c.sy, c.nFlags});
         return v;
@@ -72,7 +72,7 @@ TEST_F(BlockDraw, TheCellThenItsMarkTransparentAtThePlace)
     struct CASE {
         const char* lpWhat;
         cEdBlock block;
-        std::vector<BLIT> want;
+        std::vector<BLOCKBLIT> want;
     } cases[] = {
         {"cell 17: column 1, row 2",
          Block(17, 0, 0),

@@ -113,19 +113,12 @@ protected:
     }
 
     static std::vector<FIRED> s_fired;
-    static std::vector<MAINREQUEST> s_requests;
 
 private:
     static void RecordTrigger(const cCharaBase* lpObject, int32_t nTrigger) { s_fired.push_back({lpObject, nTrigger}); }
-    static int32_t RecordRequest(const MAINREQUEST& request)
-    {
-        s_requests.push_back(request);
-        return 0;
-    }
 
     void (*m_pfnSavedTrigger)(const cCharaBase*, int32_t);
     int32_t (*m_pfnSavedRequest)(const MAINREQUEST&);
 };
 
 inline std::vector<BlockFixture::FIRED> BlockFixture::s_fired;
-inline std::vector<MAINREQUEST> BlockFixture::s_requests;

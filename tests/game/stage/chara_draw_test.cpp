@@ -9,6 +9,7 @@
 #include "game/shell/logic/frame_stats.h"
 #include "game/shell/logic/scene.h"
 #include "game/stage/sprite.h"
+#include "tests/game/stage/back_buffer_blits.h"
 #include "tests/game/stage/chara_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-DDSURFACEDATA* Std(int32_t n) { return &g_StdSurfaces[n]; }
 
 // An animation of one cell held for ever (control frame -2), or running out after nTicks
 // (control frame -4, the end of a flow animation).

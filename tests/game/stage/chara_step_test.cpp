@@ -158,14 +158,6 @@ TEST_F(CharaStep, AKnockOverSeveralStepsMovesByItsChangeOnly)
     EXPECT_EQ(chara.m_dLastKnockY, 0);
 }
 
-std::vector<MAINREQUEST> s_requests;
-
-int32_t RecordRequest(const MAINREQUEST& request)
-{
-    s_requests.push_back(request);
-    return 0;
-}
-
 class CharaJump : public CharaFixture {
 protected:
     CharaJump()

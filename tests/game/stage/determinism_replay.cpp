@@ -11,8 +11,8 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Determinism.stg4_420";
-const char kReplay[] = "user_data\\rpl4\\Determinism_00.rpl4_420";
+const char kDeterminismStage[] = "data\\stg4\\Determinism.stg4_420";
+const char kDeterminismReplay[] = "user_data\\rpl4\\Determinism_00.rpl4_420";
 
 }  // namespace
 
@@ -25,7 +25,8 @@ std::vector<REPLAYFIXTURE> DeterminismReplayFiles(std::string* lpFailure)
     cStageHarness h;
     if (!h.Ready()) return Fail(h.Failure());
     cFixedRecording recording(determinism::SEED);
-    if (!h.SaveStage(determinism::Stage(), kStage) || !h.Start(kStage)) return Fail("the stage did not start");
+    if (!h.SaveStage(determinism::Stage(), kDeterminismStage) || !h.Start(kDeterminismStage))
+        return Fail("the stage did not start");
     if (!h.RunToPlay()) return Fail("the stage did not reach play");
     int32_t nFrame = 0;
     for (const determinism::INPUTFRAME& f : determinism::Script(determinism::FRAMES)) {
@@ -36,14 +37,14 @@ std::vector<REPLAYFIXTURE> DeterminismReplayFiles(std::string* lpFailure)
         nFrame++;
     }
     std::filesystem::create_directories("user_data/rpl4");
-    if (!g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start))
+    if (!g_aReplay[0].replay.SaveFile(kDeterminismReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start))
         return Fail("the replay was not written");
     std::vector<REPLAYFIXTURE> files;
     files.push_back({"Determinism_00.rpl4_420", ReadFileBytes("user_data/rpl4/Determinism_00.rpl4_420")});
 
     // The playback, hashed as the Game's test mode hashes it.
     std::string hashes;
-    if (!PlayReplayStates(h, kReplay, determinism::FRAMES, hashes, nullptr, lpFailure)) return {};
+    if (!PlayReplayStates(h, kDeterminismReplay, determinism::FRAMES, hashes, nullptr, lpFailure)) return {};
     files.push_back({"Determinism.hashes", hashes});
     return files;
 }

@@ -12,21 +12,14 @@
 
 namespace {
 
-std::vector<std::string> s_events;
-std::vector<MAINREQUEST> s_requests;
-
-int32_t RecordRequest(const MAINREQUEST& request)
-{
-    s_requests.push_back(request);
-    return 0;
-}
+std::vector<std::string> s_deathEvents;
 
 // A character that notes its flow runs and whose death flows may end the stage.
 class cDying : public cChara {
 public:
     int32_t RunFlows(int32_t bDying) override
     {
-        s_events.push_back("flows " + std::to_string(bDying));
+        s_deathEvents.push_back("flows " + std::to_string(bDying));
         if (nEndRequestByFlows) StageScene()->m_nEndRequest = nEndRequestByFlows;
         return 0;
     }
@@ -37,7 +30,7 @@ class Death : public DamageFixture {
 protected:
     Death() : m_savedA(g_vCharaEffectTableA), m_savedB(g_vCharaEffectTableB)
     {
-        s_events.clear();
+        s_deathEvents.clear();
         s_requests.clear();
         g_pfnMainRequest = RecordRequest;
         // Character effects 0..2; the start values tell the normal and the reversed table apart.
@@ -69,7 +62,10 @@ private:
     EFFECTTABLE m_savedA, m_savedB;
 };
 
-void RecordFlowTrigger(const cCharaBase*, int32_t nTrigger) { s_events.push_back("trigger " + std::to_string(nTrigger)); }
+void RecordFlowTrigger(const cCharaBase*, int32_t nTrigger)
+{
+    s_deathEvents.push_back("trigger " + std::to_string(nTrigger));
+}
 
 TEST_F(Death, TriggerFlowsScoreThenTheLinksAreCutAndTheDeathEffectStarts)
 {
@@ -92,7 +88,7 @@ TEST_F(Death, TriggerFlowsScoreThenTheLinksAreCutAndTheDeathEffectStarts)
     dying.m_vOwnedObjects = {&shot};
 
     EXPECT_EQ(dying.Die(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{"trigger 3", "flows 1"}));
+    EXPECT_EQ(s_deathEvents, (std::vector<std::string>{"trigger 3", "flows 1"}));
     EXPECT_EQ(g_PlayData.m_nPartScore, 1150);
     EXPECT_EQ(dying.m_bDead, 1);
     EXPECT_EQ(a.m_lpTarget, nullptr);

@@ -16,12 +16,12 @@ namespace {
 std::vector<int32_t> s_vAskedKinds;  // the ranking lists asked for a place
 int32_t s_nReplayClears = 0;
 
-int32_t FindRank(int32_t nKind, int32_t)
+int32_t FakeFindRank(int32_t nKind, int32_t)
 {
     s_vAskedKinds.push_back(nKind);
     return 0;
 }
-void ClearReplays() { s_nReplayClears++; }
+void FakeClearReplays() { s_nReplayClears++; }
 
 class EndPlayHarness : public ::testing::Test {
 protected:
@@ -32,8 +32,8 @@ protected:
         ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage("part 2"), "data\\stg4\\c01-2.stg4_420"), 1);
         m_savedHooks = g_EndPlayHooks;
         g_EndPlayHooks = ENDPLAYHOOKS{};
-        g_EndPlayHooks.pfnFindRank = FindRank;
-        g_EndPlayHooks.pfnClearReplays = ClearReplays;
+        g_EndPlayHooks.pfnFindRank = FakeFindRank;
+        g_EndPlayHooks.pfnClearReplays = FakeClearReplays;
         s_vAskedKinds.clear();
         s_nReplayClears = 0;
     }

@@ -27,7 +27,7 @@ namespace {
 // What the stand-ins saw, in order: "se 15", "name entry", "pause kind=4 key=0 frames=30 delay=0
 // messages=2 last=3", "find 0 1200", "insert 0 NEW 1200", "save 2 data\stg4\c01.", "waitkey
 // done=1", "clear replays".
-std::vector<std::string> s_events;
+std::vector<std::string> s_endEvents;
 // The places that pfnFindRank gives per kind.
 int32_t s_anPlace[RESULT_RANKINGS] = {};
 // The game-clear choice of the world event.
@@ -35,7 +35,7 @@ int32_t s_nEventClear = GAMECLEAR_NONE;
 // What the name entry "types".
 std::string s_strTyped;
 
-void Log(const std::string& text) { s_events.push_back(text); }
+void Log(const std::string& text) { s_endEvents.push_back(text); }
 
 int32_t RecordRequest(const MAINREQUEST& r)
 {
@@ -50,21 +50,21 @@ int32_t RecordRequest(const MAINREQUEST& r)
     return 1;
 }
 
-int32_t FindRank(int32_t nKind, int32_t nValue)
+int32_t FakeFindRank(int32_t nKind, int32_t nValue)
 {
     Log("find " + std::to_string(nKind) + " " + std::to_string(nValue));
     return s_anPlace[nKind];
 }
-void InsertRank(int32_t nKind, const char* lpName, int32_t nValue)
+void FakeInsertRank(int32_t nKind, const char* lpName, int32_t nValue)
 {
     Log("insert " + std::to_string(nKind) + " " + lpName + " " + std::to_string(nValue));
 }
-int32_t SaveRanking(int32_t nMode, const char* lpKey)
+int32_t FakeSaveRanking(int32_t nMode, const char* lpKey)
 {
     Log("save " + std::to_string(nMode) + " " + lpKey);
     return 1;
 }
-void PauseLoop(cStageScene* lpScene)
+void FakePauseLoop(cStageScene* lpScene)
 {
     const cWaitRecord& w = lpScene->m_Wait;
     std::string text = "pause kind=" + std::to_string(w.m_nKind) + " key=" + std::to_string(w.m_bKeyMode) +
@@ -78,11 +78,12 @@ void PauseLoop(cStageScene* lpScene)
     }
     Log(text);
 }
-void WaitKeyLoop(cStageScene* lpScene) { Log("waitkey done=" + std::to_string(lpScene->m_bRankingDone)); }
-void ClearReplays() { Log("clear replays"); }
-int32_t WorldEventClear() { return s_nEventClear; }
+void FakeWaitKeyLoop(cStageScene* lpScene) { Log("waitkey done=" + std::to_string(lpScene->m_bRankingDone)); }
+void FakeClearReplays() { Log("clear replays"); }
+int32_t FakeWorldEventClear() { return s_nEventClear; }
 
-const ENDPLAYHOOKS kRecorders = {FindRank, InsertRank, SaveRanking, PauseLoop, WaitKeyLoop, ClearReplays, WorldEventClear};
+const ENDPLAYHOOKS kRecorders = {FakeFindRank,    FakeInsertRank,   FakeSaveRanking,    FakePauseLoop,
+                                 FakeWaitKeyLoop, FakeClearReplays, FakeWorldEventClear};
 
 const char kPart1[] = "data\\stg4\\c01-1.stg4_420";
 const char kKey[] = "data\\stg4\\c01.";
@@ -100,7 +101,7 @@ protected:
         m_nSavedRankingMode = g_OptionData.m_nRankingMode;
         m_savedName = g_OptionData.m_strName;
 
-        s_events.clear();
+        s_endEvents.clear();
         for (int32_t& n : s_anPlace) n = -1;
         s_nEventClear = GAMECLEAR_NONE;
         s_strTyped = "NEW";
@@ -154,7 +155,7 @@ protected:
     static int32_t Count(const std::string& event)
     {
         int32_t n = 0;
-        for (const std::string& e : s_events) n += e == event ? 1 : 0;
+        for (const std::string& e : s_endEvents) n += e == event ? 1 : 0;
         return n;
     }
 
@@ -223,7 +224,7 @@ TEST_F(EndPlayTest, ExtraLivesForEveryMultiplePassed)
     // A message of the play that stays.
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
-        s_events.clear();
+        s_endEvents.clear();
         scene.m_lMessages.clear();
         scene.m_lMessages.emplace_back();
         scene.m_lMessages.back().Create(MESSAGE_TIMER, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, MESSAGE_FOR_FRAMES, 90, 1,
@@ -242,7 +243,7 @@ TEST_F(EndPlayTest, ExtraLivesForEveryMultiplePassed)
             expected.push_back("se 15");
             expected.push_back("pause kind=4 key=0 frames=30 delay=0 messages=2 last=3 at=4/17 shown=2/30 pauses=1");
         }
-        EXPECT_EQ(s_events, expected);
+        EXPECT_EQ(s_endEvents, expected);
         ASSERT_EQ(scene.m_lMessages.Count(), 1);
         EXPECT_EQ(scene.m_lMessages.front().m_nKind, MESSAGE_TIMER);
         EXPECT_EQ(scene.m_lMessages.front().m_nFramesLeft, 90);
@@ -260,7 +261,7 @@ TEST_F(EndPlayTest, ExtraLifeWithoutTheNestedLoop)
     g_PlayData.m_nLives = 2;
     scene.AddStageTotals();
     EXPECT_EQ(g_PlayData.m_nLives, 3);
-    EXPECT_EQ(s_events, std::vector<std::string>{"se 15"});
+    EXPECT_EQ(s_endEvents, std::vector<std::string>{"se 15"});
     EXPECT_TRUE(scene.m_lMessages.empty());
 }
 
@@ -287,7 +288,7 @@ TEST_F(EndPlayTest, ResultValuesAndPlaces)
     Touch("data\\stg4\\c01-2.stg4_420");
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
-        s_events.clear();
+        s_endEvents.clear();
         PlayFirstPart();
         g_PlayData.m_nWorldScore = 1000;
         g_PlayData.m_nPartScore = 200;
@@ -316,11 +317,11 @@ TEST_F(EndPlayTest, ResultValuesAndPlaces)
         else
             EXPECT_EQ(scene.m_vResultValues, (cVector<int32_t>{-5, -5, -5, -5, -5}));
         if (c.bPlaces) {
-            EXPECT_EQ(s_events, (std::vector<std::string>{"find 0 1200", "find 2 4500", "find 3 8"}));
+            EXPECT_EQ(s_endEvents, (std::vector<std::string>{"find 0 1200", "find 2 4500", "find 3 8"}));
             EXPECT_EQ(scene.m_vResultRanks, (cVector<int32_t>{4, -1, -1, 0, -1}));
             EXPECT_EQ(scene.m_bRankingOn, 1);
         } else {
-            EXPECT_TRUE(s_events.empty());
+            EXPECT_TRUE(s_endEvents.empty());
             EXPECT_EQ(scene.m_vResultRanks, (cVector<int32_t>{-1, -1, -1, -1, -1}));
             EXPECT_EQ(scene.m_bRankingOn, 0);
         }
@@ -334,7 +335,7 @@ TEST_F(EndPlayTest, NoPlaceLeavesTheRankingOff)
     g_PlayStage.m_vRanking = {1, 1, 1, 1, 1};
     scene.m_bRankingOn = 1;
     scene.EndPlay();
-    EXPECT_EQ(s_events.size(), 5u);
+    EXPECT_EQ(s_endEvents.size(), 5u);
     EXPECT_EQ(scene.m_vResultRanks, (cVector<int32_t>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(scene.m_bRankingOn, 0);
 }
@@ -382,7 +383,7 @@ TEST_F(EndPlayTest, StoryContinuesWithTheChosenPart)
     SaveStage(PlayableStage("part 2"), "data\\stg4\\c01-2.stg4_420");
     for (int32_t nNext : {2, 3}) {
         SCOPED_TRACE(nNext);
-        s_events.clear();
+        s_endEvents.clear();
         PlayFirstPart();
         g_PlayData.m_nStage = 4;
         g_PlayData.m_nWorldScore = 300;
@@ -394,13 +395,13 @@ TEST_F(EndPlayTest, StoryContinuesWithTheChosenPart)
             EXPECT_EQ(g_PlayData.m_nPart, 2);
             EXPECT_EQ(g_PlayStage.m_strName, "part 2");
             EXPECT_EQ(g_PlayStage.m_strLoadPath, "data\\stg4\\c01-2.stg4_420");
-            EXPECT_EQ(s_events, std::vector<std::string>{"clear replays"});
+            EXPECT_EQ(s_endEvents, std::vector<std::string>{"clear replays"});
             EXPECT_EQ(g_PlayData.m_vClear[4], 0);
             EXPECT_TRUE(g_PlayData.m_vStageScore.empty());
         } else {
             EXPECT_EQ(nScene, SCENE_WORLDMAP);
             EXPECT_EQ(g_PlayData.m_nPart, 1);
-            EXPECT_TRUE(s_events.empty());
+            EXPECT_TRUE(s_endEvents.empty());
             EXPECT_EQ(g_PlayData.m_vClear[4], 1);
             EXPECT_EQ(g_PlayData.GetStageScore(kKey), 300);
         }
@@ -591,14 +592,14 @@ TEST_F(EndPlayTest, RegistrationOnlyForARankedResultOnce)
     g_OptionData.m_nRankingMode = 0;
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
-        s_events.clear();
+        s_endEvents.clear();
         g_SceneManager.m_bRanking = c.bRanking;
         scene.m_bRankingOn = c.bOn;
         scene.m_bRankingDone = c.bDone;
         scene.m_vResultRanks = {0, -1, -1, -1, -1};
         g_PlayData.m_strRankingName = "old";
         scene.RegisterRanking();
-        EXPECT_TRUE(s_events.empty());
+        EXPECT_TRUE(s_endEvents.empty());
         EXPECT_EQ(scene.m_bRankingDone, c.bDone);
         EXPECT_EQ(g_PlayData.m_strRankingName, "old");
     }
@@ -614,7 +615,7 @@ TEST_F(EndPlayTest, RegistrationByMode)
     g_OptionData.m_strName = "OPT";
     for (int32_t nMode = 0; nMode < OPTION_RANKING_MODES; nMode++) {
         SCOPED_TRACE(nMode);
-        s_events.clear();
+        s_endEvents.clear();
         g_OptionData.m_nRankingMode = nMode;
         g_PlayData.m_strRankingName = "old";
         g_PlayData.m_strStageKey = kKey;
@@ -630,14 +631,14 @@ TEST_F(EndPlayTest, RegistrationByMode)
         if (bAsk) expected.push_back("name entry old");
         expected.insert(expected.end(), {"se 16", "insert 0 " + name + " 1200", "insert 2 " + name + " 4500",
                                          "insert 4 " + name + " 2", std::string("save 2 ") + kKey, "waitkey done=1"});
-        EXPECT_EQ(s_events, expected);
+        EXPECT_EQ(s_endEvents, expected);
         EXPECT_EQ(scene.m_strRankingName, name);
         EXPECT_EQ(g_PlayData.m_strRankingName, bAsk ? "NEW" : "old");
         EXPECT_EQ(scene.m_bRankingDone, 1);
         // A second registration of the same result does nothing.
-        s_events.clear();
+        s_endEvents.clear();
         scene.RegisterRanking();
-        EXPECT_TRUE(s_events.empty());
+        EXPECT_TRUE(s_endEvents.empty());
     }
 }
 

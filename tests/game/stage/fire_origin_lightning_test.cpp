@@ -26,7 +26,7 @@ struct LIGHTNINGROW {
     double dVx, dVy;
 };
 
-void ExpectRow(const SPAWNPARAMS& s, const LIGHTNINGROW& r)
+void ExpectLightningRow(const SPAWNPARAMS& s, const LIGHTNINGROW& r)
 {
     EXPECT_EQ(s.nBaseX, r.nBaseX) << r.lpName;
     EXPECT_EQ(s.nBaseY, r.nBaseY) << r.lpName;
@@ -58,7 +58,7 @@ TEST_F(Lightning, ThreeColumnsComeInFromTheViewEdgeInEveryDirection)
         TargetAt(r.nTargetLeft);
         SPAWNPARAMS s = Spawn(r.d, 16, 2, 3, -2);
         PlaceLightning(s, Params(4, 0, 3, 2), owner);
-        ExpectRow(s, r);
+        ExpectLightningRow(s, r);
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(Lightning, TwoColumnsFromTheViewSides)
         TargetAt(r.nTargetLeft);
         SPAWNPARAMS s = Spawn(r.d, 16, 2, 3, -2);
         PlaceLightning(s, Params(4, 0, 2, 2), owner);
-        ExpectRow(s, r);
+        ExpectLightningRow(s, r);
     }
 }
 

@@ -17,28 +17,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Numbers from a seed, the same on every platform (the generator's raw output only).
-class cDice {
-public:
-    explicit cDice(uint32_t nSeed) : m_gen(nSeed) {}
-    int32_t Int(int32_t nLo, int32_t nHi)
-    {
-        return nLo + static_cast<int32_t>(m_gen() % static_cast<uint32_t>(nHi - nLo + 1));
-    }
-    bool Chance(int32_t nPercent) { return Int(0, 99) < nPercent; }
-
-private:
-    std::mt19937 m_gen;
-};
-
-std::vector<std::string> s_log;
+std::vector<std::string> s_runLog;
 cStageScene* s_lpRun = nullptr;  // the scene of the run under way
 cDice* s_lpFlows = nullptr;      // what the flows of that run do
 int32_t s_nFlowActions = 0;
@@ -154,18 +139,18 @@ void FlowsOf(const cCharaBase*, int32_t)
     }
 }
 
-void NoteTrigger(const cCharaBase* lpObject, int32_t nTrigger)
+void NoteRunTrigger(const cCharaBase* lpObject, int32_t nTrigger)
 {
     std::ostringstream line;
     line << "trigger " << nTrigger << " on " << lpObject->m_nId << " hp " << lpObject->m_nHP << " shots "
          << s_lpRun->m_lShots.size();
-    s_log.push_back(line.str());
+    s_runLog.push_back(line.str());
     FlowsOf(lpObject, nTrigger);
 }
 
-int32_t NoteRequest(const MAINREQUEST& request)
+int32_t NoteRunRequest(const MAINREQUEST& request)
 {
-    s_log.push_back("request " + std::to_string(request.nRequest) + " " + std::to_string(request.nParam1));
+    s_runLog.push_back("request " + std::to_string(request.nRequest) + " " + std::to_string(request.nParam1));
     return 0;
 }
 
@@ -216,7 +201,7 @@ RUN Play(uint32_t nSeed, bool bPlain)
     MakeScene(nSeed, s);
     s.m_vCollisionStepMask.assign(1, 1);
     s.m_nSubStepIndex = 1;
-    s_log.clear();
+    s_runLog.clear();
     for (int32_t nStep = 0; nStep < 3; nStep++) {
         s.m_vPlayers[0].CountInvincibility();
         for (cChara& c : s.m_lCharas) c.CountInvincibility();
@@ -228,10 +213,10 @@ RUN Play(uint32_t nSeed, bool bPlain)
         } else {
             nResult = s.GroupCollisions();
         }
-        s_log.push_back("result " + std::to_string(nResult));
+        s_runLog.push_back("result " + std::to_string(nResult));
         if (nResult != 0) break;
     }
-    RUN run{s_log, DumpScene(s)};
+    RUN run{s_runLog, DumpScene(s)};
     s_lpRun = nullptr;
     s_lpFlows = nullptr;
     return run;
@@ -242,8 +227,8 @@ protected:
     GroupHitsDifferential()
         : m_bSavedOffScreen(g_PlayStage.m_bNoDamageOffScreen), m_savedCommonItems(g_EdCommonPalette.m_vItem)
     {
-        g_pfnTriggerFired = NoteTrigger;
-        g_pfnMainRequest = NoteRequest;
+        g_pfnTriggerFired = NoteRunTrigger;
+        g_pfnMainRequest = NoteRunRequest;
         g_PlayStage.m_nEnemyGuardAny = 1;
         g_PlayStage.m_nEnemyGuardSame = 2;
         g_PlayStage.m_nPlayerGuardAny = 1;

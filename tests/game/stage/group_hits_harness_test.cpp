@@ -12,10 +12,10 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\GroupHits.stg4_420";
+const char kGroupHitsStage[] = "data\\stg4\\GroupHits.stg4_420";
 
 // A computer character of group 3 on a cell, flying and carrying nothing.
-cEdChara Enemy(int16_t x, int16_t y)
+cEdChara FlyingEnemy(int16_t x, int16_t y)
 {
     cEdChara c = ComputerChara(x, y);
     c.m_nFlight = 2;
@@ -33,9 +33,9 @@ TEST(GroupHitsHarness, ShotsMeetCharactersInTheStepsThePrecisionPicks)
     stage.m_nHitLevel = 10;
     stage.m_nShotPrecision = 2;
     stage.m_bNoDamageOffScreen = 0;
-    stage.m_vChara.push_back(Enemy(8, 10));
-    ASSERT_EQ(h.SaveStage(stage, kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    stage.m_vChara.push_back(FlyingEnemy(8, 10));
+    ASSERT_EQ(h.SaveStage(stage, kGroupHitsStage), 1);
+    ASSERT_EQ(h.Start(kGroupHitsStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     cStageScene* lpScene = h.Scene();
     ASSERT_NE(lpScene, nullptr);

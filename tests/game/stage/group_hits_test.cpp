@@ -20,19 +20,19 @@
 namespace {
 
 // What the pass did, in order: "trigger <n> on <id>" and "sound <table entry>".
-std::vector<std::string> s_events;
+std::vector<std::string> s_hitEvents;
 // Called after a trigger is noted: the flows that it would start (a summon, say).
 std::function<void(const cCharaBase*, int32_t)> s_onTrigger;
 
-void NoteTrigger(const cCharaBase* lpObject, int32_t nTrigger)
+void NoteHitTrigger(const cCharaBase* lpObject, int32_t nTrigger)
 {
-    s_events.push_back("trigger " + std::to_string(nTrigger) + " on " + std::to_string(lpObject->m_nId));
+    s_hitEvents.push_back("trigger " + std::to_string(nTrigger) + " on " + std::to_string(lpObject->m_nId));
     if (s_onTrigger) s_onTrigger(lpObject, nTrigger);
 }
 
-int32_t NoteRequest(const MAINREQUEST& request)
+int32_t NoteHitRequest(const MAINREQUEST& request)
 {
-    if (request.nRequest == MAINREQUEST_PLAYSE) s_events.push_back("sound " + std::to_string(request.nParam1));
+    if (request.nRequest == MAINREQUEST_PLAYSE) s_hitEvents.push_back("sound " + std::to_string(request.nParam1));
     return 0;
 }
 
@@ -48,10 +48,10 @@ protected:
         : m_bSavedOffScreen(g_PlayStage.m_bNoDamageOffScreen),
           m_savedCommonItems(g_EdCommonPalette.m_vItem)
     {
-        s_events.clear();
+        s_hitEvents.clear();
         s_onTrigger = nullptr;
-        g_pfnTriggerFired = NoteTrigger;
-        g_pfnMainRequest = NoteRequest;
+        g_pfnTriggerFired = NoteHitTrigger;
+        g_pfnMainRequest = NoteHitRequest;
         g_PlayStage.m_bNoDamageOffScreen = 0;
         g_PlayStage.m_nEnemyGuardAny = 2;
         g_PlayStage.m_nEnemyGuardSame = 5;
@@ -189,7 +189,7 @@ TEST_F(GroupHits, OneGroupNeverHurtsItselfWhateverThePower)
     cChara& b = Chara(3, 4, 4, 999);
     Shot(3, 4, 4, 999);  // nor do its shots
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_TRUE(s_events.empty());
+    EXPECT_TRUE(s_hitEvents.empty());
     EXPECT_EQ(scene.m_lShots.size(), 1u);
     EXPECT_EQ(p.m_nHP, 10);
     EXPECT_EQ(a.m_nHP, 100);
@@ -204,9 +204,9 @@ TEST_F(GroupHits, TwoGroupsTouchingHurtEachOtherOnce)
     cChara& b = Chara(5, 5, 5, 30);
     cChara& a = Chara(1, 0, 0, 20);
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b),
-                                                  Trigger(TRIGGER_DAMAGE, a), Trigger(TRIGGER_DAMAGE, b),
-                                                  Sound(SE_DAMAGE)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b),
+                                                     Trigger(TRIGGER_DAMAGE, a), Trigger(TRIGGER_DAMAGE, b),
+                                                     Sound(SE_DAMAGE)}));
     EXPECT_EQ(a.m_nHP, 70);
     EXPECT_EQ(b.m_nHP, 80);
     // N x the general time, and N x the per-attacker time against the other one.
@@ -218,9 +218,9 @@ TEST_F(GroupHits, TwoGroupsTouchingHurtEachOtherOnce)
     EXPECT_EQ(b.m_lInvincibleFrom.front().nKey, a.m_nId);
 
     // Still touching in the same step: told again, hurt no more.
-    s_events.clear();
+    s_hitEvents.clear();
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b)}));
     EXPECT_EQ(a.m_nHP, 70);
     EXPECT_EQ(b.m_nHP, 80);
 }
@@ -232,8 +232,8 @@ TEST_F(GroupHits, OnlyTheOneWithoutAnAttackIsHurt)
     cChara& b = Chara(1, 5, 5, 0);
     b.m_Entry.m_nBodyImpact = 2;
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b),
-                                                  Trigger(TRIGGER_IMPACT, a), Sound(SE_DAMAGE)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b),
+                                                     Trigger(TRIGGER_IMPACT, a), Sound(SE_DAMAGE)}));
     EXPECT_EQ(a.m_bKnockedBack, 1);
     EXPECT_EQ(a.m_nInvincibleSteps, 2);
     EXPECT_EQ(b.m_nInvincibleSteps, 0) << "not hurt, not kept off";
@@ -285,13 +285,13 @@ TEST_F(GroupHits, WhoTakesNoPartInBodyContact)
             SCOPED_TRACE(testing::Message() << c.lpWhat << (nSide == 0 ? ", the lower group" : ", the higher group"));
             scene.m_lCharas.clear();
             scene.m_vCharaGroups.assign(STAGE_GROUPS, cList<cCharaBase*>());
-            s_events.clear();
+            s_hitEvents.clear();
             g_PlayStage.m_bNoDamageOffScreen = c.bNoDamageOffScreen;
             cChara& a = Chara(2, 0, 0, 10);
             cChara& b = Chara(4, 9, 9, 10);  // the corners touch
             c.change(nSide == 0 ? a : b);
             EXPECT_EQ(scene.GroupCollisions(), 0);
-            EXPECT_EQ(!s_events.empty(), c.bMeets);
+            EXPECT_EQ(!s_hitEvents.empty(), c.bMeets);
             EXPECT_EQ(a.m_nHP == 90 && b.m_nHP == 90, c.bMeets);
         }
     }
@@ -305,10 +305,10 @@ TEST_F(GroupHits, ACharacterKilledByTouchDiesAndStays)
     cChara& b = Chara(1, 9, -9, 100);
     cChara& c = Chara(3, -9, 9, 100);  // touches a only, in a later pair of groups
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b),
-                                                  Trigger(TRIGGER_DAMAGE, a), Trigger(TRIGGER_DAMAGE, b),
-                                                  Sound(SE_DAMAGE), Sound(SE_ENEMY_DEATH),
-                                                  Trigger(TRIGGER_DEATH, a)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, a), Trigger(TRIGGER_CHARA_HIT, b),
+                                                     Trigger(TRIGGER_DAMAGE, a), Trigger(TRIGGER_DAMAGE, b),
+                                                     Sound(SE_DAMAGE), Sound(SE_ENEMY_DEATH),
+                                                     Trigger(TRIGGER_DEATH, a)}));
     EXPECT_EQ(a.m_bDead, 1);
     EXPECT_EQ(b.m_nHP, 95);
     EXPECT_EQ(b.m_nInvincibleSteps, 2);
@@ -329,8 +329,8 @@ TEST_F(GroupHits, PlayerOneKilledByTouchStopsThePass)
     r.m_Params.m_bVanishOnShot = 1;
     u.m_Params.m_bVanishOnShot = 1;
     EXPECT_EQ(scene.GroupCollisions(), 2);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, p), Trigger(TRIGGER_CHARA_HIT, e),
-                                                  Trigger(TRIGGER_DAMAGE, p), Sound(SE_DAMAGE)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_CHARA_HIT, p), Trigger(TRIGGER_CHARA_HIT, e),
+                                                     Trigger(TRIGGER_DAMAGE, p), Sound(SE_DAMAGE)}));
     EXPECT_EQ(p.m_nHP, 0);
     EXPECT_EQ(p.m_bDead, 0) << "the play frame carries out the death";
     EXPECT_EQ(x.m_nHP, 100);
@@ -348,25 +348,25 @@ TEST_F(GroupHits, InvincibleCharactersAndShots)
     through.m_Entry.m_nInvincible = 2;
     cShot& s1 = Shot(0, 2, 2);
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_TRUE(s_events.empty());
+    EXPECT_TRUE(s_hitEvents.empty());
     EXPECT_EQ(ShotIds(), std::vector<int32_t>{s1.m_nId});
 
     through.m_Entry.m_nInvincible = 1;
     through.m_nInvincibleSteps = 2;
     for (int32_t i = 0; i < 2; i++) {
         SCOPED_TRACE(i);
-        s_events.clear();
+        s_hitEvents.clear();
         EXPECT_EQ(scene.GroupCollisions(), 0);
-        EXPECT_EQ(s_events, std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, through)});
+        EXPECT_EQ(s_hitEvents, std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, through)});
         EXPECT_EQ(through.m_nHP, 100);
         EXPECT_EQ(ShotIds(), std::vector<int32_t>{s1.m_nId}) << "the shot flies on";
         through.CountInvincibility();
     }
     // Run out: the shot hits and is used up (the entry's invincibility keeps the HP).
-    s_events.clear();
+    s_hitEvents.clear();
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, through), Trigger(TRIGGER_DAMAGE, through),
-                                                  Sound(SE_DAMAGE)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, through),
+                                                     Trigger(TRIGGER_DAMAGE, through), Sound(SE_DAMAGE)}));
     EXPECT_EQ(through.m_nHP, 100);
     EXPECT_TRUE(ShotIds().empty());
 }
@@ -390,14 +390,14 @@ TEST_F(GroupHits, AShotWithoutPowerImpactOrItemIsOnlyFelt)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpWhat);
         ClearObjects();
-        s_events.clear();
+        s_hitEvents.clear();
         cChara& e = Chara(1, 0, 0);
         cShot& s = Shot(0, 0, 0, c.nPower);
         s.m_Params.m_nImpact = c.nImpact;
         s.m_Params.m_nDropPalette = c.nItemSource;
         EXPECT_EQ(scene.GroupCollisions(), 0);
-        EXPECT_EQ(s_events.front(), Trigger(TRIGGER_SHOT_HIT, e));
-        EXPECT_EQ(s_events.size() > 1, c.bHits);
+        EXPECT_EQ(s_hitEvents.front(), Trigger(TRIGGER_SHOT_HIT, e));
+        EXPECT_EQ(s_hitEvents.size() > 1, c.bHits);
         EXPECT_EQ(e.m_nHP, 100 - c.nPower);
         EXPECT_EQ(e.m_nInvincibleSteps, c.bHits ? 2 : 0);
         EXPECT_EQ(scene.m_lShots.empty(), c.bHits);
@@ -415,9 +415,9 @@ TEST_F(GroupHits, APlainShotHitsAllItTouchesInOneGroupThenVanishes)
     cShot& keep = Shot(0, 300, 300);
     Shot(0, 2, 2, 7);
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, a), Trigger(TRIGGER_DAMAGE, a),
-                                                  Sound(SE_DAMAGE), Trigger(TRIGGER_SHOT_HIT, b),
-                                                  Trigger(TRIGGER_DAMAGE, b), Sound(SE_DAMAGE)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, a), Trigger(TRIGGER_DAMAGE, a),
+                                                     Sound(SE_DAMAGE), Trigger(TRIGGER_SHOT_HIT, b),
+                                                     Trigger(TRIGGER_DAMAGE, b), Sound(SE_DAMAGE)}));
     EXPECT_EQ(a.m_nHP, 93);
     EXPECT_EQ(b.m_nHP, 93);
     EXPECT_EQ(later.m_nHP, 100);
@@ -469,9 +469,9 @@ TEST_F(GroupHits, ANewCharacterInAnErasedOnesPlaceIsHit)
     lpPlace->m_bActive = 1;
     lpPlace->m_nHP = lpPlace->m_Entry.m_nHP = 50;
     Move(*lpPlace, 0, 0);
-    s_events.clear();
+    s_hitEvents.clear();
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events.front(), Trigger(TRIGGER_SHOT_HIT, *lpPlace));
+    EXPECT_EQ(s_hitEvents.front(), Trigger(TRIGGER_SHOT_HIT, *lpPlace));
     EXPECT_EQ(lpPlace->m_nHP, 46);
 }
 
@@ -483,18 +483,18 @@ TEST_F(GroupHits, DeathsByShots)
     e.m_nHP = 5;
     Shot(0, 0, 0, 5);
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, e), Trigger(TRIGGER_DAMAGE, e),
-                                                  Sound(SE_ENEMY_DEATH), Trigger(TRIGGER_DEATH, e)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, e), Trigger(TRIGGER_DAMAGE, e),
+                                                     Sound(SE_ENEMY_DEATH), Trigger(TRIGGER_DEATH, e)}));
     EXPECT_EQ(e.m_bDead, 1);
     EXPECT_EQ(e.m_nInvincibleSteps, 0);
     EXPECT_TRUE(scene.m_lShots.empty());
 
-    s_events.clear();
+    s_hitEvents.clear();
     cPlayer& p = Player(2, 50, 50);
     cShot& s = Shot(1, 50, 50, 10);
     cChara& other = Chara(3, 50, 50);  // a later group the shot would meet
     EXPECT_EQ(scene.GroupCollisions(), 2);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, p), Trigger(TRIGGER_DAMAGE, p)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, p), Trigger(TRIGGER_DAMAGE, p)}));
     EXPECT_EQ(p.m_bDead, 0);
     EXPECT_EQ(other.m_nHP, 100);
     EXPECT_EQ(ShotIds(), std::vector<int32_t>{s.m_nId});
@@ -517,13 +517,13 @@ TEST_F(GroupHits, ShotsOffScreen)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpWhat);
         ClearObjects();
-        s_events.clear();
+        s_hitEvents.clear();
         g_PlayStage.m_bNoDamageOffScreen = c.bOption;
         cChara& e = Chara(1, 0, 0);
         e.m_bOnScreen = c.bCharaOn;
         Shot(0, 0, 0).m_bOnScreen = c.bShotOn;
         EXPECT_EQ(scene.GroupCollisions(), 0);
-        EXPECT_EQ(!s_events.empty(), c.bHits);
+        EXPECT_EQ(!s_hitEvents.empty(), c.bHits);
         EXPECT_EQ(scene.m_lShots.empty(), c.bHits);
     }
 }
@@ -537,7 +537,7 @@ TEST_F(GroupHits, InactiveAndDeadCharactersLetShotsBy)
     dead.m_bDead = 1;
     Shot(0, 0, 0);
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_TRUE(s_events.empty());
+    EXPECT_TRUE(s_hitEvents.empty());
     EXPECT_EQ(scene.m_lShots.size(), 1u);
 }
 
@@ -554,11 +554,11 @@ TEST_F(GroupHits, AShotsItemGoesToPlayerOne)
     s.m_Params.m_nDropPalette = DROP_COMMON;
     s.m_Params.m_nDropItem = 1;
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, e), Sound(SE_DAMAGE), Sound(19)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, e), Sound(SE_DAMAGE), Sound(19)}));
     EXPECT_TRUE(scene.m_lShots.empty());
 
     // The item's commands leave player 1 (not the character hit) without HP: 2.
-    s_events.clear();
+    s_hitEvents.clear();
     Player1().m_nHP = 0;
     e.m_nInvincibleSteps = 0;
     cShot& again = Shot(0, 0, 0, 0);
@@ -566,11 +566,11 @@ TEST_F(GroupHits, AShotsItemGoesToPlayerOne)
     again.m_Params.m_nDropItem = 0;
     cChara& later = Chara(2, 0, 0);
     EXPECT_EQ(scene.GroupCollisions(), 2);
-    EXPECT_EQ(s_events.back(), Sound(19));
+    EXPECT_EQ(s_hitEvents.back(), Sound(19));
     EXPECT_EQ(later.m_nHP, 100);
 
     // Not in the palette: the hit as usual, no item.
-    s_events.clear();
+    s_hitEvents.clear();
     Player1().m_nHP = 10;
     scene.m_lShots.clear();
     scene.m_vShotGroups.assign(STAGE_GROUPS, cList<cShot*>());
@@ -580,7 +580,7 @@ TEST_F(GroupHits, AShotsItemGoesToPlayerOne)
     missing.m_Params.m_nDropPalette = DROP_COMMON;
     missing.m_Params.m_nDropItem = 2;
     EXPECT_EQ(scene.GroupCollisions(), 0);
-    EXPECT_EQ(s_events, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, e), Sound(SE_DAMAGE)}));
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{Trigger(TRIGGER_SHOT_HIT, e), Sound(SE_DAMAGE)}));
 }
 
 // Shots meet characters only in the sub-steps that the shot precision picks (M = 2 at N = 10:
@@ -597,9 +597,9 @@ TEST_F(GroupHits, ShotsMeetCharactersOnlyInThePickedSteps)
     std::vector<int32_t> shotSteps, bodySteps;
     for (int32_t i = 1; i <= 10; i++) {
         scene.m_nSubStepIndex = i;
-        s_events.clear();
+        s_hitEvents.clear();
         EXPECT_EQ(scene.GroupCollisions(), 0);
-        for (const std::string& ev : s_events) {
+        for (const std::string& ev : s_hitEvents) {
             if (ev == Trigger(TRIGGER_SHOT_HIT, e)) shotSteps.push_back(i);
             if (ev == Trigger(TRIGGER_CHARA_HIT, f)) bodySteps.push_back(i);
         }
@@ -622,7 +622,7 @@ TEST_F(GroupHits, PairsAreMetInTheFixedOrder)
     }
     EXPECT_EQ(scene.GroupCollisions(), 0);
     const int32_t T7 = TRIGGER_SHOT_HIT, T4 = TRIGGER_CHARA_HIT;
-    EXPECT_EQ(s_events, (std::vector<std::string>{
+    EXPECT_EQ(s_hitEvents, (std::vector<std::string>{
                             // shot group 0 (two shots) against group 1, then against group 2
                             Trigger(T7, c1), Trigger(T7, c1), Trigger(T7, c2), Trigger(T7, c2b), Trigger(T7, c2),
                             Trigger(T7, c2b),
@@ -671,11 +671,11 @@ TEST_F(GroupHits, WhatIsSummonedDuringAPassIsMet)
         bDone = true;
         Chara(3, 0, 0, 1);
     };
-    s_events.clear();
+    s_hitEvents.clear();
     EXPECT_EQ(scene.GroupCollisions(), 0);
     const cChara& d = scene.m_lCharas.back();
-    EXPECT_EQ(s_events.front(), Trigger(TRIGGER_CHARA_HIT, b));
-    EXPECT_NE(std::find(s_events.begin(), s_events.end(), Trigger(TRIGGER_CHARA_HIT, d)), s_events.end());
+    EXPECT_EQ(s_hitEvents.front(), Trigger(TRIGGER_CHARA_HIT, b));
+    EXPECT_NE(std::find(s_hitEvents.begin(), s_hitEvents.end(), Trigger(TRIGGER_CHARA_HIT, d)), s_hitEvents.end());
     EXPECT_EQ(d.m_nHP, 99);
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-DDSURFACEDATA* Std(int32_t n) { return &g_StdSurfaces[n]; }
-
 class ItemDraw : public GeometryFixture {
 protected:
     ItemDraw() : m_nSavedWidth(g_PlayStage.m_anOtherHit[OTHER_HIT_ITEM_CHARA][0]),

@@ -75,7 +75,10 @@ int32_t SaveReplay(cStageScene&)
     s.nReplayKeys--;
     return 1;
 }
-void DrawRanking(int32_t nKind, int32_t x, int32_t y, int32_t nMarked) { s.vRankings.push_back({nKind, x, y, nMarked}); }
+void RecordRanking(int32_t nKind, int32_t x, int32_t y, int32_t nMarked)
+{
+    s.vRankings.push_back({nKind, x, y, nMarked});
+}
 uint32_t Now() { return s.nNow; }
 void Close(void*, int nAction) { s.nCloses += nAction == CLOSE_POST; }
 int32_t Request(const MAINREQUEST& r)
@@ -107,7 +110,7 @@ protected:
         m_savedRules = g_PlayRules;
         m_savedRanking = g_EdSystem.m_RankingList;
         m_nSavedMode = g_SceneManager.m_nGameMode;
-        g_NestedLoopHooks = {Peek, PostQuit, Active, nullptr, Restore, Poll, Present, SaveReplay, DrawRanking};
+        g_NestedLoopHooks = {Peek, PostQuit, Active, nullptr, Restore, Poll, Present, SaveReplay, RecordRanking};
         g_Platform.pfnGetTime = Now;
         g_Platform.pfnCloseWindow = Close;
         g_hMainWnd = &m_nWindow;

@@ -51,7 +51,7 @@ TEST(Rectangles, CopyAndClearWholeHitAreas)
 }
 
 // A character that counts the moves reported to it.
-class cProbe : public cCharaBase {
+class cCountingProbe : public cCharaBase {
 public:
     int32_t OnMovedX() override { return ++nMovedX; }
     int32_t OnMovedY() override { return ++nMovedY; }
@@ -61,7 +61,7 @@ public:
 
 TEST(PictureCentre, SetCenterMovesByTheDistanceToTheCentre)
 {
-    cProbe c;
+    cCountingProbe c;
     c.m_dX = 100.25;
     c.m_dY = 50;
     c.m_nScreenLeft = 40;
@@ -117,7 +117,7 @@ TEST_F(ScaleFixture, AdjustForScaleKeepsTheFeetInPlace)
     };
     for (const CASE& c : cases) {
         g_EdSystem.m_bOldGiantFlyStart = c.bBoxHeight;
-        cProbe chara;
+        cCountingProbe chara;
         chara.m_dY = 300;
         chara.m_nBaseHeight = 24;
         chara.m_nBasePicOffsetY = 4;
@@ -132,7 +132,7 @@ TEST_F(ScaleFixture, AdjustForScaleKeepsTheFeetInPlace)
 TEST_F(ScaleFixture, SetScaleScalesTheBoxAndKeepsItsCentre)
 {
     g_EdSystem.m_bOldGiantFlyStart = 1;
-    cProbe chara;
+    cCountingProbe chara;
     chara.m_dX = 200;
     chara.m_dY = 300;
     chara.m_nBaseWidth = chara.m_nWidth = 20;

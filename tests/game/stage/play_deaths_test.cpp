@@ -14,14 +14,6 @@
 
 namespace {
 
-std::vector<MAINREQUEST> s_requests;
-
-int32_t RecordRequest(const MAINREQUEST& request)
-{
-    s_requests.push_back(request);
-    return 0;
-}
-
 class PlayDeaths : public DamageFixture {
 protected:
     PlayDeaths() : m_bSavedDeathEffect(g_EdSystem.m_bCommandDeathEffect)

@@ -22,9 +22,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Play.stg4_420";
-
-enum { WIDTH = 20, HEIGHT = 15, FLOOR = 10, BORDER = 10 };
+const char kPlayFrameStage[] = "data\\stg4\\Play.stg4_420";
 
 cEdChara Enemy(int16_t x, int16_t y)
 {
@@ -34,6 +32,9 @@ cEdChara Enemy(int16_t x, int16_t y)
 }
 
 class PlayFrameHarness : public ::testing::Test {
+public:
+    enum { WIDTH = 20, HEIGHT = 15, FLOOR = 10, BORDER = 10 };
+
 protected:
     // 20 x 15 cells, a solid floor on row 10 (without the columns in vPits), the player on cell
     // (2, 5), no flows; the start displays off.
@@ -56,7 +57,8 @@ protected:
     // Saves and starts the stage and runs to play; the scene or null.
     cStageScene* Play(const cEdStage& stage, const HARNESSSTART& how = HARNESSSTART())
     {
-        if (h.SaveStage(stage, kStage) != 1 || h.Start(kStage, how) != 1 || !h.RunToPlay()) return nullptr;
+        if (h.SaveStage(stage, kPlayFrameStage) != 1 || h.Start(kPlayFrameStage, how) != 1 || !h.RunToPlay())
+            return nullptr;
         h.triggers.clear();
         h.requests.clear();
         return h.Scene();
@@ -94,7 +96,8 @@ struct STANDING {
     double dMaxVy = 0;
     void Watch(const cCharaBase& obj)
     {
-        nOnFloor += static_cast<int32_t>(obj.m_dY) + obj.m_nHeight == (FLOOR + BORDER) * 32;
+        nOnFloor += static_cast<int32_t>(obj.m_dY) + obj.m_nHeight ==
+                    (PlayFrameHarness::FLOOR + PlayFrameHarness::BORDER) * 32;
         nLanded += obj.m_bContactDown;
         nAirborne += obj.m_bAirborne;
         dMaxVy = std::max(dMaxVy, obj.m_dVy);
@@ -289,8 +292,8 @@ TEST_F(PlayFrameHarness, ACharacterWithoutHpDiesBeforeTheFirstFrame)
     dying.m_nScore = 70;
     stage.m_vChara.push_back(dying);
     stage.m_vChara.push_back(Enemy(12, 9));
-    ASSERT_EQ(h.SaveStage(stage, kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.SaveStage(stage, kPlayFrameStage), 1);
+    ASSERT_EQ(h.Start(kPlayFrameStage), 1);
     h.Step();
     cStageScene* lpScene = h.Scene();
     ASSERT_NE(lpScene, nullptr);
@@ -406,7 +409,8 @@ TEST_F(PlayFrameHarness, TwoRunsOfTheSamePlayEndAlike)
         stage.m_bTimeLimit = 1;
         stage.m_nTimeLimit = 20;
         for (int16_t x = 4; x < 18; x += 3) stage.m_vChara.push_back(Enemy(x, static_cast<int16_t>(x % 5)));
-        if (h.SaveStage(stage, kStage) != 1 || h.Start(kStage) != 1 || !h.RunToPlay()) return std::string("no play");
+        if (h.SaveStage(stage, kPlayFrameStage) != 1 || h.Start(kPlayFrameStage) != 1 || !h.RunToPlay())
+            return std::string("no play");
         int32_t i = 0;
         for (cChara& c : h.Scene()->m_lCharas) c.m_dVx = (i++ % 2) ? 0.7 : -0.4;
         for (int32_t f = 0; f < 600; f++) h.Step(static_cast<uint16_t>(f / 40 % 2 ? DIRKEY_RIGHT : 0), static_cast<uint16_t>(f % 7 == 0));

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Player.stg4_420";
+const char kPlayerStage[] = "data\\stg4\\Player.stg4_420";
 
 // A flying player at scale "×4" (2) with its own ranges and every hit box shown.
 cEdStage PlayerStage()
@@ -67,8 +67,8 @@ TEST(PlayerHarness, EveryAttemptSetsThePlayerUpFromTheStage)
 {
     cStageHarness h;
     ASSERT_TRUE(h.Ready()) << h.Failure();
-    ASSERT_EQ(h.SaveStage(PlayerStage(), kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.SaveStage(PlayerStage(), kPlayerStage), 1);
+    ASSERT_EQ(h.Start(kPlayerStage), 1);
     // Every frame before play (the fade-in, the start displays) draws the stage once.
     int32_t nFrames = 0;
     while (h.Scene() == nullptr || h.Scene()->m_nState != STAGE_PLAY) {

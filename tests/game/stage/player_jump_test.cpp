@@ -14,14 +14,6 @@ namespace {
 
 enum { KEY_BUTTON1 = KEYEVENT_DIR_LISTS };  // the key list of button 1
 
-std::vector<MAINREQUEST> s_requests;
-
-int32_t RecordRequest(const MAINREQUEST& request)
-{
-    s_requests.push_back(request);
-    return 0;
-}
-
 class PlayerJump : public PlayerFixture {
 protected:
     PlayerJump()

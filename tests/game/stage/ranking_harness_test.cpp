@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Stage1.stg4_420";
+const char kRankingStage[] = "data\\stg4\\Stage1.stg4_420";
 const char kKey[] = "data\\stg4\\Stage1.";
 
 int32_t s_nRankingDisplays = 0;
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(h.Ready()) << h.Failure();
-        ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage("ranked"), kStage), 1);
+        ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage("ranked"), kRankingStage), 1);
         m_savedRules = g_PlayRules;
         m_savedOptions = g_OptionData;
         m_savedHooks = g_EndPlayHooks;
@@ -62,7 +62,7 @@ protected:
     // A story play of the stage that ends cleared with the world score.
     cStageScene* ClearWithScore(int32_t nScore, const HARNESSSTART& how)
     {
-        if (!h.Start(kStage, how) || !h.RunToPlay()) return nullptr;
+        if (!h.Start(kRankingStage, how) || !h.RunToPlay()) return nullptr;
         cStageScene* lpScene = h.Scene();
         g_PlayData.m_nPartScore = nScore;
         lpScene->m_nEndRequest = 1;

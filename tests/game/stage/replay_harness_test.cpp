@@ -24,8 +24,8 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Replay.stg4_420";
-const char kReplay[] = "user_data\\rpl4\\Replay_00.rpl4_420";
+const char kReplayStage[] = "data\\stg4\\Replay.stg4_420";
+const char kReplayFile[] = "user_data\\rpl4\\Replay_00.rpl4_420";
 
 uint32_t s_nClock = 1000;
 uint32_t Clock() { return s_nClock += 7919; }
@@ -77,7 +77,7 @@ protected:
         m_bSavedReplaySave = g_EdSystem.m_bReplaySave;
         g_EdSystem.m_bReplaySave = 1;
         std::filesystem::create_directories("user_data/rpl4");
-        ASSERT_EQ(h.SaveStage(ShootingStage(), kStage), 1);
+        ASSERT_EQ(h.SaveStage(ShootingStage(), kReplayStage), 1);
     }
     void TearDown() override
     {
@@ -94,7 +94,7 @@ TEST_F(ReplayHarness, PlaybackRepeatsThePlayOnEveryFrameAndAgainAfterItsEnd)
 {
     enum { FRAMES = 600 };
     const std::vector<INPUTFRAME> script = Script(FRAMES);
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.Start(kReplayStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     std::vector<uint64_t> hashes;
     std::vector<uint32_t> randomStates;
@@ -115,9 +115,9 @@ TEST_F(ReplayHarness, PlaybackRepeatsThePlayOnEveryFrameAndAgainAfterItsEnd)
     cReplay& recorded = g_aReplay[0].replay;
     ASSERT_EQ(recorded.FrameCount(), FRAMES);
     const int32_t nSeed = recorded.m_nSeed;
-    ASSERT_EQ(recorded.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+    ASSERT_EQ(recorded.SaveFile(kReplayFile, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
 
-    ASSERT_EQ(h.StartReplay(kReplay), 1);
+    ASSERT_EQ(h.StartReplay(kReplayFile), 1);
     for (int32_t nRound = 0; nRound < 2; nRound++) {
         SCOPED_TRACE(nRound);
         ASSERT_TRUE(h.RunToPlay());
@@ -137,7 +137,7 @@ TEST_F(ReplayHarness, PlaybackRepeatsThePlayOnEveryFrameAndAgainAfterItsEnd)
 
 TEST_F(ReplayHarness, EmptyBuffersBuzzAtMostOnceInSixtyFramesAndSaveNothing)
 {
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.Start(kReplayStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     // Space in the first play frame: nothing is recorded yet, and F1 in the pause menu finds
     // buffer 0 empty.
@@ -168,7 +168,7 @@ TEST_F(ReplayHarness, AfterARestartF2SavesTheAttemptBeforeWithItsOwnSeedAndStart
     HARNESSSTART how;
     how.nStartType = START_FREE;
     how.nGameMode = GAMEMODE_FREE;
-    ASSERT_EQ(h.Start(kStage, how), 1);
+    ASSERT_EQ(h.Start(kReplayStage, how), 1);
     ASSERT_TRUE(h.RunToPlay());
     for (int32_t i = 0; i < 30; i++) h.Step(DIRKEY_RIGHT, 0);
     const int32_t nFirstSeed = g_aReplay[0].replay.m_nSeed;
@@ -213,11 +213,11 @@ void CountTimedemoEnd() { s_nTimedemoEnds++; }
 
 TEST_F(ReplayHarness, TheTimedemoMeasuresEveryRecordedFrameAndEndsWithTheRecording)
 {
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.Start(kReplayStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     for (const INPUTFRAME& f : Script(120)) h.Step(f.nDir, f.nButtons);
-    ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
-    ASSERT_EQ(h.StartReplay(kReplay), 1);
+    ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplayFile, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+    ASSERT_EQ(h.StartReplay(kReplayFile), 1);
     cTimedemo demo;
     g_lpTimedemo = &demo;
     g_pfnTimedemoEnd = CountTimedemoEnd;
@@ -257,11 +257,11 @@ TEST(Timedemo, PercentilesTakeTheNearestRank)
 
 TEST_F(ReplayHarness, F1DoesNothingInPlayback)
 {
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.Start(kReplayStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     for (int32_t i = 0; i < 20; i++) h.Step(DIRKEY_RIGHT, 0);
-    ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
-    ASSERT_EQ(h.StartReplay(kReplay), 1);
+    ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplayFile, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+    ASSERT_EQ(h.StartReplay(kReplayFile), 1);
     ASSERT_TRUE(h.RunToPlay());
     h.requests.clear();
     for (int32_t i = 0; i < 10; i++) h.Step(0, 0, {VKEY_F1});

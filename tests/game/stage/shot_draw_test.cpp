@@ -29,8 +29,6 @@
 
 namespace {
 
-DDSURFACEDATA* Std(int32_t n) { return &g_StdSurfaces[n]; }
-
 BLIT Fast(int32_t x, int32_t y, int32_t w, int32_t h, const DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy)
 {
     return {"DDBltFast", x, y, w, h, lpSrc, sx, sy, w, h, 1};

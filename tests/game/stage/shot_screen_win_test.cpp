@@ -34,7 +34,6 @@ namespace {
 const int kW = 640, kH = 480;
 const uint32_t kGrey = 0x404040;
 const TESTRGB kMark = {0xC0, 0x20, 0xC0};
-enum { STD_MARKS = 43 };
 
 uint32_t Rgb(TESTRGB c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\death_000.stg4_420";
-const char kReplay[] = "user_data\\rpl4\\death_00.rpl4_420";
+const char kDeathStage[] = "data\\stg4\\death_000.stg4_420";
+const char kDeathReplay[] = "user_data\\rpl4\\death_00.rpl4_420";
 
 TEST(StageDrawHarness, TheEndOfThePlayersDeathDisplay)
 {
@@ -43,21 +43,21 @@ TEST(StageDrawHarness, TheEndOfThePlayersDeathDisplay)
         cEdStage stage = cStageHarness::SmallStage();
         stage.m_bShowStageNo = 0;
         stage.m_bShowReady = 0;
-        ASSERT_EQ(h.SaveStage(stage, kStage), 1);
+        ASSERT_EQ(h.SaveStage(stage, kDeathStage), 1);
         HARNESSSTART how;
         how.nStartType = c.nStartType;
         how.nGameMode = c.nGameMode;
         if (c.nStartType == START_REPLAY) {
             // Playback of a recorded play longer than the display.
-            ASSERT_EQ(h.Start(kStage), 1);
+            ASSERT_EQ(h.Start(kDeathStage), 1);
             ASSERT_TRUE(h.RunToPlay());
             for (int32_t i = 0; i < 200; i++) h.Step(DIRKEY_RIGHT, 0);
             ASSERT_EQ(g_aReplay[0].replay.FrameCount(), 200);
             std::filesystem::create_directories("user_data/rpl4");
-            ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
-            ASSERT_EQ(h.StartReplay(kReplay), 1);
+            ASSERT_EQ(g_aReplay[0].replay.SaveFile(kDeathReplay, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+            ASSERT_EQ(h.StartReplay(kDeathReplay), 1);
         } else {
-            ASSERT_EQ(h.Start(kStage, how), 1);
+            ASSERT_EQ(h.Start(kDeathStage, how), 1);
         }
         ASSERT_TRUE(h.RunToPlay());
         cStageScene& scene = *h.Scene();

@@ -79,16 +79,16 @@ std::vector<CALL> From(int32_t nSurface)
     return v;
 }
 
-std::vector<MAINREQUEST> s_requests;
-int32_t RecordRequest(const MAINREQUEST& request)
+std::vector<MAINREQUEST> s_drawRequests;
+int32_t RecordDrawRequest(const MAINREQUEST& request)
 {
-    s_requests.push_back(request);
+    s_drawRequests.push_back(request);
     return 1;
 }
-int32_t Sounds(int32_t nSound)
+int32_t SoundsRequested(int32_t nSound)
 {
     int32_t n = 0;
-    for (const MAINREQUEST& r : s_requests) n += r.nRequest == MAINREQUEST_PLAYSE && r.nParam1 == nSound;
+    for (const MAINREQUEST& r : s_drawRequests) n += r.nRequest == MAINREQUEST_PLAYSE && r.nParam1 == nSound;
     return n;
 }
 
@@ -106,8 +106,8 @@ protected:
         m_savedFromEditor = g_bFromEditor;
         m_savedLives = g_PlayData.m_nLives;
         m_savedRequest = g_pfnMainRequest;
-        g_pfnMainRequest = RecordRequest;
-        s_requests.clear();
+        g_pfnMainRequest = RecordDrawRequest;
+        s_drawRequests.clear();
         g_PlayStage.m_vBack.clear();
         g_PlayStage.m_bStatusWindow = 0;
         g_PlayStage.m_bUseZ = 0;
@@ -603,16 +603,16 @@ TEST_F(HudDraw, TheTimeLimitAndItsWarningOncePerCountedSecond)
         scene.m_nTimeLimit = 4;
         g_PlayStage.m_nWarningTime = c.nThreshold;
         EveryNFrames(0, 0);
-        s_requests.clear();
+        s_drawRequests.clear();
         std::vector<int32_t> at;  // the time limit when a warning sounded
         for (int32_t nFrame = 0; nFrame < 300; nFrame++) {
-            const size_t nBefore = s_requests.size();
+            const size_t nBefore = s_drawRequests.size();
             if (scene.CountTimeLimit(-1)) break;
             scene.DrawTimeLimit(c.bWarning);
-            if (s_requests.size() != nBefore) at.push_back(scene.m_nTimeLimit);
+            if (s_drawRequests.size() != nBefore) at.push_back(scene.m_nTimeLimit);
         }
-        EXPECT_EQ(Sounds(SE_WARNING), c.nWarnings);
-        EXPECT_EQ(static_cast<int32_t>(s_requests.size()), c.nWarnings);
+        EXPECT_EQ(SoundsRequested(SE_WARNING), c.nWarnings);
+        EXPECT_EQ(static_cast<int32_t>(s_drawRequests.size()), c.nWarnings);
         for (size_t i = 0; i < at.size(); i++) EXPECT_EQ(at[i], at.size() - i) << "one per second, down to 1";
     }
 }

@@ -3,6 +3,7 @@
 // with flows and commands. The database lists and system switches that tests change are restored.
 #pragma once
 #include "game/stage/play_stage.h"
+#include "game/stage/requests.h"
 #include "game/stage/stage_scene.h"
 #include "model/database/database.h"
 #include "model/system/system.h"
@@ -10,9 +11,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <utility>
 #include <vector>
+
+// Numbers from a seed, the same on every platform (the generator's raw output only): the random
+// scenes of the differential tests.
+class cDice {
+public:
+    explicit cDice(uint32_t nSeed) : m_gen(nSeed) {}
+    int32_t Int(int32_t nLo, int32_t nHi)
+    {
+        return nLo + static_cast<int32_t>(m_gen() % static_cast<uint32_t>(nHi - nLo + 1));
+    }
+    double Half(int32_t nLo, int32_t nHi) { return Int(2 * nLo, 2 * nHi) / 2.0; }
+    bool Chance(int32_t nPercent) { return Int(0, 99) < nPercent; }
+
+private:
+    std::mt19937 m_gen;
+};
 
 class StageFixture : public ::testing::Test {
 protected:
@@ -95,6 +114,15 @@ protected:
         c.SetupObject(&entry, 100.0, 200.0, nClone);
         c.CreateFlows(c.m_Entry.m_FlowList, nFacing, 0, -1);
         return c;
+    }
+
+    // The main-window requests caught while RecordRequest stands in for the window
+    // (g_pfnMainRequest); a fixture that sets it clears the list first.
+    static inline std::vector<MAINREQUEST> s_requests;
+    static int32_t RecordRequest(const MAINREQUEST& request)
+    {
+        s_requests.push_back(request);
+        return 0;
     }
 
     cStageScene scene;

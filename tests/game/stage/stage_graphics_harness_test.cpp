@@ -16,7 +16,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Graphics.stg4_420";
+const char kGraphicsStage[] = "data\\stg4\\Graphics.stg4_420";
 
 // The small stage with player 1's sight, started and set up (its first frame).
 void Play(cStageHarness& h, int8_t nSight, int8_t nRange)
@@ -25,8 +25,8 @@ void Play(cStageHarness& h, int8_t nSight, int8_t nRange)
     cEdStage stage = cStageHarness::SmallStage();
     stage.m_vChara[0].m_nSight = nSight;
     stage.m_vChara[0].m_nSightRange = nRange;
-    ASSERT_EQ(h.SaveStage(stage, kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.SaveStage(stage, kGraphicsStage), 1);
+    ASSERT_EQ(h.Start(kGraphicsStage), 1);
     h.Step();
     ASSERT_NE(h.Scene(), nullptr);
 }

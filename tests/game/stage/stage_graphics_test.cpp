@@ -17,6 +17,7 @@
 #include "model/database/database.h"
 #include "model/system/system.h"
 #include "tests/game/media/pixels/pixel_surface.h"
+#include "tests/game/stage/back_buffer_blits.h"
 #include "tests/support/bmp_build.h"
 #include "tests/support/test_support.h"
 
@@ -30,8 +31,6 @@
 #include <vector>
 
 namespace {
-
-DDSURFACEDATA* Std(int32_t n) { return &g_StdSurfaces[n]; }
 
 // 8-bit pixels of the surfaces the recorded calls drew into: each surface starts as nStart
 // everywhere; fills write their palette number (or raw value), the blits copy with the media

@@ -36,10 +36,10 @@ public:
     std::set<int32_t> held;
 };
 
-std::vector<MAINREQUEST> s_requests;
-int32_t RecordRequest(const MAINREQUEST& request)
+std::vector<MAINREQUEST> s_stateRequests;
+int32_t RecordStateRequest(const MAINREQUEST& request)
 {
-    s_requests.push_back(request);
+    s_stateRequests.push_back(request);
     return 1;
 }
 
@@ -71,8 +71,8 @@ protected:
         m_savedHooks = g_StageHooks;
         g_StageHooks.lpLiveKeys = &keys;
         g_StageHooks.pfnDrawMenuTexts = nullptr;
-        s_requests.clear();
-        g_pfnMainRequest = RecordRequest;
+        s_stateRequests.clear();
+        g_pfnMainRequest = RecordStateRequest;
         g_SceneManager.m_nFadeSpeed = 10;
         g_SceneManager.m_nPrevScene = SCENE_TITLE;
         g_SceneManager.m_nStartType = START_FREE;
@@ -228,8 +228,8 @@ TEST_F(StageStates, InitResetsTheGameAndSetsTheStage)
     EXPECT_EQ(Scene().m_vResultRanks.Count(), 5);
     EXPECT_TRUE(hooks.closes.empty());
     // The stage's music is requested at the fresh start.
-    ASSERT_FALSE(s_requests.empty());
-    EXPECT_EQ(s_requests[0].nRequest, MAINREQUEST_BGM);
+    ASSERT_FALSE(s_stateRequests.empty());
+    EXPECT_EQ(s_stateRequests[0].nRequest, MAINREQUEST_BGM);
 
     // Entered again from itself (the next part): only the backgrounds are loaded again, and
     // lives and totals stay.
@@ -309,8 +309,8 @@ TEST_F(StageStates, PauseResumeAndCancel)
 {
     // Free play: three items; resume returns to the paused state and substate.
     PauseInPlay();
-    EXPECT_EQ(s_requests.back().nRequest, MAINREQUEST_PLAYSE);
-    EXPECT_EQ(s_requests.back().nParam1, 4) << "the menu sound";
+    EXPECT_EQ(s_stateRequests.back().nRequest, MAINREQUEST_PLAYSE);
+    EXPECT_EQ(s_stateRequests.back().nParam1, 4) << "the menu sound";
     Frame();
     EXPECT_EQ(CursorRow(), 1) << "the cursor starts on resume";
     Frame(1);
@@ -440,10 +440,10 @@ TEST_F(StageStates, ResultAutoAdvance)
     Frame();
     Scene().m_nState = STAGE_RESULT;
     Scene().m_nSubState = 0;
-    s_requests.clear();
+    s_stateRequests.clear();
     EXPECT_EQ(RunWhile(STAGE_RESULT, 100), 51);
     EXPECT_EQ(Scene().m_nState, STAGE_LEAVE);
-    for (const MAINREQUEST& r : s_requests) EXPECT_NE(r.nRequest, MAINREQUEST_PLAYSE);
+    for (const MAINREQUEST& r : s_stateRequests) EXPECT_NE(r.nRequest, MAINREQUEST_PLAYSE);
     g_PlayStage.m_bNoClearWait = 0;
 }
 
@@ -477,12 +477,12 @@ TEST_F(StageStates, ResultRegistersTheRankingByTheOptions)
         if (c.bF3) keys.held.insert(VKEY_F3);
         Frame();
         keys.held.clear();
-        s_requests.clear();
+        s_stateRequests.clear();
         Frame(1);
         EXPECT_EQ(Scene().m_nState, STAGE_LEAVE);
         EXPECT_EQ(Scene().m_bRankingDone, c.bEntered ? 1 : 0);
         std::vector<int32_t> sounds;
-        for (const MAINREQUEST& r : s_requests)
+        for (const MAINREQUEST& r : s_stateRequests)
             if (r.nRequest == MAINREQUEST_PLAYSE) sounds.push_back(r.nParam1);
         // Entered by F3 the sound came on the earlier frame; decide then sounds as usual.
         const bool bRankingSoundNow = c.bEntered && !(c.nMode == 1);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Setup.stg4_420";
+const char kSetupStage[] = "data\\stg4\\Setup.stg4_420";
 const char kNoMemory[] = "メモリ不足により、ステージの初期設定に失敗しました！";
 
 class StageSetupHarness : public ::testing::Test {
@@ -76,8 +76,8 @@ TEST_F(StageSetupHarness, TheMusicOfAnAttempt)
         stage.m_nBgm = c.nStage;
         stage.m_bBgmKeep = c.bKeep;
         stage.m_bBgmLoop = 1;
-        ASSERT_EQ(h.SaveStage(stage, kStage), 1);
-        ASSERT_EQ(h.Start(kStage), 1);
+        ASSERT_EQ(h.SaveStage(stage, kSetupStage), 1);
+        ASSERT_EQ(h.Start(kSetupStage), 1);
         g_PlayData.m_nBgm = c.nPlaying;
         h.requests.clear();
         h.Step();  // the first attempt: a fresh start
@@ -100,8 +100,8 @@ TEST_F(StageSetupHarness, TheMusicOfAnAttempt)
 // The set-up's trace lines go to the error log in the order of its steps.
 TEST_F(StageSetupHarness, TheTraceOfTheSetUp)
 {
-    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kSetupStage), 1);
+    ASSERT_EQ(h.Start(kSetupStage), 1);
     h.Step();
     const std::vector<std::string> expected = {"In SetStage", "A", "B", "10", "11", "12", "C", "D", "Out SetStage"};
     std::vector<std::string> trace;
@@ -114,8 +114,8 @@ TEST_F(StageSetupHarness, TheTraceOfTheSetUp)
 // the palette as loaded again (a fade of the last attempt undone), other screens keep theirs.
 TEST_F(StageSetupHarness, TheScreenOfAnAttempt)
 {
-    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kSetupStage), 1);
+    ASSERT_EQ(h.Start(kSetupStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     for (int nBpp : {8, 16, 32}) {
         SCOPED_TRACE(testing::Message() << nBpp << " bits");
@@ -168,8 +168,8 @@ TEST_F(StageSetupHarness, ASetUpThatRunsOutOfMemory)
         item.m_nY = 12;
         stage.m_vItem.push_back(item);
     }
-    ASSERT_EQ(h.SaveStage(stage, kStage), 1);
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.SaveStage(stage, kSetupStage), 1);
+    ASSERT_EQ(h.Start(kSetupStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     cStageScene& scene = *h.Scene();
     ASSERT_EQ(scene.m_lCharas.size(), 3u);

@@ -21,20 +21,20 @@ struct EVENT {
     double dY;
     bool operator==(const EVENT& o) const { return what == o.what && nTrigger == o.nTrigger; }
 };
-std::vector<EVENT> s_events;
+std::vector<EVENT> s_stepEvents;
 
-void RecordTrigger(const cCharaBase*, int32_t nTrigger) { s_events.push_back({"trigger", nTrigger, 0}); }
+void RecordTrigger(const cCharaBase*, int32_t nTrigger) { s_stepEvents.push_back({"trigger", nTrigger, 0}); }
 
-class cProbe : public cCharaBase {
+class cEventProbe : public cCharaBase {
 public:
     int32_t OnMovedX() override
     {
-        s_events.push_back({"moved x", 0, m_dY});
+        s_stepEvents.push_back({"moved x", 0, m_dY});
         return 0;
     }
     int32_t OnMovedY() override
     {
-        s_events.push_back({"moved y", 0, m_dY});
+        s_stepEvents.push_back({"moved y", 0, m_dY});
         return 0;
     }
 };
@@ -43,7 +43,7 @@ class StepOps : public StageFixture {
 protected:
     StepOps() : m_pfnSaved(g_pfnTriggerFired)
     {
-        s_events.clear();
+        s_stepEvents.clear();
         g_pfnTriggerFired = RecordTrigger;
     }
     ~StepOps() override { g_pfnTriggerFired = m_pfnSaved; }
@@ -74,7 +74,7 @@ private:
 
 TEST_F(StepOps, ContactFlagsAndTheStepsStartPosition)
 {
-    cProbe c;
+    cEventProbe c;
     c.m_bContactLeft = c.m_bContactRight = c.m_bContactUp = c.m_bContactDown = 1;
     c.m_nMoveState18 = 1;
     c.ClearContactFlags();
@@ -99,7 +99,7 @@ TEST_F(StepOps, ContactFlagsAndTheStepsStartPosition)
     EXPECT_EQ(c.m_dY, 20.25);
     EXPECT_EQ(c.m_dRight, 41.5);
     EXPECT_EQ(c.m_dBottom, 51.25);
-    EXPECT_TRUE(s_events.empty()) << "no move is reported";
+    EXPECT_TRUE(s_stepEvents.empty()) << "no move is reported";
 }
 
 TEST_F(StepOps, GravityActsOnlyOnAFreeObjectNotKnockedUpwards)
@@ -120,7 +120,7 @@ TEST_F(StepOps, GravityActsOnlyOnAFreeObjectNotKnockedUpwards)
         {"knocked upwards", 0, 0, 0, -0.01, false},
     };
     for (const CASE& c : cases) {
-        cProbe o;
+        cEventProbe o;
         o.m_bNoGravity = c.bNoGravity;
         o.m_bOnBlockChara = c.bOnBlockChara;
         o.m_bMovementHeld = c.bHeld;
@@ -196,7 +196,7 @@ TEST_F(StepOps, OnGroundOnASolidBlockOrABlockCharacter)
         {"solid block and block character", &solid, 1, true},
     };
     for (const CASE& c : cases) {
-        cProbe o;
+        cEventProbe o;
         o.m_nGroup = 4;
         o.m_lpGroundBlock = c.lpGround;
         o.m_bOnBlockChara = c.bOnBlockChara;
@@ -218,27 +218,27 @@ TEST_F(StepOps, LandingPutsTheBottomOnTheRowAboveThenFiresTheTriggers)
         {64.5, 63.5, 1},
     };
     for (const CASE& c : cases) {
-        cProbe o;
+        cEventProbe o;
         o.m_nKind = 1;
         o.m_nHeight = 32;
         o.m_dY = c.dBottom - 31;
         o.m_dBottom = c.dBottom;
         const double dStartY = o.m_dY;
-        s_events.clear();
+        s_stepEvents.clear();
         o.LandOnBlock();
         EXPECT_DOUBLE_EQ(o.m_dY + 31, c.dWantBottom) << c.dBottom;
         EXPECT_EQ(o.m_dY, dStartY - c.nUp) << c.dBottom;
         const std::vector<EVENT> want = {{"moved y", 0, 0}, {"trigger", 9, 0}, {"trigger", 13, 0}, {"trigger", 15, 0}};
-        EXPECT_EQ(s_events, want) << c.dBottom;
-        ASSERT_FALSE(s_events.empty());
-        EXPECT_EQ(s_events[0].dY, o.m_dY) << "the move is reported after it is made";
+        EXPECT_EQ(s_stepEvents, want) << c.dBottom;
+        ASSERT_FALSE(s_stepEvents.empty());
+        EXPECT_EQ(s_stepEvents[0].dY, o.m_dY) << "the move is reported after it is made";
     }
 }
 
 TEST_F(StepOps, LandingEndsFallAndJumpAndFreesTheJumpOfCharactersOnly)
 {
     for (int32_t nKind : {0, 1}) {
-        cProbe o;
+        cEventProbe o;
         o.m_nKind = nKind;
         o.m_dBottom = 100;
         o.m_dVy = 3;
@@ -270,11 +270,11 @@ TEST_F(StepOps, ACeilingPushesTheTopToTheNextRowAndBlocksTheJump)
         {0.25, 32.25},
     };
     for (const CASE& c : cases) {
-        cProbe o;
+        cEventProbe o;
         o.m_dY = c.dY;
         o.m_dVy = -4;
         o.m_dInertiaY = -1;
-        s_events.clear();
+        s_stepEvents.clear();
         o.HitCeiling();
         EXPECT_DOUBLE_EQ(o.m_dY, c.dWantY) << c.dY;
         EXPECT_EQ(o.m_dVy, 0);
@@ -285,9 +285,9 @@ TEST_F(StepOps, ACeilingPushesTheTopToTheNextRowAndBlocksTheJump)
         EXPECT_EQ(o.m_bContactDown, 0);
         EXPECT_EQ(o.m_nMoveState6, 1);
         const std::vector<EVENT> want = {{"moved y", 0, 0}, {"trigger", 9, 0}, {"trigger", 13, 0}, {"trigger", 14, 0}};
-        EXPECT_EQ(s_events, want) << c.dY;
-        ASSERT_FALSE(s_events.empty());
-        EXPECT_EQ(s_events[0].dY, c.dWantY);
+        EXPECT_EQ(s_stepEvents, want) << c.dY;
+        ASSERT_FALSE(s_stepEvents.empty());
+        EXPECT_EQ(s_stepEvents[0].dY, c.dWantY);
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(StepOps, LeavingABlockCharacter)
         {-0.5, 1, 2.0, 1},
     };
     for (const CASE& c : cases) {
-        cProbe o;
+        cEventProbe o;
         o.m_bOnBlockChara = 1;
         o.m_dKnockY = c.dKnockY;
         o.m_dVy = 2.0;
@@ -343,7 +343,7 @@ TEST_F(StepOps, PlacedOnAStageCellAtTheEntrysScale)
     };
     for (const CASE& c : cases) {
         g_EdSystem.m_bOldGiantFlyStart = c.bOldGiantFly;
-        cProbe o;
+        cEventProbe o;
         o.m_Entry.m_nGiant = c.nScale;
         o.m_nBasePicOffsetX = 4;
         o.m_nBasePicOffsetY = -8;
@@ -352,19 +352,19 @@ TEST_F(StepOps, PlacedOnAStageCellAtTheEntrysScale)
         o.m_nBaseHeight = 30;
         o.m_nWidth = 24 * (c.nScale < 1 ? 1 : c.nScale);
         o.m_nHeight = 30 * (c.nScale < 1 ? 1 : c.nScale);
-        s_events.clear();
+        s_stepEvents.clear();
         o.SetBlockPos(3, 5);
         EXPECT_DOUBLE_EQ(o.m_dX, c.dWantX) << c.lpWhat;
         EXPECT_DOUBLE_EQ(o.m_dY, c.dWantY) << c.lpWhat;
-        ASSERT_FALSE(s_events.empty());
-        EXPECT_EQ(s_events.front().what, "moved x") << c.lpWhat;
-        EXPECT_EQ(s_events.back().what, "moved y") << c.lpWhat;
-        EXPECT_EQ(s_events.back().dY, c.dWantY) << c.lpWhat;
+        ASSERT_FALSE(s_stepEvents.empty());
+        EXPECT_EQ(s_stepEvents.front().what, "moved x") << c.lpWhat;
+        EXPECT_EQ(s_stepEvents.back().what, "moved y") << c.lpWhat;
+        EXPECT_EQ(s_stepEvents.back().dY, c.dWantY) << c.lpWhat;
     }
 
     // Each axis alone, as the warp command places it.
     g_EdSystem.m_bOldGiantFlyStart = 0;
-    cProbe o;
+    cEventProbe o;
     o.m_Entry.m_nGiant = 1;
     o.m_dX = 1000;
     o.m_dY = 1000;

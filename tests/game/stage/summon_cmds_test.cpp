@@ -10,7 +10,7 @@
 
 namespace {
 
-enum { STRAIGHT_A = 0, LEFT = 2 };
+enum { PATTERN_STRAIGHT_A = 0, DIRECTION_LEFT = 2 };
 
 class SummonCmdsTest : public FireFixture {
 protected:
@@ -61,7 +61,7 @@ protected:
 
     static cEdShot Summon(int8_t nPalette, int16_t nEntry, int8_t nCount = 1)
     {
-        cEdShot params = Params(STRAIGHT_A, nCount, LEFT);
+        cEdShot params = Params(PATTERN_STRAIGHT_A, nCount, DIRECTION_LEFT);
         params.m_nSummonPalette = nPalette;
         params.m_nSummonEntry = nEntry;
         params.m_nPatternParam[0] = 2;

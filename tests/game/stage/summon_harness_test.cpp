@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Summon.stg4_420";
+const char kSummonStage[] = "data\\stg4\\Summon.stg4_420";
 
 bool AnyDeathLine(const std::vector<std::string>& lines)
 {
@@ -28,8 +28,8 @@ TEST(SummonHarness, ABlockSummonedOverThePlayer)
         SCOPED_TRACE(bCheck ? "player check" : "no check");
         cStageHarness h;
         ASSERT_TRUE(h.Ready()) << h.Failure();
-        ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kStage), 1);
-        ASSERT_EQ(h.Start(kStage), 1);
+        ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kSummonStage), 1);
+        ASSERT_EQ(h.Start(kSummonStage), 1);
         ASSERT_TRUE(h.RunToPlay());
         for (int32_t i = 0; i < 60; i++) h.Step();  // the player lands on the floor
         cStageScene* lpScene = h.Scene();

@@ -4,6 +4,8 @@
 // row clamped to the last full page, the drawing flag), so that the same cases run against it
 // natively and against a real list box.
 #pragma once
+#include "editor/controls/list_ops.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,4 +27,21 @@ public:
 private:
     int32_t Count() const { return static_cast<int32_t>(m_vRows.size()); }
     bool InRange(int32_t n) const { return n >= 0 && n < Count(); }
+};
+
+// A record list over its own stand-in box, bound to a descriptor as its page binds it.
+template <class T>
+class cFakeBoxList : public cListOps<T> {
+public:
+    cFakeListBox m_Box;
+    intptr_t SendBox(uint32_t nMsg, uintptr_t wParam, intptr_t lParam) override
+    {
+        return m_Box.Send(nMsg, wParam, lParam);
+    }
+    cFakeBoxList& Open(const LISTDATA<T>& data)
+    {
+        m_Box.m_bMulti = data.bMultiSel != 0;
+        this->BindRows(data);
+        return *this;
+    }
 };

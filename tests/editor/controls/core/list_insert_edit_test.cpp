@@ -8,20 +8,6 @@
 
 namespace {
 
-class cFakeList : public cListOps<LISTREC> {
-public:
-    cFakeListBox m_Box;
-    intptr_t SendBox(uint32_t nMsg, uintptr_t wParam, intptr_t lParam) override
-    {
-        return m_Box.Send(nMsg, wParam, lParam);
-    }
-    void Open(const LISTDATA<LISTREC>& data)
-    {
-        m_Box.m_bMulti = data.bMultiSel != 0;
-        BindRows(data);
-    }
-};
-
 // The selection before the operation: ResetSel of the first row, SetCurSel of the others; then,
 // with nCaret >= 0, the user moves the caret alone to that row and the selection is read.
 struct SELSETUP {
@@ -29,7 +15,7 @@ struct SELSETUP {
     int nCaret = -1;
 };
 
-void Select(cFakeList& list, const SELSETUP& sel)
+void Select(cFakeBoxList<LISTREC>& list, const SELSETUP& sel)
 {
     for (size_t i = 0; i < sel.vRows.size(); i++) {
         if (i == 0)
@@ -44,8 +30,8 @@ void Select(cFakeList& list, const SELSETUP& sel)
 }
 
 // What the list shows afterwards.
-void ExpectState(cFakeList& list, const cVector<LISTREC>& v, const LISTREC& buffer, const char* lpNames, int nCurSel,
-                 const std::vector<int>& vSel, const char* lpBuffer)
+void ExpectState(cFakeBoxList<LISTREC>& list, const cVector<LISTREC>& v, const LISTREC& buffer, const char* lpNames,
+                 int nCurSel, const std::vector<int>& vSel, const char* lpBuffer)
 {
     EXPECT_EQ(ListNames(v), lpNames);
     EXPECT_EQ(list.m_nCurSel, nCurSel);
@@ -88,7 +74,7 @@ TEST(ListInsertEditTest, SelectNextMakesTheNextRowTheOnlyCurrentOne)
         cHookRecorder rec;
         cVector<LISTREC> v = ListRecs(c.nElems);
         LISTREC buffer;
-        cFakeList list;
+        cFakeBoxList<LISTREC> list;
         list.Open(ListLayout(c.nLayout, 0, &v, &buffer));
         Select(list, c.sel);
         list.SelectNext(c.bLoad);
@@ -139,7 +125,7 @@ TEST(ListInsertEditTest, InsertForEditKeepsOrTakesBackTheNewElement)
         cVector<LISTREC> v = ListRecs(c.nElems);
         const std::string strBefore = ListNames(v);
         LISTREC buffer;
-        cFakeList list;
+        cFakeBoxList<LISTREC> list;
         list.Open(ListLayout(c.nLayout, 0, &v, &buffer));
         Select(list, c.sel);
         int nEditIndex = -1;
@@ -162,7 +148,7 @@ TEST(ListInsertEditTest, RepeatedInsertionsStandInOrderBeforeTheSameRow)
     cHookRecorder rec;
     cVector<LISTREC> v = ListRecs(4);
     LISTREC buffer;
-    cFakeList list;
+    cFakeBoxList<LISTREC> list;
     list.Open(ListLayout(LAYOUT_DB, 0, &v, &buffer));
     list.ResetSel(1, true);
     for (const char* lpName : {"A", "B"}) {

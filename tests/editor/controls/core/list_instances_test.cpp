@@ -25,21 +25,6 @@
 namespace {
 
 template <class T>
-class cFakeBoxList : public cListOps<T> {
-public:
-    cFakeListBox m_Box;
-    intptr_t SendBox(uint32_t nMsg, uintptr_t wParam, intptr_t lParam) override
-    {
-        return m_Box.Send(nMsg, wParam, lParam);
-    }
-    void Open(const LISTDATA<T>& data)
-    {
-        m_Box.m_bMulti = data.bMultiSel != 0;
-        this->BindRows(data);
-    }
-};
-
-template <class T>
 std::string Bytes(const T& rec)
 {
     cMemorySink sink;

@@ -9,20 +9,7 @@
 
 namespace {
 
-class cFakeList : public cListOps<LISTREC> {
-public:
-    cFakeListBox m_Box;
-    intptr_t SendBox(uint32_t nMsg, uintptr_t wParam, intptr_t lParam) override
-    {
-        return m_Box.Send(nMsg, wParam, lParam);
-    }
-    cFakeList& Open(const LISTDATA<LISTREC>& data)
-    {
-        m_Box.m_bMulti = data.bMultiSel != 0;
-        BindRows(data);
-        return *this;
-    }
-};
+using cFakeList = cFakeBoxList<LISTREC>;
 
 std::unique_ptr<cFakeList> MakeFakeList() { return std::make_unique<cFakeList>(); }
 

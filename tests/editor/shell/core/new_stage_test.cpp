@@ -16,10 +16,10 @@
 
 namespace {
 
-const char kOpen[] = "data\\stg4\\open.stg4_420";
+const char kOpenStage[] = "data\\stg4\\open.stg4_420";
 const char kTemplateOld[] = "data\\stg4\\tmpl.stg4_123";
 const char kTemplateNew[] = "data\\stg4\\tmpl.stg4_420";
-const char kPalette[] = "data\\plt4\\p.plt4";
+const char kStagePalette[] = "data\\plt4\\p.plt4";
 
 std::vector<std::string> s_busy;
 
@@ -75,15 +75,15 @@ protected:
         palette.SetDefault();
         ResetEntries(palette.m_vPalBlock, 4);
         palette.m_vPalBlock[1] = Entry<cEdBlock>(5, "file block");
-        ASSERT_EQ(palette.SavePalette(kPalette), 1);
+        ASSERT_EQ(palette.SavePalette(kStagePalette), 1);
 
         // The open stage: edited, with a path and one undo step.
         g_EdStage.SetDefault();
         g_EdStage.m_strName = "open";
         g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 4)] = Entry<cEdBlock>(9, "placed");
-        ASSERT_EQ(g_EdStage.Save(kOpen), 1);
+        ASSERT_EQ(g_EdStage.Save(kOpenStage), 1);
         g_StageEditState.Reset();
-        g_StageEditState.m_strStagePath = kOpen;
+        g_StageEditState.m_strStagePath = kOpenStage;
         g_StageEditState.m_bStageOpen = 1;
         g_StageEditState.m_bStageModified = 1;
         s_nUndoLimit = 3;
@@ -135,7 +135,7 @@ TEST_F(NewStageTest, TheNewStageComesFromTheTemplateOrTheDefaultWithTheChosenPal
         SCOPED_TRACE(c.lpWhat);
         TearDown();
         SetUp();
-        Choose(c.lpTemplate, c.nChoice, kPalette);
+        Choose(c.lpTemplate, c.nChoice, kStagePalette);
         cHookRecorder hooks;
         EXPECT_EQ(CreateNewStage(nullptr), 1);
         EXPECT_TRUE(hooks.boxes.empty());
@@ -209,19 +209,19 @@ TEST_F(NewStageTest, ACommonPaletteCopyInheritsFromTheCommonTwins)
 // The three settings are saved with the configuration when the stage is made.
 TEST_F(NewStageTest, TheSettingsAreSavedWithTheConfiguration)
 {
-    Choose(kTemplateNew, NEW_PALETTE_FILE, kPalette);
+    Choose(kTemplateNew, NEW_PALETTE_FILE, kStagePalette);
     EXPECT_EQ(CreateNewStage(nullptr), 1);
     cEditConfig loaded;
     ASSERT_EQ(loaded.Load(EDIT_CONFIG_PATH), 1);
     EXPECT_EQ(loaded.m_strTemplateStage, kTemplateNew);
     EXPECT_EQ(loaded.m_nNewStagePalette, NEW_PALETTE_FILE);
-    EXPECT_EQ(loaded.m_strPaletteFile, kPalette);
+    EXPECT_EQ(loaded.m_strPaletteFile, kStagePalette);
 }
 
 // Nothing of the open stage changes unless both the palette file and the template were read.
 TEST_F(NewStageTest, WhatCannotBeReadLeavesTheOpenStage)
 {
-    const std::string bytes = ReadFileBytes(kPalette);
+    const std::string bytes = ReadFileBytes(kStagePalette);
     WriteFileBytes("data\\plt4\\bad.plt4", bytes.substr(0, bytes.size() / 2));
     const std::string stage = ReadFileBytes(kTemplateNew);
     WriteFileBytes("data\\stg4\\bad.stg4_420", stage.substr(0, stage.size() / 2));
@@ -238,9 +238,9 @@ TEST_F(NewStageTest, WhatCannotBeReadLeavesTheOpenStage)
          "ステージパレットファイル data\\plt4\\none.plt4 が見つかりません！", false},
         {"a damaged palette file", kTemplateNew, NEW_PALETTE_FILE, "data\\plt4\\bad.plt4",
          "ステージパレットファイル data\\plt4\\bad.plt4 の読み込みに失敗しました！", false},
-        {"no template", "data\\stg4\\none.stg4_420", NEW_PALETTE_FILE, kPalette,
+        {"no template", "data\\stg4\\none.stg4_420", NEW_PALETTE_FILE, kStagePalette,
          "ステージファイル data\\stg4\\none.stg4_420 が見つかりません！", true},
-        {"a damaged template", "data\\stg4\\bad.stg4_001", NEW_PALETTE_COMMON, kPalette,
+        {"a damaged template", "data\\stg4\\bad.stg4_001", NEW_PALETTE_COMMON, kStagePalette,
          "ステージファイル data\\stg4\\bad.stg4_001 が見つかりません！", true},
     };
     for (const CASE& c : cases) {
@@ -259,7 +259,7 @@ TEST_F(NewStageTest, WhatCannotBeReadLeavesTheOpenStage)
         EXPECT_EQ(g_EdStage.m_strName, "open");
         EXPECT_EQ(g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 4)].m_strName, "placed");
         EXPECT_TRUE(g_EdStage.m_vPalBlock == before.m_vPalBlock);
-        EXPECT_EQ(g_StageEditState.m_strStagePath, kOpen);
+        EXPECT_EQ(g_StageEditState.m_strStagePath, kOpenStage);
         EXPECT_EQ(g_StageEditState.m_bStageOpen, 1);
         EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
         EXPECT_FALSE(FsPathExists(EDIT_CONFIG_PATH));

@@ -15,7 +15,7 @@
 namespace {
 
 const char kOpen[] = "data\\stg4\\open.stg4_420";
-const char kOther[] = "data\\stg4\\other.stg4_419";
+const char kOtherStage[] = "data\\stg4\\other.stg4_419";
 const char kPalette[] = "data\\plt4\\p.plt4";
 
 class StageFilesTest : public StageFolderTest {
@@ -30,7 +30,7 @@ protected:
         other.SetSize(40, 20, 0, 0);
         other.m_strName = "other";
         other.m_nUndoCount = 5;
-        ASSERT_EQ(other.Save(kOther), 1);
+        ASSERT_EQ(other.Save(kOtherStage), 1);
 
         g_EdStage.SetDefault();
         g_EdStage.m_vChara[g_EdStage.CellIndex(2, 3)] = Player();
@@ -66,10 +66,10 @@ TEST_F(StageFilesTest, OpenAsksAboutTheModifiedStageFirst)
         const char* lpStageAfter;
     };
     const CASE cases[] = {
-        {"unmodified: no question", 0, BOX_ANSWER_CANCEL, kOther, 1, 1, "other"},
-        {"cancel keeps the stage", 1, BOX_ANSWER_CANCEL, kOther, 0, 0, "edited"},
-        {"no: dropped", 1, BOX_ANSWER_NO, kOther, 1, 1, "other"},
-        {"yes: saved first", 1, BOX_ANSWER_YES, kOther, 1, 1, "other"},
+        {"unmodified: no question", 0, BOX_ANSWER_CANCEL, kOtherStage, 1, 1, "other"},
+        {"cancel keeps the stage", 1, BOX_ANSWER_CANCEL, kOtherStage, 0, 0, "edited"},
+        {"no: dropped", 1, BOX_ANSWER_NO, kOtherStage, 1, 1, "other"},
+        {"yes: saved first", 1, BOX_ANSWER_YES, kOtherStage, 1, 1, "other"},
         {"the dialog cancelled", 1, BOX_ANSWER_NO, "", 0, 1, "edited"},
     };
     for (const CASE& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(StageFilesTest, OpenAsksAboutTheModifiedStageFirst)
             EXPECT_EQ(files.asked[0].pattern, "*.stg4_*");
         }
         EXPECT_EQ(g_EdStage.m_strName, c.lpStageAfter);
-        EXPECT_EQ(g_StageEditState.m_strStagePath, c.nResult ? kOther : kOpen);
+        EXPECT_EQ(g_StageEditState.m_strStagePath, c.nResult ? kOtherStage : kOpen);
         EXPECT_EQ(g_StageEditState.m_bStageOpen, 1);
         // The answer Yes wrote the open stage before it was replaced.
         cEdStage saved;
@@ -152,12 +152,12 @@ TEST_F(StageFilesTest, TheOpenedStageIsKeptUnderItsRelativePath)
     };
     g_StageEditState.m_bStageModified = 0;
     cFileChoiceRecorder files;
-    files.answers = {std::string(".\\") + kOther};
+    files.answers = {std::string(".\\") + kOtherStage};
     EXPECT_EQ(OpenStage(nullptr), 1);
     g_pfnShowBusy = nullptr;
     g_pfnCloseBusy = nullptr;
     EXPECT_EQ(s_seen, (std::vector<std::string>{"ステージを読み込んでいます...|ステージの読み込み",
-                                                std::string("load .\\") + kOther, "closed"}));
+                                                std::string("load .\\") + kOtherStage, "closed"}));
     EXPECT_EQ(g_EdStage.m_nWidth, 40);
     EXPECT_EQ(g_StageEditState.m_bStageOpen, 1);
 }

@@ -15,8 +15,8 @@
 namespace {
 
 // A stage saved once under a name with a blank; the Game run through a recorder.
-const char kPath[] = "data\\stg4\\my stage.stg4_420";
-const char kOldPath[] = "data\\stg4\\my stage.stg4_419";
+const char kStagePath[] = "data\\stg4\\my stage.stg4_420";
+const char kOldStagePath[] = "data\\stg4\\my stage.stg4_419";
 void* const kEditor = reinterpret_cast<void*>(static_cast<uintptr_t>(0x51));
 void* const kFrame = reinterpret_cast<void*>(static_cast<uintptr_t>(0xF1));
 
@@ -36,7 +36,7 @@ protected:
         g_EdStage.SetDefault();
         g_EdStage.m_vChara[g_EdStage.CellIndex(2, 3)] = Player();
         g_StageEditState.Reset();
-        g_StageEditState.m_strStagePath = kPath;
+        g_StageEditState.m_strStagePath = kStagePath;
         g_StageEditState.m_bStageOpen = 1;
         g_StageEditState.m_bStageModified = 1;
         g_StageEditState.m_bPaletteModified = 1;
@@ -64,7 +64,7 @@ protected:
         StageFolderTest::TearDown();
     }
 
-    static bool StageWritten() { return FileExists(kPath); }
+    static bool StageWritten() { return FileExists(kStagePath); }
     static bool PaletteWritten() { return FileExists(COMMON_PALETTE_PATH); }
 
     static std::string s_program;
@@ -107,7 +107,7 @@ TEST_F(TestPlayTest, EveryStopShowsOneMessageAndSetsTheGuard)
          false},
         {"no player", [] { g_EdStage.m_vChara[g_EdStage.CellIndex(2, 3)].ClearCell(); }, TESTPLAY_STAGE,
          TESTPLAY_NO_PLAYER, "プレイヤーが配置されていません！", kEditor, 0, false},
-        {"save dialog cancelled", [] { g_StageEditState.m_strStagePath = kOldPath; }, TESTPLAY_STAGE,
+        {"save dialog cancelled", [] { g_StageEditState.m_strStagePath = kOldStagePath; }, TESTPLAY_STAGE,
          TESTPLAY_NOT_SAVED, "ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！", nullptr, 0,
          false},
         {"launch result 32", [] { s_nLaunchResult = 32; }, TESTPLAY_STAGE, TESTPLAY_LAUNCH_FAILED,
@@ -143,7 +143,7 @@ TEST_F(TestPlayTest, TheOpenStageIsSavedAndReachesTheGameWhole)
     EXPECT_EQ(TestPlay(TESTPLAY_STAGE, kEditor, kFrame), TESTPLAY_STARTED);
     EXPECT_TRUE(hooks.boxes.empty());
     EXPECT_EQ(s_bTestPlayRunning, 1);
-    EXPECT_TRUE(ReadFileBytes(kPath) == StageFile(g_EdStage));
+    EXPECT_TRUE(ReadFileBytes(kStagePath) == StageFile(g_EdStage));
     EXPECT_TRUE(PaletteWritten());
     EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
     EXPECT_EQ(g_StageEditState.m_bPaletteModified, 0);
@@ -153,7 +153,7 @@ TEST_F(TestPlayTest, TheOpenStageIsSavedAndReachesTheGameWhole)
     EXPECT_EQ(s_launches[0].hFrame, kFrame);
     EXPECT_EQ(s_launches[0].program, "Game.exe");
     EXPECT_TRUE(s_launches[0].bParameters);
-    EXPECT_EQ(s_launches[0].parameters, kPath);  // unquoted, blank and all
+    EXPECT_EQ(s_launches[0].parameters, kStagePath);  // unquoted, blank and all
     // A second start while it runs.
     EXPECT_EQ(TestPlay(TESTPLAY_STAGE, kEditor, kFrame), TESTPLAY_RUNNING);
     EXPECT_EQ(s_launches.size(), 1u);
@@ -190,18 +190,18 @@ TEST_F(TestPlayTest, SavesOnlyWhatNeedsIt)
 
     TearDown();
     SetUp();
-    g_StageEditState.m_strStagePath = kOldPath;
+    g_StageEditState.m_strStagePath = kOldStagePath;
     g_FileChoice.pfnSave = [](void*, const FILECHOICE&, std::string& path) {
-        EXPECT_EQ(path, kPath);  // the same name in the current version is proposed
+        EXPECT_EQ(path, kStagePath);  // the same name in the current version is proposed
         return 1;
     };
     cHookRecorder hooks;
     EXPECT_EQ(TestPlay(TESTPLAY_STAGE, kEditor, kFrame), TESTPLAY_STARTED);
     EXPECT_TRUE(hooks.boxes.empty());
     ASSERT_EQ(s_launches.size(), 1u);
-    EXPECT_EQ(s_launches[0].parameters, kPath);
-    EXPECT_TRUE(ReadFileBytes(kPath) == StageFile(g_EdStage));
-    EXPECT_EQ(g_StageEditState.m_strStagePath, kPath);
+    EXPECT_EQ(s_launches[0].parameters, kStagePath);
+    EXPECT_TRUE(ReadFileBytes(kStagePath) == StageFile(g_EdStage));
+    EXPECT_EQ(g_StageEditState.m_strStagePath, kStagePath);
 }
 
 // A save that fails stops the test play with the save's own message alone: guard cleared, the
@@ -216,13 +216,13 @@ TEST_F(TestPlayTest, AFailedSaveStopsWithItsOwnMessage)
         bool bStageSaved;
     };
     const CASE cases[] = {
-        {"stage write", [] { ASSERT_TRUE(FolderCreate(TempSavePath(kPath).c_str())); }, TESTPLAY_SAVE_FAILED, 1,
+        {"stage write", [] { ASSERT_TRUE(FolderCreate(TempSavePath(kStagePath).c_str())); }, TESTPLAY_SAVE_FAILED, 1,
          false},
         {"save dialog write",
          [] {
-             g_StageEditState.m_strStagePath = kOldPath;
+             g_StageEditState.m_strStagePath = kOldStagePath;
              g_FileChoice.pfnSave = [](void*, const FILECHOICE&, std::string&) { return 1; };
-             ASSERT_TRUE(FolderCreate(TempSavePath(kPath).c_str()));
+             ASSERT_TRUE(FolderCreate(TempSavePath(kStagePath).c_str()));
          },
          TESTPLAY_SAVE_FAILED, 1, false},
         {"palette write", [] { ASSERT_TRUE(FolderCreate(TempSavePath(COMMON_PALETTE_PATH).c_str())); },

@@ -131,7 +131,7 @@ TEST_F(CharaDataProcess, AnIdleWindowCostsNoProcessorTime)
     ASSERT_NE(hStageEditor, nullptr);
     HWND hSheet = OpenPlaced(editor, hStageEditor);
     ASSERT_NE(hSheet, nullptr);
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
     auto Busy = [&] {
         FILETIME c, e, k, u;
         GetProcessTimes(editor.Process(), &c, &e, &k, &u);
@@ -170,9 +170,9 @@ TEST_F(CharaDataProcess, CommonEntriesRenamedWhileSteppingCancelThenOk)
     auto OpenEntry1 = [&] {
         RECT chips = {};
         GetWindowRect(GetDlgItem(hPalette, 1006), &chips);
-        SetForegroundWindow(hPalette);
+        EXPECT_TRUE(BringToFront(hPalette)) << "the palette window did not come to the front";
         MouseClickAt(chips.left + 32 + 16, chips.top + 16, true);
-        return editor.WaitForWindow(kCharaCaption, 15000);
+        return editor.WaitForWindow(kCharaCaption);
     };
     auto RenameTwo = [&](HWND hSheet, const char* lpFirst, const char* lpSecond) {
         HWND hNumber = FindControl(hSheet, IDC_ENTRY_NUMBER);

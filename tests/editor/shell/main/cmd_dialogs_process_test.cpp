@@ -45,10 +45,10 @@ protected:
         if (m_project.SaveStage(m_stage, "fixture") != m_stagePath) return nullptr;
         m_hStageEditor = StartEditor(editor);
         if (!m_hStageEditor) return nullptr;
-        SetForegroundWindow(m_hStageEditor);
+        EXPECT_TRUE(BringToFront(m_hStageEditor)) << "the stage editor did not come to the front";
         const POINT pt = CellPoint(m_hStageEditor, 8, 10);
         MouseClickAt(pt.x, pt.y, true, true);
-        hSheet = editor.WaitForWindow("アイテムデータ", 15000);
+        hSheet = editor.WaitForWindow("アイテムデータ");
         if (!hSheet || !SelectSheetTab(hSheet, 1)) return nullptr;
         if (!PostClick(FindControl(hSheet, IDC_ITEM_CMD_INSERT))) return nullptr;
         return editor.WaitForWindow("コマンド");

@@ -98,7 +98,7 @@ TEST_F(EditorDriver, StageSettingsReadAcrossTheProcessAndCancelChangesNoFile)
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(StageEditorCaption());
     ASSERT_NE(hStageEditor, nullptr);
-    WaitForInputIdle(editor.Process(), 5000);
+    WaitForInputIdle(editor.Process(), kTimeoutMs);
     const FILESNAPSHOT before = editor.Snapshot();
     ASSERT_FALSE(before.empty());
 
@@ -201,7 +201,7 @@ TEST_F(EditorDriver, ACaptionThatNeverComesReportsTheWindowsAndEndsTheEditor)
     EXPECT_NE(report.find("Report_Editor.txt"), std::string::npos) << report;
     // Ended by its handle, at once.
     EXPECT_FALSE(editor.Running());
-    EXPECT_EQ(WaitForSingleObject(hKept, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(hKept, kTimeoutMs), WAIT_OBJECT_0) << "the Editor runs on after the failed wait";
     CloseHandle(hKept);
 }
 
@@ -222,7 +222,7 @@ TEST_F(EditorDriver, TheFailingWaitCarriesTheReportAndNoEditorOutlivesTheDriver)
         ASSERT_NE(editor.WaitForWindow(StageEditorCaption()), nullptr);
     }
     ASSERT_NE(hKept, nullptr);
-    EXPECT_EQ(WaitForSingleObject(hKept, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(hKept, kTimeoutMs), WAIT_OBJECT_0) << "the Editor outlived its driver";
     CloseHandle(hKept);
 }
 

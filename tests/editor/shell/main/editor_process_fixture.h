@@ -102,8 +102,7 @@ protected:
             HWND hBox = FindMessageBox(e.Pid());
             if (hBox && hBox != hAnswered) {
                 // Its text may be set a moment after it shows.
-                for (int i = 0; i < 50 && WindowText(GetDlgItem(hBox, kBoxTextId)).empty(); i++) PumpFor(20);
-                seen.boxes.push_back(WindowText(GetDlgItem(hBox, kBoxTextId)));
+                seen.boxes.push_back(MessageBoxText(hBox));
                 seen.captions.push_back(WindowText(hBox));
                 PostMessageA(hBox, WM_COMMAND, static_cast<WPARAM>(nAnswer), 0);
                 hAnswered = hBox;
@@ -174,7 +173,7 @@ protected:
         s.hStageEditor = WaitForStageEditor(*s.lpProc, s.hFrame, lpTitle);
         // The title comes before the tool windows: the start is over when the Editor waits for
         // input.
-        if (s.hStageEditor) WaitForInputIdle(s.lpProc->pi.hProcess, 5000);
+        if (s.hStageEditor) WaitForInputIdle(s.lpProc->pi.hProcess, kTimeoutMs);
         if (!s.hStageEditor) {
             HWND h = FindStageEditor(*s.lpProc, s.hFrame);
             ADD_FAILURE() << "no stage editor" << (lpTitle ? std::string(" titled \"") + lpTitle + "\"" : "")

@@ -33,24 +33,21 @@ inline std::string FileNameText(HWND hDlg) { return ControlText(FileNameBox(hDlg
 // The file type the dialog shows (its filter's description).
 inline std::string FileTypeText(HWND hDlg) { return ControlText(GetDlgItem(hDlg, cmb1)); }
 
-// The name typed into the emptied name box, then Enter; true when the dialog went away.
+// The name typed into the emptied name box, then Enter; true when the dialog went away (false
+// also when it never came to the front for the keys).
 inline bool TypeIntoFileDialog(HWND hDlg, const std::string& name)
 {
-    SetForegroundWindow(hDlg);
-    PumpFor(300);
+    if (!BringToFront(hDlg)) return false;
     SendMessageA(FileNameBox(hDlg), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
     TypeText(name);
     PressKey(VK_RETURN);
-    for (int i = 0; i < 100 && IsWindow(hDlg) && IsWindowVisible(hDlg); i++) PumpFor(50);
-    return !IsWindow(hDlg) || !IsWindowVisible(hDlg);
+    return WaitGone(hDlg);
 }
 
-// Escape: the dialog cancelled.
+// Escape: the dialog cancelled (false when it stays, or never came to the front for the key).
 inline bool CancelFileDialog(HWND hDlg)
 {
-    SetForegroundWindow(hDlg);
-    PumpFor(300);
+    if (!BringToFront(hDlg)) return false;
     PressKey(VK_ESCAPE);
-    for (int i = 0; i < 100 && IsWindow(hDlg) && IsWindowVisible(hDlg); i++) PumpFor(50);
-    return !IsWindow(hDlg) || !IsWindowVisible(hDlg);
+    return WaitGone(hDlg);
 }

@@ -62,7 +62,7 @@ TEST_F(EditorFrame, TakesCopyDataFromAnotherProcessWithoutFaltering)
         COPYDATASTRUCT cds = {n.nKind, n.cbData, n.bData ? &nValue : nullptr};
         DWORD_PTR nResult = 0;
         EXPECT_NE(SendMessageTimeoutA(s.hFrame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_NORMAL,
-                                      10000, &nResult),
+                                      kTimeoutMs, &nResult),
                   0)
             << "not answered";
         PumpFor(200);
@@ -129,17 +129,19 @@ TEST_F(EditorFrame, MinimisingTheStageEditorHidesItAndAnActivationRestoresIt)
     ASSERT_NE(s.hStageEditor, nullptr);
     PostMessageA(s.hStageEditor, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     DWORD nStart = GetTickCount();
-    while ((IsWindowVisible(s.hStageEditor) || !IsIconic(s.hFrame)) && GetTickCount() - nStart < 10000) PumpFor(20);
-    EXPECT_FALSE(IsWindowVisible(s.hStageEditor));
-    EXPECT_TRUE(IsIconic(s.hFrame));
+    while ((IsWindowVisible(s.hStageEditor) || !IsIconic(s.hFrame)) && GetTickCount() - nStart < kTimeoutMs)
+        PumpFor(20);
+    EXPECT_FALSE(IsWindowVisible(s.hStageEditor)) << "the stage editor stays shown after the minimise";
+    EXPECT_TRUE(IsIconic(s.hFrame)) << "the frame is not minimised with the stage editor";
 
     DWORD_PTR nResult = 0;
-    SendMessageTimeoutA(s.hFrame, WM_ACTIVATEAPP, 1, static_cast<LPARAM>(GetCurrentThreadId()), SMTO_NORMAL, 10000,
-                        &nResult);
+    SendMessageTimeoutA(s.hFrame, WM_ACTIVATEAPP, 1, static_cast<LPARAM>(GetCurrentThreadId()), SMTO_NORMAL,
+                        kTimeoutMs, &nResult);
     nStart = GetTickCount();
-    while ((!IsWindowVisible(s.hStageEditor) || IsIconic(s.hFrame)) && GetTickCount() - nStart < 10000) PumpFor(20);
-    EXPECT_TRUE(IsWindowVisible(s.hStageEditor));
-    EXPECT_FALSE(IsIconic(s.hFrame));
+    while ((!IsWindowVisible(s.hStageEditor) || IsIconic(s.hFrame)) && GetTickCount() - nStart < kTimeoutMs)
+        PumpFor(20);
+    EXPECT_TRUE(IsWindowVisible(s.hStageEditor)) << "the activation did not show the stage editor again";
+    EXPECT_FALSE(IsIconic(s.hFrame)) << "the activation did not restore the frame";
     EXPECT_EQ(ExitByEscape(*s.lpProc, s.hFrame), 0);
 }
 

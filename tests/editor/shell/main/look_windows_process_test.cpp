@@ -112,10 +112,10 @@ protected:
     // The data window of a placed entry opened by a right double click on its cell.
     HWND OpenAt(cEditorDriver& editor, HWND hStageEditor, int x, int y, const char* lpCaption)
     {
-        SetForegroundWindow(hStageEditor);
+        EXPECT_TRUE(BringToFront(hStageEditor)) << "the stage editor did not come to the front";
         const POINT pt = CellPoint(hStageEditor, x, y);
         MouseClickAt(pt.x, pt.y, true, true);
-        return editor.WaitForWindow(lpCaption, 15000);
+        return editor.WaitForWindow(lpCaption);
     }
 
     bool Saved(cEdStage& stage) { return m_project.LoadStage(m_stagePath, stage); }
@@ -285,7 +285,7 @@ TEST_F(LookWindowsProcess, TheGraphicListChoosesACell)
     ASSERT_NE(hChooser, nullptr);
     POINT pt = {70, 140};
     ClientToScreen(hChooser, &pt);
-    SetForegroundWindow(hChooser);
+    EXPECT_TRUE(BringToFront(hChooser)) << "the graphic chooser did not come to the front";
     MouseClickAt(pt.x, pt.y, false);
     ASSERT_TRUE(WaitGone(hChooser));
     EXPECT_TRUE(WaitUntil([&] { return Text(h, IDC_LOOK_GRAPHIC) == "34"; })) << Text(h, IDC_LOOK_GRAPHIC);
@@ -324,16 +324,16 @@ TEST_F(LookWindowsProcess, PaletteBlocksSteppedCancelledAndApplied)
     auto ClickEntry = [&](const char* lpPalette, int nEntry, bool bRight) {
         HWND hPalette = editor.WaitForWindow(lpPalette);
         if (!hPalette) return HWND(nullptr);
-        WaitForInputIdle(editor.Process(), 5000);
+        WaitForInputIdle(editor.Process(), kTimeoutMs);
         RECT chips = {};
         GetWindowRect(GetDlgItem(hPalette, 1006), &chips);
-        SetForegroundWindow(hPalette);
+        EXPECT_TRUE(BringToFront(hPalette)) << "\"" << lpPalette << "\" did not come to the front";
         MouseClickAt(chips.left + 32 * nEntry + 16, chips.top + 16, bRight);
         return hPalette;
     };
     auto OpenEntry1 = [&](const char* lpPalette) {
         if (!ClickEntry(lpPalette, 1, true)) return HWND(nullptr);
-        return editor.WaitForWindow(kBlockCaption, 15000);
+        return editor.WaitForWindow(kBlockCaption);
     };
     // Entry 1 of the first palette copied over entry nTo of the second.
     auto CopyEntry1 = [&](const char* lpFrom, const char* lpTo, int nTo) {
@@ -450,7 +450,7 @@ TEST_F(LookWindowsProcess, ClipboardsReachTheNextWindowOfTheirKind)
     auto KeyOnList = [](HWND hSheet, HWND hList, char cKey) {
         RECT rc = {};
         GetWindowRect(hList, &rc);
-        SetForegroundWindow(hSheet);
+        EXPECT_TRUE(BringToFront(hSheet)) << "\"" << WindowText(hSheet) << "\" did not come to the front";
         MouseClickAt(rc.left + 20, rc.top + 6, false);
         CtrlKey(cKey);
     };

@@ -77,10 +77,10 @@ TEST_F(PaletteOptionsProcess, AMoveRenumbersTheEntriesAndTheHeirFollowsTheNewNum
     ASSERT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
     EXPECT_EQ(CommonBlockNames(), "b3 b4 b1 b2 b5 b6 b7 b8 b9");
     // The placed heir of number 3 shows the entry that number names now.
-    SetForegroundWindow(hStageEditor);
+    EXPECT_TRUE(BringToFront(hStageEditor)) << "the stage editor did not come to the front";
     const POINT pt = CellPoint(hStageEditor, 6, 11);
     MouseClickAt(pt.x, pt.y, true, true);
-    HWND hBlock = editor.WaitForWindow(kBlockCaption, 15000);
+    HWND hBlock = editor.WaitForWindow(kBlockCaption);
     ASSERT_NE(hBlock, nullptr);
     EXPECT_EQ(ControlText(FindControl(hBlock, 1002)), "b1");
     ASSERT_TRUE(PostClick(FindControl(hBlock, IDCANCEL)));

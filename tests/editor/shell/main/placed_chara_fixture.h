@@ -46,7 +46,7 @@ protected:
     {
         if (!editor.Start()) return nullptr;
         HWND hStageEditor = editor.WaitForWindow(StageEditorCaption());
-        if (hStageEditor) WaitForInputIdle(editor.Process(), 5000);
+        if (hStageEditor) WaitForInputIdle(editor.Process(), kTimeoutMs);
         return hStageEditor;
     }
 
@@ -64,10 +64,10 @@ protected:
     // The character window of the placed computer character at (6, 10).
     HWND OpenPlaced(cEditorDriver& editor, HWND hStageEditor)
     {
-        SetForegroundWindow(hStageEditor);
+        EXPECT_TRUE(BringToFront(hStageEditor)) << "the stage editor did not come to the front";
         const POINT pt = CellPoint(hStageEditor, 6, 10);
         MouseClickAt(pt.x, pt.y, true, true);
-        return editor.WaitForWindow(kCharaCaption, 15000);
+        return editor.WaitForWindow(kCharaCaption);
     }
 
     // The placed computer character as the stage file holds it now.

@@ -57,8 +57,7 @@ void ClickBox(HWND hTop, HWND hBox)
 {
     RECT rc = {};
     GetWindowRect(hBox, &rc);
-    SetForegroundWindow(hTop);
-    PumpFor(150);
+    EXPECT_TRUE(BringToFront(hTop)) << "\"" << WindowText(hTop) << "\" did not come to the front";
     MouseClickAt(rc.left + 6, (rc.top + rc.bottom) / 2, false);
 }
 
@@ -235,11 +234,9 @@ TEST_F(PrjOptionProcess, AClickedBoxChangesItsFlagAndAPickedEntryCarriesTheNewPr
     MovePalettesAside(editor);
     RECT chips = {};
     GetWindowRect(GetDlgItem(hPalette, IDC_PALETTE_CHIPS), &chips);
-    SetForegroundWindow(hPalette);
-    PumpFor(150);
+    EXPECT_TRUE(BringToFront(hPalette)) << "the palette window did not come to the front";
     MouseClickAt(chips.left + 32 + 16, chips.top + 16, false);
-    SetForegroundWindow(m_hStageEditor);
-    PumpFor(150);
+    EXPECT_TRUE(BringToFront(m_hStageEditor)) << "the stage editor did not come to the front";
     const POINT cell = CellPoint(m_hStageEditor, 9, 10);
     MouseClickAt(cell.x, cell.y, false);
     ASSERT_TRUE(SendCommand(m_hStageEditor, IDM_SAVE_KEY));
@@ -344,13 +341,11 @@ TEST_F(PrjOptionProcess, TheGameProgramTheOldFileDeletionAndARestart)
 
         // Ctrl+S: the save dialog on the current version's name; Enter writes it and deletes the
         // older file.
-        SetForegroundWindow(m_hStageEditor);
-        PumpFor(300);
+        EXPECT_TRUE(BringToFront(m_hStageEditor)) << "the stage editor did not come to the front";
         CtrlKey('S');
         HWND hSave = editor.WaitForWindow(kSaveCaption);
         ASSERT_NE(hSave, nullptr);
-        SetForegroundWindow(hSave);
-        PumpFor(300);
+        EXPECT_TRUE(BringToFront(hSave)) << "the save dialog did not come to the front";
         PressKey(VK_RETURN);
         const std::string newTitle = std::string("テッサロイ4  .\\data\\stg4\\a.stg4_420");
         EXPECT_TRUE(WaitUntil([&] { return WindowText(m_hStageEditor) == newTitle; })) << WindowText(m_hStageEditor);
@@ -359,8 +354,7 @@ TEST_F(PrjOptionProcess, TheGameProgramTheOldFileDeletionAndARestart)
         EXPECT_FALSE(FileExists(m_project / "data\\stg4\\old_ver\\a.stg4_419"));
 
         // F5: the configured program on the stage's path, as the Game takes it.
-        SetForegroundWindow(m_hStageEditor);
-        PumpFor(300);
+        EXPECT_TRUE(BringToFront(m_hStageEditor)) << "the stage editor did not come to the front";
         PressKey(VK_F5);
         EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(record) == ".\\data\\stg4\\a.stg4_420"; }))
             << "recorded: \"" << ReadFileBytes(record) << "\"";

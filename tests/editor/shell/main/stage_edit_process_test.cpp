@@ -101,8 +101,7 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     ASSERT_NE(s.hStageEditor, nullptr);
     EDITORPROC& e = *s.lpProc;
     const HWND hEditor = s.hStageEditor;
-    SetForegroundWindow(hEditor);
-    PumpFor(300);
+    ASSERT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front";
     RECT view;
     ASSERT_TRUE(GetWindowRect(GetDlgItem(hEditor, 1006), &view));
     ASSERT_EQ(view.right - view.left, 640);
@@ -135,7 +134,8 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     // which a loaded machine may not have done yet (the checks below tell what it showed).
     auto ShotOnceShown = [&](int col, int row, int32_t nCellGraphic) {
         SCREENSHOT captured = CaptureView(view);
-        for (int i = 0; i < 200 && !CellShows(captured, view, col, row, nCellGraphic).empty(); i++) {
+        const DWORD nStart = GetTickCount();
+        while (!CellShows(captured, view, col, row, nCellGraphic).empty() && GetTickCount() - nStart < kTimeoutMs) {
             PumpFor(50);
             captured = CaptureView(view);
         }
@@ -145,8 +145,11 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     MoveTo(Centre(groundCol, groundRow).x, Centre(groundCol, groundRow).y);
     EXPECT_EQ(CellShows(shot, view, groundCol, groundRow, nGraphic), "");
     EXPECT_EQ(CellShows(shot, view, skyCols[0], skyRow, 0), "");
-    EXPECT_EQ(StatusBarText(e.pi.hProcess, hEditor),
-              "座標 (" + std::to_string(m_nScrollX + groundCol) + "," + std::to_string(m_nScrollY + groundRow) + ")");
+    // The move reaches the Editor through its input queue: the status follows when it is taken.
+    const std::string groundStatus =
+        "座標 (" + std::to_string(m_nScrollX + groundCol) + "," + std::to_string(m_nScrollY + groundRow) + ")";
+    WaitUntil([&] { return StatusBarText(e.pi.hProcess, hEditor) == groundStatus; });
+    EXPECT_EQ(StatusBarText(e.pi.hProcess, hEditor), groundStatus);
 
     // Right click: the block is the brush; three left clicks paint it.
     Click(Centre(groundCol, groundRow).x, Centre(groundCol, groundRow).y, true);
@@ -169,19 +172,30 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
         expected.m_vBlock[expected.CellIndex(m_nScrollX + col, m_nScrollY + skyRow)] = expected.m_vBlock[nGround];
     cMemorySink sink;
     ASSERT_EQ(expected.SaveTo(sink), 1);
+    auto WorkFiles = [&] {
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA((m_dir / "data\\work\\*.*").c_str(), &fd);
+        int nWork = 0;
+        if (h != INVALID_HANDLE_VALUE) {
+            do nWork += fd.cFileName[0] != '.';
+            while (FindNextFileA(h, &fd));
+            FindClose(h);
+        }
+        return nWork;
+    };
+    // The save moves the file into data\work\, writes the stage and removes the copy: read once the
+    // new file stands and the copy is gone.
+    const std::string stagePath = m_dir / kStageFile;
+    const FILESTAMP unsaved = StampOf(stagePath);
     CtrlKey('S');
+    WaitUntil([&] {
+        const FILESTAMP now = StampOf(stagePath);
+        return now.bExists && !(now == unsaved) && WorkFiles() == 0;
+    });
     const std::string saved = File(kStageFile);
     EXPECT_TRUE(saved == sink.Bytes()) << "saved " << saved.size() << " bytes, expected " << sink.Bytes().size();
     EXPECT_EQ(ProcessWindows(e.Pid(), nullptr).empty(), false);
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((m_dir / "data\\work\\*.*").c_str(), &fd);
-    int nWork = 0;
-    if (h != INVALID_HANDLE_VALUE) {
-        do nWork += fd.cFileName[0] != '.';
-        while (FindNextFileA(h, &fd));
-        FindClose(h);
-    }
-    EXPECT_EQ(nWork, 0) << "data\\work\\ keeps nothing after the save";
+    EXPECT_EQ(WorkFiles(), 0) << "data\\work\\ keeps nothing after the save";
 
     // Ctrl+S without a change writes nothing.
     const FILESTAMP before = StampOf(m_dir / kStageFile);

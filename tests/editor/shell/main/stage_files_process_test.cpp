@@ -51,15 +51,13 @@ protected:
     {
         RECT view;
         GetWindowRect(GetDlgItem(hEditor, IDC_VIEW), &view);
-        SetForegroundWindow(hEditor);
-        PumpFor(200);
+        EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front";
         Click(view.left + 32 * 3 + 16, view.top + 32 * 13 + 16, true);
         Click(view.left + 32 * 4 + 16, view.top + 32 * 13 + 16, false);
     }
     static void CtrlKeyTo(HWND hEditor, char cKey)
     {
-        SetForegroundWindow(hEditor);
-        PumpFor(300);
+        EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front";
         CtrlKey(cKey);
     }
 
@@ -76,7 +74,7 @@ TEST_F(StageFilesProcess, OpenByTypingAndAFileThatDoesNotLoad)
 
     // A modified stage: Ctrl+O asks first, and Cancel keeps it without a dialog.
     Paint(s.hStageEditor);
-    ASSERT_TRUE(UndoEnabled(s.hStageEditor));
+    ASSERT_TRUE(WaitUntil([&] { return UndoEnabled(s.hStageEditor); })) << "the paint armed no undo";
     CtrlKeyTo(s.hStageEditor, 'O');
     MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
     EXPECT_EQ(box.text, "ステージが変更された可能性があります。\n保存しますか？");
@@ -97,7 +95,7 @@ TEST_F(StageFilesProcess, OpenByTypingAndAFileThatDoesNotLoad)
     ASSERT_NE(hEditor, nullptr) << "title: " << WindowText(FindStageEditor(e, s.hFrame));
     EXPECT_FALSE(UndoEnabled(hEditor));
     Paint(hEditor);
-    EXPECT_TRUE(UndoEnabled(hEditor)) << "undo is armed for the opened stage";
+    EXPECT_TRUE(WaitUntil([&] { return UndoEnabled(hEditor); })) << "undo is armed for the opened stage";
 
     // A file that does not load: the messages, ending with the loader's; the opened stage stays.
     CtrlKeyTo(hEditor, 'O');
@@ -107,20 +105,25 @@ TEST_F(StageFilesProcess, OpenByTypingAndAFileThatDoesNotLoad)
     hDlg = WaitForFileDialog(e.Pid(), kOpenTitle);
     ASSERT_NE(hDlg, nullptr);
     EXPECT_TRUE(TypeIntoFileDialog(hDlg, "bad.stg4_420"));
+    // Each box waited for in full until the loader's has come; then no more come.
+    const std::string loadFailed = "ステージファイル .\\data\\stg4\\bad.stg4_420 の読み込みに失敗しました！";
     std::string last;
-    for (int i = 0; i < 5; i++) {
-        box = WaitForMessageBox(e.Pid(), i == 0 ? kTimeoutMs : 2000, e.pi.hProcess);
+    for (int i = 0; i < 5 && last != loadFailed; i++) {
+        box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
         if (!box.hWnd) break;
         last = box.text;
         AnswerMessageBox(box.hWnd, IDOK);
     }
-    EXPECT_EQ(last, "ステージファイル .\\data\\stg4\\bad.stg4_420 の読み込みに失敗しました！");
+    EXPECT_EQ(last, loadFailed);
+    box = WaitForMessageBox(e.Pid(), 2000, e.pi.hProcess);
+    EXPECT_EQ(box.hWnd, nullptr) << "a box after the loader's: " << box.text;
+    if (box.hWnd) AnswerMessageBox(box.hWnd, IDOK);
     PumpFor(500);
     EXPECT_TRUE(IsRunning(e.pi.hProcess));
     EXPECT_EQ(WindowText(hEditor), otherTitle);
     EXPECT_FALSE(UndoEnabled(hEditor)) << "undo re-armed, its history gone";
     Paint(hEditor);
-    EXPECT_TRUE(UndoEnabled(hEditor));
+    EXPECT_TRUE(WaitUntil([&] { return UndoEnabled(hEditor); })) << "the paint armed no undo";
     // Still modified: closing asks.
     EXPECT_EQ(ExitByEscapeAsked(e, s.hFrame), 0);
 }
@@ -158,11 +161,10 @@ TEST_F(StageFilesProcess, AnOlderVersionIsSavedUnderItsNameAndMovedAside)
     const std::string proposed = FileNameText(hDlg);
     EXPECT_EQ(FileTypeText(hDlg), "StageFile ( *.stg4_420 )");
     EXPECT_EQ(proposed, "a.stg4_420");
-    SetForegroundWindow(hDlg);
-    PumpFor(300);
+    EXPECT_TRUE(BringToFront(hDlg)) << "the save dialog did not come to the front";
     PressKey(VK_RETURN);
     const std::string newTitle = StageTitle(".\\data\\stg4\\a.stg4_420");
-    for (int i = 0; i < 100 && WindowText(s.hStageEditor) != newTitle; i++) PumpFor(50);
+    WaitUntil([&] { return WindowText(s.hStageEditor) == newTitle; });
     EXPECT_EQ(WindowText(s.hStageEditor), newTitle);
     cEdStage saved;
     EXPECT_EQ(saved.Load((m_dir / "data\\stg4\\a.stg4_420").c_str()), 1);

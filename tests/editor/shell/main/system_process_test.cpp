@@ -211,7 +211,7 @@ protected:
         if (!bStarted) return run;
         // The title is set once the window exists, before the screen opens.
         if (HWND hGame = WaitForWindow(pi.dwProcessId, "Tessaroy4", nullptr, true)) {
-            WaitUntil([&] { return !WindowText(hGame).empty() || !IsRunning(pi.hProcess); }, 5000);
+            WaitUntil([&] { return !WindowText(hGame).empty() || !IsRunning(pi.hProcess); });
             run.title = WindowText(hGame);
         }
         run.nCode = WaitExitCode(pi.hProcess);
@@ -267,7 +267,7 @@ TEST_F(SystemProcess, BuiltInSettingsShowWithTheFontSampleRedrawnAtOnce)
     cEditorDriver editor(m_project.Path());
     HWND hSheet = OpenSheet(editor);
     ASSERT_NE(hSheet, nullptr) << editor.TimeoutReport(kSheetCaption);
-    SetForegroundWindow(hSheet);
+    EXPECT_TRUE(BringToFront(hSheet)) << "the sheet did not come to the front";
 
     // Tab 1: row 60 and its sample, white text on black.
     HWND hFont = Ctrl(hSheet, TAB_1, IDC_SYS1_FONT);
@@ -339,8 +339,7 @@ TEST_F(SystemProcess, TypedTitleIsAppliedAndALaterCancelKeepsIt)
     HWND hTitle = Ctrl(hSheet, TAB_1, IDC_SYS1_TITLE);
     ASSERT_NE(hTitle, nullptr);
     const std::string title = "Sword Quest 2";
-    SetForegroundWindow(hSheet);
-    PumpFor(100);
+    EXPECT_TRUE(BringToFront(hSheet)) << "the sheet did not come to the front";
     RECT rc = {};
     GetWindowRect(hTitle, &rc);
     MouseClickAt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, false);

@@ -78,8 +78,7 @@ protected:
     // The stage editor in front, then the key.
     void KeyToEditor(HWND hEditor, WORD nKey, bool bControl = false)
     {
-        SetForegroundWindow(hEditor);
-        PumpFor(300);
+        EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front";
         PressKey(nKey, bControl);
     }
     static bool UndoEnabled(HWND hEditor)
@@ -93,8 +92,7 @@ protected:
     {
         RECT view;
         GetWindowRect(GetDlgItem(hEditor, IDC_VIEW), &view);
-        SetForegroundWindow(hEditor);
-        PumpFor(200);
+        EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front";
         Click(view.left + 32 * col + 16, view.top + 32 * 13 + 16, true);
         Click(view.left + 32 * (col + 1) + 16, view.top + 32 * 13 + 16, false);
     }
@@ -112,7 +110,7 @@ TEST_F(TestPlayProcess, F5StartsOneGameAndTheNextAfterItsEnd)
     const FILESTAMP stageBefore = StampOf(m_dir / kStageFile), paletteBefore = StampOf(m_dir / kPaletteFile);
     Sleep(1100);
     Paint(hEditor, 3);
-    EXPECT_TRUE(UndoEnabled(hEditor));
+    EXPECT_TRUE(WaitUntil([&] { return UndoEnabled(hEditor); })) << "the paint armed no undo";
 
     // F5: the stage and the common palette written, one Game on the stage's path, no box.
     KeyToEditor(hEditor, VK_F5);
@@ -141,7 +139,7 @@ TEST_F(TestPlayProcess, F5StartsOneGameAndTheNextAfterItsEnd)
     CloseGame(nGame);
     PumpFor(1000);
     Paint(hEditor, 7);
-    EXPECT_TRUE(UndoEnabled(hEditor));
+    EXPECT_TRUE(WaitUntil([&] { return UndoEnabled(hEditor); })) << "the paint after the Game's end armed no undo";
     DeleteFileA(m_state.c_str());
     KeyToEditor(hEditor, VK_F5);
     const DWORD nSecond = WaitForGame(e);
@@ -192,7 +190,7 @@ TEST_F(TestPlayProcess, ANameWithABlankReachesTheGameWhole)
     EXPECT_EQ(FileNameText(hDlg), "") << "save as proposes no name";
     EXPECT_TRUE(TypeIntoFileDialog(hDlg, "my stage.stg4_420"));
     const std::string title = std::string(kTitle) + "  .\\data\\stg4\\my stage.stg4_420";
-    for (int i = 0; i < 100 && WindowText(s.hStageEditor) != title; i++) PumpFor(50);
+    WaitUntil([&] { return WindowText(s.hStageEditor) == title; });
     EXPECT_EQ(WindowText(s.hStageEditor), title);
     ASSERT_TRUE(FileExists(m_dir / "data\\stg4\\my stage.stg4_420"));
     KeyToEditor(s.hStageEditor, VK_F5);

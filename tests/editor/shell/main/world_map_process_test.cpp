@@ -103,8 +103,7 @@ protected:
     // Ctrl and the key in the world map editor.
     static void CtrlKeyIn(HWND hWorld, char cKey)
     {
-        SetForegroundWindow(hWorld);
-        PumpFor(100);
+        EXPECT_TRUE(BringToFront(hWorld)) << "the world map editor did not come to the front";
         CtrlKey(cKey);
     }
 
@@ -138,7 +137,7 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
 
     // A drag over cells (1, 1) to (3, 1) paints them; the status names the cursor cell.
     const POINT path[] = {ViewPoint(hWorld, 48, 48), ViewPoint(hWorld, 80, 48), ViewPoint(hWorld, 112, 48)};
-    SetForegroundWindow(hWorld);
+    EXPECT_TRUE(BringToFront(hWorld)) << "the world map editor did not come to the front";
     Drag(path, 3, false);
     EXPECT_TRUE(WaitUntil([&] { return StatusBarText(editor.Process(), hWorld) == "座標 (3,1)"; })) << StatusBarText(editor.Process(), hWorld);
     EXPECT_TRUE(WaitUntil([&] { return ButtonEnabled(hWorld, IDM_UNDO); }));
@@ -210,19 +209,19 @@ TEST_F(WorldMapProcess, TheGameShowsThePaintedChipsAndThePlacedEvent)
     MouseClickAt(pick.x, pick.y, false);
     ASSERT_TRUE(WaitUntil([&] { return StatusBarText(editor.Process(), hChips).rfind("7 : ", 0) == 0; })) << StatusBarText(editor.Process(), hChips);
     const POINT path[] = {ViewPoint(hWorld, 80, 80), ViewPoint(hWorld, 112, 80)};
-    SetForegroundWindow(hWorld);
+    EXPECT_TRUE(BringToFront(hWorld)) << "the world map editor did not come to the front";
     Drag(path, 2, false);
 
     // The event palette's template, edited before it is placed ("配置直前に編集" by default): a
     // press on cell (5, 4) dragged on over (6, 4) and (7, 4) opens one dialog, whose OK places it
     // on (5, 4); a move afterwards, the button up, opens and places nothing.
-    SetForegroundWindow(hWorld);
+    EXPECT_TRUE(BringToFront(hWorld)) << "the world map editor did not come to the front";
     PressKey(VK_SPACE);
     HWND hEvents = editor.WaitForWindow(kEventPaletteCaption);
     ASSERT_NE(hEvents, nullptr);
     const POINT drag[] = {ViewPoint(hWorld, 5 * 32 + 16, 4 * 32 + 16), ViewPoint(hWorld, 6 * 32 + 16, 4 * 32 + 16),
                           ViewPoint(hWorld, 7 * 32 + 16, 4 * 32 + 16)};
-    SetForegroundWindow(hWorld);
+    EXPECT_TRUE(BringToFront(hWorld)) << "the world map editor did not come to the front";
     Drag(drag, 3, false);
     HWND hEvent = editor.WaitForWindow(kEventCaption);
     ASSERT_NE(hEvent, nullptr);

@@ -120,3 +120,6 @@ TEST(TextLayout, CentringOnTheBoxImage)
 }
 
 }  // namespace
+
+#undef SJ_A
+#undef SJ_KAN

@@ -7,8 +7,6 @@
 
 namespace {
 
-const uint32_t kBack = 0x102030;
-
 TEST_P(cDrawingTest, BltFastClipsAtEveryEdge)
 {
     DDSURFACEDATA* lpDest = &m_table[ROW_TARGET];

@@ -32,6 +32,8 @@ TESTRGB DigitColor(int i);
 TESTRGB SymbolColor(int k);
 const TESTRGB kBoxColor = {30, 60, 90};
 uint32_t Rgb(TESTRGB c);
+// The background that the tests paint before they draw (0x00RRGGBB).
+const uint32_t kBack = 0x102030;
 
 class cDrawingTest : public ::testing::TestWithParam<int> {
 protected:

@@ -6,8 +6,6 @@
 
 namespace {
 
-const uint32_t kBack = 0x102030;
-
 TEST_P(cDrawingTest, WaveWithoutAmplitudeAndWholeSplitAreThePlainCopy)
 {
     DDSURFACEDATA* lpDest = &m_table[ROW_TARGET];

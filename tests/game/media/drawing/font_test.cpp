@@ -10,8 +10,6 @@
 
 namespace {
 
-const uint32_t kBack = 0x102030;
-
 // Font 1 of the Game: character height 15, cells of 16 x 16, text colour 241, box row, frame 1 of
 // colour 240, symbol row.
 FONTLOADDATA FontRow(int nCellW = 16)

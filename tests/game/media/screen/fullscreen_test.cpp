@@ -32,7 +32,8 @@ LRESULT CALLBACK FullWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, nMsg, wParam, lParam);
 }
 
-void Pump()
+// Dispatches the messages of about a tenth of a second, while the windows settle.
+void PumpAndSettle()
 {
     MSG msg;
     for (int i = 0; i < 10; i++) {
@@ -53,7 +54,6 @@ std::vector<TESTRGB> Colors()
     return v;
 }
 uint8_t SheetIndex(int x, int y) { return static_cast<uint8_t>((x + 2 * y) % 200 + 10); }
-int Mirror32(int x) { return (x / 32) * 32 + 31 - x % 32; }
 
 class cFullScreenChild : public ::testing::TestWithParam<int> {
 protected:
@@ -84,7 +84,7 @@ protected:
         ASSERT_NE(m_hWnd, nullptr);
         SetForegroundWindow(m_hWnd);
         g_hMainWnd = m_hWnd;
-        Pump();
+        PumpAndSettle();
     }
     void TearDown() override
     {
@@ -94,7 +94,7 @@ protected:
         DestroyWindow(m_hOther);
         DestroyWindow(m_hWnd);
         g_hMainWnd = nullptr;
-        Pump();
+        PumpAndSettle();
         SetCurrentDirectoryA(m_szOldDir);
     }
 
@@ -168,11 +168,11 @@ TEST_P(cFullScreenChild, DirectDrawFullScreen)
     // Another window in front takes the display: the surfaces are lost.
     SetForegroundWindow(m_hOther);
     SendMessageA(m_hWnd, WM_ACTIVATEAPP, FALSE, 0);
-    Pump();
+    PumpAndSettle();
     ASSERT_EQ(PrimarySD.lpDDSD->lpSurface->IsLost(), DDERR_SURFACELOST);
     SetForegroundWindow(m_hWnd);
     SendMessageA(m_hWnd, WM_ACTIVATEAPP, TRUE, 0);
-    Pump();
+    PumpAndSettle();
     ASSERT_TRUE(DDRestore());
     EXPECT_EQ(PrimarySD.lpDDSD->lpSurface->IsLost(), DD_OK);
     EXPECT_EQ(m_table[0].lpDDSD->lpSurface->IsLost(), DD_OK);
@@ -193,7 +193,7 @@ TEST(FullScreenChildD3D, ThirtyTwoBitsOnlyAndPresents)
     HWND hWnd = CreateWindowA("TsFullScreenD3D", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
                               wc.hInstance, nullptr);
     g_hMainWnd = hWnd;
-    Pump();
+    PumpAndSettle();
     EXPECT_FALSE(DDInit(1, hWnd, 640, 480, 16, 0, 0, 1, 60, 0, nullptr, nullptr, 0)) << "Direct3D needs 32 bits";
     DDUnInit();
     EXPECT_EQ(g_lpD3DData, nullptr);

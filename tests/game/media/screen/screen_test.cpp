@@ -43,7 +43,6 @@ TESTRGB SheetColor(int x, int y)
 }
 uint8_t Sheet8Index(int x, int y) { return static_cast<uint8_t>((x + 2 * y) % 200 + 10); }
 uint32_t Rgb(TESTRGB c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
-int Mirror32(int x) { return (x / 32) * 32 + 31 - x % 32; }
 
 enum { ROW_PALETTE, ROW_SHEET, ROW_SHEET_MIRROR, ROW_SHEET8_MIRROR, ROW_BLANK, ROW_MISSING_OPTIONAL,
        ROW_MISSING, ROW_COUNT };
@@ -66,7 +65,7 @@ LRESULT CALLBACK TestWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, nMsg, wParam, lParam);
 }
 
-void Pump()
+void PumpMessages()
 {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
@@ -122,7 +121,7 @@ void Present()
         ASSERT_TRUE(SUCCEEDED(PrimarySD.lpDDSD->lpSurface->Blt(&g_rcClient, BackBuffer.lpDDSD->lpSurface, nullptr,
                                                                DDBLT_WAIT, nullptr)));
     }
-    Pump();
+    PumpMessages();
     Sleep(50);
 }
 
@@ -157,7 +156,7 @@ std::vector<uint32_t> Screenshot(HWND hWnd)
 {
     std::vector<uint32_t> last = Capture(hWnd);
     for (int i = 0; i < 40; i++) {
-        Pump();
+        PumpMessages();
         Sleep(50);
         std::vector<uint32_t> next = Capture(hWnd);
         if (next == last) break;
@@ -198,7 +197,7 @@ protected:
                                wc.hInstance, nullptr);
         ASSERT_NE(m_hWnd, nullptr);
         g_hMainWnd = m_hWnd;
-        Pump();
+        PumpMessages();
 
         ASSERT_TRUE(DDInit(Direct3D(), m_hWnd, kW, kH, 32, 0, 1, 1, 60, 0, m_table, m_rows, ROW_COUNT));
         ASSERT_TRUE(DDLoadPaletteFromFile(g_Palette, "bmp\\plt\\Palette.bmp", 1));
@@ -212,7 +211,7 @@ protected:
         EXPECT_TRUE(m_hooks.boxes.empty() || m_bBoxesExpected) << m_hooks.boxes[0].text;
         if (m_hWnd) DestroyWindow(m_hWnd);
         g_hMainWnd = nullptr;
-        Pump();
+        PumpMessages();
         SetCurrentDirectoryA(m_szOldDir);
     }
 

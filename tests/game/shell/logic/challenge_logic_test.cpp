@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr uint16_t B1 = 1, B2 = 2, B3 = 4, B4 = 8;
+// The menus read the button word that cPlayerInput makes: button n is bit n - 1.
+static_assert(MENU_BUTTON_1 == 1 && MENU_BUTTON_2 == 2 && MENU_BUTTON_3 == 4 && MENU_BUTTON_4 == 8);
 
 std::vector<MAINREQUEST> s_requests;
 
@@ -217,16 +218,16 @@ TEST_F(ChallengeTest, ButtonsDecideCancelSwitchThePanelAndStepTheRankingKind)
         int32_t nKindAfter;
     };
     const CASE cases[] = {
-        {"decide", 1, 2, 0, B1, -1, 1, -1, 0, 0, 0},
-        {"decide beats cancel", 1, 2, 0, B1 | B2, -1, 1, -1, 0, 0, 0},
-        {"cancel to the title", 1, 2, 0, B2, SE_CANCEL, 0, SCENE_TITLE, 0, 0, 0},
-        {"panel on", 1, 2, 0, B3, SE_PAGE, 0, -1, 1, 1, 0},
-        {"panel off", 1, 2, 1, B3, SE_PAGE, 0, -1, 1, 0, 0},
-        {"no ranking: the panel is put off quietly", 0, 2, 1, B3, -1, 0, -1, 0, 0, 0},
-        {"next kind", 1, 2, 0, B4, SE_PAGE, 0, -1, 1, 0, 3},
-        {"one kind: nothing to step, drawn again", 1, 1, 0, B4, -1, 0, -1, 1, 0, 0},
-        {"no ranking: button 4 does nothing", 0, 2, 1, B4, -1, 0, -1, 0, 1, 0},
-        {"button 3 beats button 4", 1, 2, 0, B3 | B4, SE_PAGE, 0, -1, 1, 1, 0},
+        {"decide", 1, 2, 0, MENU_BUTTON_1, -1, 1, -1, 0, 0, 0},
+        {"decide beats cancel", 1, 2, 0, MENU_BUTTON_1 | MENU_BUTTON_2, -1, 1, -1, 0, 0, 0},
+        {"cancel to the title", 1, 2, 0, MENU_BUTTON_2, SE_CANCEL, 0, SCENE_TITLE, 0, 0, 0},
+        {"panel on", 1, 2, 0, MENU_BUTTON_3, SE_PAGE, 0, -1, 1, 1, 0},
+        {"panel off", 1, 2, 1, MENU_BUTTON_3, SE_PAGE, 0, -1, 1, 0, 0},
+        {"no ranking: the panel is put off quietly", 0, 2, 1, MENU_BUTTON_3, -1, 0, -1, 0, 0, 0},
+        {"next kind", 1, 2, 0, MENU_BUTTON_4, SE_PAGE, 0, -1, 1, 0, 3},
+        {"one kind: nothing to step, drawn again", 1, 1, 0, MENU_BUTTON_4, -1, 0, -1, 1, 0, 0},
+        {"no ranking: button 4 does nothing", 0, 2, 1, MENU_BUTTON_4, -1, 0, -1, 0, 1, 0},
+        {"button 3 beats button 4", 1, 2, 0, MENU_BUTTON_3 | MENU_BUTTON_4, SE_PAGE, 0, -1, 1, 1, 0},
         {"no button", 1, 2, 1, 0, -1, 0, -1, 0, 1, 0},
     };
     for (const CASE& c : cases) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint16_t B1 = 1, B2 = 2, B3 = 4;
-
 TEST(MapMenuEntries, EnabledEntriesInListOrderAndTheSaveEntryWhenNoneIs)
 {
     struct CASE {
@@ -83,43 +81,45 @@ TEST(MapMenuDecisions, EachStateAnswersTheButtonsAsTheMenuRulesSay)
     };
     const CASE cases[] = {
         // The menu: the state of the type under the cursor, a cleared cursor entry pushed.
-        {"menu: decide save", MapMenuInput(B1, MAPMENU_SAVE),
+        {"menu: decide save", MapMenuInput(MENU_BUTTON_1, MAPMENU_SAVE),
          Step(SE_DECIDE, 0, MAPCURSOR_PUSH, 0, MAPMENU_STATE_SAVE, -1)},
-        {"menu: decide autosave", MapMenuInput(B1, MAPMENU_AUTOSAVE),
+        {"menu: decide autosave", MapMenuInput(MENU_BUTTON_1, MAPMENU_AUTOSAVE),
          Step(SE_DECIDE, 0, MAPCURSOR_PUSH, 0, MAPMENU_STATE_AUTOSAVE, -1)},
-        {"menu: decide back", MapMenuInput(B1, MAPMENU_BACK),
+        {"menu: decide back", MapMenuInput(MENU_BUTTON_1, MAPMENU_BACK),
          Step(SE_DECIDE, 0, MAPCURSOR_PUSH, 0, MAPMENU_STATE_BACK, -1)},
-        {"menu: decide title", MapMenuInput(B1, MAPMENU_TITLE),
+        {"menu: decide title", MapMenuInput(MENU_BUTTON_1, MAPMENU_TITLE),
          Step(SE_DECIDE, 0, MAPCURSOR_PUSH, 0, MAPMENU_STATE_QUIT, -1)},
-        {"menu: cancel goes back to the map", MapMenuInput(B2, MAPMENU_TITLE),
+        {"menu: cancel goes back to the map", MapMenuInput(MENU_BUTTON_2, MAPMENU_TITLE),
          Step(SE_CANCEL, 0, MAPCURSOR_KEEP, 0, MAPMENU_STATE_BACK, -1)},
-        {"menu: button 1 beats button 2", MapMenuInput(B1 | B2, MAPMENU_SAVE),
+        {"menu: button 1 beats button 2", MapMenuInput(MENU_BUTTON_1 | MENU_BUTTON_2, MAPMENU_SAVE),
          Step(SE_DECIDE, 0, MAPCURSOR_PUSH, 0, MAPMENU_STATE_SAVE, -1)},
-        {"menu: other buttons", MapMenuInput(B3, MAPMENU_SAVE), none},
+        {"menu: other buttons", MapMenuInput(MENU_BUTTON_3, MAPMENU_SAVE), none},
         // The slot list: the confirmation opens on its second row.
-        {"list: decide", SlotListInput(B1), Step(SE_DECIDE, 0, MAPCURSOR_PUSH, 1, -1, 2)},
-        {"list: cancel", SlotListInput(B2), toMenu},
+        {"list: decide", SlotListInput(MENU_BUTTON_1), Step(SE_DECIDE, 0, MAPCURSOR_PUSH, 1, -1, 2)},
+        {"list: cancel", SlotListInput(MENU_BUTTON_2), toMenu},
         {"list: nothing", SlotListInput(0), none},
         // The confirmation: the list stays open whatever the answer.
-        {"confirm: save", SaveConfirmInput(B1, 0), Step(SE_SAVE, MAPACTION_SAVE, MAPCURSOR_POP, 0, -1, 1)},
-        {"confirm: rather not", SaveConfirmInput(B1, 1), Step(SE_DECIDE, 0, MAPCURSOR_POP, 0, -1, 1)},
-        {"confirm: cancel on the save row", SaveConfirmInput(B2, 0), Step(SE_CANCEL, 0, MAPCURSOR_POP, 0, -1, 1)},
+        {"confirm: save", SaveConfirmInput(MENU_BUTTON_1, 0), Step(SE_SAVE, MAPACTION_SAVE, MAPCURSOR_POP, 0, -1, 1)},
+        {"confirm: rather not", SaveConfirmInput(MENU_BUTTON_1, 1), Step(SE_DECIDE, 0, MAPCURSOR_POP, 0, -1, 1)},
+        {"confirm: cancel on the save row", SaveConfirmInput(MENU_BUTTON_2, 0),
+         Step(SE_CANCEL, 0, MAPCURSOR_POP, 0, -1, 1)},
         {"confirm: nothing", SaveConfirmInput(0, 0), none},
         // The autosave choice.
-        {"autosave: on", AutosaveInput(B1, 0),
+        {"autosave: on", AutosaveInput(MENU_BUTTON_1, 0),
          Step(SE_DECIDE, MAPACTION_AUTOSAVE_ON, MAPCURSOR_POP, 0, MAPMENU_STATE_MENU, 0)},
-        {"autosave: off", AutosaveInput(B1, 1),
+        {"autosave: off", AutosaveInput(MENU_BUTTON_1, 1),
          Step(SE_DECIDE, MAPACTION_AUTOSAVE_OFF, MAPCURSOR_POP, 0, MAPMENU_STATE_MENU, 0)},
-        {"autosave: cancel changes nothing", AutosaveInput(B2, 0), toMenu},
+        {"autosave: cancel changes nothing", AutosaveInput(MENU_BUTTON_2, 0), toMenu},
         {"autosave: nothing", AutosaveInput(0, 0), none},
         // The missing-slot notice.
-        {"notice: decide", NoSlotNoticeInput(B1), toMenuDecided},
-        {"notice: cancel", NoSlotNoticeInput(B2), toMenu},
+        {"notice: decide", NoSlotNoticeInput(MENU_BUTTON_1), toMenuDecided},
+        {"notice: cancel", NoSlotNoticeInput(MENU_BUTTON_2), toMenu},
         {"notice: nothing", NoSlotNoticeInput(0), none},
         // The quit confirmation.
-        {"quit: to the title", QuitInput(B1, 0), Step(SE_DECIDE, 0, MAPCURSOR_KEEP, 0, MAPMENU_STATE_LEAVE, -1, 0)},
-        {"quit: rather not", QuitInput(B1, 1), toMenuDecided},
-        {"quit: cancel", QuitInput(B2, 0), toMenu},
+        {"quit: to the title", QuitInput(MENU_BUTTON_1, 0),
+         Step(SE_DECIDE, 0, MAPCURSOR_KEEP, 0, MAPMENU_STATE_LEAVE, -1, 0)},
+        {"quit: rather not", QuitInput(MENU_BUTTON_1, 1), toMenuDecided},
+        {"quit: cancel", QuitInput(MENU_BUTTON_2, 0), toMenu},
         {"quit: nothing", QuitInput(0, 1), none},
     };
     for (const CASE& c : cases) ExpectStep(c.actual, c.expected, c.lpWhat);
@@ -205,12 +205,12 @@ TEST_F(MapMenuSaves, SavingKeepsTheListOpenOnTheSavedSlotAndTheFileHoldsTheSaveT
     for (int i = 0; i < 2; i++)
         MoveListCursor(g_MenuCursor, DIRKEY_DOWN, 1, nTop, MAPMENU_SLOTLIST_Y, 16, MAPMENU_SLOTLIST_X, start.nVisible,
                        m_slots.Count(), 1);
-    const MAPMENUSTEP ask = SlotListInput(B1);
+    const MAPMENUSTEP ask = SlotListInput(MENU_BUTTON_1);
     ASSERT_EQ(ask.nCursor, MAPCURSOR_PUSH);
     g_MenuCursor.Push(0);
     g_MenuCursor.m_lpCurrent->nValue[CURSOR_ROW] = ask.nPushRow;
     MoveGridCursor(g_MenuCursor, DIRKEY_UP, 0, MAPMENU_SAVECONFIRM_Y, 0, 16, 1, 2);
-    const MAPMENUSTEP answer = SaveConfirmInput(B1, g_MenuCursor.m_lpCurrent->nValue[CURSOR_ROW]);
+    const MAPMENUSTEP answer = SaveConfirmInput(MENU_BUTTON_1, g_MenuCursor.m_lpCurrent->nValue[CURSOR_ROW]);
     ASSERT_EQ(answer.nAction, MAPACTION_SAVE);
     EXPECT_EQ(ApplyMapMenuAction(m_play, m_slots, answer.nAction, g_MenuCursor.m_lpPrevious->nValue[CURSOR_ROW]), 1);
     g_MenuCursor.Pop(1);

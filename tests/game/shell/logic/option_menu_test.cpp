@@ -51,8 +51,6 @@ protected:
     cOptionData m_options;
 };
 
-}  // namespace
-
 TEST(OptionMenuList, EnabledEntriesInListOrderAndThePaletteWhenNoneIs)
 {
     const struct {
@@ -278,3 +276,5 @@ TEST_F(OptionFile, AFailedSaveIsReported)
     ASSERT_EQ(m_hooks.boxes.size(), 1u);
     EXPECT_EQ(m_hooks.boxes[0].text, "user_data\\Option.dat のセーブに失敗！");
 }
+
+}  // namespace

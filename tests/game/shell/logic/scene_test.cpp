@@ -75,8 +75,6 @@ struct SceneFixture : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(SceneFixture, FirstFrameCreatesAndInitialises)
 {
     g_SceneManager.StepScene();
@@ -157,3 +155,5 @@ TEST_F(SceneFixture, LeaveResetsTheMenuCursor)
     EXPECT_EQ(g_MenuCursor.Count(), 1);
     EXPECT_EQ(g_MenuCursor.m_lpCurrent->nValue[CURSOR_ROW], 0);
 }
+
+}  // namespace

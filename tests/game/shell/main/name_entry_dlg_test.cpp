@@ -5,6 +5,7 @@
 #include "game/shell/logic/scene.h"
 #include "game/shell/name_entry_dlg.h"
 #include "game/stage/stage_scene.h"
+#include "tests/support/process_support.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -42,7 +43,8 @@ std::string EnterName(const char* lpTyped)
     std::string shown = "<no dialog>";
     std::thread player([&] {
         HWND hDlg = nullptr;
-        for (int i = 0; i < 500 && !hDlg; i++) {
+        const DWORD nStart = GetTickCount();
+        while (!hDlg && GetTickCount() - nStart < kTimeoutMs) {
             Sleep(10);
             hDlg = FindOwnDialog();
         }

@@ -85,7 +85,8 @@ protected:
     // Waits for the end; on a time-out says which box held the Game.
     int WaitEnd(GAMEPROC& g)
     {
-        if (WaitForSingleObject(g.pi.hProcess, 30000) == WAIT_TIMEOUT) ADD_FAILURE() << "box: " << BoxTexts(g);
+        if (WaitForSingleObject(g.pi.hProcess, kTimeoutMs) == WAIT_TIMEOUT)
+            ADD_FAILURE() << "the Game did not end; box: " << BoxTexts(g);
         return WaitExit(g);
     }
 
@@ -119,8 +120,6 @@ protected:
         return sz;
     }
 };
-
-}  // namespace
 
 TEST_F(OptionProcess, ValuesAreDrawnAtTheirColumnEditsWrapAndLeavingSavesTheFile)
 {
@@ -270,3 +269,5 @@ TEST_F(OptionProcess, MusicSwitchedOffStaysOffAndSwitchedOnStartsThePlayerAgain)
     EXPECT_EQ(WaitEnd(g), 0);
     EXPECT_EQ(OptionInt(12), 1);
 }
+
+}  // namespace

@@ -99,10 +99,13 @@ TEST_F(ReplayProcess, F1SavesThePlayAndTheReplayChooserLoadsIt)
     EXPECT_EQ(ChooserFileName(hChooser), "Rec_00.rpl4_420");
     PostMessageA(hChooser, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitForFile((m_dir / kReplay)));
-    // The state of the F1 frame: play frames counted before it.
+    // The state of the F1 frame: play frames counted before it (the file may be seen a moment
+    // before its text is in it).
     ASSERT_TRUE(WaitForFile((m_dir / "GameDump.bmp.stage.txt")));
-    PumpFor(500);
-    const long long nPlayed = ValueIn(File("GameDump.bmp.stage.txt"), "frames");
+    long long nPlayed = -1;
+    const DWORD nStart = GetTickCount();
+    while ((nPlayed = ValueIn(File("GameDump.bmp.stage.txt"), "frames")) < 0 && GetTickCount() - nStart < kTimeoutMs)
+        PumpFor(20);
     HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
     ASSERT_NE(hWnd, nullptr);
     PostMessageA(hWnd, WM_CLOSE, 0, 0);

@@ -248,8 +248,6 @@ protected:
 
 const int kBackEnds[] = {0, 1};
 
-}  // namespace
-
 // Background, blocks, player and status bar are each copied dot for dot: the background bitmap
 // tiled from the start the view gives it (half the view's way horizontally, the position rounded
 // first; three quarters vertically, truncated), the floor blocks from their cells of the block
@@ -298,3 +296,5 @@ TEST_F(StageDrawing, SquareSightLeavesAHoleAroundThePlayer)
         if (HasFailure()) KeepDump(bDirect3D ? "StageSightD3D.bmp" : "StageSightDD.bmp");
     }
 }
+
+}  // namespace

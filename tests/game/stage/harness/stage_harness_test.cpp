@@ -14,14 +14,14 @@
 
 namespace {
 
-const char kStage[] = "data\\stg4\\Harness.stg4_420";
+const char kHarnessStage[] = "data\\stg4\\Harness.stg4_420";
 
 class StageHarness : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(h.Ready()) << h.Failure();
-        ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kStage), 1);
+        ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage(), kHarnessStage), 1);
     }
     // Frames of the fade-in: the stage scene has entered READY (or play) after them.
     int32_t RunFadeIn()
@@ -56,7 +56,7 @@ TEST_F(StageHarness, StagesStartAsInTheGame)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
         h.requests.clear();
-        ASSERT_EQ(h.Start(kStage, c.how), 1);
+        ASSERT_EQ(h.Start(kHarnessStage, c.how), 1);
         const int32_t nFirst = h.Frame() + 1;
         EXPECT_GT(RunFadeIn(), 5);
         ASSERT_EQ(h.Scene()->m_nState, STAGE_READY);
@@ -114,7 +114,7 @@ TEST_F(StageHarness, StagesThatCannotStart)
 // buttons as presses, and quitting a test play asks the window to close.
 TEST_F(StageHarness, LiveKeysAndButtonsDriveThePauseMenu)
 {
-    ASSERT_EQ(h.Start(kStage, HARNESSSTART{START_FREE, GAMEMODE_FREE, 1, 0, 0}), 1);
+    ASSERT_EQ(h.Start(kHarnessStage, HARNESSSTART{START_FREE, GAMEMODE_FREE, 1, 0, 0}), 1);
     ASSERT_TRUE(h.RunToPlay());
     h.requests.clear();
     h.Step(0, 0, {VKEY_SPACE});
@@ -138,7 +138,7 @@ TEST_F(StageHarness, LiveKeysAndButtonsDriveThePauseMenu)
 TEST_F(StageHarness, LeavingTheStageEndsTheScene)
 {
     const int32_t nSurfaces = DDNullLiveSurfaces();
-    ASSERT_EQ(h.Start(kStage), 1);
+    ASSERT_EQ(h.Start(kHarnessStage), 1);
     ASSERT_TRUE(h.RunToPlay());
     EXPECT_GT(DDNullLiveSurfaces(), nSurfaces);
     h.Step(0, 0, {VKEY_SPACE});
@@ -164,7 +164,7 @@ TEST_F(StageHarness, PlaysRepeat)
 {
     auto Play = [this]() {
         std::vector<std::string> dumps;
-        EXPECT_EQ(h.Start(kStage), 1);
+        EXPECT_EQ(h.Start(kHarnessStage), 1);
         for (int i = 0; i < 200; i++) {
             h.Step(i % 3 == 0 ? DIRKEY_RIGHT : 0, i % 5 == 0 ? 1 : 0);
             dumps.push_back(h.Dump());
