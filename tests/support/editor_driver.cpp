@@ -200,8 +200,14 @@ bool BringToFront(HWND hWnd, DWORD nMs)
         if (nSpent >= nMs) return false;
         DWORD_PTR nResult = 0;
         if (SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, nMs - nSpent, &nResult) &&
-            GetForegroundWindow() == hWnd)
-            return true;
+            GetForegroundWindow() == hWnd) {
+            // The activation settles (the focus inside the window, tool windows the program is
+            // still making) before the input that follows; the window must still be in front then.
+            PumpFor(300);
+            if (GetForegroundWindow() == hWnd) return true;
+            bAsked = false;
+            continue;
+        }
         if (GetTickCount() - nStart >= nMs) return false;
         PumpFor(20);
     }

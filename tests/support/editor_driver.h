@@ -40,8 +40,8 @@ bool WaitForAnswer(HWND hWnd, const std::function<bool()>& fnDone, std::string* 
 // Makes the window (of another process) the foreground window for the real input that follows,
 // as the author's click on it would: asked again while another window holds the front (the Editor
 // may bring a tool window forward meanwhile); done once the window's thread has taken what was sent
-// to it before (the activation with it) and the window is still in front. False when that does not
-// come within nMs.
+// to it before (the activation with it) and the window is still in front after a moment's settling.
+// False when that does not come within nMs.
 bool BringToFront(HWND hWnd, DWORD nMs = kTimeoutMs);
 
 // A file as its folder lists it (whether it exists, its size and last write time), read without
