@@ -281,23 +281,6 @@ TEST(EffectKindRule, SwatchOnlyForColourChange)
     EXPECT_EQ(view.nSwatchColor, 16);
 }
 
-// A list of the page against the stand-in list box.
-template <class T>
-class cBoxList : public cListOps<T> {
-public:
-    cFakeListBox m_Box;
-    intptr_t SendBox(uint32_t nMsg, uintptr_t wParam, intptr_t lParam) override
-    {
-        return m_Box.Send(nMsg, wParam, lParam);
-    }
-    void Open(const LISTDATA<T>& data)
-    {
-        m_Box.m_bMulti = data.bMultiSel != 0;
-        this->BindRows(data);
-    }
-    std::vector<std::string> Rows() const { return m_Box.m_vRows; }
-};
-
 std::vector<std::string> FrameRows(std::initializer_list<std::pair<int32_t, int32_t>> frames)
 {
     std::vector<std::string> v;
@@ -326,16 +309,16 @@ TEST(EffectFrameList, InsertDeleteAndLimits)
     cHookRecorder hooks;
     cEdEffect effect;
     ASSERT_TRUE(effect.m_vFrame.empty());
-    cBoxList<cEdEffectFrame> list;
+    cFakeBoxList<cEdEffectFrame> list;
     LISTDATA<cEdEffectFrame> data{};
     SetEffectFrameListData(data, &effect.m_vFrame);
     EXPECT_EQ(data.nId, IDC_EFFECT_FRAME_LIST);
     list.Open(data);
-    ASSERT_EQ(list.Rows().size(), 1u) << "the append row alone";
+    ASSERT_EQ(list.m_Box.m_vRows.size(), 1u) << "the append row alone";
     list.ResetSel(0, false);
     ASSERT_EQ(list.Insert(), 1);
     ASSERT_EQ(effect.m_vFrame.Count(), 1);
-    EXPECT_EQ(list.Rows()[0], "0-1");
+    EXPECT_EQ(list.m_Box.m_vRows[0], "0-1");
     // Three more frames, all selected, then "削除".
     for (int i = 0; i < 3; i++) ASSERT_EQ(list.Insert(), 1);
     ASSERT_EQ(effect.m_vFrame.Count(), 4);
@@ -379,7 +362,7 @@ TEST(EffectRecordList, NewAndClearValues)
     }
     const cVector<cEdEffect> before = work;
     cEdEffect buffer;
-    cBoxList<cEdEffect> list;
+    cFakeBoxList<cEdEffect> list;
     LISTDATA<cEdEffect> data{};
     data.Set(lpInfo->nListId, nullptr, &work, &buffer, 1, DbRecordRowText<cEdEffect>, 1, lpInfo->nMinCount,
              lpInfo->nMaxCount, lpInfo->nFirstShown, 1, 0);
