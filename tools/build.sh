@@ -16,6 +16,15 @@ esac
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$TOP" -B "$dir" "${args[@]}" >/dev/null
 fi
+# The batches of the unity build name their sources by absolute path. Named from the source tree
+# (which every target has among its include folders) they read the same in every clone, so that the
+# compiler cache finds them at once wherever the project is checked out. Their times are kept: what
+# was compiled from them is still up to date.
+find "$dir" -path '*/Unity/unity_*' -type f \( -name '*.cxx' -o -name '*.c' \) -print0 |
+  { xargs -0r grep -lZF "#include \"$TOP/" || true; } |
+  while IFS= read -r -d '' unit; do
+    sed "s|^#include \"$TOP/|#include \"|" "$unit" >"$unit.tmp" && touch -r "$unit" "$unit.tmp" && mv "$unit.tmp" "$unit"
+  done
 # The 32-bit build is a link check of what ships: the two programs and the music player.
 targets=${2:-}
 [ -z "$targets" ] && [ "$kind" = win32 ] && targets="Editor Game Vox"
