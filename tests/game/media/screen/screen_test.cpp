@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,18 @@ std::vector<uint32_t> Capture(HWND hWnd)
 }
 
 // A capture once the display has settled: two in a row alike (at most about two seconds).
-std::vector<uint32_t> Screenshot(HWND hWnd)
+// The window's client area once the presented frame is on the screen: captured again until the
+// test's sign of its frame (fnShown) is there, for up to a minute (a loaded machine may show the
+// present late), then until two captures in a row agree.
+std::vector<uint32_t> Screenshot(HWND hWnd, const std::function<bool(const std::vector<uint32_t>&)>& fnShown)
 {
     std::vector<uint32_t> last = Capture(hWnd);
+    const DWORD nStart = GetTickCount();
+    while (!fnShown(last) && GetTickCount() - nStart < 60000) {
+        PumpMessages();
+        Sleep(50);
+        last = Capture(hWnd);
+    }
     for (int i = 0; i < 40; i++) {
         PumpMessages();
         Sleep(50);
@@ -404,7 +414,8 @@ TEST_P(cScreenTest, ScreenshotOfATestSceneMatchesTheDrawing)
     FillRaw(&BackBuffer, {10, 20, 110, 70}, 0xFFC0FFEE);
     DrawKeyed(&m_table[ROW_SHEET_MIRROR], 200, 100);
     Present();
-    const std::vector<uint32_t> shot = Screenshot(m_hWnd);
+    const std::vector<uint32_t> shot =
+        Screenshot(m_hWnd, [](const std::vector<uint32_t>& v) { return !v.empty() && v[0] == 0x203040u; });
     // Kept beside the test program for a look when a check fails.
     WriteDump(std::string(m_szOldDir) + "\\screen_" + (Direct3D() ? "d3d" : "ddraw") + ".bmp", kW, kH, shot);
     auto at = [&](int x, int y) { return shot[static_cast<size_t>(y) * kW + x]; };
@@ -511,7 +522,8 @@ TEST_P(cScreenTest, DeviceResetRestoresSurfaces)
     // The screen works after the reset.
     FillRaw(&BackBuffer, {0, 0, kW, kH}, 0xFF00FF00);
     Present();
-    EXPECT_EQ(Screenshot(m_hWnd)[10 * kW + 10], 0x00FF00u);
+    auto Green = [](const std::vector<uint32_t>& v) { return v.size() > 10 * kW + 10 && v[10 * kW + 10] == 0x00FF00u; };
+    EXPECT_EQ(Screenshot(m_hWnd, Green)[10 * kW + 10], 0x00FF00u);
 }
 
 // The device-lost list must survive the growth of the tables that hold the records: a hundred
