@@ -54,10 +54,8 @@ if timed "64-bit build" "$TOP/tools/build.sh" win64; then
   }
   timed "Wine set-up" prepare_seats
   write_seat_spec "$BUILD_ROOT/seats.json"
-  # Most Windows tests wait more than they compute: at least two run on seat 0 beside the seats.
-  wjobs=$((seats + 2)); [ "$wjobs" -lt "$jobs" ] && wjobs=$jobs
-  echo "Windows tests: $wjobs at a time, $seats of them on seats of their own"
-  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$wjobs" --timeout 300 \
+  echo "Windows tests: $jobs processors, $seats seats for the tests that run alone"
+  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$jobs" --timeout 300 \
     --resource-spec-file "$BUILD_ROOT/seats.json" 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
   count "$BUILD_ROOT/win64-ctest.log"
   for n in 0 $(seq "$seats"); do (use_seat "$n" && /usr/lib/wine/wineserver64 -k >/dev/null 2>&1) || true; done
