@@ -150,8 +150,9 @@ protected:
         m_vStarted.push_back(lp);
         lp->bRunning = CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, m_dir.Path().c_str(),
                                       &si, &lp->pi) != 0;
+        const DWORD nError = lp->bRunning ? 0 : GetLastError();
         for (const auto& kv : env) SetEnvironmentVariableA(kv.first.c_str(), nullptr);
-        EXPECT_TRUE(lp->bRunning) << cmd;
+        EXPECT_TRUE(lp->bRunning) << cmd << " not started (error " << nError << ")";
         return *lp;
     }
 
