@@ -50,6 +50,8 @@ if timed "64-bit build" "$TOP/tools/build.sh" win64; then
   prepare_seats() {  # seat 0 first: the others' prefixes are copies of its first state
     local n
     prepare_wine
+    # On a desktop of the user's every test uses seat 0 (tools/wine-run.sh).
+    [ -n "${TS_OWN_DISPLAY:-}" ] || return 0
     for n in $(seq "$seats"); do (use_seat "$n" && prepare_wine); done
   }
   timed "Wine set-up" prepare_seats
