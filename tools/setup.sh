@@ -116,21 +116,49 @@ wine_server_up() {  # a persistent server of this prefix runs
   done
   return 1
 }
+wine_version() { "$WINE" --version 2>/dev/null 9>&- 8>&-; }
+# copy_prefix FROM TO: a prefix's copy. Wine's programs and libraries, 98% of a prefix's 700 MB,
+# are hard links to the same files (Wine never writes them once wineboot has finished); the
+# registry and every other file that Wine or a program may write are copies of their own.
+copy_prefix() {
+  local from=$1 to=$2
+  rm -rf "$to"
+  if ! cp -a --link "$from" "$to" 2>/dev/null; then
+    rm -rf "$to"
+    cp -a "$from" "$to"
+    return
+  fi
+  (cd "$to" && find . -type f ! \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.drv' -o -iname '*.sys' \
+      -o -iname '*.nls' -o -iname '*.ocx' -o -iname '*.cpl' -o -iname '*.acm' -o -iname '*.tlb' \
+      -o -iname '*.ax' -o -iname '*.ds' \) \
+    -exec sh -c 'from=$1; shift; for f; do cp -a --remove-destination "$from/$f" "$f" || exit 1; done' \
+      copy "$from" {} +)
+}
 prepare_wine() {
   # A new prefix is a copy of the first one made here, as wineboot left it (a seat's prefix is ready
   # in a second instead of the half minute that wineboot takes).
   local template=$BUILD_ROOT/wineprefix-template
+  # A prefix made by another Wine is made anew (wineboot would update its programs in place, and
+  # the copies share those files).
+  if [ -f "$WINEPREFIX/system.reg" ] && [ "$(cat "$WINEPREFIX/.ts-wine" 2>/dev/null)" != "$(wine_version)" ]; then
+    /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 9>&- 8>&- || true
+    rm -rf "$WINEPREFIX"
+  fi
+  if [ -f "$template/system.reg" ] && [ "$(cat "$template/.ts-wine" 2>/dev/null)" != "$(wine_version)" ]; then
+    rm -rf "$template"
+  fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 9>&- 8>&- || true
     rm -rf "$WINEPREFIX"
     if [ -f "$template/system.reg" ]; then
-      cp -a "$template" "$WINEPREFIX"
+      copy_prefix "$template" "$WINEPREFIX"
     else
       echo "setup: creating the Wine prefix"
       "$WINE" wineboot -i >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
       timeout 120 /usr/lib/wine/wineserver64 -w >/dev/null 2>&1 9>&- 8>&- || true
+      wine_version >"$WINEPREFIX/.ts-wine"
       rm -rf "$template.new"
-      cp -a "$WINEPREFIX" "$template.new" && mv "$template.new" "$template"
+      copy_prefix "$WINEPREFIX" "$template.new" && mv "$template.new" "$template"
     fi
   fi
   # On our own Xvfb no window manager runs: Wine then leaves the windows unmanaged, or every hidden

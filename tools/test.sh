@@ -26,7 +26,12 @@ timed() {  # timed LABEL COMMAND...: runs the command and prints how long it too
   return $rc
 }
 
+# The free disk space, so that a run that fills the disk says so (the builds and Wine prefixes
+# take about 8 GB, the compiler cache up to 5 GB more).
+disk() { echo "disk: $(df -h --output=avail "$BUILD_ROOT" | tail -1 | tr -d ' ') free in $BUILD_ROOT ($*)"; }
+
 jobs=$(nproc)
+disk "before"
 
 step "32-bit Windows build (compile and link)"
 timed "32-bit build" "$TOP/tools/build.sh" win32 || broken=1
@@ -64,6 +69,7 @@ if timed "64-bit build" "$TOP/tools/build.sh" win64; then
 else broken=1; fi
 
 echo
+disk "after"
 echo "--- whole test command: ${SECONDS} s"
 [ "$broken" = 0 ] || echo "a build or a test run did not complete"
 echo "all builds: $passed passed, $failed failed"
