@@ -122,6 +122,21 @@ bool MakeToken(const char* lpWord, size_t nLen, int32_t nObject, CodeToken& t)
     return true;
 }
 
+// "+", "-", "*", "/" or "%" with an unknown operand (and no zero divisor) whose result the known
+// operand fixes all the same: a product with 0, a remainder by 1 or -1, and 0 divided (the Game
+// then gives 0 or stops at this very division). True with that result.
+bool FixedByKnownOperand(int32_t nOp, const CodeToken& left, const CodeToken& right, int32_t& nValue)
+{
+    const bool bLeftZero = left.m_bKnown && left.m_nValue == 0;
+    const bool bRightZero = right.m_bKnown && right.m_nValue == 0;
+    const bool bRightUnit = right.m_bKnown && (right.m_nValue == 1 || right.m_nValue == -1);
+    const bool bFixed = (nOp == CODE_OP_MUL && (bLeftZero || bRightZero)) ||
+                        (nOp == CODE_OP_MOD && bRightUnit) ||
+                        ((nOp == CODE_OP_DIV || nOp == CODE_OP_MOD) && bLeftZero);
+    if (bFixed) nValue = 0;
+    return bFixed;
+}
+
 // One operator applied to its two neighbours; false after its box.
 bool Apply(const std::string& flat, const CodeToken& left, int32_t nOp, const CodeToken& right, CHECKVALUE& result)
 {
@@ -130,20 +145,25 @@ bool Apply(const std::string& flat, const CodeToken& left, int32_t nOp, const Co
             Report(kNotAssignable, flat);
             return false;
         }
+        // A value at or below the least of the range is stored as that least, whatever the
+        // character's maximum: "hp = 0" is 0 in the Game.
         result.nValue = ClampCodeValue(right.m_nValue, left.m_nMin, left.m_nMax);
-        result.bKnown = right.m_bKnown && left.m_bRangeKnown;
+        result.bKnown = right.m_bKnown && (left.m_bRangeKnown || right.m_nValue <= left.m_nMin);
         return true;
     }
-    const bool bDivides = nOp == CODE_OP_DIV || nOp == CODE_OP_MOD;
-    if (bDivides && !right.m_bKnown) {  // the divisor is the game's: passes
-        result = {0, false};
-        return true;
-    }
-    if (!ApplyCodeArithmetic(nOp, left.m_nValue, right.m_nValue, result.nValue)) {
+    // A divisor of 0 is refused whatever is divided; one of the game's passes (the Game reports it
+    // if it happens).
+    if (right.m_bKnown && !ApplyCodeArithmetic(nOp, left.m_nValue, right.m_nValue, result.nValue)) {
         Report(CODE_TEXT_ZERO_DIVISOR, flat);
         return false;
     }
-    result.bKnown = left.m_bKnown && right.m_bKnown;
+    if (left.m_bKnown && right.m_bKnown) {
+        result.bKnown = true;
+        return true;
+    }
+    int32_t nFixed = 0;
+    if (FixedByKnownOperand(nOp, left, right, nFixed)) result = {nFixed, true};
+    else result = {0, false};
     return true;
 }
 
@@ -251,7 +271,9 @@ CHECKVALUE Brackets(std::string s)
                 Report(CODE_TEXT_BAD_ARGUMENTS, "rand");
                 return kFailed;
             }
-            ReplaceByValue(s, w, nClose, CHECKVALUE{0, false});  // the draw is the game's
+            // The draw is the game's, unless the span holds one value.
+            const bool bOneValue = args[0].bKnown && args[1].bKnown && args[0].nValue == args[1].nValue;
+            ReplaceByValue(s, w, nClose, bOneValue ? args[0] : CHECKVALUE{0, false});
             h = w;
             continue;
         }

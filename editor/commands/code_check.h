@@ -2,8 +2,11 @@
 // exactly as the Game reads it (model/flow/code_words.h) and evaluated once without game state.
 // Every error it meets shows its own box ("エラー"); nothing is written anywhere. Values read
 // from variables, character fields, system values or rand are unknown while checking: a
-// division by such a value passes (the Game reports it if it happens), one by a value that the
-// numbers written in the text give is refused.
+// division by such a value passes (the Game reports it if it happens). A value the Game cannot
+// give otherwise is known: the numbers written in the text, a rand whose span holds one value, an
+// assignment that its operand fixes (one at or below the least of the range, "hp = 0"), an
+// operation that one known operand fixes (a product with 0); a division by a known 0 is refused,
+// as the Game always refuses it.
 #pragma once
 #include "model/flow/code_words.h"
 
@@ -25,7 +28,8 @@ public:
     bool m_bKnown = true;           // the value follows from the numbers of the text alone
     int32_t m_nMin = CODE_VALUE_MIN;  // the range "=" clamps the assigned value to
     int32_t m_nMax = CODE_VALUE_MAX;
-    bool m_bRangeKnown = true;      // false for hp and sp, whose maximum is the character's
+    bool m_bRangeKnown = true;      // false for hp and sp, whose maximum is the character's (an
+                                    // assignment then knows only a value at or below the least)
     int32_t m_nAttribute = 0;       // row of CodeAttributes (attributes)
     int32_t m_nStageValue = 0;      // row of CodeStageValues (stage values)
     int32_t m_nObject = CODE_OBJECT_MY;  // row of CodeObjectPrefixes

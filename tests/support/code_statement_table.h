@@ -4,9 +4,10 @@
 // test, the evaluator's test and the checker's fuzz target (its seeds).
 //
 // What the rows show together: a statement the checker passes runs in the Game without a box but
-// that of a zero divisor; a statement the Game refuses, the checker refuses too; and a statement
-// the Game would only misread (a word with other characters read as its leading number, an unknown
-// object after the first token skipped) the checker refuses as well.
+// that of a zero divisor; a statement the checker refuses for zero divisors alone the Game never
+// runs; a statement the Game refuses, the checker refuses too; and a statement the Game would only
+// misread (a word with other characters read as its leading number, an unknown object after the
+// first token skipped) the checker refuses as well.
 #pragma once
 
 struct CODESTATEMENT {
@@ -42,10 +43,19 @@ const CODESTATEMENT g_CodeStatements[] = {
     {"life = 5 mhp = 50", {nullptr}, 1, nullptr},
     {"", {nullptr}, 1, nullptr},
     {"C1 = (2)3", {nullptr}, 1, nullptr},  // the group's value and the 3 after it form the word 23
+    // Passed: a divisor that the text alone fixes and that is not 0.
+    {"C1 = 10 / rand(-1,-1)", {nullptr}, 1, nullptr},
+    {"C1 = 10 / ( mhp = 0 )", {nullptr}, 1, nullptr},  // held at 1
+    {"C1 = 10 / ( C2 * 0 + 2 )", {nullptr}, 1, nullptr},
     // Passed: the divisor is the game's, and here it is 0.
     {"C1 = 10 / C2", {nullptr}, 0, "0除算が行われました！(C1 = 10 / C2)"},
     {"C1 = 10 % ( hp - hp )", {nullptr}, 0, "0除算が行われました！(C1 = 10 % 0)"},
-    {"C1 = 10 / rand(0,0)", {nullptr}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / rand(0,1)", {nullptr}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / rand(C2,0)", {nullptr}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / ( C2 * 2 )", {nullptr}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / ( C2 % 2 )", {nullptr}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    // Passed: a value above the least of hp may be held at the character's maximum, the game's.
+    {"C1 = 10 / ( hp = 5 )", {nullptr}, 1, nullptr},
     // Refused by both.
     {"C5 = rand(1)", {"関数 rand の引数が不正です！"}, 0, "関数 rand の引数が不正です！"},
     {"rand()", {"関数 rand の引数が不正です！"}, 0, "関数 rand の引数が不正です！"},
@@ -57,6 +67,17 @@ const CODESTATEMENT g_CodeStatements[] = {
     {"C1 = 10 / 0", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
     {"C1 = 10 % ( 2 - 2 )", {"0除算が行われました！(C1 = 10 % 0)"}, 0, "0除算が行われました！(C1 = 10 % 0)"},
     {"C1 = 1 / ( C2 = 0 )", {"0除算が行われました！(C1 = 1 / 0)"}, 0, "0除算が行われました！(C1 = 1 / 0)"},
+    // A divisor the Game's state cannot change: a span of one value, an assignment at or below the
+    // least of hp or sp, a product with 0, a remainder by 1, 0 divided (the Game may stop earlier).
+    {"C1 = 10 / rand(0,0)", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / rand(( hp = 0 ),0)", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / ( hp = 0 )", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 % ( tg.sp = -7 )", {"0除算が行われました！(C1 = 10 % 0)"}, 0, "0除算が行われました！(C1 = 10 % 0)"},
+    {"C1 = 10 / ( C2 * 0 )", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / ( 0 * pl.hp )", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / ( C2 % -1 )", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / ( 0 / C2 )", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！( 0 / C2 )"},
+    {"C1 = C2 / 0", {"0除算が行われました！(C1 = C2 / 0)"}, 0, "0除算が行われました！(C1 = C2 / 0)"},
     {"C1 = %s / 0", {"定数 \"%s\" が認識できません！"}, 0, "0除算が行われました！(C1 = %s / 0)"},
     {"( 1 / 0 ) / 0", {"0除算が行われました！( 1 / 0 )", "0除算が行われました！(0 / 0)"}, 0, "0除算が行われました！( 1 / 0 )"},
     {"5 = 3", {"\"=\" の左に代入できる変数やステータスがありません！(5 = 3)"}, 0, CODE_TABLE_OPERATOR},

@@ -30,8 +30,14 @@ TEST(CodeCheck, TableStatementsShowTheirBoxes)
         EXPECT_EQ(BoxTexts(hooks), expected) << row.lpText;
         for (const auto& b : hooks.boxes) EXPECT_EQ(b.caption, "エラー") << row.lpText;
         // The Game's column agrees: what passes runs there (a zero divisor aside), what it refuses
-        // by a box is refused here.
-        const bool bZeroDivisor = row.lpGameBox && std::string(row.lpGameBox).rfind("0除算が行われました！", 0) == 0;
+        // by a box is refused here, and a divisor known here to be 0 is refused there.
+        const std::string zero = "0除算が行われました！";
+        const bool bZeroDivisor = row.lpGameBox && std::string(row.lpGameBox).rfind(zero, 0) == 0;
+        bool bZeroDivisorsOnly = !expected.empty();
+        for (const std::string& box : expected) bZeroDivisorsOnly = bZeroDivisorsOnly && box.rfind(zero, 0) == 0;
+        if (bZeroDivisorsOnly) {
+            EXPECT_EQ(row.nGameResult, 0) << row.lpText;
+        }
         if (row.lpGameBox && !bZeroDivisor) {
             EXPECT_FALSE(expected.empty()) << row.lpText;
         }
@@ -77,10 +83,11 @@ TEST(CodeCheck, PassesComputeAsTheGameDoes)
 TEST(CodeCheck, VerdictDependsOnTheTextAlone)
 {
     cHookRecorder hooks;
-    // A divisor from rand or the game state is unknown: passes every time, whatever it could be.
+    // A divisor from a draw of rand or the game state is unknown: passes every time, whatever it
+    // could be.
     for (int i = 0; i < 200; i++) {
         ASSERT_TRUE(CheckCode("C1 = 10 / rand(0,1)"));
-        ASSERT_TRUE(CheckCode("C1 = 10 % ( rand(0,0) * 5 )"));
+        ASSERT_TRUE(CheckCode("C1 = 10 % ( rand(1,0) * 5 )"));
         ASSERT_TRUE(CheckCode("C1 = 10 / ( tg.v1 - 1 )"));
     }
     EXPECT_TRUE(hooks.boxes.empty());
