@@ -166,8 +166,7 @@ void cWorldEventDlg::StorePageControls()
 void cWorldEventDlg::ChooseStageFile()
 {
     std::string strPath;
-    if (!g_FileChoice.pfnOpen || !g_FileChoice.pfnOpen(m_hWnd, kStageChoice, strPath)) return;
-    if (!StageFileInProject(strPath)) return;
+    if (!ChooseProjectFile(m_hWnd, kStageChoice, strPath, WORLD_EVENT_STAGE_BYTES)) return;
     m_vText[TEXT_STAGE].m_Ctrl.SetText(strPath);
     StorePageControls();
 }

@@ -1,8 +1,6 @@
 #include "editor/settings/world_event_rules.h"
 
-#include "base/fs.h"
 #include "base/name_list.h"
-#include "base/paths.h"
 #include "base/strings.h"
 
 WORLDEVENTENABLES WorldEventEnables(int32_t nVarRow, int32_t nType)
@@ -50,19 +48,5 @@ bool WorldEventSampleSource(int32_t nWorldNo, int32_t nGraphic, int32_t nSheetWi
     if (x + WORLD_EVENT_CELL > nSheetWidth) return false;
     sx = x;
     sy = nGraphic * WORLD_EVENT_CELL;
-    return true;
-}
-
-bool StageFileInProject(std::string& path)
-{
-    // A longer path would be cut on its way through the path buffer and name another file.
-    if (path.size() > PATH_MAX_CHARS) return false;
-    std::string rel = path;
-    if (!MakeRelativePathStr(rel)) return false;
-    // Still a full path (another drive), or a way up out of the project folder.
-    if (rel.empty() || FsIsAbsolute(rel.c_str()) || rel.compare(0, 2, "..") == 0) return false;
-    if (rel.compare(0, 2, ".\\") == 0) rel.erase(0, 2);
-    if (rel.empty() || rel.size() > WORLD_EVENT_STAGE_BYTES) return false;
-    path = rel;
     return true;
 }

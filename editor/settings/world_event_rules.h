@@ -1,6 +1,6 @@
 // The world event dialog's rules without a window: which controls its enable rules switch, the
-// rows of its page list, graphic and variable combos, where its sample cell comes from and how a
-// chosen start stage file is stored.
+// rows of its page list, graphic and variable combos and where its sample cell comes from (a
+// chosen start stage file is stored by the Editor's rule of project files, editor/shell/file_choice.h).
 #pragma once
 #include "base/containers.h"
 #include "editor/controls/list_ops.h"
@@ -46,8 +46,3 @@ void MakeWorldEventVarRows(std::vector<std::string>& vRows, const cVector<cEdGVa
 // world number 0; y = graphic x 32. False when that cell does not lie wholly on the sheet.
 bool WorldEventSampleSource(int32_t nWorldNo, int32_t nGraphic, int32_t nSheetWidth, int32_t nSheetHeight,
                             int32_t& sx, int32_t& sy);
-
-// A start stage file chosen in the file dialog (a full path, as the dialog gives it) becomes the
-// path inside the project folder, "data\stg4\..." without a leading ".\". False, the text
-// unchanged, for a file outside the project folder or when the folder cannot be read.
-bool StageFileInProject(std::string& path);

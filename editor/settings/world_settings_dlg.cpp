@@ -3,7 +3,6 @@
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
 #include "editor/controls/color_sample.h"
-#include "editor/settings/world_event_rules.h"
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/file_choice.h"
 #include "model/worldmap/worldmap.h"
@@ -114,10 +113,9 @@ void cWorldMapSettingsDlg::DrawColorSample()
 void cWorldMapSettingsDlg::ChooseBackPicture()
 {
     std::string strPath;
-    if (!g_FileChoice.pfnOpen || !g_FileChoice.pfnOpen(m_hWnd, kPictureChoice, strPath)) return;
-    // The same rule as a stage file of the event dialog: inside the project folder, relative to
-    // it, within the field's 260 bytes; otherwise the field stays as it is.
-    if (!StageFileInProject(strPath)) return;
+    // Inside the project folder, relative to it, within the field's 260 bytes; otherwise a box,
+    // and the field stays as it is.
+    if (!ChooseProjectFile(m_hWnd, kPictureChoice, strPath, PICTURE_BYTES)) return;
     m_vText[0].m_Ctrl.SetText(strPath);
 }
 

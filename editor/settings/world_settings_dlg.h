@@ -68,7 +68,8 @@ private:
     cEdWorldMap& m_Map;
     cWnd* m_lpEditor;
 
-    // "参照": a bitmap inside the project folder, relative to it, into 1255.
+    // "参照": a bitmap inside the project folder, relative to it, into 1255; one outside it is
+    // refused with a box.
     void ChooseBackPicture();
     // "OK": the controls into the map and the copies, the map resized, the background reloaded
     // from a named image, the editor told of its new size; then the dialog ends with IDOK.

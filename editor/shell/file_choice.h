@@ -1,6 +1,6 @@
-// The Editor's file dialogs as the portable code sees them: what a dialog asks for, and the
-// binding to the platform's open and save dialogs (the Editor binds them at start; until then
-// every dialog counts as cancelled).
+// The Editor's file dialogs as the portable code sees them: what a dialog asks for, the binding
+// to the platform's open and save dialogs (the Editor binds them at start; until then every dialog
+// counts as cancelled), and the rule by which a chosen file becomes a path the project keeps.
 #pragma once
 #include <string>
 #include <vector>
@@ -31,6 +31,25 @@ struct FILECHOICEHOOKS {
     // unused): 1 with the chosen folder (usually full), 0 when cancelled (the path then empty).
     int (*pfnFolder)(void* hOwner, const FILECHOICE& choice, std::string& path);
 };
+
+// Where a chosen file lies for the project (ProjectFilePath).
+enum {
+    PROJECT_FILE_INSIDE = 0,    // inside the project folder: the path made relative to it
+    PROJECT_FILE_OUTSIDE = 1,   // outside it (another drive, a way up out of it), or the folder unreadable
+    PROJECT_FILE_TOO_LONG = 2,  // its path is longer than the field or the path buffer holds
+};
+
+// A chosen file (a full path, as the platform gives it) as the project refers to it: relative to
+// the project folder, the current folder, without a leading ".\" (so bmp\back\sky.bmp). A project
+// is moved and shared as one folder, and a file outside it would not be found there: for such a
+// file, or a relative path longer than nMaxBytes, the reason, with the path unchanged.
+int ProjectFilePath(std::string& path, size_t nMaxBytes);
+
+// "参照" of a file the project refers to: the open dialog of the choice, then ProjectFilePath. A
+// file outside the project folder is refused with an error box over hOwner that says where it must
+// lie (in the project folder, such as in the choice's folder), a path too long with one that says
+// so. 1 with the relative path; 0 when cancelled or refused.
+int ChooseProjectFile(void* hOwner, const FILECHOICE& choice, std::string& path, size_t nMaxBytes);
 
 extern FILECHOICEHOOKS g_FileChoice;
 // The unbound hooks: both cancel.

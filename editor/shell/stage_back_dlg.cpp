@@ -1,6 +1,5 @@
 #include "editor/shell/stage_back_dlg.h"
 
-#include "base/paths.h"
 #include "editor/controls/color_sample.h"
 #include "editor/shell/file_choice.h"
 #include "model/stage/stage_parts.h"
@@ -129,7 +128,6 @@ void cStageBackDlg::Redraw()
 void cStageBackDlg::Browse()
 {
     std::string path;
-    if (!g_FileChoice.pfnOpen(m_hWnd, kBitmapChoice, path)) return;
-    MakeRelativePathStr(path);
+    if (!ChooseProjectFile(m_hWnd, kBitmapChoice, path, PATH_FIELD_BYTES)) return;
     m_vEditText[0].m_Ctrl.SetText(path);
 }

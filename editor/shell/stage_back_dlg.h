@@ -77,6 +77,7 @@ public:
 private:
     cEdStageBack* m_lpBack = nullptr;
 
-    // The chooser's bitmap, made relative to the project folder, into the file edit.
+    // The chooser's bitmap, made relative to the project folder, into the file edit; one outside
+    // the project folder is refused with a box (ChooseProjectFile).
     void Browse();
 };

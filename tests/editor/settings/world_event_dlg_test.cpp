@@ -237,7 +237,7 @@ TEST_F(WorldEventDlgTest, CancelLeavesTheEventAsItWasAndOkStoresEveryPage)
 }
 
 // "参照" asks in data\stg4 for stage files; a file of the project is stored from "data\" on, one
-// outside it changes nothing.
+// outside it changes nothing but for a box over the dialog that says where the file must lie.
 TEST_F(WorldEventDlgTest, BrowseStoresStageFilesOfTheProjectOnly)
 {
     cTempDir outside;
@@ -245,7 +245,9 @@ TEST_F(WorldEventDlgTest, BrowseStoresStageFilesOfTheProjectOnly)
     files.answers = {m_Dir / "data\\stg4\\W1.stg4_420", outside / "X.stg4_420"};
     cEdWorldEvent e = Event("e", {Page(EVENT_WORLD, 1)});
     std::string first, second;
+    HWND hDlg = nullptr;
     EXPECT_EQ(Run(e, {[&](HWND h) {
+                  hDlg = h;
                   Click(h, IDC_WEV_BROWSE);
                   first = ItemText(h, IDC_WEV_STAGE);
                   Click(h, IDC_WEV_BROWSE);
@@ -261,6 +263,10 @@ TEST_F(WorldEventDlgTest, BrowseStoresStageFilesOfTheProjectOnly)
     EXPECT_EQ(first, "data\\stg4\\W1.stg4_420");
     EXPECT_EQ(second, first);
     EXPECT_EQ(e.m_PageList[0].m_strStage, "data\\stg4\\W1.stg4_420");
+    ASSERT_EQ(m_Hooks.boxes.size(), 1u);
+    EXPECT_EQ(m_Hooks.boxes[0].hOwner, static_cast<void*>(hDlg));
+    EXPECT_EQ(m_Hooks.boxes[0].text.rfind("プロジェクトフォルダの外にあるファイルは指定できません！", 0), 0u);
+    EXPECT_NE(m_Hooks.boxes[0].text.find("「data\\stg4」"), std::string::npos) << m_Hooks.boxes[0].text;
 }
 
 // "_" on "変数条件なし" only beeps; on variable 3 the name input opens on its name, and the new name

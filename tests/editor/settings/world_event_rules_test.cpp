@@ -1,13 +1,12 @@
 // The world event dialog's rules without a window: the enable rules over every variable row and
 // event type, the page list's rows and its 1 to 99 pages against the stand-in list box, the
-// graphic and variable rows, the sample's source cell and the start stage path inside the project.
+// graphic and variable rows and the sample's source cell.
 #include "editor/settings/world_event_rules.h"
 #include "tests/editor/controls/core/fake_list_box.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -190,34 +189,6 @@ TEST(WorldEventSample, NumberedWorldsDrawFromColumnZeroOthersFromColumnOne)
             EXPECT_EQ(sy, -7);
         }
     }
-}
-
-// Chosen files are full paths: inside the project folder they are stored from "data\" on,
-// elsewhere the text stays.
-TEST(WorldEventStageFile, OnlyFilesInsideTheProjectAreStored)
-{
-    cTempDir project, other;
-    const std::filesystem::path saved = std::filesystem::current_path();
-    std::filesystem::current_path(project.Path());
-    struct CASE {
-        std::string chosen;
-        bool bStored;
-        std::string text;
-    };
-    const CASE kCases[] = {
-        {project / "data\\stg4\\A.stg4_420", true, "data\\stg4\\A.stg4_420"},
-        {project / "B.stg4_100", true, "B.stg4_100"},
-        {other / "C.stg4_420", false, ""},
-        {"data\\stg4\\D.stg4_420", true, "data\\stg4\\D.stg4_420"},
-        {"..\\E.stg4_420", false, ""},
-        {project / (std::string(300, 'x') + ".stg4_420"), false, ""},
-    };
-    for (const CASE& c : kCases) {
-        std::string path = c.chosen;
-        EXPECT_EQ(StageFileInProject(path), c.bStored) << c.chosen;
-        EXPECT_EQ(path, c.bStored ? c.text : c.chosen);
-    }
-    std::filesystem::current_path(saved);
 }
 
 }  // namespace

@@ -286,22 +286,27 @@ TEST_F(WorldSettingsDlgTest, ColourSampleShowsThePaletteColourOfTheTypedNumber)
 }
 
 // "参照" asks in bmp\ for bitmaps; one of the project is stored relative to its folder, one outside
-// it leaves the field as it was.
+// it (another folder, a way up) leaves the field as it was, with a box over the dialog that says
+// where the file must lie.
 TEST_F(WorldSettingsDlgTest, BrowseStoresProjectBitmapsOnly)
 {
     cTempDir outside;
     cFileChoiceRecorder files;
-    files.answers = {m_Dir / "bmp\\back\\Sea.bmp", outside / "X.bmp"};
-    std::string first, second;
+    files.answers = {m_Dir / "bmp\\back\\Sea.bmp", outside / "X.bmp", m_Dir / "..\\Y.bmp"};
+    std::string first, second, third;
+    HWND hDlg = nullptr;
     EXPECT_EQ(Run({[&](HWND h) {
+                  hDlg = h;
                   Click(h, IDC_WSET_BROWSE);
                   first = ItemText(h, IDC_WSET_PICTURE);
                   Click(h, IDC_WSET_BROWSE);
                   second = ItemText(h, IDC_WSET_PICTURE);
+                  Click(h, IDC_WSET_BROWSE);
+                  third = ItemText(h, IDC_WSET_PICTURE);
                   Click(h, IDC_WSET_OK);
               }}),
               1);
-    ASSERT_EQ(files.asked.size(), 2u);
+    ASSERT_EQ(files.asked.size(), 3u);
     EXPECT_EQ(files.asked[0].folder, "bmp\\");
     EXPECT_EQ(files.asked[0].title, "背景画像の選択");
     EXPECT_EQ(files.asked[0].description, "BitmapFile ( *.bmp )");
@@ -309,7 +314,15 @@ TEST_F(WorldSettingsDlgTest, BrowseStoresProjectBitmapsOnly)
     EXPECT_EQ(files.asked[0].defExt, "bmp");
     EXPECT_EQ(first, "bmp\\back\\Sea.bmp");
     EXPECT_EQ(second, first);
+    EXPECT_EQ(third, first);
     EXPECT_EQ(g_EdWorldMap.m_strBackPicture, "bmp\\back\\Sea.bmp");
+    ASSERT_EQ(m_Hooks.boxes.size(), 2u);
+    for (const auto& box : m_Hooks.boxes) {
+        EXPECT_EQ(box.hOwner, static_cast<void*>(hDlg));
+        EXPECT_EQ(box.text.rfind("プロジェクトフォルダの外にあるファイルは指定できません！", 0), 0u) << box.text;
+        EXPECT_NE(box.text.find("「" + m_Dir.Path() + "」の中（「bmp\\」など）"), std::string::npos) << box.text;
+    }
+    m_Hooks.boxes.clear();
 }
 
 // "OK" with an image named makes it the Editor's background path and reloads the background sheet

@@ -419,32 +419,42 @@ TEST_F(StageBackDlgTest, InsertionKeepsTheNewLayerOnlyWhenConfirmed)
 }
 
 // "参照" opens the chooser in "bmp\back\" and puts the bitmap, relative to the project folder,
-// into the file edit; a cancelled chooser leaves the edit; "OK" stores what the edit shows.
+// into the file edit; a bitmap outside the project folder (another folder, a way up) is refused
+// with a box over the dialog and leaves the edit, as a cancelled chooser does; "OK" stores what the
+// edit shows.
 TEST_F(StageBackDlgTest, TheChooserFillsTheFileRelativeToTheProject)
 {
-    cTempDir dir;
+    cTempDir dir, outside;
     const std::filesystem::path saved = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     Open({BitmapLayer("bmp\\back\\a.bmp")}, 0);
     cFileChoiceRecorder files;
-    files.answers = {dir / "bmp\\back\\sky.bmp", ""};
+    files.answers = {dir / "bmp\\back\\sky.bmp", outside / "X.bmp", dir / "..\\up.bmp", ""};
     std::vector<std::string> shown;
+    HWND hDlg = nullptr;
     auto fnBrowse = [&](HWND h) {
+        hDlg = h;
         Click(h, IDC_STAGE_BACK_BROWSE);
         shown.push_back(ItemText(h, IDC_STAGE_BACK_FILE));
     };
-    cModalDriver drv(BackDlg, {fnBrowse, fnBrowse, [](HWND h) { Click(h, IDC_STAGE_BACK_OK); }});
+    cModalDriver drv(BackDlg, {fnBrowse, fnBrowse, fnBrowse, fnBrowse, [](HWND h) { Click(h, IDC_STAGE_BACK_OK); }});
     EXPECT_EQ(Edit(), IDOK);
     EXPECT_FALSE(drv.TimedOut());
     std::filesystem::current_path(saved);
-    EXPECT_EQ(shown, (std::vector<std::string>{".\\bmp\\back\\sky.bmp", ".\\bmp\\back\\sky.bmp"}));
-    ASSERT_EQ(files.asked.size(), 2u);
+    EXPECT_EQ(shown, std::vector<std::string>(4, "bmp\\back\\sky.bmp"));
+    ASSERT_EQ(files.asked.size(), 4u);
     EXPECT_FALSE(files.asked[0].bSave);
     EXPECT_EQ(files.asked[0].folder, "bmp\\back\\");
     EXPECT_EQ(files.asked[0].title, "ビットマップの選択");
     EXPECT_EQ(files.asked[0].description, "BitmapFile ( *.bmp )");
     EXPECT_EQ(files.asked[0].pattern, "*.bmp");
-    EXPECT_EQ(m_lpHost->m_vWork[0].m_strFileName, ".\\bmp\\back\\sky.bmp");
+    EXPECT_EQ(m_lpHost->m_vWork[0].m_strFileName, "bmp\\back\\sky.bmp");
+    ASSERT_EQ(m_Hooks.boxes.size(), 2u);
+    for (const auto& box : m_Hooks.boxes) {
+        EXPECT_EQ(box.text.rfind("プロジェクトフォルダの外にあるファイルは指定できません！", 0), 0u) << box.text;
+        EXPECT_EQ(box.hOwner, static_cast<void*>(hDlg));
+    }
+    EXPECT_NE(m_Hooks.boxes[0].text.find(outside / "X.bmp"), std::string::npos) << m_Hooks.boxes[0].text;
 }
 
 // Without a layer to edit (an owner that gives none, or no owner at all) the dialog ends with 0
