@@ -2,7 +2,8 @@
 // controls and buttons: the memory estimate against injected free memory (opening empties the
 // undo history), the scroll limits with the cells hidden beyond them and the enables, the size
 // change on apply (the least size, a shrink at the left, growth beyond the free memory), the
-// background layers through their dialog, and what Cancel leaves.
+// background layers through their dialog, what Cancel leaves, and the labels of the invincibility
+// times shown in full.
 #include "base/helpers.h"
 #include "base/ui/wnd_list.h"
 #include "editor/shell/bmp_convert_dlg.h"
@@ -340,6 +341,59 @@ TEST_F(StageSettingsTest, BackgroundLayersThroughTheirDialog)
     ASSERT_EQ(g_EdStage.m_vBack.Count(), STAGE_BACK_MAX);
     EXPECT_EQ(g_EdStage.m_vBack[0].m_strFileName, "bmp\\back\\sky.bmp");
     EXPECT_EQ(g_EdStage.m_vBack.back().m_nColor, 30);  // the edited layer, pushed down by the insertions
+}
+
+// The four invincibility times are labelled as the stage record names them, each label on one line
+// wholly inside its static and left of the value it names, whose up-down lies on the page.
+TEST_F(StageSettingsTest, TheInvincibilityTimesAreLabelledInFull)
+{
+    struct CASE {
+        const char* lpLabel;
+        int nEdit;
+    };
+    const CASE cases[] = {
+        {"主人公の連続ダメージ無効化時間(1/60s)", 1273},
+        {"主人公の同一キャラから受ける連続ダメージ無効化時間(1/60s)", 1275},
+        {"敵の連続ダメージ無効化時間(1/60s)", 1277},
+        {"敵の同一キャラから受ける連続ダメージ無効化時間(1/60s)", 1279},
+    };
+    Open();
+    std::vector<HWND> statics;
+    EnumChildWindows(
+        m_hPage,
+        [](HWND hChild, LPARAM lParam) -> BOOL {
+            char szClass[16] = "";
+            GetClassNameA(hChild, szClass, sizeof szClass);
+            if (lstrcmpiA(szClass, "Static") == 0) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hChild);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&statics));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpLabel);
+        HWND hLabel = nullptr;
+        for (HWND h : statics)
+            if (WindowText(h) == c.lpLabel) hLabel = h;
+        ASSERT_NE(hLabel, nullptr);
+        RECT rcLabel = {}, rcEdit = {}, rcSpin = {}, rcPage = {}, rcClient = {};
+        GetWindowRect(hLabel, &rcLabel);
+        GetWindowRect(GetDlgItem(m_hPage, c.nEdit), &rcEdit);
+        GetWindowRect(GetDlgItem(m_hPage, c.nEdit + 1), &rcSpin);
+        GetWindowRect(m_hPage, &rcPage);
+        GetClientRect(hLabel, &rcClient);
+        EXPECT_LE(rcLabel.right, rcEdit.left);
+        EXPECT_LE(rcSpin.right, rcPage.right);
+        EXPECT_LT(rcLabel.top, rcEdit.bottom);
+        EXPECT_GT(rcLabel.bottom, rcEdit.top);
+        // The text as the static draws it, in its font.
+        HDC hDC = GetDC(hLabel);
+        HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageA(hLabel, WM_GETFONT, 0, 0)));
+        RECT rcText = {0, 0, 0, 0};
+        DrawTextA(hDC, c.lpLabel, -1, &rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(hDC, hOld);
+        ReleaseDC(hLabel, hDC);
+        EXPECT_LE(rcText.right, rcClient.right);
+        EXPECT_LE(rcText.bottom, rcClient.bottom);
+    }
 }
 
 TEST_F(StageSettingsTest, TheAdvancedPagesApplyWithTheSheet)
