@@ -66,6 +66,13 @@ bool IsFrameDue(uint32_t nFps)
     return true;
 }
 
+uint32_t FrameDueIn(uint32_t nFps)
+{
+    if (!s_bDueStarted || nFps == 0) return 0;
+    const int32_t nLeft = static_cast<int32_t>(s_nDue - g_Platform.pfnGetTime());
+    return nLeft > 0 ? static_cast<uint32_t>(nLeft) : 0;
+}
+
 int EveryNFrames(int nMode, int n)
 {
     if (nMode == 0) {

@@ -12,6 +12,8 @@ int GetFps();
 // True when the next frame may start (always with 0 fps); the next one is then due 1000/fps ms
 // after this call. Lateness is not caught up.
 bool IsFrameDue(uint32_t nFps);
+// Milliseconds until IsFrameDue(nFps) would return true (0 when it would now).
+uint32_t FrameDueIn(uint32_t nFps);
 // Game only: mode 0 resets and returns 0; mode 2 tells whether the counter is 0; other modes
 // count one call and return 1 (resetting) when the counter reaches n.
 int EveryNFrames(int nMode, int n);

@@ -53,17 +53,17 @@ bool LoadBlendTable(const char* lpPath)
 
 int32_t g_bUnpaced = 0;
 
+// Holds a frame that comes sooner than the frame rate allows, also when the present waits for the
+// screen (a screen faster than 60 Hz, or a present that does not wait at all, would otherwise run
+// the Game too fast). The thread sleeps while more than a millisecond remains (the clock runs at
+// 1 ms) and only yields during the last one, so that waiting costs no processor time.
 void WaitFrame()
 {
-    if (g_bUnpaced) return;
+    if (g_bUnpaced || (!g_lpD3DData && !g_lpDD)) return;
     const uint32_t nFps = static_cast<uint32_t>(g_SceneManager.m_nFps < 0 ? 0 : g_SceneManager.m_nFps);
-    if (g_lpD3DData) {
-        if (g_bVSync) return;
-        while (!IsFrameDue(nFps)) {
-        }
-    } else if (g_lpDD) {
-        while (!IsFrameDue(nFps)) {
-        }
+    while (!IsFrameDue(nFps)) {
+        const uint32_t nLeft = FrameDueIn(nFps);
+        Sleep(nLeft > 1 ? nLeft - 1 : 0);
     }
 }
 

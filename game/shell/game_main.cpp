@@ -353,7 +353,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow
             if (msg.message == WM_QUIT) break;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
-        } else if (!g_bActive) {
+        } else {
+            // The frames run on the game thread; its requests come as messages, which end the wait.
             WaitMessage();
         }
     }

@@ -16,18 +16,26 @@ protected:
 
 TEST_F(TimerTest, FramePacingAt60AndUnlimited)
 {
-    EXPECT_TRUE(IsFrameDue(60));  // the first call finds the due time reached
+    EXPECT_EQ(FrameDueIn(60), 0u);  // nothing is due before the first frame
+    EXPECT_TRUE(IsFrameDue(60));    // the first call finds the due time reached
     EXPECT_FALSE(IsFrameDue(60));
+    EXPECT_EQ(FrameDueIn(60), 16u);
     hooks.nTime += 15;
     EXPECT_FALSE(IsFrameDue(60));
+    EXPECT_EQ(FrameDueIn(60), 1u);
     hooks.nTime += 1;  // 16 ms: 1000 / 60 in whole milliseconds
+    EXPECT_EQ(FrameDueIn(60), 0u);
     EXPECT_TRUE(IsFrameDue(60));
     hooks.nTime += 100;  // late: the next frame is due 16 ms after this one, lateness is not caught up
+    EXPECT_EQ(FrameDueIn(60), 0u);
     EXPECT_TRUE(IsFrameDue(60));
     EXPECT_FALSE(IsFrameDue(60));
     hooks.nTime += 16;
     EXPECT_TRUE(IsFrameDue(60));
-    for (int i = 0; i < 3; i++) EXPECT_TRUE(IsFrameDue(0));
+    for (int i = 0; i < 3; i++) {
+        EXPECT_TRUE(IsFrameDue(0));
+        EXPECT_EQ(FrameDueIn(0), 0u);
+    }
 }
 
 TEST_F(TimerTest, FramePacingAcrossTheClockWrap)
@@ -37,6 +45,7 @@ TEST_F(TimerTest, FramePacingAcrossTheClockWrap)
     EXPECT_TRUE(IsFrameDue(60));
     hooks.nTime += 10;  // wrapped past zero, 10 ms later
     EXPECT_FALSE(IsFrameDue(60));
+    EXPECT_EQ(FrameDueIn(60), 6u);
     hooks.nTime += 6;
     EXPECT_TRUE(IsFrameDue(60));
 }
