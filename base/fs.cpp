@@ -5,6 +5,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <direct.h>
+#include <io.h>
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,20 +27,52 @@ std::string NativePath(const char* lpPath)
     return path;
 }
 
+bool CallAllowed(FILECALL nCall, const char* lpPath) { return !g_pfnFileCallGate || g_pfnFileCallGate(nCall, lpPath); }
+
 }  // namespace
+
+bool (*g_pfnFileCallGate)(FILECALL nCall, const char* lpPath) = nullptr;
 
 FILE* FileOpen(const char* lpPath, const char* lpMode)
 {
+    if (!CallAllowed(FILECALL_OPEN, lpPath)) return nullptr;
     return std::fopen(NativePath(lpPath).c_str(), lpMode);
+}
+
+bool FileWrite(FILE* fp, const void* lpData, size_t nSize)
+{
+    if (!fp || !CallAllowed(FILECALL_WRITE, nullptr)) return false;
+    return std::fwrite(lpData, 1, nSize, fp) == nSize;
+}
+
+bool FileFlushToDisk(FILE* fp)
+{
+    if (!fp || !CallAllowed(FILECALL_FLUSH, nullptr)) return false;
+    if (std::fflush(fp) != 0 || std::ferror(fp)) return false;
+#ifdef _WIN32
+    return _commit(_fileno(fp)) == 0;
+#else
+    return fsync(fileno(fp)) == 0;
+#endif
+}
+
+bool FileClose(FILE* fp)
+{
+    if (!fp) return false;
+    const bool bAllowed = CallAllowed(FILECALL_CLOSE, nullptr);
+    return std::fclose(fp) == 0 && bAllowed;
 }
 
 bool FileRemove(const char* lpPath)
 {
+    if (!CallAllowed(FILECALL_REMOVE, lpPath)) return false;
     return std::remove(NativePath(lpPath).c_str()) == 0 || !FsPathExists(lpPath);
 }
 
 bool FileReplace(const char* lpFrom, const char* lpTo)
 {
+    if (!CallAllowed(FILECALL_REPLACE, lpTo)) return false;
+    if (FsIsReadOnly(lpTo)) return false;
 #ifdef _WIN32
     return MoveFileExA(lpFrom, lpTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
@@ -49,6 +82,7 @@ bool FileReplace(const char* lpFrom, const char* lpTo)
 
 bool FolderCreate(const char* lpPath)
 {
+    if (!CallAllowed(FILECALL_FOLDER, lpPath)) return false;
 #ifdef _WIN32
     CreateDirectoryA(lpPath, nullptr);
 #else
@@ -59,10 +93,11 @@ bool FolderCreate(const char* lpPath)
 
 bool FileCopyNew(const char* lpFrom, const char* lpTo)
 {
+    if (!CallAllowed(FILECALL_COPY, lpTo)) return false;
 #ifdef _WIN32
     return CopyFileA(lpFrom, lpTo, TRUE) != 0;
 #else
-    FILE* lpIn = FileOpen(lpFrom, "rb");
+    FILE* lpIn = std::fopen(NativePath(lpFrom).c_str(), "rb");  // one call for the gate: the copy
     if (!lpIn) return false;
     // O_EXCL: the target is made here or not at all, never one that appeared meanwhile.
     const int nOut = open(NativePath(lpTo).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
@@ -97,6 +132,19 @@ bool FsPathExists(const char* lpPath)
 #else
     struct stat st;
     return stat(NativePath(lpPath).c_str(), &st) == 0;
+#endif
+}
+
+bool FsIsReadOnly(const char* lpPath)
+{
+#ifdef _WIN32
+    const DWORD nAttributes = GetFileAttributesA(lpPath);
+    return nAttributes != INVALID_FILE_ATTRIBUTES && !(nAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           (nAttributes & FILE_ATTRIBUTE_READONLY);
+#else
+    struct stat st;
+    return stat(NativePath(lpPath).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           !(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
 #endif
 }
 

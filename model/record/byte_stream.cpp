@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 const char kEndedEarly[] = "ファイルが途中で終わっています";
@@ -232,15 +226,12 @@ cFileSink::cFileSink(const char* lpPath, const char* lpTempPath)
 
 cFileSink::~cFileSink() { Abandon(); }
 
-bool cFileSink::Drain(const uint8_t* lpData, size_t nSize)
-{
-    return m_fp && std::fwrite(lpData, 1, nSize, m_fp) == nSize;
-}
+bool cFileSink::Drain(const uint8_t* lpData, size_t nSize) { return FileWrite(m_fp, lpData, nSize); }
 
 void cFileSink::Abandon()
 {
     if (!m_fp) return;
-    std::fclose(m_fp);
+    FileClose(m_fp);
     m_fp = nullptr;
     FileRemove(m_strTempPath.c_str());
 }
@@ -248,14 +239,9 @@ void cFileSink::Abandon()
 int cFileSink::Commit()
 {
     if (!m_fp) return 0;
-    bool bOk = DrainBuffer() && std::fflush(m_fp) == 0 && !std::ferror(m_fp);
     // On the disk before it replaces the previous file.
-#ifdef _WIN32
-    bOk = bOk && _commit(_fileno(m_fp)) == 0;
-#else
-    bOk = bOk && fsync(fileno(m_fp)) == 0;
-#endif
-    bOk = (std::fclose(m_fp) == 0) && bOk;
+    bool bOk = DrainBuffer() && FileFlushToDisk(m_fp);
+    bOk = FileClose(m_fp) && bOk;
     m_fp = nullptr;
     if (bOk) bOk = FileReplace(m_strTempPath.c_str(), m_strPath.c_str());
     if (!bOk) {

@@ -1,11 +1,27 @@
+#include "base/fs.h"
 #include "base/helpers.h"
 #include "base/paths.h"
 #include "base/strings.h"
 #include "tests/support/test_support.h"
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
+
+void MakeReadOnly(std::string path, bool bReadOnly)
+{
+#ifndef _WIN32
+    for (char& c : path)
+        if (c == '\\') c = '/';
+#endif
+    const auto write =
+        std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+    std::filesystem::permissions(path, bReadOnly ? write : std::filesystem::perms::owner_write,
+                                 bReadOnly ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add);
+}
 
 TEST(Paths, ExtensionSurgery)
 {
@@ -189,6 +205,101 @@ TEST(Files, CopyNewNeverReplacesATarget)
     // A missing source makes no target.
     EXPECT_FALSE(FileCopyNew((dir / "missing.bin").c_str(), (dir / "none.bin").c_str()));
     EXPECT_FALSE(FileExists(dir / "none.bin"));
+}
+
+// A read-only file is never replaced, on Windows (which refuses it) and everywhere else alike; it
+// may still be renamed away.
+TEST(Files, AReadOnlyTargetIsNeverReplaced)
+{
+    cTempDir dir;
+    const std::string target = dir / "target.bin", from = dir / "from.bin";
+    WriteFileBytes(target, "kept");
+    WriteFileBytes(from, "new");
+    EXPECT_FALSE(FsIsReadOnly(target.c_str()));
+    MakeReadOnly(target, true);
+    EXPECT_TRUE(FsIsReadOnly(target.c_str()));
+    EXPECT_FALSE(FsIsReadOnly(dir.Path().c_str())) << "a folder is not a read-only file";
+    EXPECT_FALSE(FsIsReadOnly((dir / "missing.bin").c_str()));
+    EXPECT_FALSE(FileReplace(from.c_str(), target.c_str()));
+    EXPECT_EQ(ReadFileBytes(target), "kept");
+    EXPECT_EQ(ReadFileBytes(from), "new");
+    EXPECT_TRUE(FileReplace(target.c_str(), (dir / "moved.bin").c_str()));
+    EXPECT_EQ(ReadFileBytes(dir / "moved.bin"), "kept");
+    MakeReadOnly(dir / "moved.bin", false);
+}
+
+// The gate sees each file call with its kind, and a call it refuses fails without touching the
+// disk.
+std::vector<FILECALL> s_gateSeen;
+bool s_bGateRefuses = false;
+
+bool RecordingGate(FILECALL nCall, const char*)
+{
+    s_gateSeen.push_back(nCall);
+    return !s_bGateRefuses;
+}
+
+TEST(Files, TheGateSeesEachCallAndARefusedCallTouchesNothing)
+{
+    cTempDir dir;
+    const std::string file = dir / "file.bin", target = dir / "target.bin", folder = dir / "folder";
+    FILE* fp = nullptr;
+    struct CASE {
+        const char* lpWhat;
+        FILECALL nCall;
+        std::function<bool()> call;
+        std::function<bool()> untouched;  // what a refused call leaves
+    };
+    const CASE cases[] = {
+        {"open", FILECALL_OPEN, [&] { return (fp = FileOpen(target.c_str(), "wb")) != nullptr; },
+         [&] { return !FileExists(target); }},
+        {"remove", FILECALL_REMOVE, [&] { return FileRemove(file.c_str()); }, [&] { return FileExists(file); }},
+        {"replace", FILECALL_REPLACE, [&] { return FileReplace(file.c_str(), target.c_str()); },
+         [&] { return FileExists(file) && !FileExists(target); }},
+        {"copy", FILECALL_COPY, [&] { return FileCopyNew(file.c_str(), target.c_str()); },
+         [&] { return !FileExists(target); }},
+        {"folder", FILECALL_FOLDER, [&] { return FolderCreate(folder.c_str()); },
+         [&] { return !FsPathExists(folder.c_str()); }},
+    };
+    for (bool bRefuse : {true, false}) {
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.lpWhat << (bRefuse ? " refused" : " let through"));
+            std::filesystem::remove_all(std::filesystem::path(dir.Path()) / "folder");
+            FileRemove(target.c_str());
+            WriteFileBytes(file, "file");
+            s_gateSeen.clear();
+            s_bGateRefuses = bRefuse;
+            g_pfnFileCallGate = RecordingGate;
+            EXPECT_EQ(c.call(), !bRefuse);
+            g_pfnFileCallGate = nullptr;
+            EXPECT_EQ(s_gateSeen, std::vector<FILECALL>{c.nCall});
+            if (bRefuse) {
+                EXPECT_TRUE(c.untouched());
+            }
+            if (fp) FileClose(fp);
+            fp = nullptr;
+        }
+    }
+
+    // The calls on an open file: a refused write writes nothing, a refused close still closes.
+    fp = FileOpen(target.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    s_gateSeen.clear();
+    g_pfnFileCallGate = RecordingGate;
+    s_bGateRefuses = true;
+    EXPECT_FALSE(FileWrite(fp, "xyz", 3));
+    EXPECT_FALSE(FileFlushToDisk(fp));
+    s_bGateRefuses = false;
+    EXPECT_TRUE(FileWrite(fp, "abc", 3));
+    EXPECT_TRUE(FileFlushToDisk(fp));
+    s_bGateRefuses = true;
+    EXPECT_FALSE(FileClose(fp));
+    g_pfnFileCallGate = nullptr;
+    s_bGateRefuses = false;
+    EXPECT_EQ(s_gateSeen, (std::vector<FILECALL>{FILECALL_WRITE, FILECALL_FLUSH, FILECALL_WRITE, FILECALL_FLUSH,
+                                                 FILECALL_CLOSE}));
+    EXPECT_EQ(ReadFileBytes(target), "abc");
+    EXPECT_TRUE(FileRemove(target.c_str())) << "closed, so that it can be removed everywhere";
 }
 
 }  // namespace
