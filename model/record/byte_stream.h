@@ -42,6 +42,10 @@ public:
     const char* FailReason() const { return m_lpFailure ? m_lpFailure : ""; }
     // The file's path, or a name given to a memory buffer (for messages).
     const std::string& Name() const { return m_strName; }
+    // The caller tells the user of any failure of this source in a message of its own, with
+    // FailReason(): a refused file then only fails the source, without a box of the reader's.
+    void LeaveMessagesToCaller() { m_bCallerTells = true; }
+    bool CallerTells() const { return m_bCallerTells; }
 
     // Nesting of lists and optional objects: Enter fails the source (damaged data) beyond
     // MAX_NESTING levels, so that a hostile file cannot exhaust the stack through recursive
@@ -63,6 +67,7 @@ private:
     uint64_t m_nBeyond = 0;
     const char* m_lpFailure = nullptr;
     int32_t m_nDepth = 0;
+    bool m_bCallerTells = false;
     std::string m_strName;
 };
 

@@ -1,8 +1,16 @@
 #include "model/record/data_file.h"
 
+#include "base/fs.h"
 #include "base/log/log.h"
 #include "base/log/msgbox.h"
 #include "model/record/version.h"
+
+namespace {
+
+const char kNewerVersion[] = "新しいバージョンのプログラムで保存されたファイルです";
+const char kReadOnly[] = "読み取り専用のファイルです";
+
+}  // namespace
 
 int ReadDataHead(cByteSource& file)
 {
@@ -14,9 +22,11 @@ int ReadDataHead(cByteSource& file)
     if (static_cast<uint32_t>(nVersion) > static_cast<uint32_t>(g_nDataVersion)) {
         ReportLog("%s : データバージョン %d のファイルは読み込めません（このプログラムは %d）", file.Name().c_str(),
                   nVersion, g_nDataVersion);
-        ErrorBoxF("%s\nこのファイルは新しいバージョン（%d）のプログラムで保存されています。\n"
-                  "このプログラム（%d）では読み込めません。",
-                  file.Name().c_str(), nVersion, g_nDataVersion);
+        file.Fail(kNewerVersion);
+        if (!file.CallerTells())
+            ErrorBoxF("%s\nこのファイルは新しいバージョン（%d）のプログラムで保存されています。\n"
+                      "このプログラム（%d）では読み込めません。",
+                      file.Name().c_str(), nVersion, g_nDataVersion);
         return 0;
     }
     g_nLoadVersion = nVersion;
@@ -47,6 +57,12 @@ std::string TempSavePath(const char* lpPath)
 std::unique_ptr<cFileSink> OpenSaveFile(const char* lpPath)
 {
     if (!lpPath || !*lpPath) return nullptr;
+    // Windows would refuse to replace it at the end; refused here on every platform, before
+    // anything is written.
+    if (FsIsReadOnly(lpPath)) {
+        ReportLog("%s : 保存できませんでした（%s）", lpPath, kReadOnly);
+        return nullptr;
+    }
     std::unique_ptr<cFileSink> file(new cFileSink(lpPath, TempSavePath(lpPath).c_str()));
     if (!file->IsOpen()) {
         ReportLog("%s : 保存できませんでした（ファイルを作成できません）", lpPath);

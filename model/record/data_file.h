@@ -8,8 +8,9 @@
 
 // Reads the data version at the head of a file into g_nLoadVersion; 1 when the body may be read.
 // A head that cannot be read is damaged data (0, one report-log line). A file written by a newer
-// data version than this program's (compared as unsigned numbers) is refused: an error box says
-// so, the report log gets a line, and the result is 0.
+// data version than this program's (compared as unsigned numbers) is refused: the source fails
+// with that reason, the report log gets a line, an error box says so (unless the caller tells the
+// user itself, cByteSource::LeaveMessagesToCaller), and the result is 0.
 int ReadDataHead(cByteSource& file);
 // Writes g_nDataVersion as the head of a file.
 void WriteDataHead(cByteSink& file);
@@ -19,7 +20,8 @@ void WriteDataHead(cByteSink& file);
 std::unique_ptr<cFileSource> OpenLoadFile(const char* lpPath);
 // Opens a data file for writing and writes its head. The bytes go to a temporary file in the same
 // folder (TempSavePath); the target is replaced only by a successful CloseDataFile. Null when the
-// temporary file cannot be created.
+// temporary file cannot be created, or when the target is a read-only file (refused alike on every
+// platform, one report-log line; the caller's message names the file).
 std::unique_ptr<cFileSink> OpenSaveFile(const char* lpPath);
 // Closes a file opened for reading (nothing when there is none).
 void CloseDataFile(std::unique_ptr<cFileSource>& file);

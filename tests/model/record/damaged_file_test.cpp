@@ -186,6 +186,13 @@ TEST_F(DamagedFileTest, FilesOfANewerVersionAreRefusedWithAMessage)
         cVector<cSampleEntry> list;
         EXPECT_EQ(LoadListFile(list, path.c_str()), 0);
         EXPECT_EQ(hooks.boxes.size(), 2u);
+        // A caller that tells the user itself gets the reason, and no box comes from the reader.
+        cFileSource source(path.c_str());
+        source.LeaveMessagesToCaller();
+        EXPECT_EQ(rec.LoadFrom(source), 0);
+        EXPECT_TRUE(rec == before);
+        EXPECT_EQ(hooks.boxes.size(), 2u);
+        EXPECT_STREQ(source.FailReason(), "新しいバージョンのプログラムで保存されたファイルです");
     }
     // Older versions down to 0 are read.
     cSampleEntry old;
@@ -222,6 +229,38 @@ TEST_F(DamagedFileTest, ASaveReplacesThePreviousFileOnlyWhenItIsComplete)
     EXPECT_EQ(SaveListFile(list, blocked.c_str()), 0);
     EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"Blocked.dat", "Entry.dat", "Report_Test.txt"}));
     EXPECT_NE(ReportText().find(blocked + " : 保存できませんでした"), std::string::npos);
+}
+
+// A read-only file is refused before anything is written, on every platform alike (Windows would
+// refuse to replace it at the end; Wine and the others would replace it): 0, the file and the
+// folder as they were, and the reason in the report log.
+TEST_F(DamagedFileTest, AReadOnlyFileIsNeverReplaced)
+{
+    std::string path = dir / "Entry.dat";
+    cSampleEntry first, second;
+    first.Fill(1);
+    second.Fill(2);
+    ASSERT_EQ(first.Save(path.c_str()), 1);
+    const std::string before = ReadFileBytes(path);
+    std::string native = path;
+#ifndef _WIN32
+    std::replace(native.begin(), native.end(), '\\', '/');
+#endif
+    const auto write =
+        std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+    std::filesystem::permissions(native, write, std::filesystem::perm_options::remove);
+    cVector<cSampleEntry> list(2);
+    EXPECT_EQ(second.Save(path.c_str()), 0);
+    EXPECT_EQ(SaveListFile(list, path.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_TRUE(FsIsReadOnly(path.c_str()));
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"Entry.dat", "Report_Test.txt"}));
+    EXPECT_NE(ReportText().find(path + " : 保存できませんでした（読み取り専用のファイルです）"), std::string::npos);
+    EXPECT_TRUE(hooks.boxes.empty()) << "the caller's message names the file";
+    // Writable again, it is replaced.
+    std::filesystem::permissions(native, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(second.Save(path.c_str()), 1);
+    EXPECT_EQ(ReadFileBytes(path), FileOf(second));
 }
 
 TEST_F(DamagedFileTest, EveryWriteIsChecked)
