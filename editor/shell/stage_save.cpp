@@ -29,27 +29,43 @@ const char* CurrentStageExtension()
 
 namespace {
 
-// Writes the stage over its file through the copy in data\work\.
+// The copy of the stage file in data\work\ that the damage repair (RecoverStageFile) restores a
+// file from, taken before the file is replaced; a stale copy of an earlier save goes first. A
+// copy works across volumes, where a rename does not. No copy is taken of a file outside the
+// project folder (the repair never uses one for it) nor of a read-only file (its save is refused).
+// False when there is no copy of this file.
+bool TakeStageCopy(const std::string& path, const std::string& copy)
+{
+    if (FsIsAbsolute(path.c_str()) || !FsPathExists(path.c_str()) || FsIsReadOnly(path.c_str())) return false;
+    FolderCreate("data");
+    FolderCreate("data\\work");
+    if (FsPathExists(copy.c_str()) && !FileRemove(copy.c_str())) {
+        ReportLog("%s : 古いバックアップファイルを削除できませんでした", copy.c_str());
+        return false;
+    }
+    if (!FileCopyNew(path.c_str(), copy.c_str())) {
+        ReportLog("%s : バックアップファイル %s を作れませんでした", path.c_str(), copy.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Writes the stage over its own file. The write goes to a temporary file beside it, which takes
+// the file's place in one rename only when all of it was written (cSaveRecord::Save): at every
+// moment the path holds the previous stage or the new one, whole, and a failed or cut-off save
+// leaves the previous one. The copy in data\work\ stands while the stage is written and goes
+// afterwards, whether or not the write succeeded (the path then holds a whole stage either way);
+// a save without a copy goes on all the same.
 int SaveInPlace(const std::string& path)
 {
-    const std::string backup = StageBackupPath(path.c_str());
-    const bool bHadFile = FsPathExists(path.c_str());
-    if (bHadFile) {
-        FolderCreate("data");
-        FolderCreate("data\\work");
-        if (FsPathExists(backup.c_str())) FileRemove(backup.c_str());
-        if (!FileReplace(path.c_str(), backup.c_str())) {
-            ErrorBoxF("ステージファイル %s を保存できませんでした！\n%s にバックアップを作れません。", path.c_str(),
-                      backup.c_str());
-            return 0;
-        }
-    }
-    if (!g_EdStage.Save(path.c_str())) {
-        if (bHadFile) FileReplace(backup.c_str(), path.c_str());
+    const std::string copy = StageBackupPath(path.c_str());
+    const bool bCopied = TakeStageCopy(path, copy);
+    const int bSaved = g_EdStage.Save(path.c_str());
+    if (bCopied && !FileRemove(copy.c_str())) DebugBoxF("バックアップファイルの削除に失敗しました！");
+    if (!bSaved) {
         ErrorBoxF("ステージファイル %s の保存に失敗しました！", path.c_str());
         return 0;
     }
-    if (bHadFile && !FileRemove(backup.c_str())) DebugBoxF("バックアップファイルの削除に失敗しました！");
     return 1;
 }
 

@@ -15,9 +15,11 @@ enum { STAGE_SAVE_FAILED = -1, STAGE_SAVE_CANCELLED = 0, STAGE_SAVED = 1 };
 // Saves the open stage (g_EdStage). First a warning when it has no player, and extra players
 // removed.
 // - In place (bInPlace set and the path carries the current extension): nothing when it is
-//   unmodified; otherwise the previous file goes to data\work\ (a stale copy there is replaced),
-//   the stage is written, the copy deleted. A failed write puts the previous file back at its path;
-//   when no copy can be made nothing is written.
+//   unmodified; otherwise the previous file is copied to data\work\ (a stale copy there is
+//   replaced), the stage is written over its file by one rename of a complete temporary file, and
+//   the copy is deleted. The path holds the previous stage or the new one, whole, at every moment:
+//   a failed write leaves the previous file. A file on another volume is saved alike; a read-only
+//   file is refused (the author is told; nothing is copied or written).
 // - Otherwise (no path, another version's extension, or bInPlace 0) the save dialog, proposing the
 //   path with the current extension when bInPlace is set. The chosen file is written; only then the
 //   path becomes the chosen one (project-relative) and, when the stage was re-saved under its own

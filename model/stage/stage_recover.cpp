@@ -1,18 +1,17 @@
 // How the Editor's save and this repair fit together.
 //
-// The Editor saves the open stage over its own file in three steps: it moves the existing file to
-// data\work\ under its own name, writes the stage (cSaveRecord::Save by path), and deletes the
-// copy once the write succeeded. A save by path never writes into the stage file itself: it
-// writes a temporary file beside it and renames that over the target only when every byte was
-// written. So a save that is cut off (the program ends, the disk is full) leaves:
-// - no stage file at all (it was moved to data\work\ and the new one never arrived), and the
-//   previous file in data\work\; or
-// - after a completed write whose copy could not be deleted, a complete stage file and a stale
-//   copy, which is never used because the file itself is sound.
-// A stage file without its end marker therefore no longer comes from our own cut-off saves, but
-// it still comes from copies and saves of other programs and from damaged disks, and the marker
-// test stays. RecoverStageFile treats both signs alike: a damaged file, or a missing file whose
-// copy is waiting, is replaced by the copy in one rename, so that at no moment neither exists.
+// The Editor saves the open stage over its own file by writing a temporary file beside it and
+// renaming that over the file only when every byte was written (cSaveRecord::Save by path), so
+// the file itself always holds a whole stage: the previous one until the rename, the new one
+// after it. Before the write it copies the file to data\work\ under its own name, and it deletes
+// the copy afterwards. A save that is cut off (the program ends, the disk is full) therefore
+// leaves the previous file whole, and perhaps a stale copy, which is never used while the file is
+// sound and is replaced by the next save.
+// A stage file without its end marker comes from copies and saves of other programs and from
+// damaged disks; a missing file whose copy waits in data\work\ comes from a cut-off save of an
+// older Editor, which moved the file to data\work\ before it wrote the new one. RecoverStageFile
+// treats both alike: the file is replaced by the copy in one rename, so that at no moment neither
+// exists.
 #include "model/stage/stage_recover.h"
 
 #include "base/fs.h"

@@ -1,5 +1,5 @@
-// The repair of a stage file whose last save was cut off, from the copy that the Editor's stage
-// save keeps in data\work\ (see stage_recover.cpp for how that save and this repair fit together).
+// The repair of a damaged stage file from the copy that the Editor's stage save keeps in
+// data\work\ while it writes (see stage_recover.cpp for how that save and this repair fit together).
 #pragma once
 #include <string>
 
@@ -7,8 +7,8 @@
 // damaged, replaces it by its copy "data\work\<file name>":
 // - a file of version 174 or later whose last four bytes are not the end marker, or a file too
 //   short to hold its version and marker, is damaged;
-// - a missing file whose copy waits in data\work\ is a save that was cut off before the new file
-//   was in place, and is restored the same way.
+// - a missing file whose copy waits in data\work\ is what a save that moved the file aside and
+//   was cut off before the new file was in place leaves, and is restored the same way.
 // The copy replaces the damaged file by one rename, and the user is told ("ファイルの復旧").
 // Nothing is deleted unless the copy is there: without a copy, or for an absolute path (whose
 // copy cannot be told apart from another folder's file of the same name), the file is left as it

@@ -1,6 +1,5 @@
-// The repair of damaged stage files from data\work\, the way it fits the Editor's save (the
-// previous file moved to data\work\, the stage written through a temporary file, the copy
-// deleted), and the substring helper it comes with.
+// The repair of damaged stage files from data\work\, what a save that moved the previous file to
+// data\work\ and was cut off leaves, and the substring helper it comes with.
 #include "base/fs.h"
 #include "base/strings.h"
 #include "model/stage/stage_recover.h"
@@ -120,8 +119,9 @@ TEST_F(StageRecoverTest, AbsolutePathsAreNotRepaired)
     EXPECT_EQ(RecoverStageFile(absolute.c_str()), 1);
 }
 
-// The Editor's save over an existing file: the previous file to data\work\, the new stage
-// written by path, the copy deleted once the write succeeded.
+// A save over an existing file that moves the previous file to data\work\, writes the new stage
+// by path and deletes the copy once the write succeeded (the Editor's save of earlier days; the
+// Editor now copies the file instead, so that its path never goes missing).
 int SaveInPlace(cEdStage& stage, bool bCutOff)
 {
     if (!FileReplace(kStageFile, kBackup)) return 0;

@@ -183,7 +183,7 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
         }
         return nWork;
     };
-    // The save moves the file into data\work\, writes the stage and removes the copy: read once the
+    // The save copies the file into data\work\, writes the stage and removes the copy: read once the
     // new file stands and the copy is gone.
     const std::string stagePath = m_dir / kStageFile;
     const FILESTAMP unsaved = StampOf(stagePath);

@@ -1,6 +1,6 @@
 // Stage files in the real Editor through its real file dialogs, answered by typing: open, a file
 // that does not load, the re-save of an older version's stage, the save prompt with a cancelled
-// save dialog, and the stage palette files.
+// save dialog, a read-only stage file, and the stage palette files.
 #include "model/record/version.h"
 #include "model/stage/stage.h"
 #include "tests/editor/shell/main/editor_process_fixture.h"
@@ -172,6 +172,40 @@ TEST_F(StageFilesProcess, AnOlderVersionIsSavedUnderItsNameAndMovedAside)
     EXPECT_TRUE(File("data\\stg4\\old_ver\\a.stg4_419") == oldBytes);
     // Saved: the exit asks nothing more.
     EXPECT_EQ(ExitByEscape(e, s.hFrame), 0);
+}
+
+// A read-only stage file: Ctrl+S is refused with one message that names it, the file stays as it
+// was on the disk (nothing left in data\work\ either), and the edit stays: closing asks.
+TEST_F(StageFilesProcess, AReadOnlyStageFileIsRefusedWithOneMessage)
+{
+    WriteStage("data\\stg4\\ro.stg4_420", "read-only");
+    const std::string path = m_dir / "data\\stg4\\ro.stg4_420";
+    const std::string before = File("data\\stg4\\ro.stg4_420");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    RememberStage(".\\data\\stg4\\ro.stg4_420");
+    STARTED s = StartToStageEditor(StageTitle(".\\data\\stg4\\ro.stg4_420").c_str());
+    ASSERT_NE(s.hStageEditor, nullptr);
+    EDITORPROC& e = *s.lpProc;
+    Paint(s.hStageEditor);
+    ASSERT_TRUE(WaitUntil([&] { return UndoEnabled(s.hStageEditor); })) << "the paint armed no undo";
+
+    CtrlKeyTo(s.hStageEditor, 'S');
+    MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+    EXPECT_EQ(box.text, "ステージファイル .\\data\\stg4\\ro.stg4_420 の保存に失敗しました！");
+    EXPECT_EQ(box.caption, "エラー");
+    if (box.hWnd) AnswerMessageBox(box.hWnd, IDOK);
+    box = WaitForMessageBox(e.Pid(), 3000, e.pi.hProcess);
+    EXPECT_EQ(box.hWnd, nullptr) << "a second box: " << box.text;
+    if (box.hWnd) AnswerMessageBox(box.hWnd, IDOK);
+    EXPECT_TRUE(File("data\\stg4\\ro.stg4_420") == before);
+    EXPECT_NE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA((m_dir / "data\\work\\*.stg4_*").c_str(), &fd);
+    EXPECT_EQ(hFind, INVALID_HANDLE_VALUE) << "left in data\\work\\: " << fd.cFileName;
+    if (hFind != INVALID_HANDLE_VALUE) FindClose(hFind);
+    EXPECT_EQ(ExitByEscapeAsked(e, s.hFrame), 0);
+    EXPECT_TRUE(File("data\\stg4\\ro.stg4_420") == before);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(StageFilesProcess, StagePaletteFiles)
