@@ -1,5 +1,6 @@
 #include "editor/shell/stage_files.h"
 
+#include "base/log/log.h"
 #include "base/log/msgbox.h"
 #include "base/paths.h"
 #include "editor/shell/file_choice.h"
@@ -20,11 +21,21 @@ const FILECHOICE kPaletteSave{"data\\plt4\\", "保存先のファイルの選択
 
 }  // namespace
 
+void TellStageNotLoaded(const char* lpPath, const char* lpWhy)
+{
+    if (!lpWhy) lpWhy = "ファイルを開けません";
+    ReportLog("%s : ステージファイルを読み込めませんでした（%s）", lpPath, lpWhy);
+    ErrorBoxF("ステージファイル %s の読み込みに失敗しました！\n%s", lpPath, lpWhy);
+}
+
 int LoadStageFileHere(const char* lpPath)
 {
-    RecoverStageFile(lpPath);
-    if (g_EdStage.Load(lpPath)) return 1;
-    ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", lpPath);
+    // A damaged file that cannot be repaired has had its message; it is read all the same.
+    const bool bRepairTold = !RecoverStageFile(lpPath);
+    cFileSource file(lpPath);
+    file.LeaveMessagesToCaller();
+    if (file.IsOpen() && g_EdStage.LoadFrom(file)) return 1;
+    if (!bRepairTold) TellStageNotLoaded(lpPath, file.IsOpen() ? file.FailReason() : nullptr);
     return 0;
 }
 

@@ -2,11 +2,15 @@
 // through g_FileChoice; the chosen paths are made relative to the project folder.
 #pragma once
 
-// Loads a stage file into g_EdStage: 1 when it was read; 0 after telling the author, the stage
-// then as it was. The Editor binds its worker-thread loader; the default repairs a damaged file
-// from data\work\ and reads it here.
+// Loads a stage file into g_EdStage: 1 when it was read; 0 after telling the author in one
+// message, the stage then as it was. The Editor binds its worker-thread loader; the default
+// repairs a damaged file from data\work\ and reads it here.
 extern int (*g_pfnLoadStageFile)(const char* lpPath);
 int LoadStageFileHere(const char* lpPath);
+// The one message of a stage file that was not read, unless the repair has already told of it:
+// "ステージファイル %s の読み込みに失敗しました！" and the reason (lpWhy; null when the file could not
+// be opened), also written to the report log beside the reader's own detail.
+void TellStageNotLoaded(const char* lpPath, const char* lpWhy);
 
 // Opens a stage: first the question about a modified open stage (Cancel, or a save that did not
 // happen, ends here), then the open dialog in data\stg4. The chosen file loaded: the stage is

@@ -1,9 +1,9 @@
 #include "editor/shell/stage_load.h"
 
 #include "base/log/log.h"
-#include "base/log/msgbox.h"
 #include "base/paths.h"
 #include "base/thread.h"
+#include "editor/shell/stage_files.h"
 #include "model/stage/stage.h"
 #include "model/stage/stage_recover.h"
 
@@ -31,10 +31,12 @@ protected:
     }
 };
 
-// What the loading thread needs; it lives on the caller's stack until the thread has ended.
+// What the loading thread needs, and why its load failed (null: the file could not be opened);
+// it lives on the caller's stack until the thread has ended.
 struct STAGELOADJOB {
     cEdStage* lpStage;
     std::string path;
+    const char* lpWhy;
 };
 
 // The Editor's worker thread.
@@ -45,9 +47,15 @@ unsigned __stdcall LoadProc(void* lpParam)
     STAGELOADJOB& job = *static_cast<STAGELOADJOB*>(lpParam);
     if (ThreadShouldQuit()) return 0;
     std::unique_ptr<cByteSource> file = g_pfnOpenStageSource(job.path.c_str());
+    if (!file) return 0;
+    // The calling thread tells the author, once, after the load.
+    file->LeaveMessagesToCaller();
     // A load by source reads into a copy and takes it over only when all of it was read, so a
     // stopped or failed load leaves the stage as it was.
-    if (file && job.lpStage->LoadFrom(*file)) job.lpStage->m_bLoaded = 1;
+    if (job.lpStage->LoadFrom(*file))
+        job.lpStage->m_bLoaded = 1;
+    else
+        job.lpWhy = file->FailReason();
     return 0;
 }
 
@@ -70,9 +78,10 @@ int LoadStage(const char* lpPath)
     StrFormat(stage.m_strLoadPath, "%s", lpPath ? lpPath : "");
     MakeRelativePathStr(stage.m_strLoadPath);
     stage.m_bRelativePath = 0;
-    RecoverStageFile(stage.m_strLoadPath.c_str());
+    // A damaged file that cannot be repaired has had its message; it is read all the same.
+    const bool bRepairTold = !RecoverStageFile(stage.m_strLoadPath.c_str());
 
-    STAGELOADJOB job{&stage, stage.m_strLoadPath};
+    STAGELOADJOB job{&stage, stage.m_strLoadPath, nullptr};
     stage.m_bLoaded = 0;
     if (s_LoadThread.Start(LoadProc, &job)) {
         // Until the thread has ended every message is taken off the queue and dropped.
@@ -92,7 +101,7 @@ int LoadStage(const char* lpPath)
         s_LoadThread.Exit();
     }
     if (!stage.m_bLoaded) {
-        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", job.path.c_str());
+        if (!bRepairTold) TellStageNotLoaded(job.path.c_str(), job.lpWhy);
         return 0;
     }
     return 1;

@@ -17,8 +17,9 @@ namespace editor_shell {
 // Loads the stage file (relative to the project folder, or made so) into g_EdStage: the path is
 // kept in the stage's load path, RecoverStageFile repairs a damaged file from data\work\, and a
 // worker thread reads the file. 1 when it was read; 0 when the load was stopped by WM_QUIT, or
-// failed, which shows "ステージファイル %s の読み込みに失敗しました！" with the path (the stage
-// then stays as it was).
+// failed, which shows one message (the stage then stays as it was): the repair's for a damaged
+// file it could not repair, else "ステージファイル %s の読み込みに失敗しました！" with the path
+// and the reason (TellStageNotLoaded); the reader itself shows none.
 int LoadStage(const char* lpPath);
 
 // The source the loading thread reads the file from (null when it cannot be opened). The

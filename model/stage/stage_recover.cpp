@@ -88,7 +88,7 @@ int RecoverStageFile(const char* lpPath)
     }
     if (!FileReplace(backup.c_str(), lpFile)) {
         ReportLog("%s : %s で置き換えられませんでした", lpPath, backup.c_str());
-        ErrorBox("破損ファイルの削除に失敗しました！");
+        CannotRepair(lpPath, "破損ファイルの削除に失敗しました！");
         return 0;
     }
     ReportLog("%s : %s から復旧しました", lpPath, backup.c_str());

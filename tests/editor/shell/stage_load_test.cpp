@@ -5,6 +5,7 @@
 #include "base/fs.h"
 #include "base/log/log.h"
 #include "base/thread.h"
+#include "model/record/version.h"
 #include "model/stage/stage_recover.h"
 #include "tests/model/stage/stage_fixture.h"
 #include "tests/support/blocking_source.h"
@@ -75,18 +76,33 @@ TEST_F(StageLoadTest, ADamagedFileIsRepairedFromItsCopyBeforeTheLoad)
     EXPECT_EQ(hooks.boxes[0].caption, "ファイルの復旧");
 }
 
-TEST_F(StageLoadTest, AFileThatCannotBeLoadedIsReported)
+// One message for a file that cannot be loaded, with the file and the reason: the loader's, or
+// the repair's for a damaged file it cannot repair; the reader (on the loading thread) shows none.
+TEST_F(StageLoadTest, AFileThatCannotBeLoadedIsReportedOnce)
 {
     struct CASE {
         const char* lpWhat;
         std::string bytes;
+        std::string box;
     };
     SaveStage(kStageFile, "A");
-    std::string zeroWidth = ReadFileBytes(kStageFile);
+    const std::string sound = ReadFileBytes(kStageFile);
+    std::string zeroWidth = sound;
     PutI32(zeroWidth, 8, 0);
-    std::string zeroRate = ReadFileBytes(kStageFile);
+    std::string zeroRate = sound;
     PutI32(zeroRate, 8 + 12 * 4, 0);
-    for (const CASE& c : {CASE{"width 0", zeroWidth}, CASE{"frame rate 0", zeroRate}, CASE{"missing", ""}}) {
+    std::string newer = sound;
+    PutI32(newer, 0, DATA_VERSION_CURRENT + 1);
+    const std::string failed = "ステージファイル .\\data\\stg4\\A.stg4_420 の読み込みに失敗しました！\n";
+    const CASE cases[] = {
+        {"width 0", zeroWidth, failed + "ステージの大きさが不正です"},
+        {"frame rate 0", zeroRate, failed + "フレームレートが不正です"},
+        {"a newer data version", newer, failed + "新しいバージョンのプログラムで保存されたファイルです"},
+        {"missing", "", failed + "ファイルを開けません"},
+        {"a head of a newer version and no end marker", "not a stage",
+         "ステージファイル .\\data\\stg4\\A.stg4_420 は破損しています。\nバックアップファイルがないため、復旧できません。"},
+    };
+    for (const CASE& c : cases) {
         if (c.bytes.empty())
             std::filesystem::remove(std::filesystem::path("data/stg4/A.stg4_420"));
         else
@@ -94,7 +110,7 @@ TEST_F(StageLoadTest, AFileThatCannotBeLoadedIsReported)
         hooks.boxes.clear();
         EXPECT_EQ(editor_shell::LoadStage(kStagePath), 0) << c.lpWhat;
         ASSERT_EQ(hooks.boxes.size(), 1u) << c.lpWhat;
-        EXPECT_EQ(hooks.boxes[0].text, "ステージファイル .\\data\\stg4\\A.stg4_420 の読み込みに失敗しました！");
+        EXPECT_EQ(hooks.boxes[0].text, c.box) << c.lpWhat;
         EXPECT_EQ(hooks.boxes[0].caption, "エラー");
         EXPECT_EQ(g_EdStage.m_strName, "open") << c.lpWhat;
         EXPECT_EQ(g_EdStage.m_bLoaded, 0);

@@ -86,6 +86,28 @@ TEST_F(StageRecoverTest, WithoutABackupNothingIsDeleted)
     EXPECT_FALSE(FileExists(kStageFile));
 }
 
+// A damaged file that cannot be replaced (read-only: Windows refuses, and so does every platform)
+// is left as it is with its copy, and the user gets one message that names it.
+TEST_F(StageRecoverTest, ADamagedFileThatCannotBeReplacedIsLeftWithOneMessage)
+{
+    const std::string damaged = StageBytes(420, false, "damaged");
+    const std::string backup = StageBytes(420, true, "backup");
+    WriteFileBytes(kStageFile, damaged);
+    WriteFileBytes(kBackup, backup);
+    std::filesystem::permissions("data/stg4/A.stg4_420", std::filesystem::perms::owner_write |
+                                                             std::filesystem::perms::group_write |
+                                                             std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(RecoverStageFile(kStagePath), 0);
+    EXPECT_EQ(ReadFileBytes(kStageFile), damaged);
+    EXPECT_EQ(ReadFileBytes(kBackup), backup);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "ステージファイル .\\data\\stg4\\A.stg4_420 は破損しています。\n破損ファイルの削除に失敗しました！");
+    EXPECT_EQ(Boxes()[0].caption, "エラー");
+    std::filesystem::permissions("data/stg4/A.stg4_420", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
 TEST_F(StageRecoverTest, OnlyALiteralDotBackslashIsStripped)
 {
     // Without the ".\" in front the path is the file itself (not the path less two characters).

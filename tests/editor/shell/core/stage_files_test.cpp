@@ -6,6 +6,7 @@
 #include "editor/shell/stage_undo.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/record/data_file.h"
+#include "model/record/version.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
 #include "tests/model/stage/stage_fixture.h"
 #include "tests/support/test_support.h"
@@ -110,30 +111,58 @@ TEST_F(StageFilesTest, OpenAsksAboutTheModifiedStageFirst)
     }
 }
 
-// A file that does not load: the loader's message, and the stage that was open stays with its
-// path and flags; undo works again (its history went to the load).
-TEST_F(StageFilesTest, AFileThatDoesNotLoadKeepsTheOpenStage)
+// A file that does not load: one message, which names the file and the reason, and the stage
+// that was open stays with its path and flags; undo works again (its history went to the load).
+TEST_F(StageFilesTest, AFileThatDoesNotLoadKeepsTheOpenStageWithOneMessage)
 {
-    WriteFileBytes("data\\stg4\\bad.stg4_420", "not a stage");
-    g_StageEditState.m_bStageModified = 0;
-    g_StageEditState.m_bPaletteModified = 1;
-    g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 4)] = Entry<cEdBlock>(9, "placed");
-    cFileChoiceRecorder files;
-    files.answers = {"data\\stg4\\bad.stg4_420"};
-    cHookRecorder hooks;
-    EXPECT_EQ(OpenStage(nullptr), 0);
-    // The repair's and the reader's own messages come first; the loader's closes them.
-    ASSERT_FALSE(hooks.boxes.empty());
-    EXPECT_EQ(hooks.boxes.back().text, "ステージファイル data\\stg4\\bad.stg4_420 の読み込みに失敗しました！");
-    EXPECT_TRUE(hooks.closes.empty());
-    EXPECT_EQ(g_EdStage.m_strName, "open");
-    EXPECT_EQ(g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 4)].m_strName, "placed");
-    EXPECT_EQ(g_StageEditState.m_strStagePath, kOpen);
-    EXPECT_EQ(g_StageEditState.m_bStageOpen, 1);
-    EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
-    EXPECT_EQ(g_StageEditState.m_bPaletteModified, 1);
-    EXPECT_EQ(g_StageEditState.m_nUndoSteps, 0);
-    EXPECT_EQ(g_StageEditState.m_vUndoBlock.size(), 3u);
+    const std::string sound = ReadFileBytes(kOpen);
+    std::string newer = sound;
+    PutI32(newer, 0, DATA_VERSION_CURRENT + 1);
+    std::string zeroWidth = sound;
+    PutI32(zeroWidth, 8, 0);
+    const std::string failed = "ステージファイル data\\stg4\\bad.stg4_420 の読み込みに失敗しました！\n";
+    const std::string damaged = "ステージファイル data\\stg4\\bad.stg4_420 は破損しています。\n"
+                                "バックアップファイルがないため、復旧できません。";
+    struct CASE {
+        const char* lpWhat;
+        std::string bytes;  // none: the file is missing
+        std::string box;
+    };
+    const CASE cases[] = {
+        // The repair's message says it all; neither the reader (a head of a newer version) nor the
+        // loader adds one.
+        {"not a stage", "not a stage", damaged},
+        {"cut short", sound.substr(0, sound.size() / 2), damaged},
+        {"a newer data version", newer, failed + "新しいバージョンのプログラムで保存されたファイルです"},
+        {"width 0", zeroWidth, failed + "ステージの大きさが不正です"},
+        {"missing", "", failed + "ファイルを開けません"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        TearDown();
+        SetUp();
+        if (!c.bytes.empty()) WriteFileBytes("data\\stg4\\bad.stg4_420", c.bytes);
+        g_StageEditState.m_bStageModified = 0;
+        g_StageEditState.m_bPaletteModified = 1;
+        g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 4)] = Entry<cEdBlock>(9, "placed");
+        cFileChoiceRecorder files;
+        files.answers = {"data\\stg4\\bad.stg4_420"};
+        cHookRecorder hooks;
+        EXPECT_EQ(OpenStage(nullptr), 0);
+        ASSERT_EQ(hooks.boxes.size(), 1u);
+        EXPECT_EQ(hooks.boxes[0].text, c.box);
+        EXPECT_EQ(hooks.boxes[0].caption, "エラー");
+        EXPECT_TRUE(hooks.closes.empty());
+        EXPECT_EQ(ReadFileBytes("data\\stg4\\bad.stg4_420"), c.bytes) << "the file is left as it is";
+        EXPECT_EQ(g_EdStage.m_strName, "open");
+        EXPECT_EQ(g_EdStage.m_vBlock[g_EdStage.CellIndex(4, 4)].m_strName, "placed");
+        EXPECT_EQ(g_StageEditState.m_strStagePath, kOpen);
+        EXPECT_EQ(g_StageEditState.m_bStageOpen, 1);
+        EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
+        EXPECT_EQ(g_StageEditState.m_bPaletteModified, 1);
+        EXPECT_EQ(g_StageEditState.m_nUndoSteps, 0);
+        EXPECT_EQ(g_StageEditState.m_vUndoBlock.size(), 3u);
+    }
 }
 
 // The chosen path is kept relative to the project folder, and the busy notice stands while the

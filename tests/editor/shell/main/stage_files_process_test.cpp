@@ -97,7 +97,8 @@ TEST_F(StageFilesProcess, OpenByTypingAndAFileThatDoesNotLoad)
     Paint(hEditor);
     EXPECT_TRUE(WaitUntil([&] { return UndoEnabled(hEditor); })) << "undo is armed for the opened stage";
 
-    // A file that does not load: the messages, ending with the loader's; the opened stage stays.
+    // A file that does not load (not a stage: damaged, and its head reads as a newer version): one
+    // message, naming the file and the reason; the opened stage stays.
     CtrlKeyTo(hEditor, 'O');
     box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
     EXPECT_EQ(box.text, "ステージが変更された可能性があります。\n保存しますか？");
@@ -105,19 +106,15 @@ TEST_F(StageFilesProcess, OpenByTypingAndAFileThatDoesNotLoad)
     hDlg = WaitForFileDialog(e.Pid(), kOpenTitle);
     ASSERT_NE(hDlg, nullptr);
     EXPECT_TRUE(TypeIntoFileDialog(hDlg, "bad.stg4_420"));
-    // Each box waited for in full until the loader's has come; then no more come.
-    const std::string loadFailed = "ステージファイル .\\data\\stg4\\bad.stg4_420 の読み込みに失敗しました！";
-    std::string last;
-    for (int i = 0; i < 5 && last != loadFailed; i++) {
-        box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
-        if (!box.hWnd) break;
-        last = box.text;
-        AnswerMessageBox(box.hWnd, IDOK);
-    }
-    EXPECT_EQ(last, loadFailed);
-    box = WaitForMessageBox(e.Pid(), 2000, e.pi.hProcess);
-    EXPECT_EQ(box.hWnd, nullptr) << "a box after the loader's: " << box.text;
+    box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+    EXPECT_EQ(box.text, "ステージファイル .\\data\\stg4\\bad.stg4_420 は破損しています。\n"
+                        "バックアップファイルがないため、復旧できません。");
+    EXPECT_EQ(box.caption, "エラー");
     if (box.hWnd) AnswerMessageBox(box.hWnd, IDOK);
+    box = WaitForMessageBox(e.Pid(), 3000, e.pi.hProcess);
+    EXPECT_EQ(box.hWnd, nullptr) << "a second box: " << box.text;
+    if (box.hWnd) AnswerMessageBox(box.hWnd, IDOK);
+    EXPECT_TRUE(File("data\\stg4\\bad.stg4_420") == "not a stage");
     PumpFor(500);
     EXPECT_TRUE(IsRunning(e.pi.hProcess));
     EXPECT_EQ(WindowText(hEditor), otherTitle);
