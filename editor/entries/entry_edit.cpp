@@ -103,7 +103,7 @@ int cEntryEdit<T>::Apply(const std::function<void(int32_t nFlags)>& pushUndo)
         AssignEntries(KIND::CommonPalette(), m_vPalette);
         cStagePaletteScope scope(m_stage.PaletteLists());
         KIND::ReinheritAll(m_stage);
-        m_state.m_bPaletteModified = 1;
+        m_state.MarkCommonPaletteChanged();
         break;
     }
     case CHARA_EDIT_DEFAULT: *m_lpEdited = m_Working; break;

@@ -130,7 +130,8 @@ public:
     // characters 2, items 4) first, copies into the placed cell and marks the stage modified; 1
     // stores into the palette copy, assigns the copy to the stage palette, re-inherits the placed
     // entries of source 2 and marks the stage modified; 2 likewise into the common palette, then
-    // the open stage's full re-inheritance of the kind, and marks the palette modified; 3 copies
+    // the open stage's full re-inheritance of the kind, and marks the palette and the open stage
+    // modified (MarkCommonPaletteChanged); 3 copies
     // into the project options' default entry. 0 when nothing is open.
     int Apply(const std::function<void(int32_t nFlags)>& pushUndo);
 

@@ -147,7 +147,7 @@ int cPaletteOps::PasteAt(int32_t nIndex)
         using T = std::remove_pointer_t<decltype(tag)>;
         return PasteEntry<T>(nIndex);
     });
-    if (nDone) (m_nSource == PALETTE_SOURCE_COMMON ? m_state.m_bPaletteModified : m_state.m_bStageModified) = 1;
+    if (nDone) MarkListChanged();
     return nDone;
 }
 
@@ -164,7 +164,7 @@ void cPaletteOps::InsertNewAt(int32_t nIndex)
     });
     if (m_state.m_bClipValid && m_state.m_nClipSource == m_nSource && m_state.m_nClipIndex >= nAt)
         m_state.m_nClipIndex++;
-    (m_nSource == PALETTE_SOURCE_COMMON ? m_state.m_bPaletteModified : m_state.m_bStageModified) = 1;
+    MarkListChanged();
 }
 
 int cPaletteOps::InsertCopiedAt(int32_t nIndex, cPaletteOpsHost& host)
@@ -200,7 +200,7 @@ void cPaletteOps::DeleteAt(int32_t nIndex)
         cVector<T>& list = ListOf<T>(m_stage, m_nSource);
         list.Erase(static_cast<uint32_t>(nIndex));
     });
-    (m_nSource == PALETTE_SOURCE_COMMON ? m_state.m_bPaletteModified : m_state.m_bStageModified) = 1;
+    MarkListChanged();
     if (m_state.m_bClipValid && m_state.m_nClipSource == m_nSource) {
         if (m_state.m_nClipIndex == nIndex)
             m_state.ClearClipboard();
@@ -238,6 +238,14 @@ int cPaletteOps::PrepareEntryEdit(int32_t nIndex)
         KindTraits<T>::EditIndex(m_state) = nIndex;
     });
     return 1;
+}
+
+void cPaletteOps::MarkListChanged()
+{
+    if (m_nSource == PALETTE_SOURCE_COMMON)
+        m_state.MarkCommonPaletteChanged();
+    else
+        m_state.m_bStageModified = 1;
 }
 
 void cPaletteOps::Reinherit(bool bFull)
@@ -339,7 +347,7 @@ int cPaletteOps::ChangeCount(int32_t nValue, cPaletteOpsHost& host)
         });
     }
     Reinherit(false);
-    (m_nSource == PALETTE_SOURCE_COMMON ? m_state.m_bPaletteModified : m_state.m_bStageModified) = 1;
+    MarkListChanged();
     m_state.ClearClipboard();
     CheckAll();
     host.RelayoutPalette(m_nSource, m_nKind);
@@ -361,7 +369,7 @@ void cPaletteOps::FinishDataMove(cPaletteOpsHost& host)
     ForgetRange(m_state);
     m_state.ClearClipboard();
     Reinherit(false);
-    (m_nSource == PALETTE_SOURCE_COMMON ? m_state.m_bPaletteModified : m_state.m_bStageModified) = 1;
+    MarkListChanged();
     CheckAll();
     host.RelayoutPalette(m_nSource, m_nKind);
     host.RedrawStage();

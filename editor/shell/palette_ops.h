@@ -48,8 +48,7 @@ public:
     int32_t EntryCount() const;
 
     // ---- single entries (index: an entry of this window's list) ----
-    // Each change of the list sets its modified flag (m_bPaletteModified for the common palette,
-    // m_bStageModified for the stage palette).
+    // Each change of the list sets its modified flag (MarkListChanged).
     // The clipboard of the kind becomes a new copy of the entry (the previous copy released).
     // 0 for an index outside the list.
     int CopyToClipboard(int32_t nIndex);
@@ -108,6 +107,9 @@ private:
     decltype(auto) ForKind(Fn&& fn) const;
     template <class T>
     int PasteEntry(int32_t nIndex);
+    // The list changed: a stage palette marks the stage modified; the common palette marks
+    // itself and the open stage, whose entries are re-inherited from it and checked against it.
+    void MarkListChanged();
     // Re-inheritance after this list changed: full for the common palette, otherwise the placed
     // cells of source 2 only (bFull forces the full one).
     void Reinherit(bool bFull);

@@ -56,3 +56,9 @@ void cStageEditState::Reset()
 
     m_strStagePath.clear();
 }
+
+void cStageEditState::MarkCommonPaletteChanged()
+{
+    m_bPaletteModified = 1;
+    if (m_bStageOpen) m_bStageModified = 1;
+}

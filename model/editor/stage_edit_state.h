@@ -82,6 +82,10 @@ public:
     void SetRightClickMode(int32_t nMode);
     // Empties the palette entry clipboard.
     void ClearClipboard();
+    // After a change of the common palette, which re-inherits the open stage's palette entries
+    // and placed cells from it and checks them against it: the common palette and the open stage
+    // are both modified (the stage's file no longer holds what the stage shows).
+    void MarkCommonPaletteChanged();
 
     int32_t m_nCursorX = 0;         // the cursor cell
     int32_t m_nCursorY = 0;

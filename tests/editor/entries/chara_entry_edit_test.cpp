@@ -224,17 +224,26 @@ TEST_F(CharaEntryEditTest, ApplyStagePaletteWritesEverySteppedEntryAndReinherits
     EXPECT_EQ(m_stage.m_vPalChara[2].m_strName, "again");
 }
 
-TEST_F(CharaEntryEditTest, ApplyCommonPaletteReinheritsTheStageAndMarksThePalette)
+// The stage's entries that inherit from the common palette change with it, so an open stage is
+// modified too: its file would keep the old inherited values.
+TEST_F(CharaEntryEditTest, ApplyCommonPaletteReinheritsTheStageAndMarksThePaletteAndTheOpenStage)
 {
-    m_stage.m_vPalChara[4] = Inheriting(INHERIT_COMMON, 3);
-    ASSERT_EQ(Open(CHARA_EDIT_COMMON, 3), 1);
-    m_edit.Working().m_strName = "new common 3";
-    ASSERT_EQ(m_edit.Apply(m_pushUndo), 1);
-    EXPECT_EQ(g_EdCommonPalette.m_vChara[3].m_strName, "new common 3");
-    EXPECT_EQ(m_stage.m_vPalChara[4].m_strName, "new common 3");
-    EXPECT_EQ(m_stage.m_vChara[6].m_strName, "new common 3");
-    EXPECT_EQ(m_state.m_bPaletteModified, 1);
-    EXPECT_EQ(m_state.m_bStageModified, 0);
+    for (int32_t bStageOpen : {1, 0}) {
+        SCOPED_TRACE(bStageOpen);
+        m_state.m_bStageOpen = bStageOpen;
+        m_state.m_bStageModified = 0;
+        m_state.m_bPaletteModified = 0;
+        const std::string name = "new common 3, open " + std::to_string(bStageOpen);
+        m_stage.m_vPalChara[4] = Inheriting(INHERIT_COMMON, 3);
+        ASSERT_EQ(Open(CHARA_EDIT_COMMON, 3), 1);
+        m_edit.Working().m_strName = name;
+        ASSERT_EQ(m_edit.Apply(m_pushUndo), 1);
+        EXPECT_EQ(g_EdCommonPalette.m_vChara[3].m_strName, name);
+        EXPECT_EQ(m_stage.m_vPalChara[4].m_strName, name);
+        EXPECT_EQ(m_stage.m_vChara[6].m_strName, name);
+        EXPECT_EQ(m_state.m_bPaletteModified, 1);
+        EXPECT_EQ(m_state.m_bStageModified, bStageOpen) << "no stage is open to be saved";
+    }
 }
 
 TEST_F(CharaEntryEditTest, ApplyDefaultWritesTheProjectOptionsOnly)

@@ -13,6 +13,7 @@
 #include "tests/support/test_support.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -404,7 +405,6 @@ TEST_F(PaletteOpsTest, DataMoveReinheritsByNumberAndForgetsClipboardAndRange)
     EXPECT_NE(m_state.m_nPenMode, PEN_MODE_RANGE);
     EXPECT_EQ(m_state.m_nBrushWidth, 1);
     EXPECT_EQ(m_state.m_bPaletteModified, 1);
-    EXPECT_EQ(m_state.m_bStageModified, 0);
     EXPECT_EQ(m_host.vRelayout.back(), std::make_pair(int32_t(PALETTE_SOURCE_COMMON), int32_t(PALETTE_BLOCK)));
     EXPECT_EQ(m_host.nStageRedraws, 1);
     // the popup's paste is grey now
@@ -413,6 +413,68 @@ TEST_F(PaletteOpsTest, DataMoveReinheritsByNumberAndForgetsClipboardAndRange)
     for (const PALETTEPOPUPITEM& item : items) {
         if (item.nId == IDM_PALETTE_PASTE) {
             EXPECT_FALSE(item.bEnabled);
+        }
+    }
+}
+
+// Every change of the common palette re-inherits the open stage's entries from it and checks them,
+// so the stage is modified with it: its file would keep the old inherited values until it was
+// saved for another reason (and a test play or a closed Editor would lose them). A change of the
+// stage palette marks the stage alone; what changes no list marks nothing.
+TEST_F(PaletteOpsTest, AChangeOfTheCommonPaletteMarksTheOpenStageModified)
+{
+    struct CASE {
+        const char* lpName;
+        int32_t nSource;
+        std::function<int(cPaletteOps&, cOpsRecorder&)> fnRun;  // 1 when the operation ran
+        const char* lpCell;  // the name of the placed heir of common entry 3 afterwards
+        int32_t bWantPalette;
+        int32_t bWantStage, bWantStageClosed;  // with the stage open, and with none open
+    };
+    auto Command = [this](int32_t nSource, int32_t nIndex, int32_t nId) {
+        return [=](cPaletteOps&, cOpsRecorder&) { return Popup(nSource, nIndex, nId); };
+    };
+    auto Count = [](cPaletteOps& ops, cOpsRecorder& host) { return ops.ChangeCount(4, host); };
+    auto Move = [](cPaletteOps& ops, cOpsRecorder& host) {
+        cEdBlockList& list = g_EdCommonPalette.m_vBlock;
+        std::rotate(list.begin() + 1, list.begin() + 3, list.begin() + 4);  // 3 moved before 1
+        ops.FinishDataMove(host);
+        return 1;
+    };
+    const int32_t COMMON = PALETTE_SOURCE_COMMON, STAGE = PALETTE_SOURCE_STAGE;
+    // Run after a copy of common entry 5.
+    const CASE cases[] = {
+        {"paste", COMMON, Command(COMMON, 3, IDM_PALETTE_PASTE), "c5", 1, 1, 0},
+        {"insert the copy", COMMON, Command(COMMON, 2, IDM_PALETTE_INSERT_COPIED), "c2", 1, 1, 0},
+        {"append the copy", COMMON, Command(COMMON, 2, IDM_PALETTE_APPEND_COPIED), "c3", 1, 1, 0},
+        {"insert new", COMMON, Command(COMMON, 2, IDM_PALETTE_INSERT_NEW), "c2", 1, 1, 0},
+        {"append new", COMMON, Command(COMMON, 2, IDM_PALETTE_APPEND_NEW), "c3", 1, 1, 0},
+        {"delete", COMMON, Command(COMMON, 2, IDM_PALETTE_DELETE), "c4", 1, 1, 0},
+        {"count", COMMON, Count, "c3", 1, 1, 0},
+        {"data move", COMMON, Move, "c2", 1, 1, 0},
+        {"copy", COMMON, Command(COMMON, 2, IDM_PALETTE_COPY), "c3", 0, 0, 0},
+        {"stage count", STAGE, Count, "c3", 0, 1, 1},
+        {"stage delete", STAGE, Command(STAGE, 2, IDM_PALETTE_DELETE), "c3", 0, 1, 1},
+    };
+    for (int32_t bStageOpen : {1, 0}) {
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.lpName << (bStageOpen ? ", stage open" : ", no stage open"));
+            SetUp();
+            m_state.m_bStageOpen = bStageOpen;
+            cEdBlock& cell = g_EdStage.m_vBlock[g_EdStage.CellIndex(2, 3)];
+            cell.m_nGraphic = 4;
+            cell.m_nInheritSrc = INHERIT_COMMON;
+            cell.m_nParent = 3;
+            cell.m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
+            cell.m_bbInherit[0] = 1;  // the name
+            cell.Inherit();
+            ASSERT_EQ(Popup(COMMON, 5, IDM_PALETTE_COPY), 1);
+            ASSERT_EQ(m_state.m_bPaletteModified + m_state.m_bStageModified, 0);
+            cPaletteOps ops = Ops(c.nSource);
+            ASSERT_EQ(c.fnRun(ops, m_host), 1);
+            EXPECT_EQ(cell.m_strName, c.lpCell);
+            EXPECT_EQ(m_state.m_bPaletteModified, c.bWantPalette);
+            EXPECT_EQ(m_state.m_bStageModified, bStageOpen ? c.bWantStage : c.bWantStageClosed);
         }
     }
 }

@@ -1,8 +1,10 @@
 // The data move of the common block palette and the stage options in the real Editor, driven
-// across the process boundary on a fixture project with ten numbered common blocks and a placed
-// block that inherits its name from common block 3: the palette file read back after OK and
-// Ctrl+S with the heir showing the entry its number names now, and the undo count saved with the
-// stage and shown again after a restart.
+// across the process boundary on a fixture project with ten numbered common blocks, a placed
+// block that inherits its name from common block 3 and a stage palette block that inherits its
+// name from common block 4: the palette file read back after OK and Ctrl+S with the heir showing
+// the entry its number names now, the move followed by closing the Editor asking to save the
+// stage it re-inherited, and the undo count saved with the stage and shown again after a
+// restart.
 #include "editor/shell/palette_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "model/palette/inherit.h"
@@ -38,6 +40,11 @@ protected:
         placed.m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
         placed.m_bbInherit[0] = 1;
         placed.m_strName = "b3";
+        cEdBlock staged = placed;
+        staged.m_nParent = 4;
+        staged.m_strName = "b4";
+        m_nStaged = m_stage.m_vPalBlock.Count();
+        m_stage.m_vPalBlock.push_back(staged);
         ASSERT_EQ(m_project.SaveStage(m_stage, "fixture"), m_stagePath);
         ASSERT_TRUE(m_project.ShowPaletteWindows());
     }
@@ -51,6 +58,34 @@ protected:
             names += (names.empty() ? "" : " ") + palette.m_vBlock[i].m_strName;
         return names;
     }
+
+    // The names the stage file holds for the placed heir and the stage palette heir, as written:
+    // read with a common palette that holds no parent, so that nothing is inherited anew.
+    std::string SavedHeirNames()
+    {
+        cEdBlockList common(1);
+        common.swap(g_EdCommonPalette.m_vBlock);
+        cEdStage saved;
+        const bool bLoaded = m_project.LoadStage(m_stagePath, saved);
+        common.swap(g_EdCommonPalette.m_vBlock);
+        if (!bLoaded || saved.m_vPalBlock.Count() <= m_nStaged) return "<unreadable>";
+        return saved.m_vBlock[saved.CellIndex(6, 11)].m_strName + " " + saved.m_vPalBlock[m_nStaged].m_strName;
+    }
+
+    // The data move dialog of the common block window run: entries 3 and 4 moved before entry 1.
+    void MoveThreeAndFourToOne(cEditorDriver& editor, HWND hPalette)
+    {
+        ASSERT_TRUE(PostCommand(hPalette, IDM_PALETTE_MOVE));
+        HWND hDlg = editor.WaitForWindow(kDataMoveCaption);
+        ASSERT_NE(hDlg, nullptr);
+        ASSERT_TRUE(SetControlText(GetDlgItem(hDlg, 1038), "3"));
+        ASSERT_TRUE(SetControlText(GetDlgItem(hDlg, 1004), "4"));
+        ASSERT_TRUE(SetControlText(GetDlgItem(hDlg, 1005), "1"));
+        ASSERT_TRUE(PostClick(GetDlgItem(hDlg, 1000)));
+        ASSERT_TRUE(WaitGone(hDlg));
+    }
+
+    int32_t m_nStaged = 0;  // the stage palette heir's index
 };
 
 TEST_F(PaletteOptionsProcess, AMoveRenumbersTheEntriesAndTheHeirFollowsTheNewNumber)
@@ -85,6 +120,35 @@ TEST_F(PaletteOptionsProcess, AMoveRenumbersTheEntriesAndTheHeirFollowsTheNewNum
     EXPECT_EQ(ControlText(FindControl(hBlock, 1002)), "b1");
     ASSERT_TRUE(PostClick(FindControl(hBlock, IDCANCEL)));
     ASSERT_TRUE(WaitGone(hBlock));
+}
+
+// The move re-inherits the stage's heirs, so the stage is modified with the palette: closing asks
+// for both, and the stage file then holds what the heirs inherit now.
+TEST_F(PaletteOptionsProcess, AMoveThenClosingAsksToSaveTheStageItReinherited)
+{
+    ASSERT_EQ(SavedHeirNames(), "b3 b4");
+    cEditorDriver editor(m_project.Path());
+    HWND hStageEditor = StartEditor(editor);
+    ASSERT_NE(hStageEditor, nullptr);
+    HWND hPalette = editor.WaitForWindow(kCommonBlocks);
+    ASSERT_NE(hPalette, nullptr);
+    MoveThreeAndFourToOne(editor, hPalette);
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(PostMessageA(hStageEditor, WM_CLOSE, 0, 0));
+    const char* const kAsked[] = {"ステージが変更された可能性があります。\n保存しますか？",
+                                  "コモンパレットが変更された可能性があります。\n保存しますか？"};
+    for (const char* lpAsked : kAsked) {
+        const MSGBOXSEEN box = editor.WaitForBox();
+        ASSERT_NE(box.hWnd, nullptr) << "no question: " << lpAsked;
+        EXPECT_EQ(box.text, lpAsked);
+        EXPECT_EQ(box.caption, "保存確認");
+        ASSERT_TRUE(cEditorDriver::AnswerBox(box.hWnd, IDYES));
+        if (box.text != lpAsked) break;
+    }
+    EXPECT_EQ(editor.WaitExit(), 0);
+    EXPECT_EQ(CommonBlockNames(), "b3 b4 b1 b2 b5 b6 b7 b8 b9");
+    EXPECT_EQ(SavedHeirNames(), "b1 b2") << "the heirs of common blocks 3 and 4 as they inherit now";
 }
 
 TEST_F(PaletteOptionsProcess, TheUndoCountIsSavedWithTheStageAndShownAfterARestart)
