@@ -544,7 +544,7 @@ TEST_F(PaletteDataMoveTest, MoveFromTheWindowMenuLeavesReferencesNamingTheNewNum
     EXPECT_EQ(cell.m_nParent, 3);
     EXPECT_EQ(cell.m_strName, "c1");
     EXPECT_EQ(m_state.m_bPaletteModified, 1);
-    EXPECT_EQ(m_state.m_bStageModified, 0);
+    EXPECT_EQ(m_state.m_bStageModified, 1) << "the placed cell inherits another name: the stage changed too";
     EXPECT_FALSE(m_state.m_bClipValid);
     EXPECT_NE(IsWindowEnabled(Hwnd(1)), FALSE);
     // the entry copied before the move cannot be pasted or inserted any more
@@ -553,12 +553,15 @@ TEST_F(PaletteDataMoveTest, MoveFromTheWindowMenuLeavesReferencesNamingTheNewNum
     EXPECT_TRUE(run.grey[IDM_PALETTE_INSERT_COPIED]);
 
     // a deletion in the stage window: its list, its flag; the range past the end is cut there
+    m_state.m_bPaletteModified = 0;
+    m_state.m_bStageModified = 0;
     seen = Move(1, Answer(DATAMOVE_DELETE, "8", "9", "1", IDC_DATA_MOVE_OK));
     EXPECT_FALSE(seen.bTimedOut);
     EXPECT_EQ(seen.dest, "1");
     EXPECT_EQ(EntryNames(g_EdStage.m_vPalBlock), "s0 s1 s2 s3 s4 s5 s6 s7");
     EXPECT_EQ(EntryNames(g_EdCommonPalette.m_vBlock), "c0 c3 c4 c1 c2 c5 c6 c7");
     EXPECT_EQ(m_state.m_bStageModified, 1);
+    EXPECT_EQ(m_state.m_bPaletteModified, 0);
 }
 
 // Neither "ｷｬﾝｾﾙ" nor the close box changes the list, the clipboard or the modified flags.
