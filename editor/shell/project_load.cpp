@@ -46,7 +46,12 @@ int LoadProjectRecords(PROJECTLOADREPORT* lpReport)
     report.nGValInfo = LoadGValInfo();
     if (!g_EdDatabase.LoadAll()) g_EdDatabase.SetDefault();
     report.nSystem = LoadRecordWithFallback(g_EdSystem, SYSTEM_DATA_PATH, BuiltInSystem);
-    report.nPalette = LoadRecordWithFallback(g_EdCommonPalette, COMMON_PALETTE_PATH, BuiltInPalette);
+    {
+        // No stage is open yet (the stage record holds its defaults, no stage's palette): what the
+        // common palette's entries name in a stage palette is kept for the stages that use them.
+        cStagePaletteScope noStage{PALETTELISTS()};
+        report.nPalette = LoadRecordWithFallback(g_EdCommonPalette, COMMON_PALETTE_PATH, BuiltInPalette);
+    }
     report.nPrjOption = LoadRecordWithFallback(g_EdPrjOption, PRJ_OPTION_PATH, ConstructedPrjOption);
     report.nWorldMap = LoadRecordWithFallback(g_EdWorldMap, WORLDMAP_DATA_PATH, ConstructedWorldMap);
     report.bDefaultStageCopied = CopyFactoryDefaultStage();

@@ -37,7 +37,15 @@ PALETTECOUNTS CountsOf(const PALETTELISTS& lists)
 
 PALETTECOUNTS CommonPaletteCounts() { return CountsOf(CommonPaletteLists()); }
 
-PALETTECOUNTS StagePaletteCounts() { return CountsOf(s_StagePalette); }
+PALETTECOUNTS StagePaletteCounts()
+{
+    const PALETTELISTS& lists = s_StagePalette;
+    if (lists.lpBlocks || lists.lpCharas || lists.lpItems) return CountsOf(lists);
+    // None named: no index from 0 up is out of range (a negative one still is).
+    PALETTECOUNTS any;
+    any.nBlocks = any.nCharas = any.nItems = INT32_MAX;
+    return any;
+}
 
 const cVector<cEdBlock>* SourceList(int32_t nSrc, const cEdBlock*)
 {

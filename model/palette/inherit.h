@@ -55,7 +55,10 @@ private:
 };
 
 // The entry counts of a palette's lists, and of the common and the current stage palette (the
-// arguments of the CheckPaletteRefs operations).
+// arguments of the CheckPaletteRefs operations). With no stage palette named (every list null),
+// a reference into the stage palette cannot be judged: StagePaletteCounts then takes every index
+// from 0 up as in range, so that a check keeps what the palette of the stage that uses the entry
+// may make valid (the common palette's entries serve every stage).
 PALETTECOUNTS CountsOf(const PALETTELISTS& lists);
 PALETTECOUNTS CommonPaletteCounts();
 PALETTECOUNTS StagePaletteCounts();

@@ -165,6 +165,62 @@ TEST_F(CommonPaletteTest, ValidationRepairsEntriesAndReferences)
     EXPECT_EQ(palette.m_vChara[1].m_nAnimeSet, 1);
 }
 
+// A common palette entry may name an entry of a stage palette (the item a block gives, the entry a
+// command summons): the entry of that number in the palette of whichever stage uses it. With no
+// stage palette named (the model on its own, the Game at start, the Editor's project load) such a
+// number cannot be judged, so a save and a load keep it; only a negative one names nothing
+// anywhere. With a stage palette named, the check keeps what that palette makes valid.
+TEST_F(CommonPaletteTest, StagePaletteReferencesOutliveASaveWithoutAStagePaletteNamed)
+{
+    cEdPalette stage5, stage3;
+    FillPalette(stage5, 5);
+    FillPalette(stage3, 3);
+    struct CASE {
+        const char* lpName;
+        const cEdPalette* lpStage;  // the stage palette named, or none
+        int16_t nEntry;             // the stage entry the block gives and the command summons
+        int8_t nWantItemSrc;
+        int16_t nWantItem, nWantSummon;
+    } const cases[] = {
+        {"none named", nullptr, 4, 2, 4, 4},
+        {"none named, far", nullptr, 900, 2, 900, 900},
+        {"none named, negative", nullptr, -1, 0, 0, 1},
+        {"five entries named", &stage5, 4, 2, 4, 4},
+        {"three entries named", &stage3, 4, 0, 0, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        SetStagePaletteLists(c.lpStage ? c.lpStage->Lists() : PALETTELISTS());
+        cEdPalette palette;
+        FillPalette(palette, 3);
+        palette.m_vBlock[1].m_nItemSrc = INHERIT_STAGE;
+        palette.m_vBlock[1].m_nItem = c.nEntry;
+        palette.m_vChara[1].m_FlowList.resize(1);
+        cEdCommand summon;
+        summon.m_nKind = CMD_SUMMON_CHARA;
+        summon.NewShot();
+        summon.m_spShot->m_nSummonPalette = SUMMON_STAGE;
+        summon.m_spShot->m_nSummonEntry = c.nEntry;
+        palette.m_vChara[1].m_FlowList[0].m_CmdList.assign(1, summon);
+
+        cMemorySink sink;
+        ASSERT_EQ(palette.SaveTo(sink), 1);
+        cEdPalette loaded;
+        ASSERT_EQ(LoadBytes(loaded, sink.Bytes()), 1);
+        for (const cEdPalette* lpPalette : {&palette, &loaded}) {
+            SCOPED_TRACE(lpPalette == &palette ? "saved" : "read back");
+            EXPECT_EQ(lpPalette->m_vBlock[1].m_nItemSrc, c.nWantItemSrc);
+            EXPECT_EQ(lpPalette->m_vBlock[1].m_nItem, c.nWantItem);
+            ASSERT_EQ(lpPalette->m_vChara[1].m_FlowList.Count(), 1);
+            ASSERT_EQ(lpPalette->m_vChara[1].m_FlowList[0].m_CmdList.Count(), 1);
+            const cEdCommand& cmd = lpPalette->m_vChara[1].m_FlowList[0].m_CmdList[0];
+            ASSERT_TRUE(cmd.m_spShot);
+            EXPECT_EQ(cmd.m_spShot->m_nSummonPalette, SUMMON_STAGE);
+            EXPECT_EQ(cmd.m_spShot->m_nSummonEntry, c.nWantSummon);
+        }
+    }
+}
+
 TEST_F(CommonPaletteTest, FileByPathAndTheLoadOfADamagedFile)
 {
     const std::filesystem::path saved = std::filesystem::current_path();

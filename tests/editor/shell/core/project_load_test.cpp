@@ -1,9 +1,11 @@
 #include "editor/shell/project_layout.h"
 #include "editor/shell/project_load.h"
+#include "editor/shell/stage_save.h"
 #include "model/database/database.h"
 #include "model/database/gval_info.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
+#include "model/stage/stage.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/editor/shell/core/project_fixture.h"
@@ -150,6 +152,43 @@ TEST_F(cProjectFolderTest, DataFilesThatLoadAreNotRewritten)
     }
     EXPECT_EQ(report.bDefaultStageCopied, 0);
     EXPECT_TRUE(fs::is_regular_file(Native(stage)));
+}
+
+// A common block may give an item of the stage palette: the item of that number in the palette of
+// the stage that uses the block. The project load comes before any stage opens, so nothing may
+// judge the number then; the save that follows keeps it, since the open stage's palette holds
+// that item.
+TEST_F(cProjectFolderTest, AStagePaletteItemOfACommonBlockOutlivesTheLoadAndTheNextSave)
+{
+    WriteFactory();
+    CopyFactoryToData();
+    ASSERT_EQ(g_EdCommonPalette.Load(COMMON_PALETTE_PATH), 1);
+    ASSERT_GE(g_EdCommonPalette.m_vBlock.Count(), 2);
+    g_EdCommonPalette.m_vBlock[1].m_nItemSrc = INHERIT_STAGE;
+    g_EdCommonPalette.m_vBlock[1].m_nItem = 3;
+    cEdStage owner;
+    owner.m_vPalItem.resize(5);
+    {
+        cStagePaletteScope scope(owner.PaletteLists());
+        ASSERT_EQ(g_EdCommonPalette.Save(COMMON_PALETTE_PATH), 1);
+    }
+    // As at the program's start: the stage record's defaults (one entry a list) named.
+    ResetProjectGlobals();
+    ASSERT_EQ(g_EdStage.m_vPalItem.Count(), 1);
+
+    PROJECTLOADREPORT report;
+    EXPECT_EQ(LoadProjectRecords(&report), 1);
+    EXPECT_EQ(report.nPalette, LIST_FROM_DATA);
+    EXPECT_EQ(g_EdCommonPalette.m_vBlock[1].m_nItemSrc, INHERIT_STAGE);
+    EXPECT_EQ(g_EdCommonPalette.m_vBlock[1].m_nItem, 3);
+
+    // A stage with five items opens; the common palette is saved.
+    g_EdStage.m_vPalItem.resize(5);
+    ASSERT_EQ(SaveCommonPalette(), 1);
+    cEdPalette saved;
+    ASSERT_EQ(saved.Load(COMMON_PALETTE_PATH), 1);
+    EXPECT_EQ(saved.m_vBlock[1].m_nItemSrc, INHERIT_STAGE);
+    EXPECT_EQ(saved.m_vBlock[1].m_nItem, 3);
 }
 
 TEST_F(cProjectFolderTest, AnUnreadableDataFileIsMovedAsideAndReplacedByTheFactoryCopy)
