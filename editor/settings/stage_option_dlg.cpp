@@ -84,23 +84,30 @@ void cStageOptionDlg::Apply()
     g_StageEditState.m_bStageModified = 1;
     s_nWheelDirection = m_nWheelDirection;
     const uint64_t nSnapshot = UndoSnapshotSize(stage.m_nWidth, stage.m_nHeight);
-    const uint64_t nFree = g_pfnFreeMemory ? g_pfnFreeMemory() : 0;
-    switch (DecideUndoLimitChange(nOld, m_nUndoLimit, nSnapshot, nFree)) {
+    // Judged by the set-up's own rule on the memory it will find.
+    switch (DecideUndoLimitChange(nOld, m_nUndoLimit, nSnapshot, UndoMemoryForSetup(g_StageEditState))) {
     case UNDOLIMIT_KEEP:
         break;
     case UNDOLIMIT_REFUSE:
         s_nUndoLimit = nOld;
-        MsgBox(m_hWnd, "メモリ不足により、「元に戻せる回数」が変更できませんでした！", "エラー", BOX_OK | BOX_ICONERROR);
+        TellUndoLimitRefused();
         break;
     case UNDOLIMIT_REBUILD:
-        // SetupUndo may lower the count again when the buffers cannot be had.
         s_nUndoLimit = m_nUndoLimit;
         g_StageEditState.SetupUndo(s_nUndoLimit, stage.m_nPitch, stage.m_nHeight);
+        // The storage itself could still not be had (the set-up then arms fewer steps): the author
+        // is told here too, never only through the set-up's debug box.
+        if (s_nUndoLimit < m_nUndoLimit) TellUndoLimitRefused();
         break;
     }
     // The count the stage editor ends with is the stage's own, saved with it.
     stage.m_nUndoCount = s_nUndoLimit;
     Close(1);
+}
+
+void cStageOptionDlg::TellUndoLimitRefused()
+{
+    MsgBox(m_hWnd, "メモリ不足により、「元に戻せる回数」が変更できませんでした！", "エラー", BOX_OK | BOX_ICONERROR);
 }
 
 int RunStageOptionDlg(cWnd* lpOwner, cWndList* lpWndList)

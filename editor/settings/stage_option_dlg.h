@@ -1,7 +1,7 @@
 // The stage options (dialog 195, "ステージオプション"): the undo count of the stage editor (0 to 9)
 // and the bar the mouse wheel scrolls. OK takes the new count into the open stage and rebuilds the
-// undo buffers for it (emptying the history) unless the free memory cannot hold the added steps;
-// Cancel and the close box change nothing.
+// undo buffers for it (emptying the history) unless the memory cannot hold the count, which is
+// then refused with a message; Cancel and the close box change nothing.
 #pragma once
 #include "base/containers.h"
 #include "base/ui/dlg.h"
@@ -37,9 +37,12 @@ public:
     static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
-    // "OK": the stage marked modified, the wheel direction taken, the undo count changed as far as
-    // the memory allows and kept in the stage; then the dialog ends with 1.
+    // "OK": the stage marked modified, the wheel direction taken, the undo count changed when the
+    // memory holds it (by the undo set-up's rule; otherwise the old count stays and the author is
+    // told) and kept in the stage; then the dialog ends with 1.
     void Apply();
+    // The error box over this window: the undo count could not be changed for want of memory.
+    void TellUndoLimitRefused();
 };
 
 // The dialog's object while it runs.

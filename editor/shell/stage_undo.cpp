@@ -274,6 +274,25 @@ int32_t UndoCountForMemory(int32_t nCount, uint64_t nSnapshot, uint64_t nFree)
     return nFit >= static_cast<uint64_t>(nCount) ? nCount : static_cast<int32_t>(nFit);
 }
 
+uint64_t UndoStorageBytes(const cStageEditState& state)
+{
+    uint64_t nBytes = 0;
+    for (const cVector<cEdBlockList>* lpStack : {&state.m_vUndoBlock, &state.m_vRedoBlock})
+        for (const cEdBlockList& layer : *lpStack) nBytes += uint64_t(layer.size()) * UNDO_BLOCK_BYTES;
+    for (const cVector<cEdCharaList>* lpStack : {&state.m_vUndoChara, &state.m_vRedoChara})
+        for (const cEdCharaList& layer : *lpStack) nBytes += uint64_t(layer.size()) * UNDO_CHARA_BYTES;
+    for (const cVector<cEdItemList>* lpStack : {&state.m_vUndoItem, &state.m_vRedoItem})
+        for (const cEdItemList& layer : *lpStack) nBytes += uint64_t(layer.size()) * UNDO_ITEM_BYTES;
+    return nBytes;
+}
+
+uint64_t UndoMemoryForSetup(const cStageEditState& state)
+{
+    const uint64_t nFree = g_pfnFreeMemory ? g_pfnFreeMemory() : PlentyOfMemory();
+    const uint64_t nHeld = UndoStorageBytes(state);
+    return nFree > UINT64_MAX - nHeld ? UINT64_MAX : nFree + nHeld;
+}
+
 uint64_t UndoSnapshotSize(int32_t nWidth, int32_t nHeight)
 {
     if (nWidth <= 0 || nHeight <= 0) return 0;
@@ -301,8 +320,8 @@ void cStageEditState::SetupUndo(int32_t nCount, int32_t nWidth, int32_t nHeight)
     ClearUndo();
     if (nCount <= 0 || nWidth <= 0 || nHeight <= 0) return;
     const uint64_t nSnapshot = UndoSnapshotSize(nWidth, nHeight);
-    const uint64_t nFree = g_pfnFreeMemory ? g_pfnFreeMemory() : PlentyOfMemory();
-    const int32_t nFit = UndoCountForMemory(nCount, nSnapshot, nFree);
+    // Cleared above: the free memory alone.
+    const int32_t nFit = UndoCountForMemory(nCount, nSnapshot, UndoMemoryForSetup(*this));
     if (nFit < nCount) {
         nCount = nFit;
         s_nUndoLimit = nCount;

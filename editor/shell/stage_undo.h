@@ -39,6 +39,14 @@ uint64_t UndoSnapshotSize(int32_t nWidth, int32_t nHeight);
 // without overflow for any sizes.
 int32_t UndoCountForMemory(int32_t nCount, uint64_t nSnapshot, uint64_t nFree);
 
+// Bytes that the undo storage of the state holds now (both stacks, every slot), reckoned by the
+// per-cell figures of UndoSnapshotSize: what ClearUndo gives back.
+uint64_t UndoStorageBytes(const cStageEditState& state);
+// The memory that SetupUndo on the state will find for its rule (UndoCountForMemory): the free
+// memory now (g_pfnFreeMemory; plenty when none is bound) and what clearing the present storage
+// gives back, held at UINT64_MAX. The stage options judge a new undo count by the same figure.
+uint64_t UndoMemoryForSetup(const cStageEditState& state);
+
 // One layer of a stage of that width, height and row pitch (cell x + y * pitch): an occupied
 // source cell (graphic not 0) is copied into the destination; an empty source cell leaves an
 // empty default cell there. Cells outside either list are skipped. Throws std::bad_alloc.

@@ -1,8 +1,8 @@
 // The stage options and edit options as the stage editor runs them over an open 40 x 20 stage with
 // three undo steps armed and one taken, driven from a timer inside their modal loops (messages
-// only): the undo count on OK against injected free memory (rebuilt, kept, refused with its box,
-// lowered by the arming), the count saved with the stage, the wheel's bar, what Cancel and the
-// close box leave, and the edit options that change nothing.
+// only): the undo count on OK against injected free memory (rebuilt, kept, refused with its box by
+// the arming's own rule, told when the arming still falls short), the count saved with the stage,
+// the wheel's bar, what Cancel and the close box leave, and the edit options that change nothing.
 #include "base/ui/wnd_list.h"
 #include "editor/settings/edit_option_dlg.h"
 #include "editor/settings/stage_option_dlg.h"
@@ -23,8 +23,18 @@ namespace {
 const char kPath[] = "data\\stg4\\A.stg4_420";
 const char kNoMemory[] = "メモリ不足により、「元に戻せる回数」が変更できませんでした！";
 
-uint64_t s_nFree = 0;
-uint64_t InjectedFree() { return s_nFree; }
+// The machine as the tests see it: s_nPool bytes for the undo storage, of which the storage armed
+// now is in use (ClearUndo gives it back). From the second reading on (the first is the options'
+// check when the undo is armed) s_nPoolLater stands when it is set: memory taken meanwhile.
+uint64_t s_nPool = 0;
+uint64_t s_nPoolLater = 0;
+int s_nReadings = 0;
+uint64_t InjectedFree()
+{
+    const uint64_t nPool = ++s_nReadings > 1 && s_nPoolLater ? s_nPoolLater : s_nPool;
+    const uint64_t nHeld = UndoStorageBytes(g_StageEditState);
+    return nPool > nHeld ? nPool - nHeld : 0;
+}
 
 // How a run of a dialog ends: a button, or the close box (WM_CLOSE).
 enum { END_CLOSE_BOX = 0 };
@@ -95,7 +105,8 @@ protected:
     // The count 3 in the editor and the stage, one step in the history, the stage unmodified.
     void ArmThreeStepsWithOneTaken()
     {
-        s_nFree = uint64_t(1) << 30;
+        s_nPool = uint64_t(1) << 30;
+        s_nPoolLater = 0;
         g_EdStage.m_nUndoCount = 3;
         ArmUndoForStage();
         s_pStageEditor->PushUndo(UNDO_BLOCK);
@@ -160,34 +171,46 @@ TEST_F(OptionDlgsTest, TheStageOptionsShowTheSettingsWhileTheOtherWindowsWait)
     EXPECT_EQ(g_lpStageOptionDlg, nullptr);
 }
 
-TEST_F(OptionDlgsTest, OkChangesTheUndoCountAsFarAsTheMemoryAllows)
+// The count is judged by the rule of the undo set-up (S + 2 S N bytes for N steps) on the memory
+// it will find, so that a count that passes is armed whole and one that cannot be held is refused
+// with the box, never lowered without a word.
+TEST_F(OptionDlgsTest, OkChangesTheUndoCountOnlyWhenTheMemoryHoldsIt)
 {
     const uint64_t S = UndoSnapshotSize(40, 20);
     const uint64_t nPlenty = uint64_t(1) << 30;
     struct CASE {
         const char* lpName;
         const char* lpCount;
-        uint64_t nFree;
-        int32_t nWant;       // the count afterwards, in the editor and in the stage
-        int32_t nWantSteps;  // the history afterwards
+        uint64_t nPool;       // the memory for the undo storage, three steps of it in use
+        uint64_t nPoolLater;  // and once the options have judged the count (0: the same)
+        int32_t nWant;        // the count afterwards, in the editor and in the stage
+        int32_t nWantSteps;   // the history afterwards
         const char* lpBox;
     } cases[] = {
-        {"raised: the history is emptied", "5", nPlenty, 5, 0, nullptr},
-        {"unchanged: the history stays", "3", 0, 3, 1, nullptr},
-        {"zero turns undo off", "0", nPlenty, 0, 0, nullptr},
-        {"lowered", "2", nPlenty, 2, 0, nullptr},
-        {"raised beyond the free memory: refused, the history stays", "5", 4 * S - 1, 3, 1, kNoMemory},
-        // Room for the added steps passes the check; the arming itself also wants the stage's own
-        // snapshot and gets down to (4 S - S) / 2 S = 1 step.
-        {"raised, the arming lowers it", "5", 4 * S, 1, 0, nullptr},
-        {"lowered without memory: the arming takes it to 0", "2", 0, 0, 0, nullptr},
-        {"beyond 9: held at 9", "12", nPlenty, 9, 0, nullptr},
+        {"raised: the history is emptied", "5", nPlenty, 0, 5, 0, nullptr},
+        {"unchanged: the history stays", "3", 0, 0, 3, 1, nullptr},
+        {"zero turns undo off", "0", nPlenty, 0, 0, 0, nullptr},
+        {"lowered", "2", nPlenty, 0, 2, 0, nullptr},
+        {"raised to exactly the memory", "5", 11 * S, 0, 5, 0, nullptr},
+        {"raised beyond the memory: refused, the history stays", "5", 11 * S - 1, 0, 3, 1, kNoMemory},
+        // Room for the two added steps beside the three held, but not for the stage's own
+        // snapshot that the arming also wants: it would have armed 4 steps.
+        {"raised with room for the added steps alone: refused", "5", 10 * S, 0, 3, 1, kNoMemory},
+        {"lowered with nothing free: the storage it gives back holds it", "2", 6 * S, 0, 2, 0, nullptr},
+        // Memory taken between the check and the arming: the arming holds (5 S - S) / 2 S = 2 steps,
+        // and the author is told.
+        {"raised, then the memory is gone", "5", 11 * S, 5 * S, 2, 0, kNoMemory},
+        {"beyond 9: held at 9", "12", nPlenty, 0, 9, 0, nullptr},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
         ArmThreeStepsWithOneTaken();
-        s_nFree = c.nFree;
+        ASSERT_EQ(UndoStorageBytes(g_StageEditState), 6 * S);
+        s_nPool = c.nPool;
+        s_nPoolLater = c.nPoolLater;
+        s_nReadings = 0;
         const SEEN seen = RunStageOptions(c.lpCount, -1, IDC_STAGE_OPTION_OK);
+        s_nPoolLater = 0;
         ASSERT_TRUE(seen.bRan);
         EXPECT_EQ(s_nUndoLimit, c.nWant);
         EXPECT_EQ(g_EdStage.m_nUndoCount, c.nWant) << "the stage keeps the count the editor ends with";
