@@ -59,6 +59,18 @@ protected:
         g_StageEditState.m_nSelIndex = nIndex;
         return Ops(nSource, nKind).RunCommand(nId, m_host);
     }
+    // The placed block at (2, 3): graphic nGraphic, inheriting its name from common entry nParent.
+    static cEdBlock& PlaceCommonHeir(int32_t nGraphic, int32_t nParent)
+    {
+        cEdBlock& cell = g_EdStage.m_vBlock[g_EdStage.CellIndex(2, 3)];
+        cell.m_nGraphic = nGraphic;
+        cell.m_nInheritSrc = INHERIT_COMMON;
+        cell.m_nParent = nParent;
+        cell.m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
+        cell.m_bbInherit[0] = 1;  // the name
+        cell.Inherit();
+        return cell;
+    }
 
     cHookRecorder m_hooks;  // a checked access past a list would record a close
     cOpsRecorder m_host;
@@ -200,13 +212,7 @@ TEST_F(PaletteOpsTest, DeletingBeforeTheSelectionKeepsItsEntry)
 
 TEST_F(PaletteOpsTest, PlacedCellsFollowTheIndexTheyInheritFrom)
 {
-    cEdBlock& cell = g_EdStage.m_vBlock[g_EdStage.CellIndex(2, 3)];
-    cell.m_nGraphic = 1;
-    cell.m_nInheritSrc = INHERIT_COMMON;
-    cell.m_nParent = 6;
-    cell.m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
-    cell.m_bbInherit[0] = 1;  // the name
-    cell.Inherit();
+    cEdBlock& cell = PlaceCommonHeir(1, 6);
     ASSERT_EQ(cell.m_strName, "c6");
 
     ASSERT_EQ(Popup(PALETTE_SOURCE_COMMON, 3, IDM_PALETTE_DELETE), 1);
@@ -461,13 +467,7 @@ TEST_F(PaletteOpsTest, AChangeOfTheCommonPaletteMarksTheOpenStageModified)
             SCOPED_TRACE(testing::Message() << c.lpName << (bStageOpen ? ", stage open" : ", no stage open"));
             SetUp();
             m_state.m_bStageOpen = bStageOpen;
-            cEdBlock& cell = g_EdStage.m_vBlock[g_EdStage.CellIndex(2, 3)];
-            cell.m_nGraphic = 4;
-            cell.m_nInheritSrc = INHERIT_COMMON;
-            cell.m_nParent = 3;
-            cell.m_bbInherit.assign(cEdBlock::INHERIT_GROUPS, 0);
-            cell.m_bbInherit[0] = 1;  // the name
-            cell.Inherit();
+            cEdBlock& cell = PlaceCommonHeir(4, 3);
             ASSERT_EQ(Popup(COMMON, 5, IDM_PALETTE_COPY), 1);
             ASSERT_EQ(m_state.m_bPaletteModified + m_state.m_bStageModified, 0);
             cPaletteOps ops = Ops(c.nSource);
