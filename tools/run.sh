@@ -7,7 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 program=Editor
 if [ "${1:-}" = "--game" ]; then program=Game; shift; fi
 
-"$TOP/tools/build.sh" win64
+# The two programs and the music player only (the tests are built by tools/test.sh).
+"$TOP/tools/build.sh" win64 "Editor Game Vox"
 PROJECT=$BUILD_ROOT/project
 "$TOP/tools/layout.sh" "$BUILD_ROOT/win64" "$PROJECT"
 
