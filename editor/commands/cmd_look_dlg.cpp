@@ -63,15 +63,12 @@ void cCmdGraphicDlg::UpdateKindControls()
     auto* lpShift = FindCtrlOrNull(m_vEditVal32, IDC_GRAPHIC_CMD_SHIFT);
     if (!lpNumber || !lpShift) return;
     const GRAPHICKINDRULE rule = GraphicCmdRule(ShownKind(), g_EdDatabase.m_vBmp_CharaExc.Count());
-    // A range change shows the typed value brought into the new range at once.
+    // A range change shows the typed value brought into the new range at once (the rules run at
+    // every keystroke too, which changes no range).
     cCtrlEditVal<int32_t>& number = lpNumber->m_Ctrl;
-    number.SetRange(rule.nGraphicMin, rule.nGraphicMax);
-    number.SetVal(number.TextToVal());
+    number.SetRangeShown(rule.nGraphicMin, rule.nGraphicMax);
     cCtrlEditVal<int32_t>& shift = lpShift->m_Ctrl;
-    if (rule.bFrameEnabled) {
-        shift.SetRange(rule.nFrameMin, rule.nFrameMax);
-        shift.SetVal(shift.TextToVal());
-    }
+    if (rule.bFrameEnabled) shift.SetRangeShown(rule.nFrameMin, rule.nFrameMax);
     shift.Enable(rule.bFrameEnabled ? 1 : 0);
     EnableCtrl(m_vButton, IDC_GRAPHIC_CMD_LIST, rule.bChooserEnabled ? 1 : 0);
     Redraw();

@@ -1,8 +1,10 @@
 // The value edit bound to a numeric record field, with an optional up-down partner: it lets only
-// digits, "-" and "." be typed, corrects the text while it is typed so that it never shows a value
-// outside its range (a half-typed "-" or "-0" of an integer and the typed text of a real stay as
-// they are), rounds reals to the decimals of the step, and writes the field only when the dialog
-// reads its controls. The up-down partner only reports clicks; the edit adds the step itself.
+// digits, "-" and "." be typed and the author type freely (a pasted text loses what cannot be part
+// of a number, nothing else changes while typing). The value is brought into the range when the
+// edit is committed: when the focus leaves it, on Enter, on a step of the up-down, and when the
+// dialog reads its controls (OK, Apply; the only time the field is written); the edit then shows
+// the value in full. Reals are rounded to the decimals of the step. The up-down partner only
+// reports clicks; the edit adds the step itself.
 //
 // T is the type of the bound field: a signed or unsigned 8-, 16- or 32-bit integer, or double.
 #pragma once
@@ -139,11 +141,15 @@ public:
         if (m_lpVar) SetVal(*m_lpVar);
     }
 
-    // The edit's value, brought into the range, into the bound variable.
+    // The edit's value, brought into the range, into the bound variable. The edit then shows the
+    // stored value, unless the author is typing in it (it has the focus: some dialogs read a
+    // control at every keystroke); that text stays until the edit is committed.
     void Read() override
     {
+        if (!m_lpVar) return;
         // The field never holds a value outside the range, whatever the text was left as.
-        if (m_lpVar) *m_lpVar = ClampVal(TextToVal(), m_Min, m_Max);
+        *m_lpVar = TextToVal();
+        if (m_hWnd && GetFocus() != m_hWnd) CommitUnlessBusy();
     }
 
     void Enable(int32_t bEnable) override
@@ -152,35 +158,42 @@ public:
         if (m_Spin.m_hWnd) EnableWindow(m_Spin.m_hWnd, bEnable ? TRUE : FALSE);
     }
 
-    // After every change of the text: an integer is rewritten to its value in the range at once,
-    // a real only when it leaves the range; the caret stays where it was.
+    // After every change of the text: the author's digits stay as typed, whatever value they make
+    // so far; only characters that cannot be part of a number (a paste brings them) are taken out,
+    // the caret staying behind what it followed.
     void OnChange() override
     {
         TextToVal();
-        if (m_bBusy) return;
+        if (m_bBusy || !m_hWnd) return;
+        std::string str;
+        GetText(str);
+        const std::string strKept = FilterValText(str);
+        if (strKept == str) return;
         m_bBusy = 1;
         DWORD nStart = 0, nEnd = 0;
-        if (m_hWnd) SendMessageA(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
-        const T v = TextToVal();
-        if (!m_bEmpty) ShowVal(v, 0);
-        if (m_hWnd) SendMessageA(m_hWnd, EM_SETSEL, static_cast<WPARAM>(nStart), static_cast<LPARAM>(nEnd));
+        SendMessageA(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        SetWindowTextA(m_hWnd, strKept.c_str());
+        SendMessageA(m_hWnd, EM_SETSEL, static_cast<WPARAM>(FilteredValPos(str, nStart)),
+                     static_cast<LPARAM>(FilteredValPos(str, nEnd)));
+        TextToVal();
         m_bBusy = 0;
     }
 
-    // Leaving the edit shows the value in full; an emptied edit shows what it reads as.
-    void OnKillFocus() override
+    // Leaving the edit commits it.
+    void OnKillFocus() override { CommitUnlessBusy(); }
+
+    // The typed text committed: the edit shows in full the value that reading it stores (in the
+    // range; an emptied edit or a lone "-" as the number it reads as). A text that already shows it
+    // is not written again.
+    void Commit()
     {
-        if (m_bBusy) return;
-        m_bBusy = 1;
         const T v = TextToVal();
-        if (m_bEmpty) {
-            m_bEmpty = 0;
-            m_strText.clear();
-            SetVal(m_Min > T(0) ? m_Min : T(0));
-        } else {
-            SetVal(v);
-        }
-        m_bBusy = 0;
+        m_strText.clear();
+        m_bEmpty = 0;
+        std::string str;
+        GetText(str);
+        if (str == ShowValText(v, m_Min, m_Max, m_bReal, m_nDigits, 0, m_strText, 1).strText) return;
+        SetVal(v);
     }
 
     // A click on the own up-down partner: the edit's value plus the step, in the range.
@@ -219,7 +232,9 @@ public:
         }
     }
 
-    // The edit's current text as a value; also sets m_bEmpty and m_strText.
+    // The value the edit stands for: its current text read and brought into the range, which is
+    // what reading it stores (the text may lie outside while the author types); also sets m_bEmpty
+    // and m_strText.
     T TextToVal()
     {
         std::string str;
@@ -227,7 +242,7 @@ public:
         const VALTEXT val = ::TextToVal(str, m_nTypeCode, static_cast<double>(m_Min), m_nDigits);
         m_bEmpty = val.bEmpty;
         m_strText = val.strKept;
-        return ValOf<T>(val);
+        return ClampVal(ValOf<T>(val), m_Min, m_Max);
     }
 
     // A new range; the text is brought into it the next time it is shown (or read).
@@ -236,6 +251,18 @@ public:
         m_Min = vMin;
         m_Max = vMax;
         if (m_Spin.m_hWnd) m_Spin.SetRange(vMin, vMax);
+    }
+
+    // A range that a rule of the dialog gives the edit as the other controls change: a range that
+    // differs from the one held is set and the edit's value shown inside it at once; the same
+    // range leaves the text as it stands, so that a rule run while the author types in this very
+    // edit never rewrites what is being typed. True when the range changed.
+    bool SetRangeShown(T vMin, T vMax)
+    {
+        if (vMin == m_Min && vMax == m_Max) return false;
+        SetRange(vMin, vMax);
+        Commit();
+        return true;
     }
 
     static LRESULT CALLBACK EditValProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -251,6 +278,17 @@ public:
             break;
         case WM_CHAR:
             if (!IsValChar(static_cast<uint32_t>(wParam))) return 0;
+            break;
+        case WM_GETDLGCODE: {
+            // The dialog manager asks before Enter presses the default button (which may read
+            // the dialog): the edit is committed first.
+            const MSG* lpMsg = reinterpret_cast<const MSG*>(lParam);
+            if (lpMsg && lpMsg->message == WM_KEYDOWN && lpMsg->wParam == VK_RETURN) lpCtrl->CommitUnlessBusy();
+            break;
+        }
+        case WM_KEYDOWN:
+            // Enter in a window without the dialog manager reaches the edit itself.
+            if (wParam == VK_RETURN) lpCtrl->CommitUnlessBusy();
             break;
         case WM_SETTEXT:
             // The up-down's own write after a step: the edit has already shown the value.
@@ -279,6 +317,15 @@ public:
     }
 
 private:
+    // A commit outside the control's own writes (the author's focus change or key, a read).
+    void CommitUnlessBusy()
+    {
+        if (m_bBusy) return;
+        m_bBusy = 1;
+        Commit();
+        m_bBusy = 0;
+    }
+
     // Installs EditValProc once per window: a window already subclassed by another control object
     // (a copy of this one) is taken over with its saved procedure.
     void Subclass()

@@ -140,6 +140,11 @@ std::string FilterValText(const std::string& strText)
     return out;
 }
 
+size_t FilteredValPos(const std::string& strText, size_t nPos)
+{
+    return FilterValText(strText.substr(0, nPos < strText.size() ? nPos : strText.size())).size();
+}
+
 VALTEXT TextToVal(const std::string& strText, int32_t nTypeCode, double dMin, int32_t nDigits)
 {
     VALTEXT val;

@@ -48,6 +48,9 @@ bool IsValChar(uint32_t nChar);
 // The text with everything removed that cannot be part of a value: double-byte (Shift-JIS)
 // characters whole, every "-" but one before anything kept, every byte other than digits and ".".
 std::string FilterValText(const std::string& strText);
+// Where a position in the text (a caret) lands in its FilterValText: behind the characters kept
+// before it.
+size_t FilteredValPos(const std::string& strText, size_t nPos);
 
 // What the text of an edit reads as.
 struct VALTEXT {

@@ -64,10 +64,10 @@ void cKeyCondDlg::ApplyTimesRule()
     cCtrlEditVal<int16_t>& first = m_vEditVal[0].m_Ctrl;
     cCtrlEditVal<int16_t>& last = m_vEditVal[1].m_Ctrl;
     const bool bUnlimited = m_vCheck[1].m_Ctrl.GetCheck() == BST_CHECKED;
+    // The rule runs at every keystroke: the box being typed in keeps its text (its own range
+    // brings it in when it is committed); the last box follows a new first value at once.
     const KEYTIMESRULE rule = KeyTimesRule(first.TextToVal(), last.TextToVal(), bUnlimited);
-    if (first.TextToVal() != rule.nFirst) first.SetVal(static_cast<int16_t>(rule.nFirst));
-    last.SetRange(static_cast<int16_t>(rule.nLastMin), static_cast<int16_t>(rule.nLastMax));
-    if (last.TextToVal() != rule.nLast) last.SetVal(static_cast<int16_t>(rule.nLast));
+    last.SetRangeShown(static_cast<int16_t>(rule.nLastMin), static_cast<int16_t>(rule.nLastMax));
     first.Enable(rule.bEnabled);
     last.Enable(rule.bEnabled);
     m_bInRule = 0;

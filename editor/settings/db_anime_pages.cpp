@@ -61,8 +61,11 @@ void cDbAnimeSamplePage<T>::ApplySampleRanges(int32_t nKind)
     if (!lpNumber || !lpStart) return;
     cCtrlEditVal<int16_t>& number = lpNumber->m_Ctrl;
     cCtrlEditVal<int16_t>& start = lpStart->m_Ctrl;
-    number.SetRange(static_cast<int16_t>(rule.nNumberMin), static_cast<int16_t>(rule.nNumberMax));
-    if (rule.bStartRanged) start.SetRange(static_cast<int16_t>(rule.nStartMin), static_cast<int16_t>(rule.nStartMax));
+    // A value outside the new ranges of the kind shown is brought into them at once; a value typed
+    // into a box keeps its text until the box is committed.
+    number.SetRangeShown(static_cast<int16_t>(rule.nNumberMin), static_cast<int16_t>(rule.nNumberMax));
+    if (rule.bStartRanged)
+        start.SetRangeShown(static_cast<int16_t>(rule.nStartMin), static_cast<int16_t>(rule.nStartMax));
     start.Enable(rule.bStartEnabled ? 1 : 0);
     EnableCtrl(this->m_vButton, IDC_DB_ANIME_CHOOSE, rule.bChooserEnabled ? 1 : 0);
 }
@@ -72,14 +75,6 @@ void cDbAnimeSamplePage<T>::ApplyRules()
 {
     cDbRecordPage<T>::ApplyRules();
     ApplySampleRanges(ShownKind());
-    // A value outside the ranges of the kind shown is brought into them (a value inside stays as
-    // typed, with the caret where it is).
-    for (auto& group : m_vVal16) {
-        cCtrlEditVal<int16_t>& box = group.m_Ctrl;
-        const int16_t v = box.TextToVal();
-        const int16_t nIn = ClampVal(v, box.m_Min, box.m_Max);
-        if (nIn != v) box.SetVal(nIn);
-    }
     m_Player.SetAnimations(cAnimationList(1, AnimePreviewAnimation(PreviewFrames())));
     RedrawPreview(0);
 }

@@ -67,7 +67,8 @@ protected:
 
 private:
     cEdAnime* m_lpSample = nullptr;
-    // The number and start frame ranges, the start frame box and "一覧" enabled by the kind.
+    // The number and start frame ranges (a box shows its value inside a changed range at once),
+    // the start frame box and "一覧" enabled by the kind.
     void ApplySampleRanges(int32_t nKind);
 };
 

@@ -187,8 +187,10 @@ TEST_F(CmdLookDlgTest, NewCommandsOpenOnTheirFirstValuesAndTakeNoTime)
                               bList = Enabled(h, IDC_GRAPHIC_CMD_LIST);
                               // The character shift's range.
                               SetDlgItemTextA(h, IDC_GRAPHIC_CMD_SHIFT, "50");
+                              EXPECT_EQ(ItemText(h, IDC_GRAPHIC_CMD_SHIFT), "50");  // as typed
+                              EnterText(h, IDC_GRAPHIC_CMD_SHIFT, "50");
                               EXPECT_EQ(ItemText(h, IDC_GRAPHIC_CMD_SHIFT), "19");
-                              SetDlgItemTextA(h, IDC_GRAPHIC_CMD_SHIFT, "-50");
+                              EnterText(h, IDC_GRAPHIC_CMD_SHIFT, "-50");
                               EXPECT_EQ(ItemText(h, IDC_GRAPHIC_CMD_SHIFT), "-19");
                               SetDlgItemTextA(h, IDC_GRAPHIC_CMD_SHIFT, "0");
                           }
@@ -209,7 +211,7 @@ TEST_F(CmdLookDlgTest, NewCommandsOpenOnTheirFirstValuesAndTakeNoTime)
     }
 }
 
-// "専用bmp" with three special bitmaps: the number 1 to 2 (a typed 50 shows 2), no "一覧";
+// "専用bmp" with three special bitmaps: the number 1 to 2 (an entered 50 shows 2), no "一覧";
 // "ブロック": the shift disabled, its value still stored by OK. Cancel stores nothing.
 TEST_F(CmdLookDlgTest, TheGraphicKindLimitsTheValuesAndDisabledOnesAreStillStored)
 {
@@ -224,7 +226,7 @@ TEST_F(CmdLookDlgTest, TheGraphicKindLimitsTheValuesAndDisabledOnesAreStillStore
         bool bListOnSpecial = true, bShiftOnBlock = true, bListOnBlock = false;
         EXPECT_EQ(Run(c, false, {[&](HWND h) {
                           ChooseRow(h, IDC_GRAPHIC_CMD_KIND, 4);
-                          SetDlgItemTextA(h, IDC_GRAPHIC_CMD_NUMBER, "50");
+                          EnterText(h, IDC_GRAPHIC_CMD_NUMBER, "50");
                           special = ItemText(h, IDC_GRAPHIC_CMD_NUMBER);
                           bListOnSpecial = Enabled(h, IDC_GRAPHIC_CMD_LIST);
                           SetDlgItemTextA(h, IDC_GRAPHIC_CMD_SHIFT, "-200");

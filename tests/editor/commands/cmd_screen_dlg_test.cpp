@@ -505,7 +505,7 @@ TEST_F(CmdScreenDlgTest, ANewBackgroundShowsLayerOne)
                       Click(h, IDC_CMD_OK);
                   }}),
                   1);
-        EXPECT_EQ(typed, "8");
+        EXPECT_EQ(typed, "12");  // as typed; OK stores it within 1 to 8
         EXPECT_EQ(Params(c), (std::vector<int32_t>{8, 2}));
     }
 }

@@ -230,7 +230,8 @@ TEST_F(CmdShotDlgTest, ThePreviewCopiesTheGraphicsCellOfTheShotSheet)
         int x, y;
         const char* lpShown;
     };
-    const CASE cases[] = {{"31", 32, 16, "31"}, {"119", 96, 464, "119"}, {"120", 96, 464, "119"}, {"1", 0, 16, "1"}};
+    // A number past the last cell stays as typed; the preview shows the cell OK would store.
+    const CASE cases[] = {{"31", 32, 16, "31"}, {"119", 96, 464, "119"}, {"120", 96, 464, "120"}, {"1", 0, 16, "1"}};
     for (const CASE& t : cases) {
         SCOPED_TRACE(t.lpTyped);
         cEdCommand cmd = ShotCommand(CMD_SHOT, true);
@@ -394,7 +395,7 @@ TEST_F(CmdShotDlgTest, TheCharacterSummon)
             ChooseRow(h, IDC_SUMMON_FACTION_SOURCE, nRow);
             factionStates.push_back(Enabled(h, IDC_SHOT_FACTION));
         }
-        SetDlgItemTextA(h, IDC_SHOT_FACTION, "9");
+        EnterText(h, IDC_SHOT_FACTION, "9");
         faction = ItemText(h, IDC_SHOT_FACTION);
         ChooseRow(h, IDC_SHOT_PATTERN, 2);
         spreadValues = Texts(h, kPatternEdits);

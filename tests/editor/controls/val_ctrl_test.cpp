@@ -1,7 +1,8 @@
 // The value edits and sliders in a real dialog: binding (styles, up-down ranges, the subclassing
-// and its undoing), typing, pasting and emptying with the corrections shown while typing, leaving
-// the field, the up-down partner clicked and driven by arrow keys, the range at run time, enabling,
-// reading into the record, and the slider with and without its partner edit.
+// and its undoing), typing, pasting and emptying with the text kept as typed, the commit when the
+// field is left or Enter is pressed, the up-down partner clicked and driven by arrow keys, the
+// range at run time, enabling, reading into the record, and the slider with and without its
+// partner edit.
 #include "tests/editor/controls/val_test_dlg.h"
 #include "tests/support/test_support.h"
 
@@ -34,8 +35,15 @@ void Focus(cValueDlg& dlg, int nId)
     Pump(30);
 }
 
-// What the clipboard's paste into the edit does, replacing its whole text.
-void Paste(cValueDlg& dlg, int nId, const char* lpText)
+// The focus taken to the OK button, as a click elsewhere takes it from the edit.
+void Leave(cValueDlg& dlg)
+{
+    SetFocus(dlg.Item(IDC_OK));
+    Pump(30);
+}
+
+// What the clipboard's paste into the edit does at its selection.
+void PasteAtSel(cValueDlg& dlg, int nId, const char* lpText)
 {
     ASSERT_TRUE(OpenClipboard(dlg.m_hWnd));
     EmptyClipboard();
@@ -45,9 +53,22 @@ void Paste(cValueDlg& dlg, int nId, const char* lpText)
     GlobalUnlock(hMem);
     SetClipboardData(CF_TEXT, hMem);
     CloseClipboard();
-    dlg.SelectAll(nId);
     SendMessageA(dlg.Item(nId), WM_PASTE, 0, 0);
     Pump(20);
+}
+
+// The same replacing the whole text.
+void Paste(cValueDlg& dlg, int nId, const char* lpText)
+{
+    dlg.SelectAll(nId);
+    PasteAtSel(dlg, nId, lpText);
+}
+
+DWORD Caret(cValueDlg& dlg, int nId)
+{
+    DWORD nStart = 0, nEnd = 0;
+    SendMessageA(dlg.Item(nId), EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+    return nEnd;
 }
 
 // A synthesized click of the up-down's upper (or lower) arrow, as its owner sees it.
@@ -132,65 +153,150 @@ TEST_F(ValueCtrlTest, AttachStripsStylesSetsRangesAndShowsTheBoundValues)
     EXPECT_EQ(dlg.m_Rec.n8, -7);
 }
 
-TEST_F(ValueCtrlTest, TypingIntoAnIntegerEditShowsTheValueInItsRange)
+// Typing: the text stays as the author types it, whatever value it makes so far; only what cannot
+// be part of a number stays out. Reading stores the value in the range without touching the text;
+// leaving the field shows that value.
+TEST_F(ValueCtrlTest, TypedTextsStayAsTypedUntilTheFieldIsLeft)
 {
     cValueDlg dlg(&frame, &list);
+    dlg.m_vEdit32[1].m_Data.Set(IDC_EV32S, &dlg.m_Rec.n32S, 1, 10, IDC_SP32, 1);
     ASSERT_TRUE(dlg.Open(list));
-    const int nId = IDC_EV32;  // 0 to 100
-    auto& ctrl = dlg.m_vEdit32[0].m_Ctrl;
-
-    dlg.Retype(nId, "150");
-    EXPECT_EQ(dlg.Text(nId), "100");
-    dlg.Retype(nId, "7");
-    dlg.Type(nId, "abc");
-    EXPECT_EQ(dlg.Text(nId), "7");  // the letters never arrive
-    dlg.Retype(nId, "007");
-    EXPECT_EQ(dlg.Text(nId), "7");
-    Paste(dlg, nId, "a1b2");
-    EXPECT_EQ(dlg.Text(nId), "12");
-    EXPECT_EQ(dlg.m_Rec.n32, 0);
-    ctrl.Read();
-    EXPECT_EQ(dlg.m_Rec.n32, 12);
-    // The caret stays where the typing left it while the text is corrected.
-    dlg.Retype(nId, "45");
-    DWORD nStart = 0, nEnd = 0;
-    SendMessageA(dlg.Item(nId), EM_SETSEL, 1, 1);
-    dlg.Type(nId, "9");  // 495 -> 100
-    EXPECT_EQ(dlg.Text(nId), "100");
-    SendMessageA(dlg.Item(nId), EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
-    EXPECT_EQ(nStart, 2u);
-    EXPECT_EQ(nEnd, 2u);
+    struct {
+        int nId;  // IDC_EV32: 0 to 100; IDC_EV32S: 1 to 10
+        const char* lpTyped;
+        bool bPaste;
+        const char* lpShown;  // while typing
+        int32_t nRead;
+        const char* lpLeft;  // after leaving
+    } cases[] = {
+        {IDC_EV32, "150", false, "150", 100, "100"},
+        {IDC_EV32, "7abc", false, "7", 7, "7"},  // the letters never arrive
+        {IDC_EV32, "007", false, "007", 7, "7"},
+        {IDC_EV32, "a1b2", true, "12", 12, "12"},  // a paste loses what is no number
+        {IDC_EV32, "-", false, "-", 0, "0"},
+        {IDC_EV32, "-3", false, "-3", 0, "0"},
+        {IDC_EV32, "5-", false, "5", 5, "5"},
+        {IDC_EV32S, "-", false, "-", 1, "1"},  // a lone "-" reads as 0, stored and shown as the minimum
+        {IDC_EV32S, "20", false, "20", 10, "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpTyped);
+        cCtrl& ctrl = c.nId == IDC_EV32 ? static_cast<cCtrl&>(dlg.m_vEdit32[0].m_Ctrl) : dlg.m_vEdit32[1].m_Ctrl;
+        const int32_t& nVar = c.nId == IDC_EV32 ? dlg.m_Rec.n32 : dlg.m_Rec.n32S;
+        Focus(dlg, c.nId);
+        ASSERT_EQ(GetFocus(), dlg.Item(c.nId));
+        if (c.bPaste)
+            Paste(dlg, c.nId, c.lpTyped);
+        else
+            dlg.Retype(c.nId, c.lpTyped);
+        EXPECT_EQ(dlg.Text(c.nId), c.lpShown);
+        ctrl.Read();
+        EXPECT_EQ(nVar, c.nRead);
+        EXPECT_EQ(dlg.Text(c.nId), c.lpShown) << "reading leaves the text";
+        Leave(dlg);
+        EXPECT_EQ(dlg.Text(c.nId), c.lpLeft);
+    }
+    // The caret stays where the typing left it; a paste in the middle keeps it behind the
+    // characters it followed.
+    Focus(dlg, IDC_EV32);
+    dlg.Retype(IDC_EV32, "45");
+    SendMessageA(dlg.Item(IDC_EV32), EM_SETSEL, 1, 1);
+    dlg.Type(IDC_EV32, "9");
+    EXPECT_EQ(dlg.Text(IDC_EV32), "495");
+    EXPECT_EQ(Caret(dlg, IDC_EV32), 2u);
+    PasteAtSel(dlg, IDC_EV32, "x8y");
+    EXPECT_EQ(dlg.Text(IDC_EV32), "4985");
+    EXPECT_EQ(Caret(dlg, IDC_EV32), 3u);
     // The framework saw value changes of the bound edit.
     EXPECT_GT(dlg.m_nChanges, 0);
+}
+
+// "20" typed key by key into a field of 16 to 207 stays 20: no keystroke brings a part of it into
+// the range. The edit is committed (its text brought into the range) when it is left, on Enter
+// before the default button reads the dialog, on Enter in a window without the dialog manager, and
+// when the dialog reads an edit that has not the focus (OK or Apply pressed without leaving it).
+TEST_F(ValueCtrlTest, AValueTypedKeyByKeyIsCommittedWhenLeftOnEnterOrWhenRead)
+{
+    cValueDlg dlg(&frame, &list);
+    dlg.m_vEdit32[1].m_Data.Set(IDC_EV32S, &dlg.m_Rec.n32S, 16, 207, IDC_SP32, 1);
+    dlg.m_Rec.n32S = 100;
+    ASSERT_TRUE(dlg.Open(list));
+    enum { LEAVE, ENTER_DIALOG, ENTER_PLAIN, READ };
+    struct {
+        int nCommit;
+        const char* lpTyped;
+        const char* lpShown;  // after the commit
+        int32_t nStored;
+    } cases[] = {
+        {LEAVE, "20", "20", 20},          {LEAVE, "2", "16", 16},          {LEAVE, "300", "207", 207},
+        {ENTER_DIALOG, "20", "20", 20},   {ENTER_DIALOG, "2", "16", 16},   {ENTER_DIALOG, "300", "207", 207},
+        {ENTER_PLAIN, "20", "20", 20},    {ENTER_PLAIN, "2", "16", 16},    {ENTER_PLAIN, "300", "207", 207},
+        {READ, "20", "20", 20},           {READ, "2", "16", 16},           {READ, "300", "207", 207},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "commit " << c.nCommit << " of " << c.lpTyped);
+        Focus(dlg, IDC_EV32S);
+        ASSERT_EQ(GetFocus(), dlg.Item(IDC_EV32S));
+        // Read without the focus: the keys reach the edit while another control holds it.
+        if (c.nCommit == READ) Leave(dlg);
+        dlg.SelectAll(IDC_EV32S);
+        std::string typed;
+        for (const char* p = c.lpTyped; *p; p++) {
+            dlg.Type(IDC_EV32S, std::string(1, *p));
+            typed += *p;
+            EXPECT_EQ(dlg.Text(IDC_EV32S), typed);
+        }
+        dlg.m_vFocusTextsAtOk.clear();
+        if (c.nCommit == LEAVE) {
+            Leave(dlg);
+            dlg.ReadControls();
+        } else if (c.nCommit == READ) {
+            dlg.ReadControls();
+        } else {
+            SendKey(VK_RETURN, false);
+            SendKey(VK_RETURN, true);
+            // With the registry the message loop gives the key to the dialog manager.
+            Pump(50, c.nCommit == ENTER_DIALOG ? &list : nullptr);
+        }
+        EXPECT_EQ(dlg.Text(IDC_EV32S), c.lpShown);
+        if (c.nCommit == ENTER_DIALOG) {
+            // The default button read the dialog after the edit had shown its value (the dialog
+            // hook hands the key to the dialog once more, which presses the button again).
+            ASSERT_FALSE(dlg.m_vFocusTextsAtOk.empty());
+            EXPECT_EQ(dlg.m_vFocusTextsAtOk.front(), c.lpShown);
+        } else if (c.nCommit == ENTER_PLAIN) {
+            EXPECT_TRUE(dlg.m_vFocusTextsAtOk.empty());
+            dlg.ReadControls();
+        }
+        EXPECT_EQ(dlg.m_Rec.n32S, c.nStored);
+    }
 }
 
 TEST_F(ValueCtrlTest, PartialNegativeTextsStayAndReadInsideTheRange)
 {
     cValueDlg dlg(&frame, &list);
     dlg.m_vEdit32[0].m_Data.Set(IDC_EV32, &dlg.m_Rec.n32, -10, 10, 0, 1);
-    dlg.m_vEdit32[1].m_Data.Set(IDC_EV32S, &dlg.m_Rec.n32S, 1, 10, IDC_SP32, 1);
     dlg.m_Rec.n32 = 3;
-    dlg.m_Rec.n32S = 3;
     ASSERT_TRUE(dlg.Open(list));
     auto& ctrl = dlg.m_vEdit32[0].m_Ctrl;
     struct {
         const char* lpTyped;
         const char* lpShown;
         int32_t nRead;
+        const char* lpLeft;
     } cases[] = {
-        {"-", "-", 0}, {"-0", "-0", 0}, {"-00", "-0", 0}, {"-5", "-5", -5}, {"-50", "-10", -10}, {"5-", "5", 5},
+        {"-", "-", 0, "0"},       {"-0", "-0", 0, "0"},     {"-00", "-00", 0, "0"},
+        {"-5", "-5", -5, "-5"},   {"-50", "-50", -10, "-10"}, {"5-", "5", 5, "5"},
     };
     for (const auto& c : cases) {
+        Focus(dlg, IDC_EV32);
         dlg.Retype(IDC_EV32, c.lpTyped);
         EXPECT_EQ(dlg.Text(IDC_EV32), c.lpShown) << c.lpTyped;
         ctrl.Read();
         EXPECT_EQ(dlg.m_Rec.n32, c.nRead) << c.lpTyped;
+        Leave(dlg);
+        EXPECT_EQ(dlg.Text(IDC_EV32), c.lpLeft) << c.lpTyped;
     }
-    // 1 to 10: a lone "-" is shown as typed but stores the minimum.
-    dlg.Retype(IDC_EV32S, "-");
-    EXPECT_EQ(dlg.Text(IDC_EV32S), "-");
-    dlg.m_vEdit32[1].m_Ctrl.Read();
-    EXPECT_EQ(dlg.m_Rec.n32S, 1);
 }
 
 TEST_F(ValueCtrlTest, AnEmptiedFieldStaysEmptyUntilItIsLeft)
@@ -234,40 +340,59 @@ TEST_F(ValueCtrlTest, ARealEditKeepsTheTypedTextAndRoundsWhenReadOrLeft)
 {
     cValueDlg dlg(&frame, &list);
     ASSERT_TRUE(dlg.Open(list));
-    auto& ctrl = dlg.m_vEditD[0].m_Ctrl;  // 0 to 10, step 0.1
-    Focus(dlg, IDC_EVD);
-    dlg.Retype(IDC_EVD, "1.26");
-    EXPECT_EQ(dlg.Text(IDC_EVD), "1.26");
-    ctrl.Read();
-    EXPECT_EQ(dlg.m_Rec.d, 1.3);
-    SetFocus(dlg.Item(IDC_OK));
-    Pump(30);
-    EXPECT_EQ(dlg.Text(IDC_EVD), "1.3");
-    dlg.Retype(IDC_EVD, "12");
-    EXPECT_EQ(dlg.Text(IDC_EVD), "10.0");
-    Paste(dlg, IDC_EVD, "x2.5y");
-    EXPECT_EQ(dlg.Text(IDC_EVD), "2.5");
-    // Two decimals: -640 to 640.
-    dlg.Retype(IDC_EVDN, "-12.345");
-    EXPECT_EQ(dlg.Text(IDC_EVDN), "-12.345");
-    dlg.m_vEditD[1].m_Ctrl.Read();
-    EXPECT_EQ(dlg.m_Rec.dN, -12.35);
-    dlg.Retype(IDC_EVDN, "-700");
-    EXPECT_EQ(dlg.Text(IDC_EVDN), "-640.00");
+    struct {
+        int nId;  // IDC_EVD: 0 to 10, step 0.1; IDC_EVDN: -640 to 640, step 0.01
+        const char* lpTyped;
+        bool bPaste;
+        const char* lpShown;
+        double dRead;
+        const char* lpLeft;
+    } cases[] = {
+        {IDC_EVD, "1.26", false, "1.26", 1.3, "1.3"},
+        {IDC_EVD, "12", false, "12", 10.0, "10.0"},
+        {IDC_EVD, "x2.5y", true, "2.5", 2.5, "2.5"},
+        {IDC_EVD, ".", false, ".", 0.0, "0.0"},
+        {IDC_EVDN, "-12.345", false, "-12.345", -12.35, "-12.35"},
+        {IDC_EVDN, "-700", false, "-700", -640.0, "-640.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpTyped);
+        auto& ctrl = dlg.m_vEditD[c.nId == IDC_EVD ? 0 : 1].m_Ctrl;
+        const double& dVar = c.nId == IDC_EVD ? dlg.m_Rec.d : dlg.m_Rec.dN;
+        Focus(dlg, c.nId);
+        if (c.bPaste)
+            Paste(dlg, c.nId, c.lpTyped);
+        else
+            dlg.Retype(c.nId, c.lpTyped);
+        EXPECT_EQ(dlg.Text(c.nId), c.lpShown);
+        ctrl.Read();
+        EXPECT_EQ(dVar, c.dRead);
+        Leave(dlg);
+        EXPECT_EQ(dlg.Text(c.nId), c.lpLeft);
+    }
 }
 
-TEST_F(ValueCtrlTest, IntegerTextsBeyond32BitsShowTheLimit)
+TEST_F(ValueCtrlTest, IntegerTextsBeyond32BitsShowTheLimitWhenLeft)
 {
     cValueDlg dlg(&frame, &list);
     ASSERT_TRUE(dlg.Open(list));
-    dlg.Retype(IDC_EVU32, "99999999999");
-    EXPECT_EQ(dlg.Text(IDC_EVU32), "4294967295");
-    dlg.Retype(IDC_EV16, "99999999999");
-    EXPECT_EQ(dlg.Text(IDC_EV16), "1000");
-    dlg.Retype(IDC_EV16, "-4294967296");
-    EXPECT_EQ(dlg.Text(IDC_EV16), "-1000");
-    dlg.Retype(IDC_EVU8, "256");
-    EXPECT_EQ(dlg.Text(IDC_EVU8), "255");
+    struct {
+        int nId;
+        const char* lpTyped;
+        const char* lpLeft;
+    } cases[] = {
+        {IDC_EVU32, "99999999999", "4294967295"},
+        {IDC_EV16, "99999999999", "1000"},
+        {IDC_EV16, "-4294967296", "-1000"},
+        {IDC_EVU8, "256", "255"},
+    };
+    for (const auto& c : cases) {
+        Focus(dlg, c.nId);
+        dlg.Retype(c.nId, c.lpTyped);
+        EXPECT_EQ(dlg.Text(c.nId), c.lpTyped);
+        Leave(dlg);
+        EXPECT_EQ(dlg.Text(c.nId), c.lpLeft) << c.lpTyped;
+    }
     dlg.ReadControls();
     EXPECT_EQ(dlg.m_Rec.nU32, 4294967295u);
     EXPECT_EQ(dlg.m_Rec.n16, -1000);
@@ -370,8 +495,19 @@ TEST_F(ValueCtrlTest, EnableAndSetRange)
     SendMessageA(dlg.Item(IDC_SP32), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&nLo), reinterpret_cast<LPARAM>(&nHi));
     EXPECT_EQ(nLo, -5);
     EXPECT_EQ(nHi, 5);
+    Focus(dlg, IDC_EV32S);
     dlg.Retype(IDC_EV32S, "9");
-    EXPECT_EQ(dlg.Text(IDC_EV32S), "5");
+    EXPECT_EQ(dlg.Text(IDC_EV32S), "9");
+    dlg.m_vEdit32[1].m_Ctrl.Read();
+    EXPECT_EQ(dlg.m_Rec.n32S, 5);
+    // A range a rule gives: the same range leaves the typed text, a new one shows the value in it.
+    EXPECT_FALSE(dlg.m_vEdit32[1].m_Ctrl.SetRangeShown(-5, 5));
+    EXPECT_EQ(dlg.Text(IDC_EV32S), "9");
+    EXPECT_TRUE(dlg.m_vEdit32[1].m_Ctrl.SetRangeShown(-5, 7));
+    EXPECT_EQ(dlg.Text(IDC_EV32S), "7");
+    SendMessageA(dlg.Item(IDC_SP32), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&nLo), reinterpret_cast<LPARAM>(&nHi));
+    EXPECT_EQ(nHi, 7);
+    dlg.m_vEdit32[1].m_Ctrl.SetRange(-5, 5);
     // SetVal shows a computed value clamped.
     dlg.m_vEdit32[1].m_Ctrl.SetVal(-9);
     EXPECT_EQ(dlg.Text(IDC_EV32S), "-5");

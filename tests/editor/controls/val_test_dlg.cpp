@@ -41,6 +41,12 @@ void cValueDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
     if (FindControlNotify(wParam)) m_nChanges++;
+    if (LOWORD(wParam) == IDC_OK && HIWORD(wParam) == BN_CLICKED) {
+        char buf[1024] = "";
+        GetWindowTextA(GetFocus(), buf, sizeof buf);
+        m_vFocusTextsAtOk.push_back(buf);
+        ReadControls();
+    }
 }
 
 bool cValueDlg::Open(cWndList& list)

@@ -12,6 +12,7 @@
 #include "tests/editor/controls/controls_test_ids.h"
 
 #include <string>
+#include <vector>
 
 // The record the dialog edits.
 struct VALREC {
@@ -40,6 +41,9 @@ public:
     cVector<cCtrlEditValDoubleGroup> m_vEditD;  // IDC_EVD (0..10, step 0.1, partner), IDC_EVDN (-640..640, 0.01)
     cVector<cCtrlSliderGroup> m_vSlider;        // IDC_SLIDER (0..100, partner), IDC_SLIDER2 (no partner)
     int m_nChanges = 0;  // value changes of bound controls seen by the command handler
+    // "OK" (1000, the default button) reads the controls as the Editor's dialogs do; the text of
+    // the focused control each time it read them.
+    std::vector<std::string> m_vFocusTextsAtOk;
 
     cValueDlg(cWnd* lpOwner, cWndList* lpList);
 

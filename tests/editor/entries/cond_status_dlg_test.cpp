@@ -207,14 +207,14 @@ TEST_F(CondStatusDlgTest, NewStatusConditionOpensOnItsDefaults)
     EXPECT_EQ(out.m_bPercent, 1);
 }
 
-// "最大HP" clears and disables "％で指定"; "マーク番号" limits the constant to -121..119 and a 500
-// typed before the change shows and stores as 119.
+// "最大HP" clears and disables "％で指定"; "マーク番号" limits the constant to -121..119: a 500
+// typed before the change shows and stores as 119, a -500 entered shows -121 once the edit is left.
 TEST_F(CondStatusDlgTest, LeftItemSetsTheRangeAndThePercentCheck)
 {
     cEdCondition cond = StatusCond(0, 1, 0, 0);
     cond.m_bPercent = 1;
     bool bPercentHp = false, bCheckedHp = false, bPercentMax = true, bCheckedMax = true;
-    std::string strTyped, strMark, strLow;
+    std::string strTyped, strMark, strLowTyped, strLow;
     EditWith(cond, [&](HWND h) {
         bPercentHp = Enabled(h, IDC_SCOND_PERCENT);
         bCheckedHp = Checked(h, IDC_SCOND_PERCENT);
@@ -226,6 +226,8 @@ TEST_F(CondStatusDlgTest, LeftItemSetsTheRangeAndThePercentCheck)
         ChooseRow(h, IDC_SCOND_LEFT_ITEM, 7);  // マーク番号
         strMark = ItemText(h, IDC_SCOND_CONST);
         SetDlgItemTextA(h, IDC_SCOND_CONST, "-500");
+        strLowTyped = ItemText(h, IDC_SCOND_CONST);
+        EnterText(h, IDC_SCOND_CONST, "-500");
         strLow = ItemText(h, IDC_SCOND_CONST);
         SetDlgItemTextA(h, IDC_SCOND_CONST, "500");
         Post(h, IDC_COND_KIND_OK);
@@ -236,6 +238,7 @@ TEST_F(CondStatusDlgTest, LeftItemSetsTheRangeAndThePercentCheck)
     EXPECT_FALSE(bCheckedMax);
     EXPECT_EQ(strTyped, "500");
     EXPECT_EQ(strMark, "119");
+    EXPECT_EQ(strLowTyped, "-500");  // as typed until the edit is left
     EXPECT_EQ(strLow, "-121");
     ASSERT_EQ(Conds().Count(), 1);
     EXPECT_EQ(Conds()[0].m_nLeftItem, 7);

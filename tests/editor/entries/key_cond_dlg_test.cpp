@@ -263,6 +263,44 @@ TEST_F(KeyCondDlgTest, PressTimesFollowTheRule)
     }
 }
 
+// The rule runs at every keystroke, but the last press time being typed keeps its text until it is
+// left: only then is it brought up to the first time (10).
+TEST_F(KeyCondDlgTest, TheLastPressTimeBeingTypedKeepsItsText)
+{
+    struct {
+        const char* lpTyped;
+        const char* lpLeft;
+        int nStored;
+    } cases[] = {
+        {"5", "10", 10},
+        {"25", "25", 25},
+        {"2000", "999", 999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpTyped);
+        m_lpHost->Destroy();
+        m_lpHost = std::make_unique<cKeyHost>(&m_WndList);
+        Open({Key(10, 20)}, 0);
+        std::string typed, left, first;
+        cModalDriver drv(KeyDlg, {[&](HWND h) {
+                                      SetFocus(GetDlgItem(h, IDC_KEY_COND_LAST));
+                                      Type(h, IDC_KEY_COND_LAST, c.lpTyped);
+                                      typed = ItemText(h, IDC_KEY_COND_LAST);
+                                      SetFocus(GetDlgItem(h, IDC_KEY_COND_OK));  // leaving it
+                                      left = ItemText(h, IDC_KEY_COND_LAST);
+                                      first = ItemText(h, IDC_KEY_COND_FIRST);
+                                      Click(h, IDC_KEY_COND_OK);
+                                  }});
+        EXPECT_EQ(Edit(), IDOK);
+        EXPECT_FALSE(drv.TimedOut());
+        EXPECT_EQ(typed, c.lpTyped);
+        EXPECT_EQ(left, c.lpLeft);
+        EXPECT_EQ(first, "10");
+        EXPECT_EQ(m_lpHost->m_vWork[0].m_nPressMin, 10);
+        EXPECT_EQ(m_lpHost->m_vWork[0].m_nPressMax, c.nStored);
+    }
+}
+
 // A changed dialog ended by "ｷｬﾝｾﾙ" or the window's close leaves the element; an inserted element
 // is taken back; an insertion confirmed without a change adds a new key condition's row.
 TEST_F(KeyCondDlgTest, CancelCloseAndInsert)

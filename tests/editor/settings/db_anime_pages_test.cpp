@@ -251,7 +251,9 @@ TEST_F(DbAnimePagesTest, SampleRuleFollowsTheKind)
     // "専用bmp" with three special bitmap records: numbers 1..2, no chooser.
     EXPECT_FALSE(Enabled(IDC_DB_ANIME_CHOOSE));
     EXPECT_TRUE(Enabled(IDC_DB_ANIME_START));
-    SetText(IDC_DB_ANIME_NUMBER, "5");
+    TypeText(IDC_DB_ANIME_NUMBER, "5");
+    EXPECT_EQ(Text(IDC_DB_ANIME_NUMBER), "5");  // as typed until the box is left
+    EnterText(IDC_DB_ANIME_NUMBER, "5");
     EXPECT_EQ(Text(IDC_DB_ANIME_NUMBER), "2");
     // Another record of another kind shows its own number, not one brought into 1..2.
     PickRecord(1160, 1);

@@ -202,7 +202,7 @@ TEST_F(DbEffectPagesTest, ChosenKindWritesItsDefaultsOnBothPages)
         int nRow;  // the kind chosen for record 1
         Strings params;
         Strings labels;
-        int32_t nFourthMax;  // what a typed 9999 in the fourth box becomes
+        int32_t nFourthMax;  // what a 9999 entered in the fourth box becomes
     };
     const Strings kSplitLabels = {"実行時間(1/10s)", "開始位置(dot)", "終了位置(dot)", "分割数", ""};
     const CASE kCases[] = {
@@ -217,7 +217,9 @@ TEST_F(DbEffectPagesTest, ChosenKindWritesItsDefaultsOnBothPages)
         EXPECT_EQ(Params(), c.params);
         EXPECT_EQ(Labels(), c.labels);
         EXPECT_EQ(ParamsEnabled(), (std::vector<bool>{true, true, true, true, false}));
-        SetText(1169, "9999");
+        TypeText(1169, "9999");
+        EXPECT_EQ(Text(1169), "9999");  // as typed until the box is left
+        EnterText(1169, "9999");
         EXPECT_EQ(Text(1169), std::to_string(c.nFourthMax));
         SetText(1169, c.params[3].c_str());
         // Choosing the same kind again keeps what was typed.
@@ -321,7 +323,7 @@ TEST_F(DbEffectPagesTest, BlurStartsOnlyAtStrengthOne)
     Choose(1040, 15);
     EXPECT_EQ(ComboText(1040), "ぼかし");
     EXPECT_EQ(Params(), (Strings{"10", "1", "4", "0", "0"}));
-    SetText(1161, "3");
+    EnterText(1161, "3");
     EXPECT_EQ(Text(1161), "1");
     SetText(1162, "3");
     EXPECT_EQ(Text(1162), "3");

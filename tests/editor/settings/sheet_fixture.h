@@ -79,6 +79,18 @@ protected:
         SetDlgItemTextA(m_hPage, nId, lpText);
         PumpLikeTheEditor(20);
     }
+    // The text typed into the edit with the focus in it, as the author types.
+    void TypeText(int nId, const char* lpText)
+    {
+        SetFocus(GetDlgItem(m_hPage, nId));
+        SetText(nId, lpText);
+    }
+    // The text entered and the field left (a value edit shows its value in its range).
+    void EnterText(int nId, const char* lpText)
+    {
+        ::EnterText(m_hPage, nId, lpText);
+        PumpLikeTheEditor(20);
+    }
     void Click(int nId)
     {
         SendDlgItemMessageA(m_hPage, nId, BM_CLICK, 0, 0);

@@ -15,6 +15,15 @@ inline void ChooseRow(HWND hDlg, int nId, int nRow)
     SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
 }
+// An edit's text as the author enters it: put in with the edit focused, then the focus moved on to
+// the next control, which commits a value edit (its text brought into its range).
+inline void EnterText(HWND hDlg, int nId, const char* lpText)
+{
+    HWND hEdit = GetDlgItem(hDlg, nId);
+    SetFocus(hEdit);
+    SetWindowTextA(hEdit, lpText);
+    SetFocus(GetNextDlgTabItem(hDlg, hEdit, FALSE));
+}
 inline bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
 inline bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 // Whether the dialog shows the item: its own visibility style, which does not wait for the dialog

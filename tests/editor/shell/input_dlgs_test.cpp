@@ -204,7 +204,8 @@ TEST_F(InputDlgTest, ValueOkWithoutTypingStoresTheShownValueBroughtIntoTheRange)
     }
 }
 
-TEST_F(InputDlgTest, ValueTypedOrSpunIsCorrectedAndStoredOnOk)
+// What is typed stays as typed (OK stores it within the range); the up-down steps at once.
+TEST_F(InputDlgTest, ValueTypedOrSpunIsStoredInItsRangeOnOk)
 {
     struct {
         const char* lpName;
@@ -213,7 +214,7 @@ TEST_F(InputDlgTest, ValueTypedOrSpunIsCorrectedAndStoredOnOk)
         int32_t nStored;
     } cases[] = {
         {"typed", [](HWND h) { TypeChars(h, "42"); }, "42", 42},
-        {"typed past the maximum", [](HWND h) { TypeChars(h, "5000"); }, "999", 999},
+        {"typed past the maximum", [](HWND h) { TypeChars(h, "5000"); }, "5000", 999},
         {"emptied", [](HWND h) { TypeChars(h, "\b"); }, "", 1},
         {"arrow up on the edit", [](HWND) { PressKeys({VK_UP}); }, "6", 6},
     };

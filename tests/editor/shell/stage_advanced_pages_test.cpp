@@ -186,15 +186,16 @@ TEST_F(StageAdvancedPagesTest, TheFrameRateStaysWithin30To120)
     EXPECT_EQ(Text(Adv(), IDC_ADV_FRAME_RATE), "60");
     struct CASE {
         const char* lpTyped;
-        const char* lpShown;
+        const char* lpShown;  // after Apply
         int32_t nStored;
     };
     for (const CASE& c : {CASE{"200", "120", 120}, CASE{"5", "30", 30}, CASE{"75", "75", 75}}) {
         SCOPED_TRACE(c.lpTyped);
         Type(Adv(), IDC_ADV_FRAME_RATE, c.lpTyped);
-        EXPECT_EQ(Text(Adv(), IDC_ADV_FRAME_RATE), c.lpShown);
+        EXPECT_EQ(Text(Adv(), IDC_ADV_FRAME_RATE), c.lpTyped);  // as typed until Apply
         Apply();
         EXPECT_EQ(g_EdStage.m_nFrameRate, c.nStored);
+        EXPECT_EQ(Text(Adv(), IDC_ADV_FRAME_RATE), c.lpShown);
     }
 }
 
@@ -219,8 +220,8 @@ TEST_F(StageAdvancedPagesTest, AMarginIsGreyWhileItsCheckIsClearAndBothAreStored
         Type(Adv(), nEdit, std::to_string(50 + i).c_str());
     }
     Type(Adv(), IDC_ADV_VANISH_EDIT, "150");  // beyond the range
-    EXPECT_EQ(Text(Adv(), IDC_ADV_VANISH_EDIT), "99");
     Apply();
+    EXPECT_EQ(Text(Adv(), IDC_ADV_VANISH_EDIT), "99");
     for (int i = 0; i < ADV_VANISH_ROWS; i++) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g_EdStage.m_DirSet[i / 4].m_abSide[i % 4], i % 2 != 0 ? 1 : 0);

@@ -47,6 +47,23 @@ TEST(ValFilterTest, KeepsLeadingMinusPointsAndDigits)
     for (const auto& c : cases) EXPECT_EQ(FilterValText(c.strIn), c.strOut) << c.strIn;
 }
 
+// A caret carried into the filtered text lands behind the characters kept before it.
+TEST(ValFilterTest, APositionLandsBehindWhatWasKeptBeforeIt)
+{
+    struct {
+        std::string strIn;
+        size_t nPos, nOut;
+    } cases[] = {
+        {"4x8y5", 0, 0}, {"4x8y5", 1, 1}, {"4x8y5", 2, 1}, {"4x8y5", 3, 2}, {"4x8y5", 4, 2}, {"4x8y5", 5, 3},
+        {"4x8y5", 99, 3},                    // beyond the end: the end
+        {"5-3", 2, 1},                       // a "-" that is not first goes
+        {"-" + kKanji + "7", 3, 1},          // a double-byte character goes whole
+        {"-" + kKanji + "7", 2, 1},          // a position inside it lands where it went
+        {"-" + kKanji + "7", 4, 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FilteredValPos(c.strIn, c.nPos), c.nOut) << c.strIn << " at " << c.nPos;
+}
+
 TEST(ValTypeTest, CodesAndLimits)
 {
     EXPECT_EQ(cValType<int8_t>::nCode, VALTYPE_INT8);

@@ -2,8 +2,8 @@
 // command over its hidden and disabled windows with the chip palette beside it; a chip picked by a
 // real click in the palette, a real drag that paints it, Ctrl+Z, Ctrl+Y and Ctrl+S, whose
 // data\WorldMap.dat is the map the same edits make natively; an event placed from the event
-// palette; and the Game, started on the saved project, showing the painted chips and the event at
-// their cells on its world map.
+// palette; a background colour typed key by key into the settings dialog; and the Game, started on
+// the saved project, showing the painted chips and the event at their cells on its world map.
 #include "editor/shell/stage_editor_ids.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/editor/shell/main/placed_chara_fixture.h"
@@ -28,11 +28,16 @@ const char kWorldCaption[] = "ワールドマップ";
 const char kChipCaption[] = "マップチップパレット";
 const char kEventPaletteCaption[] = "イベントパレット";
 const char kEventCaption[] = "イベント";
+const char kSettingsCaption[] = "ワールドマップの設定";
 const char kWorldMapFile[] = "data\\WorldMap.dat";
 enum {
     IDC_VIEW = 1006,
     IDM_UNDO = 40052,
+    IDM_SETTINGS = 40056,
     IDC_EVENT_OK = 1000,
+    IDC_SETTINGS_OK = 1000,
+    IDC_SETTINGS_CANCEL = 1001,
+    IDC_SETTINGS_BACK_COLOR = 1257,  // 16 to 207
 };
 
 // Chip picture n in colour CHIP_COLOUR + n, event picture row r in EVENT_COLOUR + r (both halves).
@@ -161,6 +166,60 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
     PostMessageA(hWorld, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitGone(hWorld));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(m_hStageEditor) && IsWindowEnabled(m_hStageEditor); }));
+}
+
+// "20" typed key by key into the background colour (16 to 207) shows 2, then 20: no keystroke
+// brings a part of the number into the range. A real click on OK stores 20, which Ctrl+S writes and
+// the dialog shows when it opens again.
+TEST_F(WorldMapProcess, AColourTypedKeyByKeyIsStoredAsTyped)
+{
+    LayWorld();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(m_map.m_nBackColor, 20);
+    cEditorDriver editor(m_project.Path());
+    HWND hWorld = OpenWorldMap(editor);
+    ASSERT_NE(hWorld, nullptr) << editor.TimeoutReport(kWorldCaption);
+    ASSERT_NE(editor.WaitForWindow(kChipCaption), nullptr);
+    auto centre = [](HWND hWnd) {
+        RECT rc = {};
+        GetWindowRect(hWnd, &rc);
+        return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    };
+
+    ASSERT_TRUE(PostCommand(hWorld, IDM_SETTINGS));
+    HWND hSettings = editor.WaitForWindow(kSettingsCaption);
+    ASSERT_NE(hSettings, nullptr);
+    HWND hColor = GetDlgItem(hSettings, IDC_SETTINGS_BACK_COLOR);
+    EXPECT_EQ(ControlText(hColor), std::to_string(m_map.m_nBackColor));
+    EXPECT_TRUE(BringToFront(hSettings)) << "the settings did not come to the front";
+    POINT pt = centre(hColor);
+    MouseClickAt(pt.x, pt.y, false);
+    PressKey(VK_END);
+    for (int i = 0; i < 4; i++) PressKey(VK_BACK);
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(hColor).empty(); })) << ControlText(hColor);
+    TypeText("2");
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(hColor) == "2"; })) << ControlText(hColor);
+    TypeText("0");
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(hColor) == "20"; })) << ControlText(hColor);
+    pt = centre(GetDlgItem(hSettings, IDC_SETTINGS_OK));
+    MouseClickAt(pt.x, pt.y, false);
+    ASSERT_TRUE(WaitGone(hSettings));
+
+    const std::string mapPath = m_project / kWorldMapFile;
+    FILESTAMP stamp = StampOf(mapPath);
+    CtrlKeyIn(hWorld, 'S');
+    cEdWorldMap saved;
+    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return saved.Load(mapPath.c_str()) == 1; }));
+    EXPECT_EQ(saved.m_nBackColor, 20);
+
+    ASSERT_TRUE(PostCommand(hWorld, IDM_SETTINGS));
+    hSettings = editor.WaitForWindow(kSettingsCaption);
+    ASSERT_NE(hSettings, nullptr);
+    EXPECT_EQ(ControlText(GetDlgItem(hSettings, IDC_SETTINGS_BACK_COLOR)), "20");
+    ASSERT_TRUE(PostClick(GetDlgItem(hSettings, IDC_SETTINGS_CANCEL)));
+    ASSERT_TRUE(WaitGone(hSettings));
+    PostMessageA(hWorld, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitGone(hWorld));
 }
 
 // On a map of seven chips a click on the second row's fourth picture (index 8) picks no chip.
