@@ -9,26 +9,6 @@
 #include "model/database/database.h"
 #include "model/editor/stage_edit_state.h"
 
-#include <functional>
-#include <vector>
-
-namespace {
-
-// The bound values of the combo boxes of the groups that show no row, with the way to put each back.
-template <class V>
-void RememberUnshown(const V& vGroups, std::vector<std::function<void()>>& vRestore)
-{
-    for (const auto& group : vGroups) {
-        auto* lpVar = group.m_Data.lpVar;
-        HWND hCombo = group.m_Ctrl.m_hWnd;
-        if (!lpVar || !hCombo || SendMessageA(hCombo, CB_GETCURSEL, 0, 0) >= 0) continue;
-        const auto value = *lpVar;
-        vRestore.push_back([lpVar, value] { *lpVar = value; });
-    }
-}
-
-}  // namespace
-
 bool CmdDlgFallbackPosition(int32_t& x, int32_t& y)
 {
     // The page that holds the command list: the character window's flow page, else the item
@@ -142,16 +122,6 @@ void cCmdDlg::ApplyKindRules()
     UpdateKindControls();
 }
 
-void cCmdDlg::ReadControlsKeepingUnshown()
-{
-    std::vector<std::function<void()>> vRestore;
-    RememberUnshown(m_vCombo8, vRestore);
-    RememberUnshown(m_vCombo16, vRestore);
-    RememberUnshown(m_vCombo32, vRestore);
-    ReadControls();
-    for (const auto& fnRestore : vRestore) fnRestore();
-}
-
 void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
@@ -159,7 +129,8 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const uint16_t nCode = HIWORD(wParam);
     if (nId == IDC_CMD_OK && nCode == BN_CLICKED) {
         if (!Command() || !CheckBeforeOk()) return;
-        ReadControlsKeepingUnshown();
+        // A combo box showing no row (a stored value its list does not offer) keeps the value.
+        ReadControls();
         AfterOkRead();
         Close(1);
         return;

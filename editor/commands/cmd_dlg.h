@@ -78,9 +78,6 @@ protected:
 
 private:
     void ApplyKindRules();
-    // OK's read-back: every control into the command, except that a combo box showing no row (a
-    // stored value its list does not offer) keeps the stored value.
-    void ReadControlsKeepingUnshown();
 
     EDITDLGDATA m_Data;
     int32_t m_bSoundCombo = 0;  // 1131 is the sound effect (plays on a choice)

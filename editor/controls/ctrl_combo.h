@@ -2,7 +2,8 @@
 // a string table (the strings up to the first empty one) or from a vector of strings. Row 0 stands
 // for the offset, each further row for the next value; with a conversion table row i stands for
 // its element i instead. The field is written only when the dialog reads its controls (and by
-// SetMin); refilling the rows keeps the selected value where it still has a row.
+// SetMin), and only from a chosen row: a stored value the rows do not offer shows no row and stays
+// as it is. Refilling the rows keeps the selected value where it still has a row.
 //
 // T is the type of the bound field: an 8-bit, 16-bit or 32-bit signed integer.
 #pragma once
@@ -81,12 +82,15 @@ public:
         if (m_lpVar) SetCurData(*m_lpVar);
     }
 
-    // The value of the selected row into the bound variable. The row number passes through a
-    // value of T first, so a combo bound to an 8-bit field handles rows 0 to 127.
+    // The value of the selected row into the bound variable; with no row chosen the variable
+    // keeps what it holds. The row number passes through a value of T first, so a combo bound to
+    // an 8-bit field handles rows 0 to 127.
     void Read() override
     {
         if (!m_lpVar) return;
-        *m_lpVar = static_cast<T>(CurSel());
+        const int32_t nRow = CurSel();
+        if (nRow < 0) return;
+        *m_lpVar = static_cast<T>(nRow);
         *m_lpVar = PosToData(static_cast<int32_t>(*m_lpVar));
     }
 

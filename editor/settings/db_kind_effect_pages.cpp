@@ -12,11 +12,6 @@ bool cEffectKindCombo::HasRow() const
     return m_hWnd && SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0) >= 0;
 }
 
-void cEffectKindCombo::Read()
-{
-    if (HasRow()) cCtrlCombo<int32_t>::Read();
-}
-
 void cEffectParamEdit::Read()
 {
     if (m_lpKind && !m_lpKind->HasRow()) return;

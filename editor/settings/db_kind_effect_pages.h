@@ -23,11 +23,11 @@ extern const uint16_t g_anEffectParamBox[EFFECT_PARAM_COUNT];
 extern const uint16_t g_anEffectParamSpin[EFFECT_PARAM_COUNT];
 extern const uint16_t g_anEffectParamLabel[EFFECT_PARAM_COUNT];
 
-// The kind combo: with no row selected it leaves the stored kind as it is.
+// The kind combo (with no row selected it leaves the stored kind as every combo does), which the
+// parameter boxes ask whether it shows a row.
 class cEffectKindCombo : public cCtrlCombo<int32_t> {
 public:
     bool HasRow() const;
-    void Read() override;
 };
 
 // A parameter box: while its kind combo shows no row it leaves the stored parameter as it is.

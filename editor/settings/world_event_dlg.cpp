@@ -157,8 +157,7 @@ void cWorldEventDlg::StorePageControls()
     for (auto& group : m_vText) group.m_Ctrl.Read();
     for (auto& group : m_vEditVal) group.m_Ctrl.Read();
     // A combo without a row (a stored value the rows do not reach) keeps the page's value.
-    for (auto& group : m_vCombo)
-        if (group.m_Ctrl.GetCurData() >= 0) group.m_Ctrl.Read();
+    for (auto& group : m_vCombo) group.m_Ctrl.Read();
     for (auto& group : m_vCheck) group.m_Ctrl.Read();
     PageList().BufferToSel();
 }

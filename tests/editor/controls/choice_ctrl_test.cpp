@@ -49,7 +49,8 @@ struct ComboOf<int32_t> {
 };
 
 // Rows A, B, C with offset 1 in a combo of the width: a value selects its row, a chosen row reads
-// back as its value, and a value without a row selects nothing and reads back as offset - 1.
+// back as its value, and a value without a row selects nothing and is kept when the dialog is read
+// (never the offset - 1 that no row stands for).
 template <class T>
 void TableRowsWithOffset(ChoiceCtrlTest& t)
 {
@@ -70,18 +71,25 @@ void TableRowsWithOffset(ChoiceCtrlTest& t)
     dlg.ReadControls();
     EXPECT_EQ(C::Var(dlg), T(3));
 
-    C::Var(dlg) = 7;
-    dlg.UpdateControls();
-    EXPECT_EQ(dlg.Row(C::nId), -1);
+    for (T nNoRow : {T(7), T(0), T(-5)}) {
+        C::Var(dlg) = nNoRow;
+        dlg.UpdateControls();
+        EXPECT_EQ(dlg.Row(C::nId), -1);
+        EXPECT_EQ(C::Ctrl(dlg).GetCurData(), T(0));  // what no row stands for, never stored
+        dlg.ReadControls();
+        EXPECT_EQ(C::Var(dlg), nNoRow);
+    }
+    // Once a row is chosen again, reading stores it.
+    dlg.Choose(C::nId, 0);
     dlg.ReadControls();
-    EXPECT_EQ(C::Var(dlg), T(0));
+    EXPECT_EQ(C::Var(dlg), T(1));
 
     // SetCurData selects without touching the field; 0 has no row either.
-    C::Ctrl(dlg).SetCurData(T(1));
-    EXPECT_EQ(dlg.Row(C::nId), 0);
+    C::Ctrl(dlg).SetCurData(T(3));
+    EXPECT_EQ(dlg.Row(C::nId), 2);
     C::Ctrl(dlg).SetCurData(T(0));
     EXPECT_EQ(dlg.Row(C::nId), -1);
-    EXPECT_EQ(C::Var(dlg), T(0));
+    EXPECT_EQ(C::Var(dlg), T(1));
     EXPECT_TRUE(t.rec.boxes.empty());
     dlg.Destroy();
 }
@@ -158,13 +166,14 @@ TEST_F(ChoiceCtrlTest, RefillsKeepTheChosenValueWhereItHasARow)
     EXPECT_EQ(dlg.Rows(IDC_COMBO8).size(), 4u);
     EXPECT_EQ(dlg.Row(IDC_COMBO8), 1);
 
-    // An empty first string: no rows; reading stores offset - 1.
+    // An empty first string: no rows; reading keeps the field.
     const char* const none[] = {"", "hidden", ""};
     combo8.SetStringTable(none);
     EXPECT_TRUE(dlg.Rows(IDC_COMBO8).empty());
     EXPECT_EQ(dlg.Row(IDC_COMBO8), -1);
+    dlg.m_Rec.nKind = 6;
     dlg.ReadControls();
-    EXPECT_EQ(dlg.m_Rec.nKind, 0);
+    EXPECT_EQ(dlg.m_Rec.nKind, 6);
     EXPECT_TRUE(rec.boxes.empty());
     dlg.Destroy();
 }

@@ -525,3 +525,35 @@ TEST_F(CondStatusDlgTest, Status2GiantStoresValuesFromOne)
     });
     EXPECT_EQ(nValues, 0);
 }
+
+// A stored state that the subject's list does not hold shows no row, and so does its value (or a
+// value its state does not offer); OK without a choice keeps what is stored (never the value that
+// no row stands for, the list's first value - 1).
+TEST_F(CondStatusDlgTest, Status2KeepsAStoredStateItsListDoesNotHold)
+{
+    const struct {
+        int8_t nSubject, nState;
+        int16_t nValue;
+        int nStateRow;  // -1: none
+    } cases[] = {
+        {0, 9, 3, -1},  // 自分: states from 1 ("透明")
+        {1, 7, 2, -1},
+        {2, 5, 4, -1},  // システム: states from 0
+        {0, 1, 7, 0},   // "透明" is offered, a value 7 of it is not
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.nSubject) << " " << int(c.nState));
+        int nStateRow = 0, nValueRow = 0;
+        EditWith(Status2Cond(c.nSubject, c.nState, c.nValue), [&](HWND h) {
+            nStateRow = static_cast<int>(SendDlgItemMessageA(h, IDC_SCOND2_STATE, CB_GETCURSEL, 0, 0));
+            nValueRow = static_cast<int>(SendDlgItemMessageA(h, IDC_SCOND2_VALUE, CB_GETCURSEL, 0, 0));
+            Post(h, IDC_COND_KIND_OK);
+        });
+        EXPECT_EQ(nStateRow, c.nStateRow);
+        EXPECT_EQ(nValueRow, -1);
+        ASSERT_EQ(Conds().Count(), 1);
+        EXPECT_EQ(Conds()[0].m_nLeftTarget, c.nSubject);
+        EXPECT_EQ(Conds()[0].m_nLeftItem, c.nState);
+        EXPECT_EQ(Conds()[0].m_nVar, c.nValue);
+    }
+}
