@@ -69,6 +69,11 @@ void cCtrlEditText::Attach(cDlg* lpOwner, const EDITTEXTDATA& data)
 void cCtrlEditText::SetText(const std::string& str)
 {
     WriteQuiet(str);
+    CheckGiven(str);
+}
+
+void cCtrlEditText::CheckGiven(const std::string& str)
+{
     m_strPrev = str;
     m_bProgrammatic = 1;
     OnChange();
@@ -77,7 +82,12 @@ void cCtrlEditText::SetText(const std::string& str)
 
 void cCtrlEditText::Update()
 {
-    if (m_lpString) ::SetDlgItemString(m_hOwnerWnd, m_nId, *m_lpString);
+    if (!m_lpString) return;
+    m_bChecked = 0;
+    ::SetDlgItemString(m_hOwnerWnd, m_nId, *m_lpString);
+    // Unchecked, the previous text would stay the one shown before, which a refused change of the
+    // author's would bring back and OK then store.
+    if (!m_bChecked) CheckGiven(*m_lpString);
 }
 
 void cCtrlEditText::GetText(std::string& str) const
@@ -95,6 +105,7 @@ void cCtrlEditText::OnChange()
 {
     if (m_bBusy) return;
     m_bBusy = 1;
+    m_bChecked = 1;
     EDITCHANGE change;
     change.strPrev = m_strPrev;
     ::GetDlgItemString(m_hOwnerWnd, m_nId, change.strNew, STRFORMAT_BUF);

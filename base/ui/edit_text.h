@@ -38,7 +38,8 @@ public:
     int32_t m_nLineChars = 0;
     int32_t m_nLines = 0;
     int32_t m_bProgrammatic = 0;  // set while the program itself puts a text in
-    std::string m_strPrev;        // the last accepted text
+    int32_t m_bChecked = 0;       // set by every check of the text (OnChange past its busy test)
+    std::string m_strPrev;        // the last accepted text: what the box shows
     int32_t m_nSelStart = 0, m_nSelEnd = 0;  // the selection read at the latest change
 
     cCtrlEditText() { m_nType = CTRL_EDITTEXT; }
@@ -49,7 +50,10 @@ public:
     // Binds the edit box, takes the string and limits and shows the string (checked as a text the
     // program gives).
     void Attach(cDlg* lpOwner, const EDITTEXTDATA& data);
-    // The string into the edit box; the box's change notification checks it like a user's edit.
+    // The string into the edit box. The box's change notification checks it like a user's edit;
+    // a write that brings no check (a multi-line box sends no notification for a text the program
+    // sets, and the dialog drops one that arrives while it handles another command) is checked as
+    // a text the program gives. Either way the previous text is then what the box shows.
     void Update() override;
     // The edit box's text (cut to the read limit) into the string.
     void Read() override;
@@ -71,4 +75,7 @@ public:
 private:
     // Writes the text into the edit box without answering the change notification it causes.
     void WriteQuiet(const std::string& str);
+    // Checks the text just written into the box as one the program gives (kept, shortened at its
+    // end when it needs more lines than allowed), making it the previous text.
+    void CheckGiven(const std::string& str);
 };

@@ -89,6 +89,13 @@ public:
         m_bInitialized = 1;
     }
     void Redraw() override { m_nRedraws++; }
+    // A choice in the list shows the entry again while the page handles it, as the Editor's
+    // pages do.
+    void OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        cDlg::OnCommand(wParam, lParam);
+        if (LOWORD(wParam) == IDC_PLIST && HIWORD(wParam) == LBN_SELCHANGE) UpdateControls();
+    }
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override
     {
         return DlgProc(hWnd, nMsg, wParam, lParam);
@@ -271,6 +278,45 @@ TEST_F(CtrlKitTest, GivenTextsAndUpdates)
     page.ReadControls();
     EXPECT_EQ(page.m_Entry.m_strName, "short");
     page.Destroy();
+}
+
+// The bound string written while the box reports no change (a multi-line box never reports a text
+// the program sets; the page drops a report that comes while it handles a list's choice): the box
+// still checks the author's next change against what it shows, so a refused change keeps that
+// text and reading the page stores it (never the text shown before the update).
+TEST_F(CtrlKitTest, UpdatesTheBoxDoesNotReportAreCheckedAgainstWhatItShows)
+{
+    struct {
+        const char* lpName;
+        int nId;
+        std::string KITENTRY::*lpField;
+        std::string strNew;  // fills the box: one more character is refused
+        bool bInCommand;
+        DWORD nCaret;
+    } cases[] = {
+        {"multi-line box", IDC_MEMO, &KITENTRY::m_strMemo, "abcd\r\nefgh", false, 2},
+        {"multi-line box during a choice", IDC_MEMO, &KITENTRY::m_strMemo, "wxyz\r\nefgh", true, 7},
+        {"one-line box during a choice", IDC_NAME, &KITENTRY::m_strName, "abcdefghijkl", true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        cKitPage page(&frame, &list);
+        Open(page, 1);
+        page.m_Entry.*c.lpField = c.strNew;
+        if (c.bInCommand)
+            SendMessageA(page.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_PLIST, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(page.Item(IDC_PLIST)));
+        else
+            page.UpdateControls();
+        EXPECT_EQ(page.Text(c.nId), c.strNew);
+        page.PutCaret(c.nId, c.nCaret);
+        page.Type(c.nId, 'X');
+        EXPECT_EQ(page.Text(c.nId), c.strNew);
+        page.m_Entry.*c.lpField = "";
+        page.ReadControls();
+        EXPECT_EQ(page.m_Entry.*c.lpField, c.strNew);
+        page.Destroy();
+    }
 }
 
 TEST_F(CtrlKitTest, RebindShowsTheNewRecordEvenWhenItBreaksTheLimits)
