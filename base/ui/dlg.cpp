@@ -129,11 +129,7 @@ INT_PTR cDlg::DoModal(int32_t nModalFlags)
     if (m_hWnd) return 0;
     Close(0);
     m_bModeless = 0;
-    m_nModalFlags = nModalFlags;
-    if (m_lpWndList) {
-        if (nModalFlags & DLG_HIDE_OTHERS) m_lpWndList->ShowAll(0);
-        if (nModalFlags & DLG_DISABLE_OTHERS) m_lpWndList->EnableAll(0);
-    }
+    SetOthersAside(nModalFlags);
     INT_PTR nResult = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nResourceId), m_hParentWnd, GetDlgProc(),
                                       reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
@@ -147,11 +143,7 @@ void cDlg::Create(int32_t nModalFlags, int32_t bShow)
     if (m_hWnd) return;
     Close(0);
     m_bModeless = 1;
-    m_nModalFlags = nModalFlags;
-    if (m_lpWndList) {
-        if (nModalFlags & DLG_HIDE_OTHERS) m_lpWndList->ShowAll(0);
-        if (nModalFlags & DLG_DISABLE_OTHERS) m_lpWndList->EnableAll(0);
-    }
+    SetOthersAside(nModalFlags);
     HWND hWnd = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(m_nResourceId), m_hParentWnd, GetDlgProc(),
                                    reinterpret_cast<LPARAM>(this));
     if (!hWnd) {
@@ -181,11 +173,25 @@ void cDlg::Destroy()
     if (!m_lpWndList || !m_lpWndList->RemoveWnd(this)) ErrorBox("ウインドウの破棄に失敗！");
 }
 
+void cDlg::SetOthersAside(int32_t nModalFlags)
+{
+    m_nModalFlags = nModalFlags;
+    m_vHiddenOthers.clear();
+    m_vDisabledOthers.clear();
+    if (!m_lpWndList) return;
+    if (nModalFlags & DLG_HIDE_OTHERS) m_vHiddenOthers = m_lpWndList->HideShown();
+    if (nModalFlags & DLG_DISABLE_OTHERS) m_vDisabledOthers = m_lpWndList->DisableEnabled();
+}
+
 void cDlg::RestoreWindows()
 {
-    if (!m_lpWndList) return;
-    if (m_nModalFlags & DLG_HIDE_OTHERS) m_lpWndList->ShowAll(1);
-    if (m_nModalFlags & DLG_DISABLE_OTHERS) m_lpWndList->EnableAll(1);
+    // Given back once: a modal run comes here at WM_DESTROY and again when it returns.
+    if (m_lpWndList) {
+        m_lpWndList->ShowAgain(m_vHiddenOthers);
+        m_lpWndList->EnableAgain(m_vDisabledOthers);
+    }
+    m_vHiddenOthers.clear();
+    m_vDisabledOthers.clear();
 }
 
 // The loops below index the vector afresh on every step: a control's handler may close the

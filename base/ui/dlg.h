@@ -36,6 +36,8 @@ public:
     std::vector<cCtrl*> m_vCtrl;
     int32_t m_bModeless = 0;      // 1 while running modeless (and for every page)
     int32_t m_nModalFlags = 0;    // DLG_HIDE_OTHERS | DLG_DISABLE_OTHERS
+    // The registered windows the run of the dialog hid and disabled, which it gives back.
+    std::vector<HWND> m_vHiddenOthers, m_vDisabledOthers;
     INT_PTR m_nResult = 0;        // the value given to Close
     cWnd* m_lpParentClass = nullptr;  // the owner window object
     WNDPROC m_lpSavedProc = nullptr;  // the window's own procedure once subclassed
@@ -78,7 +80,9 @@ public:
     void Close(INT_PTR nResult);
     // A modeless dialog with a window: Close with 0 and removal from the registry.
     void Destroy();
-    // Shows (flag 2) and enables (flag 4) the registered windows again.
+    // Hides (flag 2) and disables (flag 4) the registered windows that are shown and enabled, for
+    // a run of the dialog; RestoreWindows shows and enables again those, and only those.
+    void SetOthersAside(int32_t nModalFlags);
     void RestoreWindows();
     void UpdateControls();
     // UpdateControls skipping every control with the id.

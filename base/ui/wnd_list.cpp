@@ -71,23 +71,89 @@ int cWndList::PreTranslateMessage(MSG* lpMsg)
     return 0;
 }
 
+namespace {
+
+bool WndStyleHas(HWND hWnd, LONG_PTR nBits) { return (GetWindowLongPtrA(hWnd, GWL_STYLE) & nBits) != 0; }
+
+bool IsListedWnd(const std::vector<HWND>& vWnds, HWND hWnd)
+{
+    return std::find(vWnds.begin(), vWnds.end(), hWnd) != vWnds.end();
+}
+
+// Shows or hides a registered window or sheet.
+void ShowRegistered(HWND hWnd, cWnd* lpWnd, int32_t bShow)
+{
+    if (lpWnd)
+        lpWnd->Show(bShow);
+    else
+        ShowWindow(hWnd, bShow ? SW_SHOW : SW_HIDE);
+}
+
+// Enables or disables (WS_DISABLED) a registered window or sheet.
+void EnableRegistered(HWND hWnd, cWnd* lpWnd, int32_t bEnable)
+{
+    if (lpWnd) {
+        lpWnd->Enable(bEnable);
+        return;
+    }
+    const LONG_PTR nStyle = GetWindowLongPtrA(hWnd, GWL_STYLE);
+    SetWindowLongPtrA(hWnd, GWL_STYLE, bEnable ? (nStyle & ~static_cast<LONG_PTR>(WS_DISABLED))
+                                               : (nStyle | static_cast<LONG_PTR>(WS_DISABLED)));
+}
+
+}  // namespace
+
+template <class F>
+void cWndList::ForEachWindow(F fnChange)
+{
+    for (cWnd* lpWnd : m_cgWnd)
+        if (lpWnd->m_hWnd) fnChange(lpWnd->m_hWnd, lpWnd);
+    for (const SHEETENTRY& e : m_cgSheet)
+        if (HWND hSheet = e.pfnGetWnd(e.lpSheet)) fnChange(hSheet, static_cast<cWnd*>(nullptr));
+}
+
 void cWndList::ShowAll(int32_t bShow)
 {
-    for (cWnd* lpWnd : m_cgWnd) lpWnd->Show(bShow);
-    for (const SHEETENTRY& e : m_cgSheet) {
-        HWND hSheet = e.pfnGetWnd(e.lpSheet);
-        if (hSheet) ShowWindow(hSheet, bShow ? SW_SHOW : SW_HIDE);
-    }
+    ForEachWindow([bShow](HWND hWnd, cWnd* lpWnd) { ShowRegistered(hWnd, lpWnd, bShow); });
 }
 
 void cWndList::EnableAll(int32_t bEnable)
 {
-    for (cWnd* lpWnd : m_cgWnd) lpWnd->Enable(bEnable);
-    for (const SHEETENTRY& e : m_cgSheet) {
-        HWND hSheet = e.pfnGetWnd(e.lpSheet);
-        if (!hSheet) continue;
-        LONG_PTR nStyle = GetWindowLongPtrA(hSheet, GWL_STYLE);
-        SetWindowLongPtrA(hSheet, GWL_STYLE, bEnable ? (nStyle & ~static_cast<LONG_PTR>(WS_DISABLED))
-                                                     : (nStyle | static_cast<LONG_PTR>(WS_DISABLED)));
-    }
+    ForEachWindow([bEnable](HWND hWnd, cWnd* lpWnd) { EnableRegistered(hWnd, lpWnd, bEnable); });
+}
+
+std::vector<HWND> cWndList::HideShown()
+{
+    std::vector<HWND> vHidden;
+    ForEachWindow([&vHidden](HWND hWnd, cWnd* lpWnd) {
+        if (!WndStyleHas(hWnd, WS_VISIBLE)) return;
+        ShowRegistered(hWnd, lpWnd, 0);
+        vHidden.push_back(hWnd);
+    });
+    return vHidden;
+}
+
+void cWndList::ShowAgain(const std::vector<HWND>& vWnds)
+{
+    ForEachWindow([&vWnds](HWND hWnd, cWnd* lpWnd) {
+        if (IsListedWnd(vWnds, hWnd)) ShowRegistered(hWnd, lpWnd, 1);
+    });
+}
+
+std::vector<HWND> cWndList::DisableEnabled()
+{
+    std::vector<HWND> vDisabled;
+    ForEachWindow([&vDisabled](HWND hWnd, cWnd* lpWnd) {
+        if (WndStyleHas(hWnd, WS_DISABLED)) return;
+        EnableRegistered(hWnd, lpWnd, 0);
+        vDisabled.push_back(hWnd);
+    });
+    return vDisabled;
+}
+
+void cWndList::EnableAgain(const std::vector<HWND>& vWnds)
+{
+    ForEachWindow([&vWnds](HWND hWnd, cWnd* lpWnd) {
+        if (IsListedWnd(vWnds, hWnd)) EnableRegistered(hWnd, lpWnd, 1);
+    });
 }

@@ -5,6 +5,7 @@
 #include "base/ui/wnd.h"
 
 #include <list>
+#include <vector>
 
 class cWndList {
 public:
@@ -55,4 +56,20 @@ public:
     void ShowAll(int32_t bShow);
     // Enables or disables (WS_DISABLED) every registered window and sheet that has a window.
     void EnableAll(int32_t bEnable);
+
+    // What a window nested in another takes away while it runs and gives back when it ends:
+    // HideShown hides every registered window and sheet that is shown and DisableEnabled disables
+    // every one that is enabled, each returning the windows it changed; ShowAgain and EnableAgain
+    // turn back exactly those that are still registered. A window that was hidden or disabled
+    // before (by a window further out that still owns the screen) stays so.
+    std::vector<HWND> HideShown();
+    void ShowAgain(const std::vector<HWND>& vWnds);
+    std::vector<HWND> DisableEnabled();
+    void EnableAgain(const std::vector<HWND>& vWnds);
+
+private:
+    // fnChange(window, registered object or null for a sheet) for each registered window and sheet
+    // that has a window.
+    template <class F>
+    void ForEachWindow(F fnChange);
 };

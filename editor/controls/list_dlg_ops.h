@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <new>
+#include <vector>
 
 // What happens to the registered windows of the cWndList while an element dialog runs.
 enum { LISTDLG_KEEP_WINDOWS = 0, LISTDLG_HIDE_WINDOWS = 1, LISTDLG_DISABLE_WINDOWS = 2 };
@@ -84,11 +85,11 @@ private:
     int32_t RunEditDlg(DLG*& lpHolder, cWndList* lpWndList, int32_t nMode, MAKE fnMake)
     {
         if (this->GetCurIndex() == -1) return 0;
-        SetOtherWindows(lpWndList, nMode, 0);
+        const std::vector<HWND> vAside = SetOtherWindowsAside(lpWndList, nMode);
         lpHolder = fnMake();
         if (!lpHolder) {
             OutOfMemory();
-            SetOtherWindows(lpWndList, nMode, 1);
+            GiveOtherWindowsBack(lpWndList, nMode, vAside);
             return 0;
         }
         // A dialog whose window could not be made (-1) confirmed nothing.
@@ -99,16 +100,25 @@ private:
             this->FillList();
             this->Redraw();
         }
-        SetOtherWindows(lpWndList, nMode, 1);
+        GiveOtherWindowsBack(lpWndList, nMode, vAside);
         return nEnd;
     }
 
-    static void SetOtherWindows(cWndList* lpWndList, int32_t nMode, int32_t bOn)
+    // The registered windows the mode hides or disables while the dialog runs (those shown or
+    // enabled until then); only they are given back afterwards.
+    static std::vector<HWND> SetOtherWindowsAside(cWndList* lpWndList, int32_t nMode)
+    {
+        if (!lpWndList) return {};
+        if (nMode == LISTDLG_HIDE_WINDOWS) return lpWndList->HideShown();
+        if (nMode == LISTDLG_DISABLE_WINDOWS) return lpWndList->DisableEnabled();
+        return {};
+    }
+    static void GiveOtherWindowsBack(cWndList* lpWndList, int32_t nMode, const std::vector<HWND>& vAside)
     {
         if (!lpWndList) return;
         if (nMode == LISTDLG_HIDE_WINDOWS)
-            lpWndList->ShowAll(bOn);
+            lpWndList->ShowAgain(vAside);
         else if (nMode == LISTDLG_DISABLE_WINDOWS)
-            lpWndList->EnableAll(bOn);
+            lpWndList->EnableAgain(vAside);
     }
 };

@@ -183,11 +183,7 @@ INT_PTR cFlowPage::DoModal(int32_t nModalFlags)
 
     Close(0);
     m_bModeless = 0;
-    m_nModalFlags = nModalFlags;
-    if (m_lpWndList) {
-        if (nModalFlags & DLG_HIDE_OTHERS) m_lpWndList->ShowAll(0);
-        if (nModalFlags & DLG_DISABLE_OTHERS) m_lpWndList->EnableAll(0);
-    }
+    SetOthersAside(nModalFlags);
     const INT_PTR nResult =
         DialogBoxIndirectParamA(m_hInstance, reinterpret_cast<LPCDLGTEMPLATEA>(vTemplate.data()), m_hParentWnd,
                                 GetDlgProc(), reinterpret_cast<LPARAM>(this));

@@ -9,6 +9,7 @@
 #include "editor/shell/chip_draw.h"
 
 #include <new>
+#include <vector>
 
 cEdAnime* cAnimePatternDlg::s_lpAnime = nullptr;
 ANIMEPATTERNOPENER cAnimePatternDlg::s_Opener;
@@ -163,7 +164,10 @@ int32_t RunAnimePatternDlg(cWnd* lpOwner, cCtrl* lpPlaceCtrl, cEdAnime& anime, c
 {
     cAnimePatternDlg::s_lpAnime = &anime;
     cAnimePatternDlg::s_Opener = opener;
-    if (bDisableOthers && lpWndList) lpWndList->EnableAll(0);
+    // Only the windows disabled here are enabled again: the database window that opens the dialog
+    // keeps the stage editor's windows hidden and disabled.
+    std::vector<HWND> vDisabled;
+    if (bDisableOthers && lpWndList) vDisabled = lpWndList->DisableEnabled();
     cAnimePatternDlg* lpDlg = new (std::nothrow) cAnimePatternDlg(IDD_ANIME_PATTERN, lpOwner, 1, lpWndList, lpPlaceCtrl, 0);
     int32_t nEnd = 0;
     if (!lpDlg) {
@@ -172,7 +176,7 @@ int32_t RunAnimePatternDlg(cWnd* lpOwner, cCtrl* lpPlaceCtrl, cEdAnime& anime, c
         nEnd = lpDlg->DoModal(0) == IDOK ? 1 : 0;
         SafeDelete(lpDlg);
     }
-    if (bDisableOthers && lpWndList) lpWndList->EnableAll(1);
+    if (lpWndList) lpWndList->EnableAgain(vDisabled);
     cAnimePatternDlg::s_lpAnime = nullptr;
     cAnimePatternDlg::s_Opener = ANIMEPATTERNOPENER();
     return nEnd;

@@ -80,7 +80,7 @@ private:
 };
 
 // Runs the pattern dialog over the animation for an opener: built on the owner page beside the
-// placement control, run modally (the registered windows disabled meanwhile with
-// bDisableOthers), deleted. 1 after "OK", else 0 (also when the object cannot be made).
+// placement control, run modally (with bDisableOthers the registered windows that were enabled
+// are disabled meanwhile, and only they enabled again), deleted. 1 after "OK", else 0 (also when the object cannot be made).
 int32_t RunAnimePatternDlg(cWnd* lpOwner, cCtrl* lpPlaceCtrl, cEdAnime& anime, const ANIMEPATTERNOPENER& opener,
                            cWndList* lpWndList, int32_t bDisableOthers);

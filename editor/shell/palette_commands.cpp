@@ -50,9 +50,9 @@ void RunEntryCommand(cPaletteWnd& wnd, int32_t nCommand, int32_t nIndex)
         int32_t nValue = ops.CountValue();
         RECT rc = {};
         GetWindowRect(wnd.m_hWnd, &rc);
-        g_WndList.EnableAll(0);
+        const std::vector<HWND> vDisabled = g_WndList.DisableEnabled();
         const int nAnswer = InputValue(&wnd, &g_WndList, &nValue, 1, 999, "データ数", rc.left, rc.top);
-        g_WndList.EnableAll(1);
+        g_WndList.EnableAgain(vDisabled);
         if (nAnswer == 1) ops.ChangeCount(nValue, host);
         break;
     }

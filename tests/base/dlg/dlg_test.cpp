@@ -67,6 +67,9 @@ TEST_F(DlgTest, DoModalOnAnOpenDialogReturnsZeroAndOpensNothing)
     EXPECT_EQ(dlg.m_nInits, 2);
 }
 
+// The registered windows that are shown and enabled are hidden and disabled while the dialog runs
+// and come back after it; a registered window that a window further out already hid and disabled
+// (as the stage editor's windows under the database window) stays hidden and disabled.
 TEST_F(DlgTest, ModalFlagsHideAndDisableTheRegisteredWindowsAndBringThemBack)
 {
     struct {
@@ -77,11 +80,14 @@ TEST_F(DlgTest, ModalFlagsHideAndDisableTheRegisteredWindowsAndBringThemBack)
         SCOPED_TRACE(testing::Message() << "flags " << c.nFlags << (c.bDestroyOutside ? " destroyed" : ""));
         cTestDlg tool1(IDD_TEST_TOOL, nullptr, WNDKIND_MODELESS, &list);
         cTestDlg tool2(10, 10, IDD_TEST_TOOL, nullptr, WNDKIND_MODELESS, &list);
+        cTestDlg aside(20, 20, IDD_TEST_TOOL, nullptr, WNDKIND_MODELESS, &list);
         tool1.Create(0, 1);
         tool2.Create(0, 1);
+        aside.Create(0, 0);
+        aside.Enable(0);
         Pump(50, &list);
-        ASSERT_TRUE(list.HasWnd(&tool1) && list.HasWnd(&tool2));
-        HWND h1 = tool1.m_hWnd, h2 = tool2.m_hWnd;
+        ASSERT_TRUE(list.HasWnd(&tool1) && list.HasWnd(&tool2) && list.HasWnd(&aside));
+        HWND h1 = tool1.m_hWnd, h2 = tool2.m_hWnd, hAside = aside.m_hWnd;
 
         bool bHiddenDuring = false, bDisabledDuring = false, bBackOnDestroy = false;
         cTestDlg dlg(IDD_TEST_CTRLS, nullptr, WNDKIND_FRAME, &list);
@@ -106,10 +112,13 @@ TEST_F(DlgTest, ModalFlagsHideAndDisableTheRegisteredWindowsAndBringThemBack)
         }
         EXPECT_TRUE(Visible(h1) && Visible(h2));
         EXPECT_TRUE(IsWindowEnabled(h1) && IsWindowEnabled(h2));
+        EXPECT_FALSE(Visible(hAside));
+        EXPECT_FALSE(IsWindowEnabled(hAside));
         EXPECT_EQ(dlg.m_hWnd, nullptr);
 
         tool1.Destroy();
         tool2.Destroy();
+        aside.Destroy();
         EXPECT_TRUE(list.m_cgWnd.empty());
         EXPECT_FALSE(IsWindow(h1));
     }
@@ -120,6 +129,9 @@ TEST_F(DlgTest, AModelessDialogRegistersOnceAndLeavesTheRegistryWhenDestroyed)
 {
     cTestDlg other(IDD_TEST_TOOL, nullptr, WNDKIND_MODELESS, &list);
     other.Create(0, 1);
+    cTestDlg aside(10, 10, IDD_TEST_TOOL, nullptr, WNDKIND_MODELESS, &list);
+    aside.Create(0, 0);
+    aside.Enable(0);
     cTestDlg dlg(IDD_TEST_CTRLS, nullptr, WNDKIND_MODELESS, &list);
     dlg.Create(DLG_HIDE_OTHERS | DLG_DISABLE_OTHERS, 1);
     Pump(50, &list);
@@ -141,6 +153,10 @@ TEST_F(DlgTest, AModelessDialogRegistersOnceAndLeavesTheRegistryWhenDestroyed)
     EXPECT_FALSE(list.HasWnd(&dlg));
     EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
     EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+    // What it did not hide and disable it leaves as it found it.
+    EXPECT_FALSE(IsWindowVisible(aside.m_hWnd));
+    EXPECT_FALSE(IsWindowEnabled(aside.m_hWnd));
+    aside.Destroy();
     EXPECT_TRUE(rec.boxes.empty());
 
     // Opened again after a destruction from outside: still one registry entry.

@@ -548,6 +548,49 @@ TEST_F(WndTest, ASheetClosedWithOkIsDestroyedAndDeletedByTheNextMessage)
     EXPECT_FALSE(list.RemoveSheet(&bDeleted));
 }
 
+// A window nested in another hides and disables only the registered windows that are shown and
+// enabled, and gives back only those: a window that one further out hid and disabled stays so,
+// and one that left the registry meanwhile is not touched.
+TEST_F(WndTest, ANestedWindowGivesBackOnlyWhatItTookAway)
+{
+    cFakeSheet* lpSheet = new cFakeSheet;  // the owner's pointer
+    lpSheet->m_lpList = &list;
+    lpSheet->m_hWnd = CreateFakeSheetWindow(lpSheet);
+    lpSheet->m_hCurrentPage = lpSheet->m_hWnd;
+    HWND hSheet = lpSheet->m_hWnd;
+    list.AddSheet(lpSheet, &lpSheet);
+    auto outer = MakeFrame(100, 100, 0, 0, 0, 100, 100, false);
+    auto shown = MakeFrame(100, 100, 0, 0, 0, 250, 100, true);
+    auto gone = MakeFrame(100, 100, 0, 0, 0, 400, 100, false);
+    for (cTestFrame* f : {outer.get(), shown.get(), gone.get()}) list.AddWnd(f);
+    outer->Enable(0);  // hidden and disabled by a window further out
+
+    const std::vector<HWND> vHidden = list.HideShown();
+    const std::vector<HWND> vDisabled = list.DisableEnabled();
+    EXPECT_EQ(vHidden, (std::vector<HWND>{shown->m_hWnd, hSheet}));
+    EXPECT_EQ(vDisabled, (std::vector<HWND>{shown->m_hWnd, gone->m_hWnd, hSheet}));
+    for (HWND h : {outer->m_hWnd, shown->m_hWnd, gone->m_hWnd, hSheet}) {
+        EXPECT_FALSE(IsWindowVisible(h));
+        EXPECT_FALSE(IsWindowEnabled(h));
+    }
+    list.RemoveWnd(gone.get());
+    list.ShowAgain(vHidden);
+    list.EnableAgain(vDisabled);
+    EXPECT_TRUE(IsWindowVisible(shown->m_hWnd) && IsWindowEnabled(shown->m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(hSheet) && IsWindowEnabled(hSheet));
+    EXPECT_FALSE(IsWindowVisible(outer->m_hWnd) || IsWindowEnabled(outer->m_hWnd));
+    EXPECT_FALSE(IsWindowEnabled(gone->m_hWnd));
+    // The framework's own record of the style follows.
+    EXPECT_EQ(shown->m_nStyle & WS_DISABLED, 0u);
+    EXPECT_NE(outer->m_nStyle & WS_DISABLED, 0u);
+
+    list.RemoveWnd(outer.get());
+    list.RemoveWnd(shown.get());
+    DestroyWindow(hSheet);
+    delete lpSheet;
+    EXPECT_TRUE(list.m_cgSheet.empty());
+}
+
 // The message loop asks before it waits: a sheet closed by the last message in the queue goes
 // without another message, and an open sheet stays.
 TEST_F(WndTest, ASheetClosedByTheLastMessageGoesBeforeTheLoopWaits)

@@ -367,11 +367,15 @@ TEST_F(ListDlgTest, EditByDlgRefreshesOnlyAfterAConfirmedDialog)
     EXPECT_EQ(m_lpHost->m_lpPlainDlg, nullptr);
 }
 
+// A registered window that was hidden already (by a window further out) stays hidden.
 TEST_F(ListDlgTest, HiddenWindowsComeBackAlsoWhenTheDialogCannotBeMade)
 {
     m_lpHost->m_vRecs = ListRecs(3);
     Open();
     ShowWindow(m_lpHost->m_hWnd, SW_SHOWNOACTIVATE);
+    cTestFrame aside;
+    ASSERT_NE(aside.CreateTestWindow(WS_OVERLAPPEDWINDOW, 0, 0), nullptr);
+    m_WndList.AddWnd(&aside);
     auto& list = m_lpHost->m_Recs.m_Ctrl;
     list.ResetSel(0, true);
     // The registered windows are hidden while the dialog runs, and shown again.
@@ -387,6 +391,8 @@ TEST_F(ListDlgTest, HiddenWindowsComeBackAlsoWhenTheDialogCannotBeMade)
     ASSERT_EQ(m_Rec.boxes.size(), 1u);
     EXPECT_EQ(m_Rec.boxes[0].text, "メモリが不足しています！");
     EXPECT_TRUE(IsWindowVisible(m_lpHost->m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(aside.m_hWnd));
+    m_WndList.RemoveWnd(&aside);
 }
 
 // ---- The context form and the owner sequences ----

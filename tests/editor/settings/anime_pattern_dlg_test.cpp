@@ -295,24 +295,36 @@ TEST_F(AnimePatternDlgTest, TheSetPageDisablesTheRunCommandMark)
 }
 
 // The animation page disables the other windows while the dialog runs and enables them again; the
-// set page leaves them as they are.
+// set page leaves them as they are. A registered window that the database window keeps hidden and
+// disabled (a window of the stage editor) stays disabled after the dialog, whichever way it ends.
 TEST_F(AnimePatternDlgTest, TheOtherWindowsAreDisabledOnlyWhenTheOpenerAsks)
 {
     HWND hOther = OtherWindow();
     ASSERT_NE(hOther, nullptr);
+    cTestFrame hidden;
+    HWND hHidden = hidden.CreateTestWindow(WS_OVERLAPPEDWINDOW, 0, 0);
+    ASSERT_NE(hHidden, nullptr);
+    m_WndList.AddWnd(&hidden);
+    hidden.Enable(0);
     for (int32_t bDisable : {1, 0}) {
-        SCOPED_TRACE(bDisable);
-        cEdAnime anime = Anime({Frame(1, 1)});
-        bool bEnabledMeanwhile = false;
-        EXPECT_EQ(Run(anime, {[&](HWND h) {
-                      bEnabledMeanwhile = IsWindowEnabled(hOther) != FALSE;
-                      Click(h, IDC_ANIME_PAT_CANCEL);
-                  }},
-                      {}, bDisable),
-                  0);
-        EXPECT_EQ(bEnabledMeanwhile, !bDisable);
-        EXPECT_TRUE(IsWindowEnabled(hOther));
+        for (int nEnd : {IDC_ANIME_PAT_CANCEL, IDC_ANIME_PAT_OK}) {
+            SCOPED_TRACE(testing::Message() << bDisable << " " << nEnd);
+            cEdAnime anime = Anime({Frame(1, 1)});
+            bool bEnabledMeanwhile = false;
+            EXPECT_EQ(Run(anime, {[&](HWND h) {
+                          bEnabledMeanwhile = IsWindowEnabled(hOther) != FALSE;
+                          Click(h, nEnd);
+                      }},
+                          {}, bDisable),
+                      nEnd == IDC_ANIME_PAT_OK ? 1 : 0);
+            EXPECT_EQ(bEnabledMeanwhile, !bDisable);
+            EXPECT_TRUE(IsWindowEnabled(hOther));
+            EXPECT_FALSE(IsWindowEnabled(hHidden));
+            EXPECT_FALSE(IsWindowVisible(hHidden));
+        }
     }
+    m_WndList.RemoveWnd(&hidden);
+    hidden.DestroyTestWindow();
 }
 
 // The still preview: the sample's special bitmap at its start frame plus the cell in the box, plus
