@@ -12,6 +12,7 @@
 #include "editor/shell/palette_wnd.h"
 
 #include <new>
+#include <vector>
 
 template <class W>
 W** EntryWindowSlot(int32_t nMode, int32_t nPaletteKind, W* cPaletteWnd::*lpMember)
@@ -24,6 +25,15 @@ W** EntryWindowSlot(int32_t nMode, int32_t nPaletteKind, W* cPaletteWnd::*lpMemb
     return &s_lpSpareWnd;
 }
 
+// The registered windows that opening entry data windows disabled since one last ended. A window
+// opened over the project options (mode 3) enables only these again when it ends: the stage
+// editor's windows stay hidden and disabled under the options window.
+inline std::vector<HWND>& EntryDataWndDisabled()
+{
+    static std::vector<HWND> s_vDisabled;
+    return s_vDisabled;
+}
+
 // W is constructed as W(modeless flag, owner, window list, slot) and has CreatePages.
 template <class T, class W>
 void OpenEntryDataWnd(cWnd* lpOwner, cWndList* lpWndList, int32_t nMode, int32_t nIndex, W** lplpSlot)
@@ -33,7 +43,8 @@ void OpenEntryDataWnd(cWnd* lpOwner, cWndList* lpWndList, int32_t nMode, int32_t
     ENTRYKIND<T>::Index(state) = nIndex;
     // Page 1 names the edited entry when it opens the edit.
     ENTRYKIND<T>::Edited(state) = nullptr;
-    lpWndList->EnableAll(0);
+    const std::vector<HWND> vDisabled = lpWndList->DisableEnabled();
+    EntryDataWndDisabled().insert(EntryDataWndDisabled().end(), vDisabled.begin(), vDisabled.end());
     // The window leaves the list as it is deleted.
     SafeDelete(*lplpSlot);
     *lplpSlot = new (std::nothrow) W(1, lpOwner, lpWndList, lplpSlot);

@@ -7,6 +7,7 @@
 #include "base/wnd_layout.h"
 #include "editor/controls/window_bars.h"
 #include "editor/entries/chara_data_wnd.h"
+#include "editor/entries/entry_data_wnd.h"
 #include "editor/entries/item_data_wnd.h"
 #include "editor/shell/block_data_wnd.h"
 #include "editor/entries/entry_rules.h"
@@ -381,8 +382,13 @@ void cStageEditor::OnEntryDataEdited(int32_t nKind, int32_t nEditIndex)
 {
     cStageEditState& state = g_StageEditState;
     if (state.m_nPrevLayer != state.m_nLayer) SelectLayer(state.m_nPrevLayer);
-    g_WndList.EnableAll(1);
     const int32_t nMode = state.m_nOpenFrom;
+    // Over the project options only what the opening disabled comes back.
+    if (nMode == CHARA_EDIT_DEFAULT)
+        g_WndList.EnableAgain(EntryDataWndDisabled());
+    else
+        g_WndList.EnableAll(1);
+    EntryDataWndDisabled().clear();
     if (nMode == CHARA_EDIT_DEFAULT) return;
     ShowToolWindows();
     RedrawPalettes();

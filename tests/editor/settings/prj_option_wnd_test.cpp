@@ -276,8 +276,9 @@ TEST_F(PrjOptionWndTest, AFailedSaveShowsOneBoxKeepsTheFileAndTheSheet)
 }
 
 // "ブロック" opens the block data window on the default block (mode 3): no stepping, no number,
-// no inheritance source but "継承しない"; its OK changes the default block. The sheet's end
-// deletes a data window it opened.
+// no inheritance source but "継承しない"; its OK changes the default block and gives the options
+// window back, the stage editor staying hidden and disabled. The sheet's end deletes a data window
+// it opened.
 TEST_F(PrjOptionWndTest, DefaultEntryWindowsOpenInModeThreeAndGoWithTheSheet)
 {
     Open();
@@ -301,6 +302,9 @@ TEST_F(PrjOptionWndTest, DefaultEntryWindowsOpenInModeThreeAndGoWithTheSheet)
     EXPECT_EQ(g_StageEditState.m_lpBlockDataWnd, nullptr);
     EXPECT_EQ(g_EdPrjOption.m_DefBlock.m_strName, "既定のブロック");
     EXPECT_TRUE(IsWindowEnabled(m_lpSheet->m_hSheetWnd));
+    // The stage editor stays hidden and disabled under the options window.
+    EXPECT_FALSE(IsWindowVisible(Editor()));
+    EXPECT_FALSE(IsWindowEnabled(Editor()));
 
     // A character window left open goes with the sheet.
     Click(IDC_PRJ_DEFAULT_CHARA);
