@@ -44,10 +44,27 @@ std::string Shown(HWND hSheet, int nId)
     return ComboRowText(hCombo, ComboSelection(hCombo));
 }
 bool Choose(HWND hSheet, int nId, int nRow) { return SelectComboRow(FindControl(hSheet, nId), nRow); }
-// A value typed into an edit: what it shows once the Editor has answered.
-std::string Typed(HWND hSheet, int nId, const char* lpText)
+// The window that has the focus in the thread of the window.
+HWND FocusOf(HWND hWnd)
 {
-    SetControlText(FindControl(hSheet, nId), lpText);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+// A value entered into an edit: the text put in, then the edit left as the author leaves it (a
+// real click into it and Tab), which shows the value inside the edit's range; what it shows once
+// the Editor has answered.
+std::string Entered(HWND hSheet, int nId, const char* lpText)
+{
+    HWND hEdit = FindControl(hSheet, nId);
+    SetControlText(hEdit, lpText);
+    EXPECT_TRUE(BringToFront(hSheet)) << "the window did not come to the front";
+    RECT rc = {};
+    GetWindowRect(hEdit, &rc);
+    MouseClickAt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, false);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(hEdit) == hEdit; })) << "the click did not reach the edit";
+    PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(hEdit) != hEdit; })) << "Tab did not leave the edit";
     return Text(hSheet, nId);
 }
 std::vector<std::string> ListRows(HWND hList)
@@ -139,16 +156,16 @@ TEST_F(LookWindowsProcess, APlacedBlocksRulesOkAndUndo)
     // Actions.
     ASSERT_TRUE(Choose(h, IDC_BLOCK_ACTION, 1));
     EXPECT_EQ(Text(h, IDC_BLOCK_ACTION_X), "7");
-    EXPECT_EQ(Typed(h, IDC_BLOCK_ACTION_X, "30"), "20");
+    EXPECT_EQ(Entered(h, IDC_BLOCK_ACTION_X, "30"), "20");
     ASSERT_TRUE(Choose(h, IDC_BLOCK_ACTION, 2));
     EXPECT_FALSE(Enabled(h, IDC_BLOCK_ACTION_X));
     // Graphic kinds.
     ASSERT_TRUE(Choose(h, IDC_LOOK_GRAPHIC_KIND, 4));  // 専用bmp
-    EXPECT_EQ(Typed(h, IDC_LOOK_GRAPHIC, "50"), "2");
-    EXPECT_EQ(Typed(h, IDC_LOOK_FRAME, "500"), "239");
+    EXPECT_EQ(Entered(h, IDC_LOOK_GRAPHIC, "50"), "2");
+    EXPECT_EQ(Entered(h, IDC_LOOK_FRAME, "500"), "239");
     EXPECT_FALSE(Enabled(h, IDC_LOOK_GRAPHIC_LIST));
     ASSERT_TRUE(Choose(h, IDC_LOOK_GRAPHIC_KIND, 1));  // キャラ
-    EXPECT_EQ(Typed(h, IDC_LOOK_FRAME, "500"), "39");
+    EXPECT_EQ(Entered(h, IDC_LOOK_FRAME, "500"), "39");
     EXPECT_TRUE(Enabled(h, IDC_LOOK_GRAPHIC_LIST));
     ASSERT_TRUE(Choose(h, IDC_LOOK_GRAPHIC_KIND, 0));  // ブロック
     EXPECT_FALSE(Enabled(h, IDC_LOOK_FRAME));
@@ -411,8 +428,8 @@ TEST_F(LookWindowsProcess, APlacedItemUndoneOnTheItemLayer)
     ASSERT_NE(h, nullptr);
     ASSERT_TRUE(SelectSheetTab(h, ITEM_PAGE_1));
     ASSERT_TRUE(SetControlText(FindControl(h, IDC_LOOK_NAME), "新しい名前"));
-    EXPECT_EQ(Typed(h, IDC_ITEM_OFFSET_X, "700"), "640");
-    EXPECT_EQ(Typed(h, IDC_ITEM_Z, "9"), "7");
+    EXPECT_EQ(Entered(h, IDC_ITEM_OFFSET_X, "700"), "640");
+    EXPECT_EQ(Entered(h, IDC_ITEM_Z, "9"), "7");
     ASSERT_TRUE(Click(h, IDOK));
     ASSERT_TRUE(WaitGone(h));
     ASSERT_TRUE(SendCommand(hStageEditor, IDM_SAVE_KEY));
