@@ -91,7 +91,7 @@ public:
     // Prepares one attempt of the loaded stage (bRestart: the settings come back from the keep
     // stage; bFreshStart: the stage's music starts unless it already plays).
     void SetStage(int32_t bRestart, int32_t bFreshStart);
-    // The counters of a new game in this scene.
+    // The counters of a stage entered from another scene (the total score stays).
     void ResetPlay();
     // Uses one life: 1 when the play goes on (test plays and unlimited lives lose none), 0 when
     // no life was left.

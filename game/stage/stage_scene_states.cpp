@@ -164,7 +164,10 @@ void cStageScene::ResetPlay()
     g_PlayData.m_nLives = g_PlayData.m_nEntryLives;
     g_PlayData.m_nPartScore = 0;
     g_PlayData.m_nWorldScore = 0;
-    g_PlayData.m_nTotalScore = 0;
+    // The total score is the whole story's (or the challenge record's): a stage entered from the
+    // world map or the challenge list goes on from it. A new story, a new challenge record, a free
+    // play and a test play start it at 0 with their play data; a replay plays on from the total it
+    // was recorded with.
     g_PlayData.m_nRestTime = 0;
     g_PlayData.m_nClearTime = 0;
     g_PlayData.m_nRestHP = 0;

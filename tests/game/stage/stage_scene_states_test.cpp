@@ -21,6 +21,7 @@
 #include "tests/support/bmp_build.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -218,10 +219,16 @@ TEST_F(StageStates, StartDisplays)
 
 TEST_F(StageStates, InitResetsTheGameAndSetsTheStage)
 {
+    // The stage's own counters start afresh; the total score is the story's and stays.
     g_PlayData.m_nTotalScore = 500;
+    cPlayData& d = g_PlayData;
+    int32_t* const counters[] = {&d.m_nPartScore, &d.m_nWorldScore, &d.m_nRestTime,
+                                 &d.m_nClearTime, &d.m_nRestHP,      &d.m_nRestSP};
+    for (int32_t* lp : counters) *lp = 40;
     Frame();
     EXPECT_EQ(g_PlayData.m_nLives, 2) << "a life is taken at the start";
-    EXPECT_EQ(g_PlayData.m_nTotalScore, 0);
+    EXPECT_EQ(g_PlayData.m_nTotalScore, 500);
+    for (size_t i = 0; i < std::size(counters); i++) EXPECT_EQ(*counters[i], 0) << "counter " << i;
     EXPECT_EQ(g_SceneManager.m_nFps, 50) << "the stage's frame rate";
     EXPECT_EQ(g_PlayStage.m_nSubSteps, 10);
     EXPECT_EQ(Scene().m_vStageVars.Count(), 256);
