@@ -1,13 +1,21 @@
 // The end of a play on the stage harness: a multi-part story stage whose first part is cleared
 // goes on with its second part through the result display and the stage scene's new start, and
-// the end of the last part is the one that counts for the ranking and the story.
+// the end of the last part is the one that counts for the ranking and the story. The total score
+// is the story's (or the challenge record's) across the stages entered from the world map or the
+// challenge list.
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/play_data.h"
+#include "game/shell/core/play_rules.h"
+#include "game/shell/logic/challenge_logic.h"
+#include "game/shell/logic/worldmap_logic.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/play_stage.h"
+#include "game/stage/stage_load.h"
+#include "model/worldmap/worldmap_event.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,8 +44,13 @@ protected:
         g_EndPlayHooks.pfnClearReplays = FakeClearReplays;
         s_vAskedKinds.clear();
         s_nReplayClears = 0;
+        m_savedRules = g_PlayRules;
     }
-    void TearDown() override { g_EndPlayHooks = m_savedHooks; }
+    void TearDown() override
+    {
+        g_EndPlayHooks = m_savedHooks;
+        g_PlayRules = m_savedRules;
+    }
 
     // Frames with decide pressed every other frame (the result takes a new press), while the
     // scene stays in the state; the frames run.
@@ -51,8 +64,33 @@ protected:
         return n;
     }
 
+    // Plays the stage entered last to its clear with the part score: the total score is the one
+    // it was entered with on every frame of the play; then the result is left. The scene the
+    // hand-over chose is returned (-1 when the stage scene did not end).
+    int32_t PlayToClear(int32_t nScore, int32_t nTotalBefore)
+    {
+        if (!h.RunToPlay()) return -1;
+        for (int32_t i = 0; i < 10; i++) {
+            if (g_PlayData.m_nTotalScore != nTotalBefore) {
+                ADD_FAILURE() << "play frame " << i << ": total score " << g_PlayData.m_nTotalScore << ", entered with "
+                              << nTotalBefore;
+                break;
+            }
+            h.Step(DIRKEY_RIGHT, 0);
+        }
+        g_PlayData.m_nPartScore = nScore;
+        h.Scene()->m_nEndRequest = 1;
+        h.Step();
+        if (!h.Scene() || h.Scene()->m_nState != STAGE_RESULT) return -1;
+        EXPECT_EQ(g_PlayData.m_nTotalScore, nTotalBefore) << "the total grows when the result is left";
+        DecideWhile(STAGE_RESULT);
+        h.RunWhile(STAGE_LEAVE);
+        return g_SceneManager.m_nScene == SCENE_STAGE ? -1 : g_SceneManager.m_nScene;
+    }
+
     cStageHarness h;
     ENDPLAYHOOKS m_savedHooks{};
+    PLAYRULES m_savedRules{};
 };
 
 TEST_F(EndPlayHarness, MultiPartStoryStageGoesOnWithItsNextPart)
@@ -111,6 +149,113 @@ TEST_F(EndPlayHarness, MultiPartStoryStageGoesOnWithItsNextPart)
     EXPECT_EQ(g_PlayData.GetStageScore("data\\stg4\\c01."), 500);
     EXPECT_EQ(g_PlayData.m_nPart, 2);
     EXPECT_EQ(s_nReplayClears, 1);
+    EXPECT_TRUE(h.hooks.closes.empty());
+}
+
+// A story through two worlds and back into the first: every world entered from the map goes on
+// from the story's total score, and each clear raises the total to the sum of the best scores of
+// the stages played; the map's event page that needs exactly that sum appears, one that needs more
+// does not.
+TEST_F(EndPlayHarness, TheStorysTotalScoreIsTheSumOfItsBestStageScores)
+{
+    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage("world 1"), "data\\stg4\\w1.stg4_420"), 1);
+    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage("world 2"), "data\\stg4\\w2.stg4_420"), 1);
+    HARNESSSTART how;
+    how.nStartType = START_NEW;
+    how.nGameMode = GAMEMODE_STORY;
+    ASSERT_EQ(h.Start("data\\stg4\\w1.stg4_420", how), 1);
+    g_PlayData.NewStoryGame();
+    WORLDMAPRULES rules;
+    rules.bShareLives = 1;
+    rules.bInfiniteLives = 1;
+
+    const struct {
+        const char* lpStage;
+        int32_t nWorld;
+        int32_t nScore;
+        int32_t nTotal;  // once back on the map
+        int32_t nBest;   // the stage's best score then
+    } visits[] = {
+        {"data\\stg4\\w1.stg4_420", 1, 700, 700, 700},
+        {"data\\stg4\\w2.stg4_420", 2, 500, 1200, 500},
+        {"data\\stg4\\w1.stg4_420", 1, 300, 1200, 700},  // below its best: the total stays
+        {"data\\stg4\\w1.stg4_420", 1, 900, 1400, 900},  // above: it grows by the difference
+    };
+    int32_t nTotal = 0;
+    for (const auto& v : visits) {
+        SCOPED_TRACE(std::string(v.lpStage) + " for " + std::to_string(v.nScore));
+        // As the world map enters a world: the stage loaded, the play data set for it.
+        ASSERT_EQ(LoadStage(v.lpStage, 1, &g_KeepStage), 1);
+        cEdWorldEventPage page;
+        page.m_nWorldNo = v.nWorld;
+        PrepareStageStart(g_PlayData, rules, page, 0, g_PlayStage.m_strLoadPath.c_str());
+        h.EnterFrom(SCENE_WORLDMAP);
+        ASSERT_EQ(PlayToClear(v.nScore, nTotal), SCENE_WORLDMAP);
+        EXPECT_EQ(g_PlayData.m_nTotalScore, v.nTotal);
+        EXPECT_EQ(g_PlayData.GetStageScore(g_PlayData.m_strStageKey), v.nBest);
+        EXPECT_EQ(g_PlayData.m_vClear[v.nWorld], 1);
+        nTotal = v.nTotal;
+    }
+    EXPECT_EQ(g_PlayData.GetStageScore("data\\stg4\\w1.") + g_PlayData.GetStageScore("data\\stg4\\w2."), nTotal);
+
+    cEdWorldEvent event;
+    event.m_PageList.clear();
+    for (int32_t nNeed : {nTotal + 1, nTotal}) {
+        cEdWorldEventPage page;
+        page.m_nNeedScore = nNeed;
+        event.m_PageList.push_back(page);
+    }
+    EXPECT_EQ(ActivePageIndex(event, g_PlayData), 1);
+    EXPECT_TRUE(h.hooks.closes.empty());
+}
+
+// Challenge worlds played from a challenge record that was saved: each world entered from the list
+// goes on from the record's total, and each clear raises the total to the sum of the worlds' best
+// scores, in the play data and in the record saved again.
+TEST_F(EndPlayHarness, TheChallengeTotalScoreIsTheSumOfTheWorldsBestScores)
+{
+    g_PlayRules.nChallengeWorlds = 2;
+    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage("course 2"), "data\\stg4\\c02-1.stg4_420"), 1);
+    std::filesystem::create_directories("user_data/challenge");
+    {
+        cPlayData record;
+        record.ResetPlayData();
+        record.m_vChallenge.assign(2, cChallengeWorld());
+        record.m_vChallenge[0].m_bCleared = 1;
+        record.m_vChallenge[0].m_nBest = 400;
+        record.m_nTotalScore = 400;
+        record.m_nChallengeOpen = 2;
+        ASSERT_EQ(record.SaveChallenge(), 1);
+    }
+    HARNESSSTART how;
+    how.nStartType = START_CHALLENGE;
+    how.nGameMode = GAMEMODE_CHALLENGE;
+    ASSERT_EQ(h.Start("data\\stg4\\c01-1.stg4_420", how), 1);
+    ASSERT_EQ(g_PlayData.LoadChallenge(), 1);
+
+    const struct {
+        int32_t nRow;  // the course's row in the list: world row + 1
+        int32_t nScore;
+        int32_t nTotal;
+    } plays[] = {
+        {1, 250, 650},
+        {0, 300, 650},  // below world 1's best
+        {0, 450, 700},
+    };
+    int32_t nTotal = 400;
+    for (const auto& p : plays) {
+        SCOPED_TRACE("world " + std::to_string(p.nRow + 1) + " for " + std::to_string(p.nScore));
+        ASSERT_EQ(StartCourse(p.nRow, 0), 1);
+        h.EnterFrom(SCENE_CHALLENGE);
+        ASSERT_EQ(PlayToClear(p.nScore, nTotal), SCENE_CHALLENGE);
+        EXPECT_EQ(g_PlayData.m_nTotalScore, p.nTotal);
+        cPlayData saved;
+        saved.ResetPlayData();
+        ASSERT_EQ(saved.LoadChallenge(), 1);
+        EXPECT_EQ(saved.m_nTotalScore, p.nTotal);
+        EXPECT_EQ(saved.m_vChallenge[0].m_nBest + saved.m_vChallenge[1].m_nBest, p.nTotal);
+        nTotal = p.nTotal;
+    }
     EXPECT_TRUE(h.hooks.closes.empty());
 }
 

@@ -206,6 +206,48 @@ TEST_F(ReplayHarness, AfterARestartF2SavesTheAttemptBeforeWithItsOwnSeedAndStart
     EXPECT_EQ(CountRequests(h, MAINREQUEST_SAVEREPLAY, 0), 1);
 }
 
+// A world of a story entered from the map goes on from the story's total score, which the player's
+// flow reads into its variable 2: the recording starts from that total and the playback plays on
+// from it, bit for bit.
+TEST_F(ReplayHarness, AStoryWorldPlaysBackFromTheTotalScoreItWasEnteredWith)
+{
+    const char kStoryStage[] = "data\\stg4\\Story.stg4_420";
+    cEdStage stage = ShootingStage();
+    stage.m_vChara[0].m_FlowList.push_back(determinism::AlwaysFlow({determinism::CodeCommand("v2 = score")}));
+    ASSERT_EQ(h.SaveStage(stage, kStoryStage), 1);
+    HARNESSSTART how;
+    how.nStartType = START_NEW;
+    how.nGameMode = GAMEMODE_STORY;
+    ASSERT_EQ(h.Start(kStoryStage, how), 1);
+    // The story so far: a world cleared with 700; the second world's stage entered from the map.
+    g_PlayData.NewStoryGame();
+    g_PlayData.AddStageScore("data\\stg4\\First.", 700);
+    g_PlayData.SetStageFile(kStoryStage);
+    g_PlayData.m_nStage = 2;
+    h.EnterFrom(SCENE_WORLDMAP);
+    ASSERT_TRUE(h.RunToPlay());
+    std::vector<uint64_t> hashes;
+    for (const INPUTFRAME& f : Script(120)) {
+        h.Step(f.nDir, f.nButtons);
+        ASSERT_EQ(h.Scene()->m_nState, STAGE_PLAY);
+        hashes.push_back(StageStateHash(*h.Scene()));
+    }
+    ASSERT_GT(h.Scene()->m_vPlayers[0].m_vVars.Count(), 2);
+    EXPECT_EQ(h.Scene()->m_vPlayers[0].m_vVars[2], 700) << "the flow read the story's total";
+    EXPECT_EQ(g_aReplay[0].start.m_nTotalScore, 700);
+    ASSERT_EQ(g_aReplay[0].replay.SaveFile(kReplayFile, g_PlayStage, g_KeepStage, g_aReplay[0].start), 1);
+
+    ASSERT_EQ(h.StartReplay(kReplayFile), 1);
+    ASSERT_TRUE(h.RunToPlay());
+    for (size_t i = 0; i < hashes.size(); i++) {
+        h.Step();
+        ASSERT_EQ(h.Scene()->m_nState, STAGE_PLAY) << "frame " << i;
+        ASSERT_EQ(StageStateHash(*h.Scene()), hashes[i]) << "frame " << i;
+    }
+    EXPECT_EQ(g_PlayData.m_nTotalScore, 700);
+    EXPECT_TRUE(h.hooks.closes.empty());
+}
+
 // The timedemo measures every frame that plays the recording and ends with it instead of
 // restarting the stage.
 int32_t s_nTimedemoEnds = 0;

@@ -181,6 +181,13 @@ int cStageHarness::Start(const std::string& stagePath, const HARNESSSTART& how)
     return 1;
 }
 
+void cStageHarness::EnterFrom(int32_t nScene)
+{
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.m_nScene = SCENE_STAGE;
+    g_SceneManager.m_nPrevScene = nScene;
+}
+
 int cStageHarness::StartReplay(const std::string& replayPath)
 {
     ResetSceneManager();

@@ -80,6 +80,12 @@ public:
     // and game mode, and the flags are set. No frame runs. 1 when the stage loaded.
     int Start(const std::string& stagePath, const HARNESSSTART& how = HARNESSSTART());
 
+    // Enters the stage scene again from another scene of the game under way (SCENE_WORLDMAP,
+    // SCENE_CHALLENGE), as that scene hands over once it has loaded the next stage and set the play
+    // data for it: the scenes of the last stage are gone, the play data, start type, game mode and
+    // flags stay as they are. No frame runs.
+    void EnterFrom(int32_t nScene);
+
     // Starts the playback of a replay file as the title's replay entry does: the file is loaded
     // into replay buffer 0 with its stage and play data, and the stage scene plays it (start type
     // and game mode of replay playback, no ranking). 1 when the file loaded.
