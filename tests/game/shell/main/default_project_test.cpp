@@ -155,13 +155,14 @@ TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitl
     EXPECT_EQ(second["state"], "4");
     EXPECT_EQ(second["mapx"], "15");
     EXPECT_EQ(std::atoi(second["worldscore"].c_str()), ResultValue(Native("Castle.result"), "worldscore"));
-    // Back at the title with both worlds cleared. A stage entered from the map starts the play's
-    // counters, the total score among them, afresh: the total is the castle's, as in its native
-    // run (which starts a new game on it).
+    // Back at the title with both worlds cleared. The total score is the story's: the first
+    // world's total goes on into the castle, which adds what its native run (a new game on it)
+    // totals.
     auto title = ScriptState(4);
     EXPECT_EQ(title["scene"], "0");
     EXPECT_EQ(title["clear"], "0,1,2");
-    EXPECT_EQ(std::atoi(title["totalscore"].c_str()), ResultValue(Native("Castle.result"), "totalscore"));
+    EXPECT_EQ(std::atoi(title["totalscore"].c_str()),
+              ResultValue(Native("Beach.result"), "totalscore") + ResultValue(Native("Castle.result"), "totalscore"));
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ protected:
     template <class FN>
     void WriteStage(const std::string& path, FN fnPlayer)
     {
+        WriteStageWith(path, [&](cEdStage& stage) { fnPlayer(stage.m_vChara.back()); });
+    }
+    // The same stage, which fnStage may change further (its player is the last placed character).
+    template <class FN>
+    void WriteStageWith(const std::string& path, FN fnStage)
+    {
         const int32_t nSide = g_nModelSide;
         g_nModelSide = MODEL_GAME;
         cEdStage stage;
@@ -128,7 +134,8 @@ protected:
         stage.m_vBack.clear();
         ClearPlaced(stage);
         AddBlockRow(stage, FLOOR_ROW);
-        fnPlayer(AddPlayer(stage, 2, FLOOR_ROW - 1));
+        AddPlayer(stage, 2, FLOOR_ROW - 1);
+        fnStage(stage);
         EXPECT_EQ(stage.Save((m_dir / path).c_str()), 1);
         g_nModelSide = nSide;
     }

@@ -4,10 +4,12 @@
 // the confirmation at once on an uncleared world that cannot be passed and steps back when it is
 // cancelled; a cleared world that cannot be played again ignores the decide key; a map shown with
 // the marker on an uncleared world starts its stage at once. Checked by the state files and by
-// pixels against the project's bitmaps.
+// pixels against the project's bitmaps. A story through two worlds adds both worlds' scores to its
+// total, and an event that needs that total appears on the map.
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/play_rules.h"
 #include "tests/game/shell/main/game_process_fixture.h"
+#include "tests/game/stage/determinism_fixture.h"
 
 #include <windows.h>
 
@@ -103,14 +105,17 @@ protected:
         m_map.PutEvent(event, x, y);
     }
 
-    // Saves the system and the map, runs the script to its end (the script closes the Game).
-    void Run(const std::string& script)
+    // Saves the system and the map, runs the script to its end (the script closes the Game). A
+    // long script (stages played through) runs its frames unpaced and is given more time.
+    void Run(const std::string& script, bool bLong = false)
     {
         g_nDataVersion = DATA_VERSION_CURRENT;
         ASSERT_EQ(m_sys.Save((m_dir / "data\\System.dat").c_str()), 1);
         ASSERT_EQ(m_map.Save((m_dir / "data\\WorldMap.dat").c_str()), 1);
-        GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_INPUT", script}});
-        ASSERT_EQ(WaitExit(g), 0);
+        std::map<std::string, std::string> env = {{"TS_GAME_TEST_INPUT", script}};
+        if (bLong) env["TS_GAME_TEST_UNPACED"] = "1";
+        GAMEPROC& g = Start("", SW_SHOWNORMAL, env);
+        ASSERT_EQ(WaitExit(g, bLong ? 3 * kTimeoutMs : kTimeoutMs), 0);
     }
 
 
@@ -271,6 +276,77 @@ TEST_F(WorldMapProcess, GiveUpReturnsToTheSavedCellAfterTheAutosave)
     EXPECT_EQ(saved.m_nSavedMapY, 11);
     EXPECT_EQ(saved.m_nMapX, 13);
     EXPECT_EQ(saved.m_nStage, 6);
+}
+
+// A story through two worlds: each world's stage gives its score (a character that dies before the
+// first frame) and is cleared at once by the player's flow. After world 1 the map's total is world
+// 1's score, and the event that needs the sum of both is not there; after world 2 the total is the
+// sum and that event appears, while one that needs one point more stays away.
+TEST_F(WorldMapProcess, TheTotalAfterTwoWorldsIsTheSumOfTheirScoresAndOpensAnEvent)
+{
+    enum { WORLD1_SCORE = 700, WORLD2_SCORE = 500, SUM = WORLD1_SCORE + WORLD2_SCORE };
+    for (const auto& world : {std::make_pair("data\\stg4\\W1.stg4_420", int32_t{WORLD1_SCORE}),
+                              std::make_pair("data\\stg4\\W2.stg4_420", int32_t{WORLD2_SCORE})}) {
+        const int32_t nScore = world.second;
+        WriteStageWith(world.first, [nScore](cEdStage& stage) {
+            cEdCommand clear;
+            clear.m_nKind = CMD_STAGE_CLEAR;
+            clear.m_ParamList.assign(PARAM_CLEAR_WARP_Y + 1, 0);
+            clear.m_ParamList[PARAM_CLEAR_MODE] = 2;  // "ワールドクリア"
+            stage.m_vChara.back().m_FlowList.push_back(determinism::AlwaysFlow({clear}));
+            cEdChara fallen = ComputerChara(8, FLOOR_ROW - 1);
+            fallen.m_nHP = 0;
+            fallen.m_nScore = nScore;
+            stage.m_vChara.push_back(fallen);
+        });
+    }
+    m_sys.m_RankingList[GAMEMODE_STORY].m_bRanking = 0;
+    // World 1 left of the start, world 2 left of it; below the start the events that need the sum
+    // (picture row 3) and one point more (row 0).
+    m_map.m_EventList.clear();
+    cEdWorldEventPage world1 = Page(EVENT_WORLD, 1, 1, "W1");
+    world1.m_strStage = "data\\stg4\\W1.stg4_420";
+    cEdWorldEventPage world2 = Page(EVENT_WORLD, 2, 2, "W2");
+    world2.m_strStage = "data\\stg4\\W2.stg4_420";
+    Place(11, 10, {world1});
+    Place(10, 10, {world2});
+    cEdWorldEventPage sum = Page(EVENT_WALL, 0, 3, "");
+    sum.m_nNeedScore = SUM;
+    cEdWorldEventPage more = Page(EVENT_WALL, 0, 0, "");
+    more.m_nNeedScore = SUM + 1;
+    Place(12, 12, {sum});
+    Place(11, 12, {more});
+
+    // "はじめから"; left onto world 1, whose question starts on "やっぱりやめる": up to
+    // "ステージに挑む"; its result dumped and left once "CLEAR！" has come in (50 frames); the map
+    // dumped; left onto world 2 and the same again.
+    const std::string world = "wait:1.2;10:UP;15:Z;wait:4.4;60:DUMP;80:Z;wait:1.1;5:DUMP;";
+    Run("wait:0.1;5:Z;wait:1.1;5:LEFT;" + world + "10:LEFT;" + world + "6:CLOSE", true);
+
+    // Shown in full (32 x 32, in its uncleared or cleared column), or not at all.
+    auto EventPixels = [](const DUMP& d, int nRow) {
+        return CountColor(d, 0, 0, 640, 480, Rgb(EVENT_UNCLEARED + nRow)) +
+               CountColor(d, 0, 0, 640, 480, Rgb(EVENT_CLEARED + nRow));
+    };
+    const int32_t anScores[] = {WORLD1_SCORE, WORLD2_SCORE};
+    const int32_t anTotals[] = {WORLD1_SCORE, SUM};
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE("world " + std::to_string(i + 1));
+        std::map<std::string, std::string> result = ScriptState(2 * i + 1);
+        EXPECT_EQ(result["scene"], "4");
+        EXPECT_EQ(result["state"], "4");
+        EXPECT_EQ(result["worldscore"], std::to_string(anScores[i]));
+        std::map<std::string, std::string> map = ScriptState(2 * i + 2);
+        EXPECT_EQ(map["scene"], "1");
+        EXPECT_EQ(map["state"], "1");
+        EXPECT_EQ(map["mapx"], std::to_string(11 - i));
+        EXPECT_EQ(map["totalscore"], std::to_string(anTotals[i]));
+        const DUMP d = ScriptDump(2 * i + 2);
+        ASSERT_EQ(d.w, 640);
+        EXPECT_EQ(EventPixels(d, 3), i == 0 ? 0 : 32 * 32) << "the event that needs the sum";
+        EXPECT_EQ(EventPixels(d, 0), 0) << "the event that needs more";
+    }
+    EXPECT_EQ(ScriptState(4)["clear"], "0,1,2");
 }
 
 }  // namespace
