@@ -1,6 +1,7 @@
 // What follows a finished stage: the statuses stored for the next stage, then by the way the game
 // was started the next part of the stage, the world map (or the next lap, or the title), the
-// challenge list with the world's record saved, the same stage again or the title.
+// challenge list with the world's record saved, or the stage scene again (free play's next part or
+// new game, a replay played again).
 #include "game/shell/core/chara_stock.h"
 #include "game/shell/core/play_data.h"
 #include "game/shell/core/play_rules.h"
@@ -30,9 +31,9 @@ void StoreStatuses(cStageScene& scene)
 }
 
 // The part that the stage-clear command chose, when the stage has parts: its file is loaded for the
-// stage scene to set up again, and the replays start anew with it. 0 when there is none (or it
-// cannot be loaded): the stage has ended.
-int32_t LoadNextPart(const cStageScene& scene)
+// stage scene to set up again (the scene marks it so), and the replays start anew with it. 0 when
+// there is none (or it cannot be loaded): the stage has ended.
+int32_t LoadNextPart(cStageScene& scene)
 {
     cPlayData& data = g_PlayData;
     if (data.m_bMultiPart && scene.m_nNextStage) data.m_nPart = scene.m_nNextStage;
@@ -40,6 +41,7 @@ int32_t LoadNextPart(const cStageScene& scene)
     if (!cStageScene::NextPartFile(path, scene.m_nNextStage)) return 0;
     if (!LoadStage(path.c_str(), 1, &g_KeepStage)) return 0;
     if (g_EndPlayHooks.pfnClearReplays) g_EndPlayHooks.pfnClearReplays();
+    scene.m_bNextPartLoaded = 1;
     return 1;
 }
 
@@ -94,11 +96,12 @@ int32_t cStageScene::ResultHandOver()
         data.m_nPart = nPart;
         return SCENE_CHALLENGE;
     case START_FREE:
-        // Free play starts its stage again, unless a further part of it follows.
+        // Free play goes on with the next part of its stage; after the last part, as after a stage
+        // of one part, its game starts again (the stage scene's Leave starts it).
         if (!data.m_bMultiPart || g_bTestPlay) return SCENE_STAGE;
         if (LoadNextPart(*this)) return SCENE_STAGE;
         data.m_nPart = nPart;
-        return SCENE_TITLE;
+        return SCENE_STAGE;
     case START_REPLAY:
         data.RestoreStageStart(1, g_SceneManager.m_nGameMode, g_bTestPlay);
         return SCENE_STAGE;

@@ -434,6 +434,7 @@ public:
     int32_t m_bEraseItems = 0;
     cVector<int32_t> m_vToggledCells;  // block-map cells a block summon has toggled
     int32_t m_nNextStage = 0;
+    int32_t m_bNextPartLoaded = 0;     // the hand-over loaded the next part: the scene goes on with it
     int32_t m_bRankingOn = 0;
     cVector<int32_t> m_vResultRanks;   // -1 = not ranked
     cVector<int32_t> m_vResultValues;

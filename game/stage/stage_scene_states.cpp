@@ -425,10 +425,12 @@ void cStageScene::Leave()
     Draw(0, 1, 0, 1);
     if (!DDFadeOut(g_PaletteWork, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeSpeed, g_Palette, 0)) return;
     DDClearSurface(&BackBuffer, 16);
-    if (g_SceneManager.m_nStartType == START_FREE && !g_bChallengeCourse) {
-        const std::string path = g_PlayStage.m_strLoadPath;
-        if (!StartGameFromFile(path.c_str(), 0)) CloseMainWindow(CLOSE_POST);
+    // Free play starts its game again from the file the player chose, unless the scene goes on
+    // with the next part of the stage that the hand-over loaded.
+    if (g_SceneManager.m_nStartType == START_FREE && !g_bChallengeCourse && !m_bNextPartLoaded) {
+        if (!RestartGameFromFile()) CloseMainWindow(CLOSE_POST);
     }
+    m_bNextPartLoaded = 0;
     g_SceneManager.m_nFps = 60;
     g_SceneManager.m_nScene = g_SceneManager.m_nNextScene;
     g_SceneManager.m_nPrevScene = SCENE_STAGE;

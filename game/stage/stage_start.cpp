@@ -11,6 +11,14 @@
 #include "game/stage/stage_load.h"
 
 #include <cstring>
+#include <string>
+
+namespace {
+
+// The stage file of the last game started from a file, relative to the project folder.
+std::string s_strStartedStageFile;
+
+}  // namespace
 
 int32_t StartGameFromFile(const char* lpPath, int32_t bNewest, int32_t bChosen)
 {
@@ -20,6 +28,7 @@ int32_t StartGameFromFile(const char* lpPath, int32_t bNewest, int32_t bChosen)
     CopyInto(szPath, sizeof(szPath), lpPath);
     g_PlayData.ResetPlayData();
     if (!LoadStage(szPath, bNewest, &g_KeepStage, bChosen)) return 0;
+    s_strStartedStageFile = g_PlayStage.m_strLoadPath;
     g_PlayData.m_nStage = 1;
     g_PlayData.m_nPart = 1;
     if (g_bTestPlay || g_PlayRules.abInfiniteLives[GAMEMODE_FREE]) {
@@ -31,4 +40,11 @@ int32_t StartGameFromFile(const char* lpPath, int32_t bNewest, int32_t bChosen)
     if (!MakeRelativePath(szPath)) return 0;
     g_PlayData.SetStageFile(szPath);
     return 1;
+}
+
+int32_t RestartGameFromFile()
+{
+    if (s_strStartedStageFile.empty()) return 0;
+    const std::string path = s_strStartedStageFile;
+    return StartGameFromFile(path.c_str(), 0);
 }

@@ -1,5 +1,5 @@
 // Starting a game from one stage file: free play, a stage chosen from the main window, a test play
-// from the Editor, and free play's restart after every stage end.
+// from the Editor, and free play's restart after every end of its game.
 #pragma once
 #include <cstdint>
 
@@ -11,3 +11,9 @@
 // bChosen: the player chose the file; a damaged file or one without a player does not close the
 // Game then (see LoadStage).
 int32_t StartGameFromFile(const char* lpPath, int32_t bNewest, int32_t bChosen = 0);
+
+// Starts the game again from the stage file that the last StartGameFromFile loaded (its newest
+// version, when that was asked for), as StartGameFromFile with that path does: free play's restart
+// after the end of its game, which begins with the file the player chose, not with the part of a
+// multi-part stage that was played last. 0 when none was loaded or the start fails.
+int32_t RestartGameFromFile();

@@ -1,8 +1,9 @@
 // The end of a play on the stage harness: a multi-part story stage whose first part is cleared
 // goes on with its second part through the result display and the stage scene's new start, and
-// the end of the last part is the one that counts for the ranking and the story. The total score
-// is the story's (or the challenge record's) across the stages entered from the world map or the
-// challenge list.
+// the end of the last part is the one that counts for the ranking and the story; a free play of a
+// multi-part stage plays its parts in order and then starts again from the part the player chose.
+// The total score is the story's (or the challenge record's) across the stages entered from the
+// world map or the challenge list.
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include "game/shell/core/chara_stock.h"
@@ -257,6 +258,54 @@ TEST_F(EndPlayHarness, TheChallengeTotalScoreIsTheSumOfTheWorldsBestScores)
         nTotal = p.nTotal;
     }
     EXPECT_TRUE(h.hooks.closes.empty());
+}
+
+// A free play of a multi-part stage plays its parts in order, each with the totals and lives that
+// the part before left, and after the last part its game starts again from the part the player
+// chose: part 1, 2, 3, then part 1 of a new game (three lives leave two again, the totals start
+// afresh). A later part chosen by itself is a stage of one part, which starts again by itself.
+TEST_F(EndPlayHarness, FreePlayPlaysItsPartsInOrderAndStartsAgainFromTheChosenPart)
+{
+    ASSERT_EQ(h.SaveStage(cStageHarness::SmallStage("part 3"), "data\\stg4\\c01-3.stg4_420"), 1);
+    g_PlayRules.anLives[GAMEMODE_FREE] = 3;
+    g_PlayRules.abInfiniteLives[GAMEMODE_FREE] = 0;
+    struct PLAYED {
+        const char* lpName;  // the stage that plays
+        int32_t nPart, nWorldScore;
+    };
+    struct CASE {
+        const char* lpChosen;
+        std::vector<PLAYED> played;
+    } cases[] = {
+        {"data\\stg4\\c01-1.stg4_420", {{"part 1", 1, 0}, {"part 2", 2, 100}, {"part 3", 3, 200}, {"part 1", 1, 0}}},
+        {"data\\stg4\\c01-2.stg4_420", {{"part 2", 1, 0}, {"part 2", 1, 0}}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpChosen);
+        ASSERT_EQ(h.Start(c.lpChosen), 1);
+        for (size_t i = 0; i < c.played.size(); i++) {
+            const PLAYED& p = c.played[i];
+            SCOPED_TRACE(testing::Message() << "stage " << i + 1 << " of the play");
+            ASSERT_TRUE(h.RunToPlay());
+            EXPECT_EQ(g_PlayStage.m_strName, p.lpName);
+            EXPECT_EQ(g_PlayData.m_nPart, p.nPart);
+            EXPECT_EQ(g_PlayData.m_nWorldScore, p.nWorldScore);
+            EXPECT_EQ(g_PlayData.m_nLives, 2);
+            // Cleared as the stage-clear command clears it by default (next part: part + 1).
+            cStageScene* lpScene = h.Scene();
+            g_PlayData.m_nPartScore = 100;
+            lpScene->m_nNextStage = g_PlayData.m_nPart + 1;
+            lpScene->m_nEndRequest = 1;
+            h.Step();
+            ASSERT_EQ(lpScene->m_nState, STAGE_RESULT);
+            DecideWhile(STAGE_RESULT);
+            ASSERT_EQ(h.Scene()->m_nState, STAGE_LEAVE);
+            EXPECT_EQ(g_SceneManager.m_nNextScene, SCENE_STAGE) << "free play stays in the stage scene";
+            h.RunWhile(STAGE_LEAVE);
+        }
+    }
+    EXPECT_TRUE(h.hooks.closes.empty());
+    EXPECT_TRUE(h.hooks.boxes.empty());
 }
 
 }  // namespace

@@ -389,7 +389,9 @@ TEST_F(EndPlayTest, StoryContinuesWithTheChosenPart)
         g_PlayData.m_nWorldScore = 300;
         g_PlayStage.m_strName = "part 1";
         scene.m_nNextStage = nNext;
+        scene.m_bNextPartLoaded = 0;
         const int32_t nScene = scene.ResultHandOver();
+        EXPECT_EQ(scene.m_bNextPartLoaded, nNext == 2 ? 1 : 0) << "the scene goes on with a loaded part";
         if (nNext == 2) {
             EXPECT_EQ(nScene, SCENE_STAGE);
             EXPECT_EQ(g_PlayData.m_nPart, 2);
@@ -432,7 +434,7 @@ TEST_F(EndPlayTest, HandOverByStartTypeAndWorldEvent)
         {"challenge", START_CHALLENGE, GAMECLEAR_TITLE, 0, 0, SCENE_CHALLENGE, 0, 0, 0, 500, -1},
         {"free play", START_FREE, GAMECLEAR_TITLE, 0, 0, SCENE_STAGE, 0, 0, 0, 500, -1},
         {"free play of a part in a test play", START_FREE, GAMECLEAR_NONE, 1, 1, SCENE_STAGE, 0, 0, 0, 500, -1},
-        {"free play of a last part", START_FREE, GAMECLEAR_NONE, 1, 0, SCENE_TITLE, 0, 0, 0, 500, -1},
+        {"free play after its last part", START_FREE, GAMECLEAR_NONE, 1, 0, SCENE_STAGE, 0, 0, 0, 500, -1},
         {"replay", START_REPLAY, GAMECLEAR_TITLE, 0, 0, SCENE_STAGE, 0, 0, 0, 120, -1},
         {"another start", 7, GAMECLEAR_TITLE, 0, 0, SCENE_CHALLENGE, 0, 0, 0, 500, -1},
     };
@@ -460,6 +462,7 @@ TEST_F(EndPlayTest, HandOverByStartTypeAndWorldEvent)
         scene.m_nNextStage = c.bMultiPart ? 2 : 0;
 
         EXPECT_EQ(scene.ResultHandOver(), c.nScene);
+        EXPECT_EQ(scene.m_bNextPartLoaded, 0) << "no part follows";
         EXPECT_EQ(g_PlayData.m_vClear[3], c.bCleared);
         EXPECT_EQ(g_PlayData.m_nLap, c.nLap);
         EXPECT_EQ(g_PlayData.GetStageScore("s3."), c.nStageScore);
