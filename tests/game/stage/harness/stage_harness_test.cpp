@@ -41,21 +41,27 @@ protected:
 };
 
 // A free play and a test play from the Editor reach play after their start displays; the
-// stage's music is asked for on the first frame, outside the logic steps.
+// stage's music is asked for on the first frame, outside the logic steps. The start of a free play
+// costs one life (three lives leave two in the first attempt); unlimited lives and a test play
+// lose none.
 TEST_F(StageHarness, StagesStartAsInTheGame)
 {
     struct CASE {
         const char* lpName;
         HARNESSSTART how;
-        int32_t nReadyFrames;  // frames of "STAGE" and "READY"
-        int32_t nLives;        // after the life the start takes
+        int32_t nFreeLives, bFreeUnlimited;  // free play's lives rule
+        int32_t nReadyFrames;                // frames of "STAGE" and "READY"
+        int32_t nLives;                      // in the first attempt
     } cases[] = {
-        {"free play", HARNESSSTART{}, 160, -1},
-        {"test play from the Editor", HARNESSSTART{START_FREE, GAMEMODE_FREE, 1, 1, 0}, 0, 999999},
+        {"free play", HARNESSSTART{}, 3, 0, 160, 2},
+        {"free play with unlimited lives", HARNESSSTART{}, 3, 1, 160, 999999},
+        {"test play from the Editor", HARNESSSTART{START_FREE, GAMEMODE_FREE, 1, 1, 0}, 3, 0, 0, 999999},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.lpName);
         h.requests.clear();
+        g_PlayRules.anLives[GAMEMODE_FREE] = c.nFreeLives;
+        g_PlayRules.abInfiniteLives[GAMEMODE_FREE] = c.bFreeUnlimited;
         ASSERT_EQ(h.Start(kHarnessStage, c.how), 1);
         const int32_t nFirst = h.Frame() + 1;
         EXPECT_GT(RunFadeIn(), 5);
@@ -63,13 +69,7 @@ TEST_F(StageHarness, StagesStartAsInTheGame)
         EXPECT_EQ(h.RunWhile(STAGE_READY), c.nReadyFrames + 1) << "the last frame hands over";
         EXPECT_EQ(h.Scene()->m_nState, STAGE_PLAY);
         EXPECT_EQ(g_PlayStage.m_strName, "harness");
-        if (c.nLives >= 0) {
-            EXPECT_EQ(g_PlayData.m_nLives, c.nLives);
-        } else {
-            const int32_t nLives = g_PlayRules.abInfiniteLives[GAMEMODE_FREE] ? UNLIMITED_VALUE
-                                                                              : g_PlayRules.anLives[GAMEMODE_FREE] - 2;
-            EXPECT_EQ(g_PlayData.m_nLives, nLives) << "the start and the stage's first attempt each take one";
-        }
+        EXPECT_EQ(g_PlayData.m_nLives, c.nLives);
         ASSERT_FALSE(h.requests.empty());
         EXPECT_EQ(h.requests[0].request.nRequest, MAINREQUEST_BGM);
         EXPECT_EQ(h.requests[0].nFrame, nFirst);
