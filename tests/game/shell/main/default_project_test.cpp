@@ -1,13 +1,16 @@
 // The default project in the real Game under Wine, laid out as tools/layout.sh lays it out (the
 // generated media, the factory copy, the programs, and data\ as the Editor makes it): the replay of
 // the first world that the native build recorded, chosen through the title's replay entry and as a
-// timedemo, plays as natively, and so does the second world's as a timedemo; and a scripted story
-// from "はじめから" clears both worlds with the native runs' scores and returns to the title.
+// timedemo, plays as natively, and so does the second world's as a timedemo; a scripted story
+// from "はじめから" clears both worlds with the native runs' scores and returns to the title; and the
+// title's free play, with three lives, of the first stage and of a stage of two parts made from it.
 #include "tests/game/shell/main/game_process_fixture.h"
 #include "tests/game/shell/main/native_compare.h"
 #include "tests/game/shell/main/timedemo_line.h"
 #include "tests/game/stage/default_play/default_play.h"
 #include "tests/game/stage/default_play/key_script.h"
+#include "tools/factory/factory_palette.h"
+#include "tools/factory/factory_stage.h"
 
 #include <algorithm>
 #include <string>
@@ -163,6 +166,129 @@ TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitl
     EXPECT_EQ(title["clear"], "0,1,2");
     EXPECT_EQ(std::atoi(title["totalscore"].c_str()),
               ResultValue(Native("Beach.result"), "totalscore") + ResultValue(Native("Castle.result"), "totalscore"));
+}
+
+// ---- free play ----
+
+// The title's entries from the top: "フリー" is three rows down.
+const char kToFreeEntry[] = "wait:0.1;5:DOWN;12:DOWN;19:DOWN;26:Z";
+
+// Free play of the default project with three lives of its own (not unlimited), as the Editor's
+// system settings would save them.
+class DefaultFreePlay : public DefaultProject {
+protected:
+    void SetUp() override
+    {
+        DefaultProject::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
+        g_nDataVersion = DATA_VERSION_CURRENT;
+        // The database first: the system settings and the palette are checked against it.
+        g_EdDatabase.LoadAll();
+        ChangeRecord<cEdSystem>("data\\System.dat", [](cEdSystem& sys) {
+            sys.m_LivesList[kFreeMode] = 3;
+            sys.m_InfiniteLivesList[kFreeMode] = 0;
+        });
+        SetCurrentDirectoryA(m_szOldDir);
+    }
+
+    // Reads a record of the project, lets fn change it and writes it back. Read and written as it
+    // is, the record gives the file's own bytes: the fixture changes only what fn changes.
+    template <class RECORD, class FN>
+    void ChangeRecord(const std::string& path, FN fn)
+    {
+        RECORD record;
+        ASSERT_EQ(record.Load(path.c_str()), 1) << path;
+        ASSERT_EQ(record.Save("unchanged.tmp"), 1);
+        ASSERT_EQ(ReadFileBytes("unchanged.tmp"), ReadFileBytes(path)) << path << " reads and writes as it is";
+        DeleteFileA("unchanged.tmp");
+        fn(record);
+        ASSERT_EQ(record.Save(path.c_str()), 1) << path;
+    }
+
+    // A stage of two parts, "data\\stg4\\Sand-1" and "-2", each a copy of the first stage, whose
+    // goal (the common palette's) clears to the next part, as the stage-clear command does by
+    // default. A stage of one part has no next part: the first stage still ends at its goal.
+    void MakeTwoPartStage()
+    {
+        ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
+        ChangeRecord<cEdPalette>("data\\CommonPalette.cplt4", [](cEdPalette& palette) {
+            cEdCommand& clear = palette.m_vItem[FITEM_GOAL].m_CmdList[0];
+            clear.m_ParamList[0] = 0;  // the next part
+        });
+        const std::string first = FactoryDataStagePath(FSTAGE_BEACH);
+        for (const char* lpPart : {"data\\stg4\\Sand-1.stg4_420", "data\\stg4\\Sand-2.stg4_420"})
+            EXPECT_TRUE(CopyFileA(first.c_str(), lpPart, TRUE)) << lpPart;
+        SetCurrentDirectoryA(m_szOldDir);
+    }
+
+    static const int32_t kFreeMode = 2;  // the game modes' row of free play
+};
+
+// The first stage chosen in the title's free play costs one life as it starts: three lives leave
+// two in the first attempt.
+TEST_F(DefaultFreePlay, TheFirstStageStartsWithOneLifeTaken)
+{
+    GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_INPUT", std::string(kToFreeEntry) + ";wait:4.2;5:DUMP;10:CLOSE"},
+                         {"TS_GAME_TEST_CHOOSE", FactoryDataStagePath(FSTAGE_BEACH)},
+                         {"TS_GAME_TEST_UNPACED", "1"}});
+    EXPECT_EQ(WaitExit(g, 2 * kTimeoutMs), 0);
+    auto state = ScriptState(1);
+    EXPECT_EQ(state["scene"], "4");
+    EXPECT_EQ(state["state"], "2");
+    EXPECT_EQ(state["gamemode"], "2");
+    EXPECT_EQ(state["starttype"], "3");
+    EXPECT_EQ(state["lives"], "2");
+}
+
+// A free play of a stage of two parts plays part 1, then part 2 with what part 1 left, and after
+// part 2 starts its game again from part 1, the part the player chose: three lives leave two in
+// each, and the new game's world score starts afresh. Both parts are cleared by the first stage's key
+// script.
+TEST_F(DefaultFreePlay, AStageOfTwoPartsPlaysThemInOrderAndStartsAgainFromTheFirst)
+{
+    MakeTwoPartStage();
+    const std::string keys = Keys("Beach");
+    const std::string script = std::string(kToFreeEntry) + ";" +
+                               "wait:4.2;5:DUMP;" + keys + ";" +
+                               "wait:4.4;20:DUMP;40:Z;" +
+                               "wait:4.2;5:DUMP;" + keys + ";" +
+                               "wait:4.4;40:Z;" +
+                               "wait:4.2;5:DUMP;10:CLOSE";
+    GAMEPROC& g = Start("", SW_SHOWNORMAL,
+                        {{"TS_GAME_TEST_INPUT", script},
+                         {"TS_GAME_TEST_CHOOSE", "data\\stg4\\Sand-1.stg4_420"},
+                         {"TS_GAME_TEST_SEED", std::to_string(DEFAULT_PLAY_SEED)},
+                         {"TS_GAME_TEST_UNPACED", "1"}});
+    // Two whole stages and the menus before them.
+    EXPECT_EQ(WaitExit(g, 5 * kTimeoutMs), 0);
+
+    // Each dump in play: its stage state's lives, part, and the part's and the world's score.
+    auto PlayLine = [&](int k) {
+        const std::string text = File(("GameDump_" + std::to_string(k) + ".bmp.stage.txt").c_str());
+        const size_t n = text.find("lives=");
+        return n == std::string::npos ? text : text.substr(n, text.find(" total=", n) - n);
+    };
+    auto first = ScriptState(1);
+    EXPECT_EQ(first["scene"], "4");
+    EXPECT_EQ(first["state"], "2");
+    EXPECT_EQ(first["stagekey"], "data\\stg4\\Sand.") << "a stage of parts";
+    EXPECT_EQ(PlayLine(1), "lives=2 part=1 score=0 world=0");
+    // Part 1 cleared, with the first stage's world score.
+    auto result = ScriptState(2);
+    EXPECT_EQ(result["state"], "4");
+    const int nWorld = std::atoi(result["worldscore"].c_str());
+    EXPECT_GT(nWorld, 0);
+    // Part 2 goes on from there; after it, part 1 of a new game.
+    auto second = ScriptState(3);
+    EXPECT_EQ(second["state"], "2");
+    EXPECT_EQ(second["stagekey"], "data\\stg4\\Sand.");
+    EXPECT_EQ(PlayLine(3), "lives=2 part=2 score=0 world=" + std::to_string(nWorld));
+    auto again = ScriptState(4);
+    EXPECT_EQ(again["state"], "2");
+    EXPECT_EQ(again["stagekey"], "data\\stg4\\Sand.");
+    EXPECT_EQ(PlayLine(4), "lives=2 part=1 score=0 world=0");
 }
 
 }  // namespace
