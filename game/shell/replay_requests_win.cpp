@@ -8,6 +8,7 @@
 #include "game/shell/file_choosers_win.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/replay.h"
+#include "model/record/byte_stream.h"
 
 #include <string>
 
@@ -21,8 +22,16 @@ int32_t LoadChosenReplay(const char* lpPath)
 {
     std::string path = lpPath ? lpPath : "";
     MakeRelativePathStr(path);
-    if (!g_aReplay[0].replay.LoadFile(path.c_str(), g_PlayStage, g_KeepStage, g_PlayData)) {
-        ErrorBoxF("リプレイファイル %s の読み込みに失敗しました！", path.c_str());
+    // One box tells the player why: the reader leaves a refusal (a file of a newer data version)
+    // to this one.
+    cFileSource file(path.c_str());
+    file.LeaveMessagesToCaller();
+    if (!file.IsOpen() || !g_aReplay[0].replay.LoadFrom(file, g_PlayStage, g_KeepStage, g_PlayData)) {
+        const char* lpWhy = file.IsOpen() ? file.FailReason() : "ファイルを開けません";
+        if (*lpWhy)
+            ErrorBoxF("リプレイファイル %s の読み込みに失敗しました！\n%s", path.c_str(), lpWhy);
+        else
+            ErrorBoxF("リプレイファイル %s の読み込みに失敗しました！", path.c_str());
         return 0;
     }
     g_PlayStage.m_strLoadPath = path;

@@ -7,8 +7,9 @@
 #include <cstdint>
 
 // Loads the replay file into buffer 0 with its stage (work and keep stage) and its play data; the
-// path, relative to the project folder, becomes the work stage's path. 1 when loaded; 0 after an
-// error box naming the file (nothing changed).
+// path, relative to the project folder, becomes the work stage's path. 1 when loaded; 0 after one
+// error box naming the file and, when the reader knows it, why (a file of a newer data version,
+// damaged data); nothing changed then.
 int32_t LoadChosenReplay(const char* lpPath);
 // Proposes a name for a replay of the stage file and runs the save dialog on the replay folder
 // ("保存先のファイル選択"); lpPath (PATH_BUF bytes) receives the chosen path. 1 when chosen.

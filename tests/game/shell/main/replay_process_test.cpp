@@ -136,33 +136,47 @@ TEST_F(ReplayProcess, F1SavesThePlayAndTheReplayChooserLoadsIt)
     EXPECT_EQ(state["replay0"], std::to_string(nPlayed));
 }
 
-// A replay file that cannot be read: the chooser's request is answered with an error box naming
-// the file, and the Game stays where it was instead of closing.
-TEST_F(ReplayProcess, AnUnreadableReplayIsReportedAndTheGameRunsOn)
+// A replay file that cannot be read (bytes that are no stage after this program's data version, or
+// a file of a newer data version): the chooser's request is answered with one error box that names
+// the file and, for the newer file, says so; the Game stays where it was instead of closing.
+TEST_F(ReplayProcess, AnUnreadableReplayIsReportedOnceAndTheGameRunsOn)
 {
     CreateDirectoryA((m_dir / "user_data").c_str(), nullptr);
     CreateDirectoryA((m_dir / "user_data\\rpl4").c_str(), nullptr);
-    // The data version of this program, then bytes that are no stage.
-    WriteFileBytes(m_dir / "user_data\\rpl4\\Bad_00.rpl4_420", std::string("\xa4\x01\x00\x00garbage", 11));
-    GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "5"}, {"TS_GAME_TEST_AFTER", "openreplay"}});
-    HWND hOpen = WaitForWindow(g.pi.dwProcessId, nullptr, "リプレイファイルの選択", true);
-    ASSERT_NE(hOpen, nullptr);
-    SetDlgItemTextA(hOpen, 0x47c, "Bad_00.rpl4_420");
-    SetDlgItemTextA(hOpen, 0x480, "Bad_00.rpl4_420");
-    PostMessageA(hOpen, WM_COMMAND, IDOK, 0);
-    HWND hBox = WaitForWindow(g.pi.dwProcessId, nullptr, "エラー", true);
-    ASSERT_NE(hBox, nullptr);
-    char szText[512] = "";
-    GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-    EXPECT_NE(std::string(szText).find("Bad_00.rpl4_420"), std::string::npos) << szText;
-    PostMessageA(hBox, WM_COMMAND, IDOK, 0);
-    PumpFor(1000);
-    EXPECT_EQ(WaitForSingleObject(g.pi.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the Game runs on";
-    HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
-    ASSERT_NE(hWnd, nullptr);
-    PostMessageA(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitExit(g), 0);
-    EXPECT_EQ(State()["scene"], "0") << "still on the title";
+    struct CASE {
+        const char* lpName;
+        std::string bytes;
+        const char* lpSays;  // besides the name, in the box
+    } cases[] = {
+        {"Bad_00.rpl4_420", std::string("\xa4\x01\x00\x00garbage", 11), "リプレイファイル"},
+        {"Newer_00.rpl4_421", std::string("\xa5\x01\x00\x00garbage", 11), "新しいバージョン"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        WriteFileBytes(m_dir / ("user_data\\rpl4\\" + std::string(c.lpName)), c.bytes);
+        DeleteFileA((m_dir / "GameDump.bmp.txt").c_str());
+        GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "5"}, {"TS_GAME_TEST_AFTER", "openreplay"}});
+        HWND hOpen = WaitForWindow(g.pi.dwProcessId, nullptr, "リプレイファイルの選択", true);
+        ASSERT_NE(hOpen, nullptr);
+        SetDlgItemTextA(hOpen, 0x47c, c.lpName);
+        SetDlgItemTextA(hOpen, 0x480, c.lpName);
+        PostMessageA(hOpen, WM_COMMAND, IDOK, 0);
+        const MSGBOXSEEN box = WaitForMessageBox(g.pi.dwProcessId, kTimeoutMs, g.pi.hProcess);
+        ASSERT_NE(box.hWnd, nullptr);
+        EXPECT_EQ(box.caption, "エラー");
+        EXPECT_NE(box.text.find(c.lpName), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(c.lpSays), std::string::npos) << box.text;
+        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDOK));
+        const MSGBOXSEEN second = WaitForMessageBox(g.pi.dwProcessId, 1500, g.pi.hProcess);
+        EXPECT_EQ(second.hWnd, nullptr) << "a second box: " << second.text;
+        if (second.hWnd) AnswerMessageBox(second.hWnd, IDOK);
+        EXPECT_EQ(WaitForSingleObject(g.pi.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the Game runs on";
+        HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
+        ASSERT_NE(hWnd, nullptr);
+        PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitExit(g), 0);
+        EXPECT_EQ(State()["scene"], "0") << "still on the title";
+    }
 }
 
 // A play recorded with a fixed seed and saved through F1, then its timedemo: the playback passes
