@@ -73,11 +73,16 @@ SIZE MeasureChars(const cFont& font, HDC hDC, const char* p, int nBytes)
     return size;
 }
 
+// D3DX puts the glyphs of a text one row above where GDI's TextOut puts them for the same point:
+// Direct3D draws one row lower, so that a text drawn at y lies on the same rows in both back ends,
+// inside the line that starts at y.
+const int kD3DXRowOffset = 1;
+
 void DrawCharsAt(const cFont& font, HDC hDC, int x, int y, const char* p, int nBytes)
 {
     if (g_lpD3DData) {
         if (!font.m_lpD3DXFont) return;
-        RECT rc = {x, y, x, y};
+        RECT rc = {x, y + kD3DXRowOffset, x, y + kD3DXRowOffset};
         font.m_lpD3DXFont->DrawTextA(font.m_lpSprite, p, nBytes, &rc, DT_NOCLIP, font.m_dwColor);
     } else if (hDC) {
         TextOutA(hDC, x, y, p, nBytes);

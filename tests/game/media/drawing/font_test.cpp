@@ -50,7 +50,8 @@ protected:
         m_font.DrawText(&m_table[ROW_TARGET], x, y, lpText);
         return Read(&m_table[ROW_TARGET]);
     }
-    // D3DX places its glyphs up to one pixel left of and above the GDI position.
+    // D3DX places its glyphs up to one pixel left of the GDI position (its smoothed glyphs); on
+    // the same rows, though: nothing of a text drawn at y lies above y in either back end.
     int Slack() const { return Direct3D() ? 1 : 0; }
     INKBOX Ink(const std::vector<uint32_t>& v, int x0, int y0, int x1, int y1)
     {
@@ -116,9 +117,9 @@ TEST_P(cFontTest, LineBreaksAndCells)
     ASSERT_FALSE(y.Empty());
     ASSERT_FALSE(z.Empty());
     const int s = Slack();
-    EXPECT_TRUE(x.l >= 102 - s && x.r <= 116 && x.t >= 50 - s && x.b <= 66) << x.Text();
-    EXPECT_TRUE(y.l >= 102 - s && y.r <= 116 && y.t >= 66 - s && y.b <= 82) << y.Text();
-    EXPECT_TRUE(z.l >= 118 - s && z.r <= 132 && z.t >= 66 - s && z.b <= 82) << z.Text();
+    EXPECT_TRUE(x.l >= 102 - s && x.r <= 116 && x.t >= 50 && x.b <= 66) << x.Text();
+    EXPECT_TRUE(y.l >= 102 - s && y.r <= 116 && y.t >= 66 && y.b <= 82) << y.Text();
+    EXPECT_TRUE(z.l >= 118 - s && z.r <= 132 && z.t >= 66 && z.b <= 82) << z.Text();
     EXPECT_LE(x.l, 104) << "X starts 2 pixels into its cell";
     EXPECT_LE(z.l - y.l, 17);
     EXPECT_GE(z.l - y.l, 15) << "one cell apart";
@@ -142,7 +143,7 @@ TEST_P(cFontTest, DoubleByteCharactersAdvanceOneCell)
     ASSERT_FALSE(x.Empty());
     ASSERT_FALSE(b.Empty());
     const int s = Slack();
-    EXPECT_TRUE(a.l >= 100 - s && a.r <= 116 && a.t >= 20 - s && a.b <= 36) << a.Text();
+    EXPECT_TRUE(a.l >= 100 - s && a.r <= 116 && a.t >= 20 && a.b <= 36) << a.Text();
     EXPECT_GE(x.l, 118 - s) << x.Text();
     EXPECT_TRUE(b.l >= 132 - s && b.r <= 148) << b.Text();
     EXPECT_GE(a.r - a.l, 10) << "a full-width glyph: " << a.Text();

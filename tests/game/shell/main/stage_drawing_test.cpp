@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,8 +29,8 @@ enum {
     BACK_SIZE = 100,
     MARK = 17,
     SIGHT_SQUARE = 3,
-    // The caption line (its text at y = 456; Direct3D's smoothed text reaches a dot above).
-    CAPTION_TOP = 452,
+    // The caption line: its text is drawn at y = 456, nothing of it above.
+    CAPTION_Y = 456,
 };
 const double kBackFactorX = 0.5;
 const double kBackFactorY = 0.75;
@@ -66,10 +67,11 @@ double BitsToDouble(const std::string& hex)
 
 int Wrap(int n, int nSize) { return (n % nSize + nSize) % nSize; }
 
-// What each dot of the frame shows, by what should be there.
-enum { PART_BACK, PART_BLOCK, PART_FIGURES, PART_BAR, PART_DARK, PART_SKIP, PART_COUNT };
+// What each dot of the frame shows, by what should be there. The caption line's dots hold the stage
+// that its text is drawn over; they are not compared dot for dot.
+enum { PART_BACK, PART_BLOCK, PART_FIGURES, PART_BAR, PART_DARK, PART_SKIP, PART_CAPTION, PART_COUNT };
 const char* const kPartNames[PART_COUNT] = {"background", "blocks", "characters with their marks", "status bar",
-                                            "darkness of the sight mask", ""};
+                                            "darkness of the sight mask", "", "caption line"};
 
 struct FRAME {
     std::vector<uint32_t> px = std::vector<uint32_t>(640 * 480);
@@ -170,6 +172,9 @@ protected:
         return ReadDump(File("GameDump.bmp"));
     }
 
+    // The part of a dot of the stage: the caption line from its row on.
+    static int Below(int y, int nPart) { return y >= CAPTION_Y ? PART_CAPTION : nPart; }
+
     // The frame worked out from the sheets and the view's position; READY and the score text are
     // left out.
     static FRAME Expected(double dScrollX, double dScrollY)
@@ -197,21 +202,39 @@ protected:
                 if (y < 20) {
                     if (y >= 3 && x >= nScoreX && x < nScoreX + 64 + 2) continue;
                     f.Set(x, y, PART_BAR, Rgb(BarPixel(x, y)));
-                } else if ((x >= 280 && x < 360 && y >= 224 && y < 256) || y >= CAPTION_TOP) {
-                    continue;  // READY and the caption line
+                } else if (x >= 280 && x < 360 && y >= 224 && y < 256) {
+                    continue;  // READY
                 } else if (const FIGURE* lpFig = Figure(x, y)) {
                     const int dx = x - lpFig->x, dy = y - lpFig->y;
                     const uint8_t nMark = MarkPixel(MARK / 15 * CELL + dx, MARK % 15 * CELL + dy);
-                    f.Set(x, y, PART_FIGURES, Rgb(nMark ? nMark : CharaPixel(dx, lpFig->nCell * CELL + dy)));
+                    f.Set(x, y, Below(y, PART_FIGURES), Rgb(nMark ? nMark : CharaPixel(dx, lpFig->nCell * CELL + dy)));
                 } else if (wy / CELL - 10 == FLOOR && wx / CELL - 10 >= 0 && wx / CELL - 10 < STAGE_W) {
                     const int g = FloorGraphic(wx / CELL - 10);
-                    f.Set(x, y, PART_BLOCK, Rgb(BlockPixel(g / 15 * CELL + wx % CELL, g % 15 * CELL + wy % CELL)));
+                    f.Set(x, y, Below(y, PART_BLOCK),
+                          Rgb(BlockPixel(g / 15 * CELL + wx % CELL, g % 15 * CELL + wy % CELL)));
                 } else {
-                    f.Set(x, y, PART_BACK, Rgb(BackPixel((x + nBackX) % BACK_SIZE, (y + nBackY) % BACK_SIZE)));
+                    f.Set(x, y, Below(y, PART_BACK), Rgb(BackPixel((x + nBackX) % BACK_SIZE, (y + nBackY) % BACK_SIZE)));
                 }
             }
         }
         return f;
+    }
+
+    // The first and last row of the caption line in which the frame differs from the stage: the
+    // rows of the caption's text (-1, -1 without one).
+    static std::pair<int, int> CaptionRows(const DUMP& d, const FRAME& f)
+    {
+        std::pair<int, int> rows(-1, -1);
+        for (int y = CAPTION_Y; y < 480 && y < d.h; y++) {
+            for (int x = 0; x < 640 && x < d.w; x++) {
+                const size_t i = static_cast<size_t>(y) * 640 + x;
+                if (f.part[i] != PART_CAPTION || d.px[i] == f.px[i]) continue;
+                if (rows.first < 0) rows.first = y;
+                rows.second = y;
+                break;
+            }
+        }
+        return rows;
     }
 
     // A failing frame is kept beside the test program for a look.
@@ -253,10 +276,12 @@ const int kBackEnds[] = {0, 1};
 // first; three quarters vertically, truncated), the floor blocks from their cells of the block
 // sheet, the player and a computer character (no character effect) from their cells of the
 // character sheet with their marks over them, and the status bar image in rows 0 to 19 around the
-// score.
+// score. The caption of the test play ("スペースキーで終了" at y = 456) draws nothing above its line
+// (the rows above it are compared with the stage) and ends on the same row in both back ends.
 TEST_F(StageDrawing, ReadyFrameIsTheStageDotForDot)
 {
     WriteDrawnStage("data\\stg4\\Drawn.stg4_420", 0, 0);
+    std::pair<int, int> captionRows[2];
     for (int bDirect3D : kBackEnds) {
         SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
         double dScrollX = 0, dScrollY = 0;
@@ -268,8 +293,11 @@ TEST_F(StageDrawing, ReadyFrameIsTheStageDotForDot)
         const FRAME f = Expected(dScrollX, dScrollY);
         ExpectFrame(d, f);
         EXPECT_GT(CountOther(d, (638 - 64) / 2, 3, (638 - 64) / 2 + 64, 19, Rgb(BarPixel(0, 0))), 0);
+        captionRows[bDirect3D] = CaptionRows(d, f);
+        EXPECT_NE(captionRows[bDirect3D].first, -1) << "the caption's text is drawn";
         if (HasFailure()) KeepDump(bDirect3D ? "StageDrawingD3D.bmp" : "StageDrawingDD.bmp");
     }
+    EXPECT_EQ(captionRows[1].second, captionRows[0].second) << "the caption's last row, Direct3D and DirectDraw";
 }
 
 // With a square sight of 4 half blocks (64 dots each way) only the 128 x 128 square around the
@@ -288,7 +316,7 @@ TEST_F(StageDrawing, SquareSightLeavesAHoleAroundThePlayer)
         for (int y = 20; y < 480; y++) {
             for (int x = 0; x < 640; x++) {
                 const bool bHole = x >= nCentreX - 64 && x < nCentreX + 64 && y >= nCentreY - 64 && y < nCentreY + 64;
-                const bool bReady = (x >= 280 && x < 360 && y >= 224 && y < 256) || y >= CAPTION_TOP;
+                const bool bReady = (x >= 280 && x < 360 && y >= 224 && y < 256) || y >= CAPTION_Y;
                 if (!bHole && !bReady) f.Set(x, y, PART_DARK, Rgb(16));
             }
         }
