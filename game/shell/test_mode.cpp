@@ -20,6 +20,7 @@
 #include "game/stage/message.h"
 #include "game/stage/replay.h"
 #include "game/stage/replay_keys.h"
+#include "game/stage/requests.h"
 #include "game/stage/timedemo.h"
 #include "game/stage/stage_scene.h"
 #include "game/stage/state_dump.h"
@@ -30,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,10 @@ FILE* s_fpHashes = nullptr;   // TS_GAME_TEST_HASHES
 int32_t s_nHashedFrame = -1;  // the play frame last hashed
 std::string s_strHashesPath;    // TS_GAME_TEST_HASHES, for the state file beside it
 int32_t s_nStateFrame = -1;     // TS_GAME_TEST_STATE_FRAME
+FILE* s_fpRequests = nullptr; // TS_GAME_TEST_REQUESTS
+int32_t (*s_pfnSendRequest)(const MAINREQUEST&) = nullptr;  // the binding the requests go on to
+std::mutex s_RequestsLock;
+std::vector<MAINREQUEST> s_vRequests;  // the sound and music requests of the frame under way
 std::string s_strTimedemo;    // TS_GAME_TIMEDEMO
 cTimedemo s_Timedemo;
 std::chrono::steady_clock::time_point s_TimedemoStart;
@@ -239,6 +245,34 @@ void WriteFrameHash()
     }
 }
 
+// The stage's requests pass here on their way to the main window (from the game thread, or from a
+// nested loop's thread while the game thread waits for it): the sound and music ones are kept for
+// the end of the frame.
+int32_t SendRequestRecorded(const MAINREQUEST& request)
+{
+    if (request.nRequest == MAINREQUEST_PLAYSE || request.nRequest == MAINREQUEST_BGM) {
+        std::lock_guard<std::mutex> lock(s_RequestsLock);
+        s_vRequests.push_back(request);
+    }
+    return s_pfnSendRequest ? s_pfnSendRequest(request) : 0;
+}
+
+// After a frame: its sound and music requests, each as "frame request p1 p2 value" with the play
+// frame the stage has reached (requests outside a stage are dropped).
+void WriteFrameRequests()
+{
+    std::vector<MAINREQUEST> requests;
+    {
+        std::lock_guard<std::mutex> lock(s_RequestsLock);
+        requests.swap(s_vRequests);
+    }
+    if (!s_fpRequests || requests.empty() || !g_lpStageScene) return;
+    for (const MAINREQUEST& r : requests)
+        fprintf(s_fpRequests, "%d %d %d %d %d\n", StageScene()->m_nPlayFrames, r.nRequest, r.nParam1, r.nParam2,
+                r.nValue);
+    fflush(s_fpRequests);
+}
+
 // The end of the timedemo's recording: its line in the report log, and the close.
 void EndTimedemo()
 {
@@ -273,6 +307,11 @@ void InitTestMode()
         s_strHashesPath = lp;
     }
     if (const char* lp = getenv("TS_GAME_TEST_STATE_FRAME")) s_nStateFrame = atoi(lp);
+    if (const char* lp = getenv("TS_GAME_TEST_REQUESTS")) {
+        s_fpRequests = FileOpen(lp, "wb");
+        s_pfnSendRequest = g_pfnMainRequest;
+        g_pfnMainRequest = SendRequestRecorded;
+    }
     if (const char* lp = getenv("TS_GAME_TEST_CHOOSE")) g_strChooserAnswer = lp;
     if (const char* lp = getenv("TS_GAME_TEST_UNPACED")) g_bUnpaced = atoi(lp) != 0;
     if (const char* lp = getenv("TS_GAME_TIMEDEMO")) {
@@ -333,6 +372,7 @@ void TestModeAfterStartUp()
 void TestModeAfterFrame()
 {
     WriteFrameHash();
+    if (s_pfnSendRequest) WriteFrameRequests();
     static bool s_bAsked = false;
     if (s_lpScript) {
         if (s_lpScript->KeyHeld(INPUTKEY_CLOSE)) PostMessageA(GetMainWnd(), WM_CLOSE, 0, 0);

@@ -47,6 +47,10 @@
 //   TS_GAME_TEST_STATE_FRAME=n  with TS_GAME_TEST_HASHES: the stage's state of play frame n as
 //                           text (the headless tests' dump) to the hashes path with ".state"
 //                           appended.
+//   TS_GAME_TEST_REQUESTS=path  the sound effect and music requests of a stage, one line each
+//                           after the frame in which it was sent: the play frame the stage has
+//                           reached then, the request, its two parameters and its value (as the
+//                           headless tests record them).
 //   TS_GAME_TEST_CHOOSE=path  the next file chooser takes the path without showing its dialog.
 //   TS_GAME_TEST_UNPACED=1  frames follow each other without waiting for the timer or the screen.
 //   TS_GAME_TIMEDEMO=replay the Game starts straight into the playback of the replay file, unpaced;
