@@ -4,7 +4,7 @@
 // timedemo, plays as natively, and so does the second world's as a timedemo; a scripted story
 // from "はじめから" clears both worlds with the native runs' scores and returns to the title; and the
 // title's free play, with three lives, of the first stage and of a stage of two parts made from it.
-#include "tests/game/shell/main/game_process_fixture.h"
+#include "tests/game/shell/main/default_project_fixture.h"
 #include "tests/game/shell/main/native_compare.h"
 #include "tests/game/shell/main/timedemo_line.h"
 #include "tests/game/stage/default_play/default_play.h"
@@ -17,32 +17,11 @@
 
 namespace {
 
-// The lines "key value" of a native play's result file.
-int ResultValue(const std::string& text, const std::string& key)
-{
-    const size_t n = text.find(key + " ");
-    return n == std::string::npos ? -1 : std::atoi(text.c_str() + n + key.size() + 1);
-}
-
 // The title's entries from the top: "はじめから" .. "リプレイ" is four rows down.
 const char kToReplayEntry[] = "wait:0.1;5:DOWN;12:DOWN;19:DOWN;26:DOWN;34:Z";
 
-class DefaultProject : public GameProcess {
+class DefaultProject : public DefaultProjectFolder {
 protected:
-    void SetUp() override
-    {
-        GetCurrentDirectoryA(sizeof(m_szOldDir), m_szOldDir);
-        ASSERT_TRUE(CopyTree(WinePath(TS_DEFAULT_PROJECT_DIR), m_dir.Path()))
-            << "the project laid out by tools/layout.sh: " << TS_DEFAULT_PROJECT_DIR;
-        // data\ from the factory copy, as the Editor makes it at its first start (the Game reads
-        // data\ only).
-        ASSERT_TRUE(CopyTree(m_dir / "default", m_dir / "data"));
-        // Windowed, without waiting for the screen.
-        SetIni("Direct3D=0\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=1\nExit\n");
-        CreateDirectoryA((m_dir / "user_data").c_str(), nullptr);
-        CreateDirectoryA((m_dir / "user_data\\rpl4").c_str(), nullptr);
-    }
-
     // A file that the native build's scripted plays wrote, and its bytes.
     static std::string NativePath(const std::string& name) { return WinePath(TS_NATIVE_REPLAYS_DIR) + "\\" + name; }
     static std::string Native(const std::string& name) { return ReadFileBytes(NativePath(name)); }
