@@ -94,8 +94,11 @@ protected:
         SafeDelete(m_lpSheet);
     }
     // What the lead's sheet does when it applies: every page reads its controls.
+    // As the Apply button does: its click takes the focus from the edit being typed in (which
+    // commits it), then the pages are read.
     void Apply()
     {
+        SetFocus(nullptr);
         m_lpSheet->m_lpAdv->ReadControls();
         m_lpSheet->m_lpAdv2->ReadControls();
     }
