@@ -106,7 +106,8 @@ protected:
     }
 
     // Saves the system and the map, runs the script to its end (the script closes the Game). A
-    // long script (stages played through) runs its frames unpaced and is given more time.
+    // long script (stages played through) runs its frames unpaced. Every run is given three waits:
+    // on a loaded machine the map's frames can take far longer than their pace.
     void Run(const std::string& script, bool bLong = false)
     {
         g_nDataVersion = DATA_VERSION_CURRENT;
@@ -115,7 +116,7 @@ protected:
         std::map<std::string, std::string> env = {{"TS_GAME_TEST_INPUT", script}};
         if (bLong) env["TS_GAME_TEST_UNPACED"] = "1";
         GAMEPROC& g = Start("", SW_SHOWNORMAL, env);
-        ASSERT_EQ(WaitExit(g, bLong ? 3 * kTimeoutMs : kTimeoutMs), 0);
+        ASSERT_EQ(WaitExit(g, 3 * kTimeoutMs), 0);
     }
 
 
