@@ -6,7 +6,6 @@
 namespace {
 
 // Rows of the key list of a key condition.
-enum { KEY_ROW_LEFT = 1, KEY_ROW_RIGHT = 2, KEY_ROW_Z = 11, KEY_ROW_X = 12 };
 
 // Cells of the default sheets (graphic numbers; 0 would be no graphic).
 enum {
@@ -43,13 +42,7 @@ cEdBlock MakeBlock(const char* lpName, int16_t nCell, int8_t nType)
 cEdFlow KeyFlow(int32_t nKeyRow, int8_t bRepeat)
 {
     cEdFlow flow;
-    flow.m_bKeyRepeat = bRepeat;
-    cEdKeyCond key;
-    key.m_KeyList[nKeyRow] = KEY_STATE_PRESSED;
-    key.m_bPressUnlimited = 1;
-    key.m_nPressMin = 1;
-    key.m_nPressMax = 1;
-    flow.m_KeyCondList.push_back(key);
+    HoldKey(flow, nKeyRow, bRepeat);
     return flow;
 }
 

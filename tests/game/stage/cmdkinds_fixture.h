@@ -15,6 +15,7 @@
 #include "model/flow/param_layout.h"
 #include "model/stage/stage.h"
 #include "tests/support/stage_build.h"
+#include "tools/factory/factory_palette.h"
 
 #include <cstdint>
 #include <functional>
@@ -170,20 +171,11 @@ inline int PrepareDatabase()
 
 // ---- the characters ----
 
-// Rows of the key condition's key list.
-enum { KEY_ROW_LEFT = 1, KEY_ROW_RIGHT = 2, KEY_ROW_Z = 11 };
-
 // A flow that runs while the key of the row is held (bRepeat) or once per press.
 inline cEdFlow KeyFlow(int32_t nKeyRow, int8_t bRepeat, std::initializer_list<cEdCommand> commands)
 {
     cEdFlow flow = Flow(TRIGGER_ALWAYS, 0, commands);
-    flow.m_bKeyRepeat = bRepeat;
-    cEdKeyCond key;
-    key.m_KeyList[nKeyRow] = KEY_STATE_PRESSED;
-    key.m_bPressUnlimited = 1;
-    key.m_nPressMin = 1;
-    key.m_nPressMax = 1;
-    flow.m_KeyCondList.push_back(key);
+    HoldKey(flow, nKeyRow, bRepeat);
     return flow;
 }
 
