@@ -15,6 +15,7 @@ import manifest    # noqa: E402
 import palette     # noqa: E402
 import blend       # noqa: E402
 import sounds      # noqa: E402
+import ui_sheets   # noqa: E402
 
 MEDIA = os.environ.get("MEDIA_DIR", "")
 
@@ -66,6 +67,64 @@ def chunks(data, start, end):
         tag, size = data[pos:pos + 4], struct.unpack_from("<I", data, pos + 4)[0]
         yield tag, pos + 8, size
         pos += 8 + size + (size & 1)
+
+
+def column_steps(rows):
+    """The colour step from each column to the next, summed over the rows of RGB pixels; the
+    last entry is the step from the last column round to the first, where two copies of the
+    picture meet when it is tiled."""
+    w = len(rows[0])
+    return [sum(sum(abs(a - b) for a, b in zip(r[x], r[(x + 1) % w])) for r in rows) for x in range(w)]
+
+
+def seam_excess(rows):
+    """How far the step from the right edge into the left edge exceeds the largest step between
+    neighbouring columns inside the picture: above 0 the tiled picture shows a seam."""
+    steps = column_steps(rows)
+    return steps[-1] - max(steps[:-1])
+
+
+def rgb_rows(cv, table=palette.PALETTE):
+    return [[table[cv.get(x, y)] for x in range(cv.w)] for y in range(cv.h)]
+
+
+class SeamCheckTest(unittest.TestCase):
+    """The seam check against small pictures drawn with the generator's own shapes."""
+
+    def test_a_seam_is_found_where_a_shape_does_not_run_on(self):
+        def hills(waves, waves2):
+            def draw(cv):
+                ui_sheets._hill_range(cv, palette.GREEN, 7, 40, 60, waves, waves2, 2.5)
+            return draw
+
+        def cloud(wrapped):
+            def draw(cv):
+                def one(dx):
+                    cv.ellipse(630 + dx, 20, 22, 10, ui_sheets.S(palette.AZURE, 15))
+                if wrapped:
+                    ui_sheets._wrapped(cv, one)
+                else:
+                    one(0)
+            return draw
+
+        cases = [
+            ("whole waves", hills(1, 3), False),
+            ("two and five waves", hills(2, 5), False),
+            ("a wave and a bit", hills(1.12, 3.02), True),
+            ("half a wave", hills(0.5, 2), True),
+            ("a cloud across the edge, wrapped", cloud(True), False),
+            ("a cloud cut by the edge", cloud(False), True),
+        ]
+        for name, draw, seam in cases:
+            with self.subTest(name):
+                cv = canvas.Canvas(640, 120)
+                ui_sheets._dither_gradient(cv, 0, 0, cv.w, cv.h, palette.AZURE, 5, 13)
+                draw(cv)
+                excess = seam_excess(rgb_rows(cv))
+                if seam:
+                    self.assertGreater(excess, 0)
+                else:
+                    self.assertLessEqual(excess, 0)
 
 
 class BmpWriterTest(unittest.TestCase):
@@ -157,6 +216,13 @@ class MediaFilesTest(unittest.TestCase):
                         opaque = sum(1 for y in range(32) for x in range(32)
                                      if rows[cy * 32 + y][cx * 32 + x] != 0)
                         self.assertGreater(opaque, 40)
+
+    def test_stage_backgrounds_tile_without_a_seam(self):
+        for rel in manifest.TILED:
+            with self.subTest(rel):
+                b = self.bmps[rel]
+                rows = [[b["table"][p] for p in row] for row in b["rows"]]
+                self.assertLessEqual(seam_excess(rows), 0, "the step round from the right edge into the left one")
 
     def test_toolbar_strips_are_sixteen_by_fifteen_buttons(self):
         counts = {"Palette": 3, "TestPlay": 2, "WorldPalette": 2, "Pen": 5, "PltEdit": 2}

@@ -42,6 +42,10 @@ OPAQUE = {"bmp/Window.bmp", "bmp/StatusWindow.bmp", "bmp/Title.bmp", "bmp/WorldB
           "bmp/Back.bmp", "bmp/back/Sky.bmp", "bmp/back/Night.bmp", "bmp/back/Dusk.bmp",
           "bmp/back/Cave.bmp", "bmp/WorldMapChip.bmp"}
 
+# The stage backgrounds: a stage tiles them side by side while it scrolls, so the right edge of
+# each must run on into its left edge.
+TILED = ["bmp/Back.bmp", "bmp/back/Sky.bmp", "bmp/back/Night.bmp", "bmp/back/Dusk.bmp", "bmp/back/Cave.bmp"]
+
 BLEND_TABLES = ["bmp/hbt/hbt%02d.dat" % v for v in range(24)]
 MUSIC_SLOTS = ["Title", "WorldMap", "Challenge", "Option", "Stage"]
 MIDI = ["bgm/%s.mid" % s for s in MUSIC_SLOTS]

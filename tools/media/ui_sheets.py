@@ -245,7 +245,17 @@ def status_window_sheet():
 
 
 # ---- title ----------------------------------------------------------------------
+def _wrapped(c, draw):
+    """Calls draw(dx) for the picture itself and its two horizontal neighbours, so that a shape
+    that runs over the left or right edge comes back in at the other one (stage backgrounds are
+    tiled side by side while they scroll)."""
+    for dx in (-c.w, 0, c.w):
+        draw(dx)
+
+
 def _sky_and_hills(c, seed, sky=P.AZURE, hill=P.GREEN, far=P.TEAL, stars=False):
+    """A sky with clouds (or stars) over two ranges of hills; it tiles horizontally: the clouds
+    wrap around and the hills rise and fall a whole number of times across the width."""
     _dither_gradient(c, 0, 0, c.w, c.h, sky, 5 if not stars else 1, 13 if not stars else 5)
     rnd = random.Random(seed)
     if stars:
@@ -254,16 +264,25 @@ def _sky_and_hills(c, seed, sky=P.AZURE, hill=P.GREEN, far=P.TEAL, stars=False):
     else:
         for k in range(6):
             cx, cy = rnd.randrange(c.w), rnd.randrange(40, c.h // 2)
-            for j in range(4):
-                c.ellipse(cx + j * 18 - 27, cy - (j % 2) * 6, 22, 10, S(sky, 15))
-            c.ellipse(cx, cy + 7, 44, 4, S(sky, 13))
-    for layer, (lv, amp, base, freq) in enumerate(((7, 40, c.h * 0.62, 0.011), (5, 30, c.h * 0.75, 0.018))):
-        hue = far if layer == 0 else hill
-        ph = rnd.random() * 6
-        for x in range(c.w):
-            top = int(base - amp * (0.6 * math.sin(x * freq + ph) + 0.4 * math.sin(x * freq * 2.7 + ph * 2)))
-            for y in range(max(top, 0), c.h):
-                c.put(x, y, S(hue, lv - (1 if (y - top) > 6 else 0) + (2 if y - top < 2 else 0)))
+
+            def cloud(dx, cx=cx, cy=cy):
+                for j in range(4):
+                    c.ellipse(cx + dx + j * 18 - 27, cy - (j % 2) * 6, 22, 10, S(sky, 15))
+                c.ellipse(cx + dx, cy + 7, 44, 4, S(sky, 13))
+            _wrapped(c, cloud)
+    # (shade, amplitude, base line, waves across the width, waves of the second harmonic)
+    for layer, (lv, amp, base, waves, waves2) in enumerate(((7, 40, c.h * 0.62, 1, 3), (5, 30, c.h * 0.75, 2, 5))):
+        _hill_range(c, far if layer == 0 else hill, lv, amp, base, waves, waves2, rnd.random() * 6)
+
+
+def _hill_range(c, hue, lv, amp, base, waves, waves2, ph):
+    """A range of hills from the base line down to the bottom, with a lit ridge: two sine waves
+    that rise and fall waves and waves2 times across the width (whole numbers tile seamlessly)."""
+    for x in range(c.w):
+        t = 2 * math.pi * x / c.w
+        top = int(base - amp * (0.6 * math.sin(waves * t + ph) + 0.4 * math.sin(waves2 * t + ph * 2)))
+        for y in range(max(top, 0), c.h):
+            c.put(x, y, S(hue, lv - (1 if (y - top) > 6 else 0) + (2 if y - top < 2 else 0)))
 
 
 def title_sheet(block_sheet):
@@ -446,7 +465,8 @@ def world_back_sheet():
 
 
 def backgrounds():
-    """Stage backgrounds: bmp\\Back.bmp and a few under bmp\\back\\."""
+    """Stage backgrounds: bmp\\Back.bmp and a few under bmp\\back\\; each tiles horizontally
+    without a seam."""
     day = Canvas(640, 480)
     _sky_and_hills(day, 21)
     night = Canvas(640, 480)
@@ -459,8 +479,11 @@ def backgrounds():
     for _ in range(40):
         x = rnd.randrange(640)
         h = rnd.randrange(20, 90)
-        cave.polygon([(x - 10, 0), (x, h), (x + 10, 0)], S(P.VIOLET, 5))
-        cave.polygon([(x - 14, 480), (x, 480 - h), (x + 14, 480)], S(P.VIOLET, 5))
+
+        def spikes(dx, x=x, h=h):
+            cave.polygon([(x + dx - 10, 0), (x + dx, h), (x + dx + 10, 0)], S(P.VIOLET, 5))
+            cave.polygon([(x + dx - 14, 480), (x + dx, 480 - h), (x + dx + 14, 480)], S(P.VIOLET, 5))
+        _wrapped(cave, spikes)
     return {"Back": day, "back/Sky": day, "back/Night": night, "back/Dusk": dusk, "back/Cave": cave}
 
 
