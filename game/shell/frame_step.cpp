@@ -160,7 +160,12 @@ void DrawFrameRate(int nFps, uint32_t nWorkMs)
 {
     if (!g_SystemIni.ShowFps) return;
     AddWorkTime(g_WorkTime, static_cast<int32_t>(nWorkMs));
-    DrawTextInBoxF(&g_Fonts[1], &BackBuffer, FPS_TEXT_X, FPS_TEXT_Y, 0, 0, kFpsFormat, nFps, g_WorkTime.nAverage);
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), kFpsFormat, nFps, g_WorkTime.nAverage);
+    cFont& font = g_Fonts[1];
+    int nWidth = 0, nHeight = 0;
+    font.MeasureText(szText, &nWidth, &nHeight);
+    font.DrawTextInBox(&BackBuffer, FpsTextLeft(nWidth, font.m_nFrameThick), FPS_TEXT_Y, 0, 0, szText, 0);
 }
 
 int cSceneManager::Frame()

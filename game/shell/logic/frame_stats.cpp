@@ -5,6 +5,12 @@ const char kFpsFormat[] = "FPS%2d(%2d)";
 WORKTIMERING g_WorkTime = {};
 COLORCYCLE g_ColorCycle = {};
 
+int32_t FpsTextLeft(int32_t nTextWidth, int32_t nFrameThick)
+{
+    const int32_t nFlush = FPS_SCREEN_W - nFrameThick - nTextWidth;
+    return nFlush < FPS_TEXT_X ? nFlush : FPS_TEXT_X;
+}
+
 void AddWorkTime(WORKTIMERING& ring, int32_t nMilliseconds)
 {
     if (ring.nPos < 0 || ring.nPos >= 16) ring.nPos = 0;

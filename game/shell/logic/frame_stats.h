@@ -6,7 +6,12 @@
 // The frame-rate text drawn by the frame step ("FPS%2d(%2d)": frames of the last second, average
 // work time in ms) and where it goes.
 extern const char kFpsFormat[];
-enum { FPS_TEXT_X = 495, FPS_TEXT_Y = 463 };
+enum { FPS_TEXT_X = 495, FPS_TEXT_Y = 463, FPS_SCREEN_W = 640 };
+// The left x of the frame-rate box for a text nTextWidth dots wide whose box frame is nFrameThick
+// dots: FPS_TEXT_X, where the usual nine cells of 16 dots and the frame end at the screen's right
+// edge; a wider text (a frame rate or work time of three digits) moves left by what it adds, so that
+// the box with its frame stays on the screen.
+int32_t FpsTextLeft(int32_t nTextWidth, int32_t nFrameThick);
 
 // Sixteen work times in a ring; the average is taken each time the ring is full.
 struct WORKTIMERING {

@@ -1,5 +1,6 @@
 // The frame step's bookkeeping and the menu helpers: work-time average, colour pulses and the
 // colour-cycle table, grid and list cursors, menu widths.
+#include "game/media/draw/text_layout.h"
 #include "game/shell/logic/frame_stats.h"
 #include "game/shell/logic/menu_cursor.h"
 #include "game/shell/logic/menu_texts.h"
@@ -31,6 +32,37 @@ TEST(FrameStats, FpsTextFits)
     char text[32];
     std::snprintf(text, sizeof(text), kFpsFormat, 60, 3);
     EXPECT_STREQ(text, "FPS60( 3)");
+}
+
+// The box of the frame-rate text (16-dot cells, a one-dot frame around it) stands at x 495, where
+// nine characters end at the screen's right edge; three-digit rates or work times (stages may run at
+// up to 120 frames per second) make it longer, and it moves left to stay on the screen.
+TEST(FrameStats, FrameRateBoxStaysOnTheScreen)
+{
+    struct CASE {
+        int nFps, nWork;
+        const char* lpText;
+        int32_t x;
+    };
+    const CASE cases[] = {
+        {60, 3, "FPS60( 3)", 495},
+        {5, 40, "FPS 5(40)", 495},
+        {120, 4, "FPS120( 4)", 479},
+        {9, 130, "FPS 9(130)", 479},
+        {230, 100, "FPS230(100)", 463},
+    };
+    const int nCell = 16, nFrame = 1;
+    for (const CASE& c : cases) {
+        char text[32];
+        std::snprintf(text, sizeof(text), kFpsFormat, c.nFps, c.nWork);
+        ASSERT_STREQ(text, c.lpText);
+        const int nWidth = DDMeasureFixedText(text, nCell, nCell).nWidth;
+        const int32_t x = FpsTextLeft(nWidth, nFrame);
+        EXPECT_EQ(x, c.x) << text;
+        EXPECT_EQ(x + nWidth + nFrame, 640) << text << ": the frame's right column is the screen's last";
+    }
+    EXPECT_EQ(FpsTextLeft(100, 1), FPS_TEXT_X) << "a narrower text keeps the place";
+    EXPECT_EQ(FpsTextLeft(144, 3), 493) << "a thicker frame";
 }
 
 TEST(FrameStats, PulseClimbsTo240ThenSwingsBetween16And240)
