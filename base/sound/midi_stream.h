@@ -37,8 +37,10 @@ enum { MIDI_STATE_STOPPED = 0, MIDI_STATE_PLAYING = 1, MIDI_STATE_PAUSED = 2 };
 
 class cMidiStream : public cMidiFile {
 public:
-    // Loads and converts the file, then opens the stream when an image exists.
-    explicit cMidiStream(const char* lpFileName);
+    // Loads and converts the file, then opens the stream when an image exists. With
+    // lpReportedOpenFailure, an open that fails with the result kept there is not written to the
+    // report log again; a failure that is written is kept there, and a successful open clears it.
+    explicit cMidiStream(const char* lpFileName, MMRESULT* lpReportedOpenFailure = nullptr);
     ~cMidiStream() override;
     cMidiStream(const cMidiStream&) = delete;
     cMidiStream& operator=(const cMidiStream&) = delete;
@@ -67,6 +69,8 @@ private:
     bool FillBuffer();
     bool AtEnd() const;
     void LogError(const char* lpWhat, MMRESULT mr);
+    void OpenFailed(MMRESULT mr);
+    MMRESULT* m_lpReportedOpenFailure = nullptr;
     // Buffers and state are changed by the user-interface thread and the callback thread; every
     // change happens under this lock.
     CRITICAL_SECTION m_cs;
@@ -85,5 +89,8 @@ public:
     void Resize(int n);
 
     cVector<cMidiStream*> m_vPlayers;
+    // The open failure last written to the report log for this list's players: a machine without
+    // a MIDI output reports it at the first start of music, not at every one.
+    MMRESULT m_nReportedOpenFailure = MMSYSERR_NOERROR;
 };
 #endif

@@ -52,7 +52,8 @@ unsigned __stdcall MidiStreamThreadProc(void* lpParam)
 
 }  // namespace
 
-cMidiStream::cMidiStream(const char* lpFileName)
+cMidiStream::cMidiStream(const char* lpFileName, MMRESULT* lpReportedOpenFailure)
+    : m_lpReportedOpenFailure(lpReportedOpenFailure)
 {
     InitializeCriticalSection(&m_cs);
     Create(lpFileName);
@@ -91,6 +92,13 @@ void cMidiStream::LogError(const char* lpWhat, MMRESULT mr)
     ReportLogAndError("Midi %s %s %s", m_strFileName.c_str(), lpWhat, szError);
 }
 
+void cMidiStream::OpenFailed(MMRESULT mr)
+{
+    if (m_lpReportedOpenFailure && *m_lpReportedOpenFailure == mr) return;
+    LogError("Open", mr);
+    if (m_lpReportedOpenFailure) *m_lpReportedOpenFailure = mr;
+}
+
 void cMidiStream::Open()
 {
     // A buffer must hold any single event of the piece, or the stream would stall on it.
@@ -102,7 +110,7 @@ void cMidiStream::Open()
     // Without any MIDI output the stream is not opened at all: opening one then fails, and the
     // platform's failing open can write into memory it has already given back.
     if (g_MidiStreamApi.pfnNumDevs() == 0) {
-        LogError("Open", MIDIERR_NODEVICE);
+        OpenFailed(MIDIERR_NODEVICE);
         return;
     }
     m_lpHeaders = new (std::nothrow) MIDIHDR[m_nBufferCount]();
@@ -138,7 +146,7 @@ void cMidiStream::Open()
                                           CALLBACK_THREAD);
     if (mr != MMSYSERR_NOERROR) {
         // No MIDI output: the player stays silent; Play and Stop do nothing more.
-        LogError("Open", mr);
+        OpenFailed(mr);
         m_Thread.Exit();
         return;
     }
@@ -147,6 +155,7 @@ void cMidiStream::Open()
     prop.dwTimeDiv = TimeDivision();
     mr = g_MidiStreamApi.pfnProperty(hStream, reinterpret_cast<LPBYTE>(&prop), MIDIPROP_SET | MIDIPROP_TIMEDIV);
     if (mr != MMSYSERR_NOERROR) LogError("Property", mr);
+    if (m_lpReportedOpenFailure) *m_lpReportedOpenFailure = MMSYSERR_NOERROR;
 
     cLock lock(m_cs);
     m_hStream = hStream;
@@ -255,7 +264,7 @@ int cMidiList::Play(int nChannel, const char* lpFileName, int bLoop)
         if (!m_vPlayers.empty()) (void)m_vPlayers[nChannel];  // logs the bad channel
         return 0;
     }
-    cMidiStream* lpStream = new (std::nothrow) cMidiStream(lpFileName);
+    cMidiStream* lpStream = new (std::nothrow) cMidiStream(lpFileName, &m_nReportedOpenFailure);
     if (!lpStream) {
         OutOfMemory();
         return 0;

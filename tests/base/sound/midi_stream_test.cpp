@@ -179,8 +179,49 @@ TEST_F(MidiStreamTest, WithNoMidiOutputTheStreamIsNeverOpened)
     EXPECT_EQ(fake.device.nRestarts + fake.device.nStops + fake.device.nPauses + fake.device.nCloses, 0);
     char szError[512] = "";
     midiOutGetErrorTextA(MIDIERR_NODEVICE, szError, sizeof(szError));
-    const std::string line = "Midi " + path + " Open " + szError + "\r\n";
-    EXPECT_EQ(Log(), line + line);
+    EXPECT_EQ(Log(), "Midi " + path + " Open " + szError + "\r\n") << "the second start says it no more";
+}
+
+// Every start of music makes a new player; a failing open is written once for the list's players,
+// again only when it fails otherwise or after an open that worked.
+TEST_F(MidiStreamTest, AnOpenFailureIsReportedOnceUntilItChanges)
+{
+    const std::string other = dir / "other.mid";
+    WriteFileBytes(other, AsString(Piece(10)));
+    struct STEP {
+        const char* lpWhat;
+        UINT nDevices;
+        MMRESULT nOpenResult;
+        const std::string* lpFile;
+        bool bReported;
+    };
+    const STEP steps[] = {
+        {"no device behind the mapper", 1, MIDIERR_NODEVICE, &path, true},
+        {"the same again", 1, MIDIERR_NODEVICE, &path, false},
+        {"the same with other music", 1, MIDIERR_NODEVICE, &other, false},
+        {"no output at all: the same result", 0, MMSYSERR_NOERROR, &other, false},
+        {"another failure", 1, MMSYSERR_ALLOCATED, &path, true},
+        {"an open that works", 1, MMSYSERR_NOERROR, &path, false},
+        {"the first failure after it", 1, MIDIERR_NODEVICE, &other, true},
+    };
+    cMidiList list;
+    list.Resize(1);
+    std::string expected;
+    for (const STEP& step : steps) {
+        SCOPED_TRACE(step.lpWhat);
+        fake.device.nDevices = step.nDevices;
+        fake.device.nOpenResult = step.nOpenResult;
+        EXPECT_EQ(list.Play(0, step.lpFile->c_str(), 1), 1);
+        if (step.bReported) {
+            const MMRESULT mr = step.nDevices ? step.nOpenResult : static_cast<MMRESULT>(MIDIERR_NODEVICE);
+            char szError[512] = "";
+            midiOutGetErrorTextA(mr, szError, sizeof(szError));
+            expected += "Midi " + *step.lpFile + " Open " + szError + "\r\n";
+        }
+        EXPECT_EQ(Log(), expected);
+    }
+    list.StopAll(0);
+    EXPECT_EQ(fake.device.nOpens, 1);
 }
 
 TEST_F(MidiStreamTest, AnEventLargerThanABufferCannotBePlayed)
