@@ -13,23 +13,29 @@ enum { CHIP_WATER = 0, CHIP_MOUNTAIN = 1, CHIP_FOREST = 2, CHIP_ROCK = 3, CHIP_G
 enum { EVENT_PICTURE_SPOT = 0, EVENT_PICTURE_CASTLE = 1 };
 
 // The map, one character per cell: '~' water, '^' mountain, 'T' forest, 'o' rock, '.' grass,
-// '=' road.
+// '=' road. The Game's map keeps the marker at visible cell (9, 7) of its 20 x 15 cells and
+// scrolls the map under it, so the sea reaches far enough round the island that wherever the
+// marker walks the screen shows the map and never what lies beyond its edge.
 const char* const kMap[] = {
-    "~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~TT^^^^^TT~~~~~~",
-    "~~~TT^^^TT^^^^TT~~~~",
-    "~~T...TTTT^^TTT^T~~~",
-    "~~T...TT^^^TT^T..T~~",
-    "~~T..============T~~",
-    "~~T...TT^^oTT^T..T~~",
-    "~~T...ToTTTTTTTTT~~~",
-    "~~~TTTTT^^^TTT~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~",
-    "~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~TT^^^^^TT~~~~~~~~~~~~~",
+    "~~~~~~~~~TT^^^TT^^^^TT~~~~~~~~~~~",
+    "~~~~~~~~T...TTTT^^TTT^T~~~~~~~~~~",
+    "~~~~~~~~T...TT^^^TT^T..T~~~~~~~~~",
+    "~~~~~~~~T..============T~~~~~~~~~",
+    "~~~~~~~~T...TT^^oTT^T..T~~~~~~~~~",
+    "~~~~~~~~T...ToTTTTTTTTT~~~~~~~~~~",
+    "~~~~~~~~~TTTTT^^^TTT~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
 };
 
 int32_t ChipOf(char c)
@@ -71,12 +77,12 @@ void BuildFactoryWorldMap(cEdWorldMap& map)
     for (int32_t y = 0; y < nHeight; y++)
         for (int32_t x = 0; x < nWidth; x++) lpCells[x + (y << map.m_nPitchShift)] = ChipOf(kMap[y][x]);
 
-    map.m_nStartX = 4;
-    map.m_nStartY = 7;
+    map.m_nStartX = 10;
+    map.m_nStartY = 9;
     map.m_bBackPicture = 1;
     map.m_strBackPicture = FACTORY_WORLD_BACK;
     // The first world stands on the road: the marker cannot pass it before it is cleared.
-    map.PutEvent(MakeWorld("はじまりの砂浜", EVENT_PICTURE_SPOT, 1, GAMECLEAR_NONE, FSTAGE_BEACH), 8, 7);
-    map.PutEvent(MakeWorld("砂の城", EVENT_PICTURE_CASTLE, 2, GAMECLEAR_TITLE, FSTAGE_CASTLE), 15, 7);
+    map.PutEvent(MakeWorld("はじまりの砂浜", EVENT_PICTURE_SPOT, 1, GAMECLEAR_NONE, FSTAGE_BEACH), 14, 9);
+    map.PutEvent(MakeWorld("砂の城", EVENT_PICTURE_CASTLE, 2, GAMECLEAR_TITLE, FSTAGE_CASTLE), 21, 9);
     map.CheckData();
 }

@@ -1,7 +1,10 @@
 #include "base/paths.h"
+#include "game/shell/core/chara_stock.h"
+#include "game/shell/core/ranking.h"
 #include "game/shell/core/start_tables.h"
 #include "game/shell/logic/challenge_logic.h"
 #include "game/shell/logic/title_menu.h"
+#include "game/shell/logic/worldmap_logic.h"
 #include "model/database/gval_info.h"
 #include "model/database/list_fallback.h"
 #include "model/editor/edit_config.h"
@@ -296,6 +299,35 @@ TEST_F(FactoryTest, WorldMapLeadsFromTheStartThroughTheFirstWorldToTheCastle)
     EXPECT_EQ(before.count({castle.m_nX, castle.m_nY}), 0u);
     // Once the first world is cleared, the road goes on to the castle.
     EXPECT_EQ(ReachableCells(map, first.m_nX, first.m_nY).count({castle.m_nX, castle.m_nY}), 1u);
+}
+
+// The Game's map keeps the marker on one cell of the screen and scrolls the map under it: on every
+// cell the marker can reach (with the first world cleared, so the whole road), the screen shows
+// the map's own cells and nothing beyond its edges.
+TEST_F(FactoryTest, WorldMapScreenStaysOnTheMapWhereverTheMarkerWalks)
+{
+    cEdWorldMap map;
+    ASSERT_EQ(map.Load(FACTORY_WORLDMAP_PATH), 1);
+    ASSERT_EQ(map.m_EventList.Count(), 2);
+    const cEdWorldEvent& first = map.m_EventList[0];
+    const auto cells = ReachableCells(map, first.m_nX, first.m_nY);
+    ASSERT_GT(cells.size(), 20u);
+    cHistory cursor;
+    cPlayData play;
+    cRankingSet ranking;
+    for (const auto& [x, y] : cells) {
+        SCOPED_TRACE(testing::Message() << "marker on " << x << "," << y);
+        play.m_nMapX = x;
+        play.m_nMapY = y;
+        cWorldMapLogic logic(cursor, map, play, ranking, WORLDMAPRULES{});
+        logic.Init();
+        ASSERT_EQ(logic.Column(), x);
+        ASSERT_EQ(logic.Row(), y);
+        EXPECT_GE(logic.m_nScrollX, 0);
+        EXPECT_GE(logic.m_nScrollY, 0);
+        EXPECT_LE(logic.m_nScrollX + MAP_VISIBLE_COLUMNS, map.m_nWidth);
+        EXPECT_LE(logic.m_nScrollY + MAP_VISIBLE_ROWS, map.m_nHeight);
+    }
 }
 
 TEST_F(FactoryTest, ProjectOptionsAndVariableNamesAreTheBuiltInOnes)

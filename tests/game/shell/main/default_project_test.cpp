@@ -4,6 +4,7 @@
 // timedemo, plays as natively, and so does the second world's as a timedemo; a scripted story
 // from "はじめから" clears both worlds with the native runs' scores and returns to the title; and the
 // title's free play, with three lives, of the first stage and of a stage of two parts made from it.
+#include "model/worldmap/worldmap.h"
 #include "tests/game/shell/main/default_project_fixture.h"
 #include "tests/game/shell/main/native_compare.h"
 #include "tests/game/shell/main/timedemo_line.h"
@@ -29,6 +30,15 @@ protected:
     static std::string Keys(const std::string& name)
     {
         return KeyScriptParts(ReadFileBytes(WinePath(TS_DEFAULT_PLAY_DIR) + "\\" + name + ".keys"));
+    }
+
+    // Entry n of the project's palette (bmp\\plt\\Palette.bmp, 8 bits) as the dumps show it.
+    uint32_t PaletteRgb(int n)
+    {
+        const std::string bmp = ReadFileBytes(m_dir / "bmp\\plt\\Palette.bmp");
+        const size_t p = 14 + 40 + 4 * static_cast<size_t>(n);  // blue, green, red, 0
+        if (bmp.size() < p + 3) return 0xFFFFFFFFu;
+        return uint32_t(uint8_t(bmp[p + 2])) << 16 | uint32_t(uint8_t(bmp[p + 1])) << 8 | uint8_t(bmp[p]);
     }
 
     // The replay of a native play copied into the project; its project path.
@@ -128,14 +138,20 @@ TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitl
     auto map = ScriptState(2);
     EXPECT_EQ(map["scene"], "1");
     EXPECT_EQ(map["clear"], "0,1");
-    EXPECT_EQ(map["mapx"], "8");
+    EXPECT_EQ(map["mapx"], "14");
     EXPECT_EQ(std::atoi(map["totalscore"].c_str()), ResultValue(Native("Beach.result"), "totalscore"));
-    EXPECT_EQ(ScriptDump(2).w, 640);
+    const DUMP mapDump = ScriptDump(2);
+    EXPECT_EQ(mapDump.w, 640);
+    // The map scrolls under the marker and the screen shows its cells only: nowhere the map's
+    // background colour that lies beyond its edges.
+    cEdWorldMap world;
+    ASSERT_EQ(world.Load((m_dir / "data\\WorldMap.dat").c_str()), 1);
+    EXPECT_EQ(CountColor(mapDump, 0, 0, 640, 480, PaletteRgb(world.m_nBackColor)), 0);
     // The castle's result: the native run's world score.
     auto second = ScriptState(3);
     EXPECT_EQ(second["scene"], "4");
     EXPECT_EQ(second["state"], "4");
-    EXPECT_EQ(second["mapx"], "15");
+    EXPECT_EQ(second["mapx"], "21");
     EXPECT_EQ(std::atoi(second["worldscore"].c_str()), ResultValue(Native("Castle.result"), "worldscore"));
     // Back at the title with both worlds cleared. The total score is the story's: the first
     // world's total goes on into the castle, which adds what its native run (a new game on it)
