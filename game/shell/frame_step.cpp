@@ -171,6 +171,7 @@ void DrawFrameRate(int nFps, uint32_t nWorkMs)
 int cSceneManager::Frame()
 {
     WaitFrame();
+    TestModeFrameStart();
     InitTimer();
     if (!g_lpD3DData && !RestoreLostSurfaces()) return 0;
     PollInput();

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-// Blocks until the frame timer lets the next frame start (a tight loop on the millisecond timer;
-// Direct3D with VSync returns at once, the present waits for the vertical blank).
+// Blocks until the frame timer lets the next frame start, sleeping meanwhile; also under Direct3D
+// with VSync, whose present may not wait for the screen. Returns at once when unpaced.
 void WaitFrame();
 // Shows the back buffer.
 void PresentFrame();

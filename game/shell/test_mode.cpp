@@ -61,6 +61,7 @@ std::vector<MAINREQUEST> s_vRequests;  // the sound and music requests of the fr
 std::string s_strTimedemo;    // TS_GAME_TIMEDEMO
 cTimedemo s_Timedemo;
 std::chrono::steady_clock::time_point s_TimedemoStart;
+std::chrono::steady_clock::time_point s_FrameStart;  // the start of the last game frame
 
 enum { TEST_MESSAGE_FRAMES = 60 };
 
@@ -139,6 +140,8 @@ void WriteState(const std::string& path)
         if (s_lpScript)
             fprintf(fp, "inputsection=%d\ninputframe=%d\ninputwaiting=%d\n", s_lpScript->Section(), s_lpScript->Frame(),
                     s_lpScript->Waiting() ? 1 : 0);
+        const auto start = std::chrono::duration_cast<std::chrono::microseconds>(s_FrameStart.time_since_epoch());
+        fprintf(fp, "framestart=%lld\n", static_cast<long long>(start.count()));
         fclose(fp);
         FileReplace(strPart.c_str(), strState.c_str());
     }
@@ -333,6 +336,8 @@ void InitTestMode()
 
 bool TestModeErrorLog() { return s_bErrorLog; }
 
+void TestModeFrameStart() { s_FrameStart = std::chrono::steady_clock::now(); }
+
 void TestModeBeforePresent()
 {
     if (s_lpScript && s_lpScript->KeyHeld(INPUTKEY_DUMP)) ScriptDump();
@@ -382,6 +387,10 @@ void TestModeAfterFrame()
     if (s_nFrames > 0) StartTestWait();
     if (s_bDone && s_strAfter == "sounds") {
         for (int i = 0; i < 20; i++) RequestMainThread(WMU_PLAYSE, 0, 0, nullptr);
+        return;
+    }
+    if (s_bDone && s_strAfter == "watch") {
+        WriteState(s_strDump);
         return;
     }
     if (!s_bDone || s_bAsked || s_bCloseSent) return;

@@ -6,6 +6,8 @@
 //                           the stage's state (".stage.txt" appended, as the headless tests
 //                           dump it), and the Game is asked to close (WM_CLOSE), unless:
 //   TS_GAME_TEST_AFTER=run  the Game runs on after the dump (the test closes it), or
+//   TS_GAME_TEST_AFTER=watch  the same, and the state file is written again after every frame (so
+//                           that a test follows the Game while it drives it with real keys), or
 //   TS_GAME_TEST_AFTER=openstage  the game thread requests the stage file chooser after the dump
 //                           (a modal loop on the main thread that the test closes the Game in), or
 //   TS_GAME_TEST_AFTER=openreplay  the game thread requests the replay chooser after the dump, as
@@ -40,7 +42,9 @@
 // substate, the top menu cursor entry ("cursor=column,row"), the play data's lives, map cursor,
 // stage key and slot, world and total score, the story clear flags that are set ("clear=0,1"),
 // the frames in both replay buffers ("replay0=", "replay1="), and with a script its section,
-// frame and whether it waits.
+// frame and whether it waits, and "framestart=": the microseconds of the steady clock at which the
+// last game frame started (when the frame timer let it start), so that a test measures the frames'
+// pace by the Game's own marks, whatever delays its reading of them.
 //   TS_GAME_TEST_SEED=n     every new replay recording is seeded with n instead of the clock.
 //   TS_GAME_TEST_HASHES=path  one line per play frame of a stage: the frame's number and the
 //                           64-bit hash of the stage's state (as the headless tests compute it).
@@ -65,6 +69,8 @@
 void InitTestMode();
 // True when the error log is to be written.
 bool TestModeErrorLog();
+// The frame step calls it once the frame timer has let a game frame start.
+void TestModeFrameStart();
 // The frame step calls it before it presents: counts the frame and dumps the chosen one.
 void TestModeBeforePresent();
 // Start-up calls it once the Game is ready to run its first frame (the timedemo starts there).

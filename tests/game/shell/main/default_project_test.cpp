@@ -2,8 +2,10 @@
 // generated media, the factory copy, the programs, and data\ as the Editor makes it): the replay of
 // the first world that the native build recorded, chosen through the title's replay entry and as a
 // timedemo, plays as natively, and so does the second world's as a timedemo; a scripted story
-// from "はじめから" clears both worlds with the native runs' scores and returns to the title; and the
-// title's free play, with three lives, of the first stage and of a stage of two parts made from it.
+// from "はじめから" clears both worlds with the native runs' scores and returns to the title; the
+// title's free play, with three lives, of the first stage and of a stage of two parts made from it;
+// and with the shipped System.ini the Game keeps to its frame rate on every screen set-up, so that a
+// short tap of a real key moves a menu cursor one row.
 #include "model/worldmap/worldmap.h"
 #include "tests/game/shell/main/default_project_fixture.h"
 #include "tests/game/shell/main/native_compare.h"
@@ -14,6 +16,7 @@
 #include "tools/factory/factory_stage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -49,6 +52,42 @@ protected:
         EXPECT_FALSE(bytes.empty()) << "the native build writes it (its target default_replays)";
         WriteFileBytes(m_dir / path, bytes);
         return path;
+    }
+
+    // The shipped System.ini (tools/layout.sh lays it out with the project) with the key's value
+    // replaced on its line.
+    static std::string ShippedIniWith(const std::map<std::string, int>& values)
+    {
+        std::string ini = ReadFileBytes(WinePath(TS_DEFAULT_PROJECT_DIR) + "\\System.ini");
+        for (const auto& kv : values) {
+            const size_t nKey = ini.find(kv.first + "=");
+            EXPECT_NE(nKey, std::string::npos) << kv.first << " in the shipped System.ini";
+            if (nKey == std::string::npos) continue;
+            const size_t nValue = nKey + kv.first.size() + 1;
+            ini.replace(nValue, ini.find_first_of("\r\n", nValue) - nValue, std::to_string(kv.second));
+        }
+        return ini;
+    }
+
+    // Waits (pumping messages) until the single dump's state file, which the Game writes again after
+    // every frame, satisfies fnDone; false after the timeout.
+    template <class FN>
+    bool WaitForState(FN fnDone)
+    {
+        const DWORD nStart = GetTickCount();
+        while (!fnDone(State())) {
+            if (GetTickCount() - nStart > kTimeoutMs) return false;
+            PumpFor(20);
+        }
+        return true;
+    }
+
+    // The start of the last game frame that the state file names, in seconds of the Game's steady
+    // clock.
+    static double FrameStart(const std::map<std::string, std::string>& state)
+    {
+        const auto it = state.find("framestart");
+        return it == state.end() ? -1.0 : static_cast<double>(std::atoll(it->second.c_str())) / 1e6;
     }
 
     void ExpectAsNative(const std::string& name, const std::string& replay, const std::string& played)
@@ -104,6 +143,74 @@ TEST_F(DefaultProject, TheTimedemoOfEachWorldsReplayEndsOnTheNativeState)
         EXPECT_NE(played.find("\n" + lastNative), std::string::npos) << "the native final state " << lastNative;
         ExpectAsNative(name, replay, played);
     }
+}
+
+// The Game never runs faster than its 60 frames a second, whether the present waits for the screen
+// or not: 600 frames of the default stage, from the start of the first to the start of the 601st
+// (the Game's own marks, taken when the frame timer lets a frame start), take no less than 9.5 s
+// (each frame is held 16 ms: 9.6 s). A busy machine only makes them longer. The shipped System.ini
+// (Direct3D with automatic VSync, in a window) with Direct3D and DirectDraw, VSync 0 and 2.
+TEST_F(DefaultProject, SixHundredFramesOfTheDefaultStageTakeNoLessThanNineAndAHalfSeconds)
+{
+    struct PACECASE {
+        int nDirect3D;
+        int nVSync;
+    };
+    for (const PACECASE& c : {PACECASE{1, 2}, PACECASE{1, 0}, PACECASE{0, 2}, PACECASE{0, 0}}) {
+        const std::string label = "Direct3D=" + std::to_string(c.nDirect3D) + " VSync=" + std::to_string(c.nVSync);
+        SCOPED_TRACE(label);
+        SetIni(ShippedIniWith({{"Direct3D", c.nDirect3D}, {"VSync", c.nVSync}}));
+        for (const char* lp : {"GameDump_1.bmp.txt", "GameDump_2.bmp.txt"}) DeleteFileA((m_dir / lp).c_str());
+        // From the first frame of play the next 600 frames; then the Game is closed.
+        GAMEPROC& g = Start("data\\stg4\\Default.stg4_420", SW_SHOWNORMAL,
+                            {{"TS_GAME_TEST_INPUT", "wait:4.2;0:DUMP;600:DUMP;601:CLOSE"}});
+        EXPECT_EQ(WaitExit(g, 3 * kTimeoutMs), 0);
+        const auto first = ScriptState(1), last = ScriptState(2);
+        ASSERT_EQ(first.count("framestart"), 1u) << File("Report_Game.txt");
+        ASSERT_EQ(last.count("framestart"), 1u) << File("Report_Game.txt");
+        EXPECT_EQ(first.at("scene"), "4");
+        EXPECT_EQ(last.at("scene"), "4");
+        EXPECT_EQ(std::atoi(last.at("inputframe").c_str()) - std::atoi(first.at("inputframe").c_str()), 600);
+        const double dSeconds = FrameStart(last) - FrameStart(first);
+        std::cout << label << ": 600 frames in " << dSeconds << " s\n";
+        RecordProperty("pace_d3d" + std::to_string(c.nDirect3D) + "_vsync" + std::to_string(c.nVSync),
+                       std::to_string(dSeconds));
+        EXPECT_GE(dSeconds, 9.5);
+    }
+}
+
+// A tap of a real key as a player gives one, 200 ms, moves the title's cursor one row: at 60
+// frames a second the key is held for about twelve frames, fewer than the eighteen after which a
+// held direction repeats. The shipped System.ini; the Game's window has the keyboard.
+TEST_F(DefaultProject, AShortTapOfARealKeyMovesTheTitleCursorOneRow)
+{
+    SetIni(ShippedIniWith({}));
+    GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "1"}, {"TS_GAME_TEST_AFTER", "watch"}});
+    ASSERT_TRUE(g.bRunning);
+    // The title's menu waits for the keys (scene 0, state 1).
+    ASSERT_TRUE(WaitForState([](const std::map<std::string, std::string>& state) {
+        return state.count("scene") && state.at("scene") == "0" && state.count("state") && state.at("state") == "1";
+    })) << File("Report_Game.txt");
+    EXPECT_EQ(State()["cursor"], "0,0");
+    HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    SetForegroundWindow(hWnd);
+    PumpFor(200);
+
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = VK_DOWN;
+    SendInput(1, &in, sizeof in);
+    Sleep(200);
+    in.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &in, sizeof in);
+    // Half a second of frames after the key went up.
+    const double dUp = FrameStart(State());
+    ASSERT_TRUE(WaitForState(
+        [&](const std::map<std::string, std::string>& state) { return FrameStart(state) > dUp + 0.5; }));
+    EXPECT_EQ(State()["cursor"], "0,1") << "one row down, no repeat";
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitExit(g), 0);
 }
 
 TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitle)
