@@ -120,8 +120,13 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         cDlg::OnCommand(wParam, lParam);
-        // The page's own writes into its controls notify too; they are not the author's edits.
-        if (m_bRefreshing) return;
+        // The page's own writes into its controls notify too; they are not the author's edits. The
+        // framework has frozen the lists for this command all the same: they draw again before it
+        // ends, or a page shown next (a tab switch refreshes its controls) would keep a blank list.
+        if (m_bRefreshing) {
+            RedrawList();
+            return;
+        }
         const uint16_t nId = LOWORD(wParam);
         const uint16_t nCode = HIWORD(wParam);
         const bool bClick = nCode == BN_CLICKED;

@@ -482,3 +482,21 @@ std::string cEditorDriver::TabLabel(HWND hSheet, int nIndex) const
     VirtualFreeEx(m_pi.hProcess, lpRemote, 0, MEM_RELEASE);
     return label;
 }
+
+RECT cEditorDriver::TabRect(HWND hSheet, int nIndex) const
+{
+    RECT rc = {};
+    HWND hTabs = SheetTabs(hSheet);
+    if (!hTabs || !m_bStarted) return rc;
+    void* lpRemote = VirtualAllocEx(m_pi.hProcess, nullptr, sizeof(RECT), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (!lpRemote) return rc;
+    SIZE_T n = 0;
+    RECT got = {};
+    if (SendBounded(hTabs, TCM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRemote)) &&
+        ReadProcessMemory(m_pi.hProcess, lpRemote, &got, sizeof got, &n) && n == sizeof got) {
+        MapWindowPoints(hTabs, nullptr, reinterpret_cast<POINT*>(&got), 2);
+        rc = got;
+    }
+    VirtualFreeEx(m_pi.hProcess, lpRemote, 0, MEM_RELEASE);
+    return rc;
+}

@@ -140,6 +140,9 @@ public:
     // The label of a sheet's tab: read through memory allocated in the Editor's process, since
     // TCM_GETITEM carries pointers.
     std::string TabLabel(HWND hSheet, int nIndex) const;
+    // The rectangle of a sheet's tab on the screen (read the same way, since TCM_GETITEMRECT writes
+    // into a pointer); empty when it cannot be read.
+    RECT TabRect(HWND hSheet, int nIndex) const;
 
     // A visible message box of the process (waited for); hWnd null when none came.
     MSGBOXSEEN WaitForBox(DWORD nMs = kTimeoutMs) const { return WaitForMessageBox(Pid(), nMs, Process()); }

@@ -52,6 +52,17 @@ inline SCREENSHOT CaptureScreen(const RECT& rc)
     return s;
 }
 
+// A window's client area on the screen (a control as the screen shows it, without its border).
+inline SCREENSHOT CaptureClient(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    POINT origin = {0, 0};
+    ClientToScreen(hWnd, &origin);
+    OffsetRect(&rc, origin.x, origin.y);
+    return CaptureScreen(rc);
+}
+
 // A window's area of the screen.
 inline SCREENSHOT CaptureWindow(HWND hWnd)
 {

@@ -1,18 +1,21 @@
 // The database window in the real Editor on a fixture project whose ten database lists the test
-// wrote: opened by the stage editor's command over its hidden windows, its ten tabs, Cancel
-// writing nothing and handing the Editor back, and OK writing the ten files that the Game's own
-// loader then reads as the Editor wrote them.
+// wrote: opened by the stage editor's command over its hidden windows, its ten tabs, each record
+// list drawn on the screen as soon as its tab is clicked, Cancel writing nothing and handing the
+// Editor back, and OK writing the ten files that the Game's own loader then reads as the Editor
+// wrote them.
 #include "editor/settings/anime_pattern_dlg.h"
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "game/shell/core/start_tables.h"
 #include "model/database/database.h"
 #include "tests/editor/shell/main/placed_chara_fixture.h"
+#include "tests/support/screen_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -117,6 +120,42 @@ TEST_F(DatabaseProcess, TheSheetOpensOverTheHiddenEditorAndCancelWritesNothing)
     ASSERT_TRUE(WaitGone(hSheet));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(m_hStageEditor) && IsWindowEnabled(m_hStageEditor); }));
     EXPECT_EQ(SnapshotDifference(before, editor.Snapshot()), "");
+}
+
+// A record list shows its rows as soon as its tab is clicked, not only once it is clicked itself:
+// the page's refresh of its other boxes as it is shown leaves no list with its drawing frozen. The
+// list's client area on the screen holds the black of its rows' texts (the selected row is white
+// on the highlight), tab after tab as an author goes through them.
+TEST_F(DatabaseProcess, EachRecordListIsDrawnAsSoonAsItsTabIsClicked)
+{
+    LayDatabase();
+    if (HasFatalFailure()) return;
+    cEditorDriver editor(m_project.Path());
+    HWND hSheet = OpenSheet(editor);
+    ASSERT_NE(hSheet, nullptr);
+    struct LISTTAB {
+        int nTab;
+        int nListId;
+    };
+    // The order an author might click them in, each tab with its list box.
+    const LISTTAB kTabs[] = {{4, IDC_EFFECT_LIST}, {8, 1057}, {9, 1198}, {1, IDC_ANIME_LIST},
+                             {5, IDC_CHARA_EFFECT_LIST}, {7, 1232}, {0, 1159}, {3, 1207}, {6, 1224}, {2, 1054}};
+    for (const LISTTAB& t : kTabs) {
+        SCOPED_TRACE(editor.TabLabel(hSheet, t.nTab));
+        const RECT rcTab = editor.TabRect(hSheet, t.nTab);
+        ASSERT_LT(rcTab.left, rcTab.right);
+        MouseClickAt((rcTab.left + rcTab.right) / 2, (rcTab.top + rcTab.bottom) / 2, false);
+        HWND hList = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            hList = FindControl(hSheet, t.nListId);
+            return hList && IsWindowVisible(hList) && ListCount(hList) >= 2;
+        }));
+        PumpFor(300);
+        const SCREENSHOT shot = CaptureClient(hList);
+        ASSERT_FALSE(shot.px.empty());
+        const int nText = static_cast<int>(std::count(shot.px.begin(), shot.px.end(), 0x000000u));
+        EXPECT_GT(nText, 20) << ListCount(hList) << " rows, the first \"" << ListRowText(hList, 0) << "\"";
+    }
 }
 
 // OK with only the first tab shown writes all ten files, each as the Editor read it; the Game's own

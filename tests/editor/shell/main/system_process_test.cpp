@@ -86,17 +86,6 @@ std::string ResolvedFace(int32_t nRow)
     return szFace;
 }
 
-// The picture of a control as the screen shows it (its client area).
-SCREENSHOT CaptureClient(HWND hWnd)
-{
-    RECT rc = {};
-    GetClientRect(hWnd, &rc);
-    POINT origin = {0, 0};
-    ClientToScreen(hWnd, &origin);
-    OffsetRect(&rc, origin.x, origin.y);
-    return CaptureScreen(rc);
-}
-
 int CountColour(const SCREENSHOT& s, uint32_t rgb) { return static_cast<int>(s.px.size()) - s.CountOther(rgb); }
 
 class SystemProcess : public cPlacedCharaFixture {
