@@ -275,9 +275,10 @@ class BlendTablesTest(unittest.TestCase):
 
 @unittest.skipUnless(MEDIA and os.path.isdir(MEDIA), "MEDIA_DIR not set")
 class SoundAndMusicTest(unittest.TestCase):
-    def test_system_and_effect_sounds_are_pcm_wave(self):
+    def test_system_effect_and_preview_sounds_are_pcm_wave(self):
         self.assertEqual(len(sounds.SYSTEM_SOUNDS), 17)
-        for name, _ in sounds.SYSTEM_SOUNDS + sounds.EFFECT_SOUNDS:
+        names = [n for n, _ in sounds.SYSTEM_SOUNDS + sounds.EFFECT_SOUNDS] + [sounds.PREVIEW_SOUND]
+        for name in names:
             with self.subTest(name):
                 data = read("wave/" + name)
                 self.assertEqual((data[:4], data[8:12]), (b"RIFF", b"WAVE"))

@@ -106,6 +106,7 @@ def generate(root, contact_png=None):
         write(root, "bmp/hbt/%s.dat" % name, table)
     for name, data in list(sounds.system_sounds().items()) + list(sounds.effect_sounds().items()):
         write(root, "wave/" + name, data)
+    write(root, "wave/" + sounds.PREVIEW_SOUND, sounds.preview_sound())
     for name, data in music.midi_files().items():
         write(root, "bgm/" + name, data)
     write(root, "bgm/Title.ogg", music.ogg_file("Title"))

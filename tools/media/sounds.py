@@ -20,6 +20,10 @@ SYSTEM_SOUNDS = [
 # The sound effects the default project's characters and items play (the sound database).
 EFFECT_SOUNDS = [("Shot.wav", "the hero's shot"), ("Coin.wav", "a coin taken"), ("Jump.wav", "a jump")]
 
+# The file the Editor opens its sound preview on at start (a picked sound replaces it before
+# anything plays): a moment of silence.
+PREVIEW_SOUND = "free.wav"
+
 
 def wav_bytes(samples, rate=RATE):
     """16-bit mono PCM from floats in -1..1."""
@@ -132,3 +136,8 @@ def effect_sounds():
     }
     assert sorted(s) == sorted(n for n, _ in EFFECT_SOUNDS)
     return {name: wav_bytes(s[name]) for name, _ in EFFECT_SOUNDS}
+
+
+def preview_sound():
+    """WAV bytes of PREVIEW_SOUND."""
+    return wav_bytes([0.0] * int(0.05 * RATE))

@@ -66,6 +66,11 @@ TEST_F(EditorStart, WithOnlyTheFactoryCopyYesCopiesItToDataAndStarts)
     EXPECT_EQ(report.rfind("App : ver 420\r\nOS : ", 0), 0u) << report;
     for (const char* lpLine : {"\r\nDirectX : ", "\r\nCPU : ", "\r\nMem Total : ", "\r\nVir Free : ", "\r\nHD Free : "})
         EXPECT_NE(report.find(lpLine), std::string::npos) << lpLine;
+    // The system, and nothing that failed: the laid-out project holds every file the start opens
+    // (the sound preview's wave\free.wav among them).
+    const size_t nLastLine = report.find("\r\nHD Free : ");
+    ASSERT_NE(nLastLine, std::string::npos);
+    EXPECT_EQ(report.find("\r\n", nLastLine + 2), report.size() - 2) << report;
     EXPECT_EQ(ExitByEscape(e, hFrame), 0);
 }
 
