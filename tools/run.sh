@@ -14,6 +14,12 @@ PROJECT=$BUILD_ROOT/project
 
 start_display
 prepare_wine
+# Without a sound card ALSA has no default output and says so on the console at every start: the
+# programs play into the output of tools/asound_null.conf instead (an ALSA configuration of the
+# user's own is kept).
+if [ -z "${ALSA_CONFIG_PATH:-}" ] && ! grep -qs '^ *[0-9]' /proc/asound/cards; then
+  export ALSA_CONFIG_PATH=$TOP/tools/asound_null.conf
+fi
 cd "$PROJECT"
 echo "run: $program.exe in $PROJECT (DISPLAY=$DISPLAY)"
 exec "$WINE" "$program.exe" "$@"
