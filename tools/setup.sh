@@ -8,7 +8,7 @@ BUILD_ROOT=${BUILD_ROOT:-$TOP/build}
 export TOP BUILD_ROOT
 
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-i686 \
-wine64 xvfb xauth x11-apps imagemagick locales fonts-ipafont-gothic libboost-dev libstb-dev \
+wine64 xvfb xauth x11-apps x11-utils imagemagick locales fonts-ipafont-gothic libboost-dev libstb-dev \
 googletest libbenchmark-dev ccache python3 vorbis-tools fonts-ipafont-mincho"
 
 need_install() {
@@ -134,6 +134,8 @@ copy_prefix() {
     -exec sh -c 'from=$1; shift; for f; do cp -a --remove-destination "$from/$f" "$f" || exit 1; done' \
       copy "$from" {} +)
 }
+# window_manager_runs: whether a window manager runs on $DISPLAY.
+source "$TOP/tools/window_manager.sh"
 prepare_wine() {
   # A new prefix is a copy of the first one made here, as wineboot left it (a seat's prefix is ready
   # in a second instead of the half minute that wineboot takes).
@@ -161,11 +163,12 @@ prepare_wine() {
       copy_prefix "$WINEPREFIX" "$template.new" && mv "$template.new" "$template"
     fi
   fi
-  # On our own Xvfb no window manager runs: Wine then leaves the windows unmanaged, or every hidden
-  # or destroyed window would wait two seconds for a manager to withdraw it. On a desktop the
-  # windows stay managed. The setting is written only when it changes.
-  local managed=Y
-  [ -n "${TS_OWN_DISPLAY:-}" ] && managed=N
+  # Where no window manager runs (our own Xvfb, or any other X server without one) Wine leaves the
+  # windows unmanaged, or every hidden or destroyed window would wait seconds for a manager to
+  # withdraw it. Under a window manager they stay managed. The setting is written only when it
+  # changes.
+  local managed=N
+  window_manager_runs && managed=Y
   if [ "$(cat "$WINEPREFIX/.ts-managed" 2>/dev/null)" != "$managed" ]; then
     wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
