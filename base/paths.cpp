@@ -147,11 +147,12 @@ int FindNewestVersion(char* lpDest, const char* lpBasePath, const char* lpExt)
     char stem[PATH_BUF];
     ChangeExtension(stem, lpBasePath, lpExt);
     for (int n = 999; n >= 0; n--) {
-        char name[PATH_BUF + 8];
-        std::snprintf(name, sizeof(name), "%s_%d%d%d", stem, n / 100, n / 10 % 10, n % 10);
-        if (std::strlen(name) > PATH_MAX_CHARS) return 0;  // no such name fits a path
-        if (g_Platform.pfnPathExists(name)) {
-            CopyInto(lpDest, PATH_BUF, name);
+        const char digits[] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                               static_cast<char>('0' + n % 10), 0};
+        const std::string name = std::string(stem) + "_" + digits;
+        if (name.size() > PATH_MAX_CHARS) return 0;  // no such name fits a path
+        if (g_Platform.pfnPathExists(name.c_str())) {
+            CopyInto(lpDest, PATH_BUF, name.c_str());
             return 1;
         }
     }

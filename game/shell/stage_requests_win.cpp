@@ -3,12 +3,15 @@
 #include "game/shell/game_wnd.h"
 #include "game/stage/requests.h"
 
-static_assert(MAINREQUEST_NAMEENTRY == WMU_NAMEENTRY, "request numbers are the window's messages");
-static_assert(MAINREQUEST_SAVEREPLAY == WMU_SAVEREPLAY, "request numbers are the window's messages");
-static_assert(MAINREQUEST_PLAYSE == WMU_PLAYSE, "request numbers are the window's messages");
-static_assert(MAINREQUEST_BGM == WMU_BGM, "request numbers are the window's messages");
-
 namespace {
+
+// The stage's request numbers and the window's messages are two enumerations, compared as numbers.
+constexpr bool IsWindowMessage(int nRequest, int nMessage) { return nRequest == nMessage; }
+
+static_assert(IsWindowMessage(MAINREQUEST_NAMEENTRY, WMU_NAMEENTRY), "request numbers are the window's messages");
+static_assert(IsWindowMessage(MAINREQUEST_SAVEREPLAY, WMU_SAVEREPLAY), "request numbers are the window's messages");
+static_assert(IsWindowMessage(MAINREQUEST_PLAYSE, WMU_PLAYSE), "request numbers are the window's messages");
+static_assert(IsWindowMessage(MAINREQUEST_BGM, WMU_BGM), "request numbers are the window's messages");
 
 int32_t SendToGameWindow(const MAINREQUEST& r)
 {

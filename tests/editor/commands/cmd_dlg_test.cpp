@@ -247,8 +247,6 @@ protected:
     cWndList m_WndList;
 };
 
-}  // namespace
-
 // The character panel: 36 kinds in kind order on 1267 to 1298 and 1300 to 1303, the rest hidden;
 // kinds without a dialog class disabled. Its close box gives 0 and the inserted command goes.
 TEST_F(CmdDlgTest, TheCharacterPanelAndItsCloseBox)
@@ -541,3 +539,5 @@ TEST(CmdDlgPosition, FallsBackToTheItemWindowsCommandPage)
     EXPECT_EQ(g_StageEditState.m_lpItemDataWnd, nullptr);
     EXPECT_FALSE(CmdDlgFallbackPosition(x, y));
 }
+
+}  // namespace

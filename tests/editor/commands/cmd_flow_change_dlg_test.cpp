@@ -42,7 +42,6 @@ enum { IDD_CMD_HOST = 3205, IDC_HOST_LIST = 1095 };
 
 // The item's own visibility (the dialog may not be shown yet when a step runs).
 
-
 cFlowPage* NestedPage()
 {
     const cCmdFlowChangeDlg* d = cCmdFlowChangeDlg::s_lpInstance;
@@ -159,8 +158,6 @@ protected:
     std::unique_ptr<cItemDataWnd> m_lpItemWnd;
     std::unique_ptr<cItemCmdHost> m_lpHost;
 };
-
-}  // namespace
 
 // The template: its own caption "フローの操作", the two combos with their labels, the button and
 // OK and Cancel.
@@ -450,3 +447,5 @@ TEST_F(CmdFlowChangeDlgTest, CancelAndCloseStoreNothing)
     ASSERT_EQ(m_lpHost->m_vWork.Count(), 1);
     EXPECT_EQ(First().m_nKind, CMD_STAGE_CLEAR - ITEM_KIND_OFFSET);
 }
+
+}  // namespace

@@ -88,8 +88,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // The five templates: captions, the labels the author reads and the controls each kind binds.
 TEST_F(CmdGameDlgTest, TemplatesShowTheirCaptionsLabelsAndControls)
 {
@@ -589,3 +587,5 @@ TEST_F(CmdGameDlgTest, CancelLeavesAnExistingCommand)
         EXPECT_EQ(c.m_strText, "hello");
     }
 }
+
+}  // namespace

@@ -121,8 +121,6 @@ std::string SumOfBytes(size_t nBytes)
     return s;
 }
 
-}  // namespace
-
 // The three templates: captions, the labels the author reads (all of the code language's
 // reference texts) and the controls each kind binds.
 TEST_F(CmdMediaDlgTest, TemplatesShowTheirCaptionsLabelsAndControls)
@@ -543,3 +541,5 @@ TEST_F(CmdMediaDlgTest, TheRenameButtonsRenameAtOnce)
         EXPECT_EQ(c.m_strText, "C1 = 1") << "the cancelled command keeps its text";
     }
 }
+
+}  // namespace

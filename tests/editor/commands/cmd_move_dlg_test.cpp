@@ -111,8 +111,6 @@ protected:
     size_t m_nStepsLeft = 0;
 };
 
-}  // namespace
-
 // A new 直線移動: time 1, speed 10, maximum speed 200, "時間と速度を指定" with the distance
 // controls disabled and the ratio texts hidden; the defaults stay after Cancel, which stores
 // nothing typed.
@@ -468,7 +466,6 @@ TEST_F(CmdMoveDlgTest, AnExistingCommandWithoutItsRecordGetsAFreshOne)
 
 // What each control of each kind stores on OK: a row, a check mark or a typed value (out of range
 // typed values stored at the range's end).
-namespace {
 
 using MOVEGET = std::function<double(const cEdMove&)>;
 template <class T>
@@ -520,8 +517,6 @@ std::vector<SET> operator+(std::vector<SET> a, const std::vector<SET>& b)
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-
-}  // namespace
 
 TEST_F(CmdMoveDlgTest, OkStoresEveryControlIntoItsMember)
 {
@@ -677,3 +672,5 @@ TEST_F(CmdMoveDlgTest, TheTemplatesTexts)
         }
     }
 }
+
+}  // namespace

@@ -120,8 +120,6 @@ protected:
 const std::initializer_list<int> kPatternLabels = {1151, 1152, 1153};
 const std::initializer_list<int> kPatternEdits = {1041, 1042, 1043};
 
-}  // namespace
-
 // 落雷 stored 5, 3, 2 opens with its labels and values; 拡散 resets to 30, 0, 0 and empties the
 // unused labels; 包囲 and 爆発 set and clear the aim check and disable it, and OK stores that.
 TEST_F(CmdShotDlgTest, ThePatternSetsUpItsParametersAndChecks)
@@ -480,3 +478,5 @@ TEST_F(CmdShotDlgTest, FromTheCommonPaletteWindowTheSummonsOfferOnlyTheCommonPal
         EXPECT_EQ(cmd.m_spShot->m_nSummonEntry, 3);
     }
 }
+
+}  // namespace

@@ -97,8 +97,6 @@ protected:
     std::unique_ptr<cCharaDataWnd> m_lpCharaWnd;
 };
 
-}  // namespace
-
 // The four templates: captions, the labels the author reads and the controls each kind binds.
 TEST_F(CmdStatusDlgTest, TemplatesShowTheirCaptionsLabelsAndControls)
 {
@@ -581,3 +579,5 @@ TEST_F(CmdStatusDlgTest, TheItemKindsOpenTheSameDialogs)
         }
     }
 }
+
+}  // namespace

@@ -180,7 +180,9 @@ TEST(ShotRulesTest, EachSwitchEnablesItsControls)
         for (const auto& e : base.mEnabled) {
             const bool bNamed = std::find(t.ids.begin(), t.ids.end(), e.first) != t.ids.end();
             EXPECT_EQ(EnabledState(s, e.first), bNamed ? int(t.bEnabledBySet) : int(e.second)) << e.first;
-            if (bNamed) EXPECT_FALSE(e.second) << "off by default: " << e.first;
+            if (bNamed) {
+                EXPECT_FALSE(e.second) << "off by default: " << e.first;
+            }
         }
     }
 }

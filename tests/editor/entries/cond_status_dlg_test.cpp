@@ -59,7 +59,6 @@ bool LeftOf(const DLGINFO& t, uint32_t nLeft, uint32_t nRight)
     return t.Item(nLeft) && t.Item(nRight) && t.Item(nLeft)->x + t.Item(nLeft)->cx <= t.Item(nRight)->x;
 }
 
-
 cEdCondition StatusCond(int8_t nSubject, int8_t nItem, int8_t nRightType, int32_t nValue)
 {
     cEdCondition cond;
@@ -82,7 +81,6 @@ cEdCondition Status2Cond(int8_t nSubject, int8_t nState, int16_t nValue)
     cond.m_nVar = nValue;
     return cond;
 }
-
 
 class CondStatusDlgTest : public cCondDlgFixture {
 protected:
@@ -114,8 +112,6 @@ protected:
     }
 
 };
-
-}  // namespace
 
 // The status dialog's two columns and the state test's two lines, with their labels.
 TEST_F(CondStatusDlgTest, TemplatesAreAsDesigned)
@@ -557,3 +553,5 @@ TEST_F(CondStatusDlgTest, Status2KeepsAStoredStateItsListDoesNotHold)
         EXPECT_EQ(Conds()[0].m_nVar, c.nValue);
     }
 }
+
+}  // namespace

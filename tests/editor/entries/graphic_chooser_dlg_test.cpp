@@ -222,8 +222,6 @@ protected:
     OWNERCTRL owner;
 };
 
-}  // namespace
-
 TEST_F(GraphicChooserTest, TheTemplateHoldsOnlyThePicture)
 {
     const DLGINFO t = ReadDialogTemplate(IDD_GRAPHIC);
@@ -399,3 +397,5 @@ TEST_F(GraphicChooserTest, TheWhiteFrameFollowsThePointer)
     EXPECT_EQ(away.first, plainFrame);
     EXPECT_EQ(away.second, plainFrame);
 }
+
+}  // namespace

@@ -78,8 +78,6 @@ protected:
     decltype(g_pfnMciSendCommand) m_pfnSaved = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ItemDataWndTest, TheSoundChoicePlaysAndOkAppliesBothPages)
 {
     OpenItemDataWnd(s_pStageEditor, &g_WndList, CHARA_EDIT_PLACED, m_nCell);
@@ -108,3 +106,5 @@ TEST_F(ItemDataWndTest, TheSoundChoicePlaysAndOkAppliesBothPages)
     EXPECT_EQ(item.m_strName, "コイン");
     EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
 }
+
+}  // namespace

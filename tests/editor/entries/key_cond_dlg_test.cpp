@@ -115,8 +115,6 @@ protected:
     std::unique_ptr<cKeyHost> m_lpHost;
 };
 
-}  // namespace
-
 TEST_F(KeyCondDlgTest, TemplateIsAsDesigned)
 {
     DLGINFO t = ReadDialogTemplate(IDD_KEY_COND);
@@ -366,3 +364,5 @@ TEST_F(KeyCondDlgTest, WithoutAnElementItEndsAtOnce)
     EXPECT_FALSE(bShown);
     EXPECT_TRUE(m_lpHost->m_vWork[0] == Key(2, 3));
 }
+
+}  // namespace

@@ -32,8 +32,6 @@ std::map<uint16_t, bool> States(const CTRLSTATES& v)
     return m;
 }
 
-}  // namespace
-
 // Each row's flag, check box and the controls a checked box locks; every page control lies in
 // exactly one row of its page.
 TEST(LookRules, InheritRowsBindFlagsToTheirControls)
@@ -190,8 +188,6 @@ TEST(LookRules, SourceNoneClearsEveryFlagOfTheEntry)
     EXPECT_TRUE(s.at(1256));
 }
 
-namespace {
-
 // Blocks and items in both palettes named after palette and index; cell 5 inherits its name from
 // stage entry 2, cell 6 from common entry 3.
 template <class T>
@@ -235,8 +231,6 @@ protected:
 
 using LookKinds = ::testing::Types<cEdBlock, cEdItem>;
 TYPED_TEST_SUITE(LookEntryEditTest, LookKinds);
-
-}  // namespace
 
 // Mode 0 pushes the kind's undo layer (blocks 1, items 4) before writing the cell; modes 1 and 2
 // write every stepped entry and re-inherit the placed heirs; mode 3 the default entry only.
@@ -289,3 +283,5 @@ TYPED_TEST(LookEntryEditTest, ParentNamesOfTheKind)
     ASSERT_EQ(MakeParentNames<TypeParam>(v, INHERIT_STAGE, this->m_stage), 1);
     EXPECT_EQ(v, (std::vector<std::string>{"001 stage 1", "002 stage 2", "003 stage 3", "004 stage 4"}));
 }
+
+}  // namespace

@@ -141,8 +141,6 @@ protected:
     cVector<cEdBmp_CharaExc> m_vSavedExc;
 };
 
-}  // namespace
-
 TEST_F(AnimePatternDlgTest, RowsShowTheRunMarkAndTheCurrentFrameFillsTheControls)
 {
     cEdAnime anime = Anime({Frame(3, 10, 1), Frame(3, 10, 0), Frame(7, 25)});
@@ -365,3 +363,5 @@ TEST_F(AnimePatternDlgTest, PreviewDrawsStartPlusCellPlusTheFlyingOffset)
         EXPECT_EQ(typed, CellColour(c.nWantCell));
     }
 }
+
+}  // namespace

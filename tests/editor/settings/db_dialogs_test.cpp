@@ -196,8 +196,6 @@ protected:
     std::unique_ptr<cFrameHost> m_lpFrame;
 };
 
-}  // namespace
-
 TEST_F(DbDialogsTest, SwordPositionTemplateIsAsDesigned)
 {
     DLGINFO t = ReadDialogTemplate(IDD_SWORD_POS);
@@ -484,3 +482,5 @@ TEST_F(DbDialogsTest, WithoutAnElementNothingOpens)
         EXPECT_EQ(dlg.m_bInitialized, 0);
     }
 }
+
+}  // namespace

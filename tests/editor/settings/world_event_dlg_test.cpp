@@ -132,8 +132,6 @@ protected:
     cVector<cEdGValInfo> m_vSavedVars;
 };
 
-}  // namespace
-
 // "道" and "壁" set the world number to 0 and grey the world fields; "ワールド" enables them again,
 // keeping the 0. "変数条件なし" greys the value and comparison, keeping what they hold.
 TEST_F(WorldEventDlgTest, EventTypeAndVariableRowDecideWhatIsEnabled)
@@ -336,3 +334,5 @@ TEST_F(WorldEventDlgTest, GraphicAndVariableRowsFollowTheProject)
         EXPECT_EQ(vars, (V{"変数条件なし", "001 var1", "002 var2", "003 var3", "004 var4", "005 var5"}));
     }
 }
+
+}  // namespace

@@ -173,8 +173,6 @@ protected:
     uint64_t (*m_pfnSavedFree)() = nullptr;
 };
 
-}  // namespace
-
 TEST_F(WorldMapEditorTest, OpensBesideItsChipPaletteOverTheHiddenStageEditorAndClosingHandsBack)
 {
     ASSERT_TRUE(IsWindowVisible(Editor()));
@@ -619,3 +617,5 @@ TEST_F(WorldMapEditorTest, ARangeDraggedOutOfTheViewEndsAtTheClampedCell)
     EXPECT_EQ(g_WorldMapEditState.m_nBrush[1][2], 7);
     EXPECT_EQ(g_WorldMapEditState.m_bRangeMode, 0);
 }
+
+}  // namespace

@@ -164,8 +164,6 @@ protected:
     cEditConfig m_SavedConfig;
 };
 
-}  // namespace
-
 // The chip palette opens right of its owner, 10 dots below its top, and a click picks the chip
 // under it as a 1 x 1 brush: the status names it, or stays empty past the last chip.
 TEST_F(WorldPalettesTest, ChipClickPicksTheChipUnderItAndTheStatusNamesIt)
@@ -560,3 +558,5 @@ TEST_F(WorldPalettesTest, OnlyTheListsOwnCutOrCopyHandsTheTemplateToTheEditor)
     EXPECT_EQ(g_WorldMapEditState.m_bClipboardValid, 1);
     EXPECT_EQ(g_WorldMapEditState.m_Clipboard.m_strName, "森");
 }
+
+}  // namespace

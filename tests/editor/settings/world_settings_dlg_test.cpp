@@ -164,8 +164,6 @@ COLORREF SampleColor(HWND hDlg, SIZE& size)
     return color;
 }
 
-}  // namespace
-
 // "OK" reads every control (values brought into their ranges), resizes the map keeping the cells
 // both sizes share and tells the editor its size; the editor's check then brings the start inside
 // and removes the events beyond the new size.
@@ -367,3 +365,5 @@ TEST_F(WorldSettingsDlgTest, ANamedImageReloadsTheBackgroundSheet)
         EXPECT_EQ(sheet.m_lpBits[static_cast<size_t>(y) * sheet.Stride() + x], c.nWantWidth == 40 ? x + 2 * y : 7);
     }
 }
+
+}  // namespace

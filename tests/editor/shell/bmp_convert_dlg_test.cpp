@@ -199,8 +199,6 @@ protected:
     REGWND reg;
 };
 
-}  // namespace
-
 TEST_F(BmpConvertDlgTest, TemplateIsAsDesigned)
 {
     DLGINFO t = ReadDialogTemplate(IDD_BMP_CONVERT);
@@ -431,3 +429,5 @@ TEST(BmpConvertNearest, MatchesThePlatformOverTheDefaultPalettes)
     EXPECT_EQ(nDiffer, 0);
     DeleteObject(hPal);
 }
+
+}  // namespace

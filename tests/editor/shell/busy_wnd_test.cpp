@@ -26,7 +26,6 @@ struct REGWND {
     ~REGWND() { DestroyWindow(wnd.m_hWnd); }
 };
 
-
 HCURSOR SysCursor(LPCSTR lpId) { return LoadCursorA(nullptr, lpId); }
 
 class BusyWndTest : public ::testing::Test {
@@ -49,8 +48,6 @@ protected:
     cWndList list;
     REGWND a{100, 100}, b{400, 100};
 };
-
-}  // namespace
 
 TEST_F(BusyWndTest, ShowDisablesEveryRegisteredWindowAndCloseEnablesThemWithTheArrowCursor)
 {
@@ -157,3 +154,5 @@ TEST_F(BusyWndTest, ANoticeTheSystemCannotCreateEnablesTheWindowsAgainAndReports
     EXPECT_TRUE(BothEnabled());
     DestroyWindow(hForeign);
 }
+
+}  // namespace

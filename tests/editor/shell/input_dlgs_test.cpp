@@ -109,8 +109,6 @@ protected:
     cWndList list;
 };
 
-}  // namespace
-
 TEST_F(InputDlgTest, TemplatesAreAsDesigned)
 {
     const uint32_t kFrame = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
@@ -437,3 +435,5 @@ TEST_F(InputDlgTest, AWindowTheSystemCannotCreateReturnsMinusOneAndLeavesTheVari
     EXPECT_TRUE(hooks.boxes.empty());
     DestroyWindow(hForeign);
 }
+
+}  // namespace

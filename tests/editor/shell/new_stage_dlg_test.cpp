@@ -138,8 +138,6 @@ protected:
     REGWND reg;
 };
 
-}  // namespace
-
 TEST_F(NewStageDlgTest, TemplateIsAsDesigned)
 {
     DLGINFO t = ReadDialogTemplate(IDD_NEW_STAGE);
@@ -306,3 +304,5 @@ TEST_F(NewStageDlgTest, AMissingPaletteFileChangesNothing)
     EXPECT_EQ(g_StageEditState.m_strStagePath, kOpen);
     EXPECT_EQ(g_StageEditState.m_nUndoSteps, 1);
 }
+
+}  // namespace

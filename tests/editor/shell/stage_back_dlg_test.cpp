@@ -59,7 +59,6 @@ HWND BackDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-
 // The colour of every pixel of the picture, or CLR_INVALID when they differ.
 COLORREF PictureColor(HWND hDlg, int nId, SIZE& size)
 {
@@ -187,8 +186,6 @@ protected:
     std::unique_ptr<cBackHost> m_lpHost;
     BMPCOLOR m_SavedPalette[256] = {};
 };
-
-}  // namespace
 
 TEST_F(StageBackDlgTest, TemplateIsAsDesigned)
 {
@@ -473,3 +470,5 @@ TEST_F(StageBackDlgTest, WithoutALayerNothingOpens)
         EXPECT_EQ(dlg.m_bInitialized, 0);
     }
 }
+
+}  // namespace

@@ -195,7 +195,9 @@ TEST_F(FlowOpTest, AFlowThatOnlyTheOperationStartsRunsLikeAnyOther)
         chara.ClearFrameFlowFlags();  // one logic step per drawn frame
         FireTrigger(&chara, TRIGGER_ALWAYS);
         RunStep(chara);
-        if (s == 1) EXPECT_EQ(chara.m_vFlows[1].m_bActive, 0) << "not started by the triggers";
+        if (s == 1) {
+            EXPECT_EQ(chara.m_vFlows[1].m_bActive, 0) << "not started by the triggers";
+        }
     }
     // Started in step 3 by the operation, it stepped in that same run, and ended after two.
     // Flow 0 began again in step 4 (always), so step 6 started it once more.

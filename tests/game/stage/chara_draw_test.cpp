@@ -473,7 +473,9 @@ TEST_F(CharaDraw, BlinkAndHalfTransparencyToggleEveryP2Frames)
             const std::vector<DDNULLCALL> frozen = Draw(c, 1);
             const std::vector<DDNULLCALL> calls = Draw(c);
             got += calls.empty() ? '.' : 'x';
-            if (!calls.empty()) EXPECT_EQ(calls[0].function, k.lpFunction);
+            if (!calls.empty()) {
+                EXPECT_EQ(calls[0].function, k.lpFunction);
+            }
             EXPECT_EQ(frozen.empty(), calls.empty()) << i;
         }
         EXPECT_EQ(got, k.want);
@@ -605,7 +607,9 @@ TEST_F(CharaDraw, TheEndOfAnEffectClearsIt)
         Draw(c);
         EXPECT_EQ(c.m_Effect.nId, 0);
         const std::vector<DDNULLCALL> calls = Draw(c);
-        if (!bTransparent) EXPECT_EQ(Functions(calls), std::vector<std::string>{"DDBltFast"}) << "plain again";
+        if (!bTransparent) {
+            EXPECT_EQ(Functions(calls), std::vector<std::string>{"DDBltFast"}) << "plain again";
+        }
     }
 }
 

@@ -247,7 +247,9 @@ TEST_F(EndPlayTest, ExtraLivesForEveryMultiplePassed)
         ASSERT_EQ(scene.m_lMessages.Count(), 1);
         EXPECT_EQ(scene.m_lMessages.front().m_nKind, MESSAGE_TIMER);
         EXPECT_EQ(scene.m_lMessages.front().m_nFramesLeft, 90);
-        if (c.nDisplays) EXPECT_EQ(scene.m_Wait.m_nSpare, 0) << "setting the wait clears its spare word";
+        if (c.nDisplays) {
+            EXPECT_EQ(scene.m_Wait.m_nSpare, 0) << "setting the wait clears its spare word";
+        }
     }
 }
 
@@ -469,7 +471,9 @@ TEST_F(EndPlayTest, HandOverByStartTypeAndWorldEvent)
         EXPECT_EQ(g_PlayData.m_nWorldScore, c.nWorld);
         EXPECT_EQ(g_PlayData.m_nLives, c.nStartType == START_REPLAY ? 4 : 6);
         EXPECT_EQ(g_PlayData.m_nPart, 1);
-        if (c.nCursorRow >= 0) EXPECT_EQ(g_MenuCursor.m_lpCurrent->nValue[CURSOR_ROW], c.nCursorRow);
+        if (c.nCursorRow >= 0) {
+            EXPECT_EQ(g_MenuCursor.m_lpCurrent->nValue[CURSOR_ROW], c.nCursorRow);
+        }
     }
 }
 

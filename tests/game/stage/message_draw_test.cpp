@@ -234,7 +234,9 @@ TEST_F(MessageDraw, ExtraLifeIconRises)
         EXPECT_EQ(v[0].nFlags, 1);
         EXPECT_EQ(v[0].x, 103);
         const int32_t nRise = nFrame == 1 ? 0 : nFrame == 27 ? 6 : nFrame >= 28 ? 7 : -1;
-        if (nRise >= 0) EXPECT_EQ(v[0].y, 45 - nRise);
+        if (nRise >= 0) {
+            EXPECT_EQ(v[0].y, 45 - nRise);
+        }
     }
     EXPECT_TRUE(Drawn(m, 0, &nResult).empty());
     EXPECT_EQ(nResult, 1);
@@ -335,9 +337,7 @@ TEST_F(MessageDraw, RemovedByIdentity)
 // message came after it.
 TEST_F(MessageDraw, ExtraLifeDisplayRemovesItsOwnIcon)
 {
-    static cStageScene* s_lpScene = nullptr;
     static int32_t s_nDrawnIcons = 0;
-    s_lpScene = &scene;
     const ENDPLAYHOOKS savedHooks = g_EndPlayHooks;
     g_EndPlayHooks.pfnPauseLoop = [](cStageScene* lpScene) {
         lpScene->m_bNestedDraw = 1;

@@ -185,7 +185,9 @@ TEST_F(PlayFrameHarness, ThePlayerFallsIntoAPit)
     while (!p.m_bDead && nFrames < 300) {
         h.Step();
         nFrames++;
-        if (!p.m_bDead) ASSERT_FALSE(h.Draws().empty()) << "a frame of play is drawn";
+        if (!p.m_bDead) {
+            ASSERT_FALSE(h.Draws().empty()) << "a frame of play is drawn";
+        }
     }
     ASSERT_EQ(p.m_bDead, 1);
     EXPECT_TRUE(h.Draws().empty()) << "the frame of the death is not drawn";
@@ -327,6 +329,7 @@ TEST_F(PlayFrameHarness, CharactersLeaveWhenTheirLifeRunsOut)
         for (const cChara& c : lpScene->m_lCharas) v.push_back(c.m_nId);
         return v;
     };
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{nForever, nZero, nFive}));
     h.Step();  // steps 1 and 2
     EXPECT_EQ(Ids(), (std::vector<int32_t>{nForever, nFive}));
     h.Step();

@@ -145,8 +145,6 @@ void ExpectWhole(const DDNULLCALL& t)
     EXPECT_EQ(t.nFlags, 0);
 }
 
-}  // namespace
-
 // Each handler frame by frame: what it draws from the value of that frame, and the frame on which
 // it ends. Player 1's centre is (100, 300). With a running time of 1 tenth (6 frames) and a range of
 // 60 the value moves by 10 a frame and the seventh frame passes the end; the timers count the time
@@ -498,7 +496,6 @@ TEST_F(ScreenDraw, AMoveThereAndBackReturnsAlongItsLine)
 
 // ---- the screen colour ----
 
-namespace {
 cVector<int32_t> ColorCommand(int32_t r, int32_t g, int32_t b, int32_t nPercent, int32_t bRestore, int32_t nTenths,
                               int32_t bFlash = 0, int32_t nFlashes = 0)
 {
@@ -511,7 +508,6 @@ CALLS ColorFrame(cStageScene& scene, int32_t bFrozen)
     scene.DrawScreenColor(bFrozen);
     return DDNullCalls();
 }
-}  // namespace
 
 // Direct3D lays the veil over the whole back buffer with the frame's alpha; frozen it shows the
 // same veil without stepping; inactive nothing is drawn.
@@ -632,3 +628,5 @@ TEST_F(ScreenDraw, EightBitsTintThePalette)
     }
     EXPECT_EQ(scene.m_ScreenColor.bActive, 0);
 }
+
+}  // namespace

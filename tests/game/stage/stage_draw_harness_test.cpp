@@ -78,7 +78,9 @@ TEST(StageDrawHarness, TheEndOfThePlayersDeathDisplay)
         EXPECT_EQ(scene.m_nState, c.nState);
         EXPECT_EQ(g_PlayData.m_nLives, c.nLivesAfter < 0 ? nStartLives : c.nLivesAfter);
         EXPECT_EQ(scene.m_vPlayers[0].m_bDead, c.bNewAttempt ? 0 : 1);
-        if (c.nState == STAGE_RETRY) EXPECT_EQ(scene.m_nSubState, 0);
+        if (c.nState == STAGE_RETRY) {
+            EXPECT_EQ(scene.m_nSubState, 0);
+        }
         g_EdSystem.m_bStoryDeathToMap = 0;
     }
 }
