@@ -88,7 +88,8 @@ TEST_F(MediaLoadTest, CharacterAndShotSheetsMirrorCellByCell) {
 
 TEST_F(MediaLoadTest, EverySoundIsPcmWave) {
     const auto files = FilesWithExtension(".wav");
-    ASSERT_EQ(files.size(), 17u + 3u);  // the system sounds and the default project's effects
+    // the system sounds, the default project's effects and the Editor's preview file
+    ASSERT_EQ(files.size(), 17u + 3u + 1u);
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         WAVEDATA data;
