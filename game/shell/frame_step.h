@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // Blocks until the frame timer lets the next frame start, sleeping meanwhile; also under Direct3D
-// with VSync, whose present may not wait for the screen. Returns at once when unpaced.
+// with VSync, whose present may not wait for the screen. Returns at once when unpaced or without a
+// screen.
 void WaitFrame();
 // Shows the back buffer.
 void PresentFrame();
