@@ -1,5 +1,6 @@
 #include "editor/shell/bmp_convert_dlg.h"
 
+#include "base/data_folder.h"
 #include "base/draw_colors.h"
 #include "base/fs.h"
 #include "base/helpers.h"
@@ -8,7 +9,6 @@
 #include "base/paths.h"
 #include "editor/shell/bmp_convert_file.h"
 #include "editor/shell/chip_surfaces.h"
-#include "editor/shell/data_folder.h"
 #include "editor/shell/file_choice.h"
 #include "model/editor/edit_config.h"
 

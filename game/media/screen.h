@@ -3,6 +3,7 @@
 // DDInit picks the back end once; every DD function then takes the Direct3D path exactly when
 // g_lpD3DData is not null.
 #pragma once
+#include "base/com_release.h"
 #include "game/media/colour/palette_ops.h"
 #include "game/media/colour/setup_codes.h"
 #include "game/media/surface_data.h"
@@ -111,12 +112,4 @@ inline void HideCursorFully()
 {
     while (ShowCursor(FALSE) >= 0) {
     }
-}
-
-// Releases a DirectX object and clears the pointer (a null pointer stays null).
-template <class T>
-void ReleaseCom(T*& lp)
-{
-    if (lp) lp->Release();
-    lp = nullptr;
 }

@@ -1,5 +1,6 @@
 // The Game program: WinMain, the start-up InitGame, the game thread's loop and the orderly end
 // UnInitGame.
+#include "base/data_folder.h"
 #include "base/fs.h"
 #include "base/log/log.h"
 #include "base/log/msgbox.h"
@@ -13,7 +14,6 @@
 #include "base/ui/app_start.h"
 #include "base/ui/hook.h"
 #include "base/ui/win_platform.h"
-#include "editor/shell/data_folder.h"
 #include "game/media/palette.h"
 #include "game/media/screen.h"
 #include "game/media/surface.h"

@@ -1,4 +1,4 @@
-#include "editor/shell/data_folder.h"
+#include "base/data_folder.h"
 
 #include "base/log/msgbox.h"
 
