@@ -2,7 +2,7 @@
 
 #include "base/ui/prop_sheet.h"
 #include "editor/shell/chip_draw.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_editor_services.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 
@@ -104,5 +104,5 @@ void cBlockDataPage::RememberPage()
 
 void cBlockDataPage::OnWindowClosed()
 {
-    if (s_pStageEditor) s_pStageEditor->OnBlockDataEdited();
+    if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->OnBlockDataEdited();
 }

@@ -7,7 +7,7 @@
 #include "editor/entries/cond_text.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/gdi_canvas.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_editor_services.h"
 #include "editor/shell/stage_settings_wnd.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
@@ -249,7 +249,7 @@ LRESULT cCharaDataPage1::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     }
     case WM_DESTROY:
         g_StageEditState.m_vCondClip = Conds().m_Clipboard;
-        if (s_pStageEditor) s_pStageEditor->OnCharaDataEdited();
+        if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->OnCharaDataEdited();
         break;
     default:
         break;

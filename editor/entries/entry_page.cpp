@@ -2,7 +2,7 @@
 
 #include "base/ui/dlg_helpers.h"
 #include "editor/shell/gdi_canvas.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_editor_services.h"
 #include "editor/shell/stage_settings_wnd.h"
 #include "model/editor/stage_edit_state.h"
 
@@ -147,7 +147,7 @@ void ApplyPageEntry(cEntryEdit<T>& edit, const T& entry)
 {
     edit.Working() = entry;
     edit.Apply([](int32_t nFlags) {
-        if (s_pStageEditor) s_pStageEditor->PushUndo(nFlags);
+        if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->PushUndo(nFlags);
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/ui/prop_sheet.h"
 #include "editor/shell/chip_draw.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_editor_services.h"
 #include "model/editor/edit_config.h"
 
 cItemDataPage1::cItemDataPage1(cWndList* lpWndList) : cLookPage<cEdItem>(IDD_ITEM_PAGE1, lpWndList)
@@ -40,5 +40,5 @@ void cItemDataPage1::RememberPage()
 
 void cItemDataPage1::OnWindowClosed()
 {
-    if (s_pStageEditor) s_pStageEditor->OnItemDataEdited();
+    if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->OnItemDataEdited();
 }

@@ -4,14 +4,14 @@
 #include "base/log/msgbox.h"
 #include "base/ui/wnd_list.h"
 #include "editor/controls/music_preview.h"
-#include "editor/settings/db_media_pages.h"
-#include "editor/shell/settings_sheet.h"
 #include "editor/settings/db_anime_pages.h"
-#include "editor/settings/db_effect_page.h"
-#include "editor/settings/db_sword_page.h"
 #include "editor/settings/db_chara_sp_page.h"
+#include "editor/settings/db_effect_page.h"
 #include "editor/settings/db_kind_effect_pages.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/settings/db_media_pages.h"
+#include "editor/settings/db_sword_page.h"
+#include "editor/shell/settings_sheet.h"
+#include "editor/shell/stage_editor_services.h"
 #include "model/database/database.h"
 
 #include <new>
@@ -100,5 +100,5 @@ void OpenDatabaseWnd(cWnd* lpStageEditor, cWndList* lpWndList)
 void OnDatabaseWndClosed()
 {
     StopMusicPreview();
-    if (s_pStageEditor) s_pStageEditor->OnDatabaseChanged();
+    if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->OnDatabaseChanged();
 }

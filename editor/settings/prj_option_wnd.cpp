@@ -7,7 +7,7 @@
 #include "editor/settings/prj_general_page.h"
 #include "editor/settings/prj_inherit_page.h"
 #include "editor/shell/settings_sheet.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_editor_services.h"
 #include "model/palette/prj_option.h"
 
 #include <new>
@@ -76,5 +76,5 @@ void OpenPrjOptionWnd(cWnd* lpStageEditor, cWndList* lpWndList)
 
 void OnPrjOptionWndClosed()
 {
-    if (s_pStageEditor) s_pStageEditor->OnProjectOptionChanged();
+    if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->OnProjectOptionChanged();
 }

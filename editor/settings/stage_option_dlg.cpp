@@ -3,7 +3,7 @@
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
 #include "editor/settings/undo_limit_change.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_editor_services.h"
 #include "editor/shell/stage_undo.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/stage/stage.h"

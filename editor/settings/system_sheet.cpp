@@ -3,18 +3,18 @@
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
 #include "base/ui/wnd_list.h"
-#include "editor/shell/settings_sheet.h"
 #include "editor/settings/system_page.h"
 #include "editor/settings/system_page1.h"
 #include "editor/settings/system_page2.h"
-#include "editor/shell/project_layout.h"
-#include "editor/shell/stage_editor.h"
-#include "model/record/byte_stream.h"
-#include "model/system/system.h"
 #include "editor/settings/system_page3.h"
 #include "editor/settings/system_page4.h"
 #include "editor/settings/system_page5.h"
 #include "editor/settings/system_page6.h"
+#include "editor/shell/project_layout.h"
+#include "editor/shell/settings_sheet.h"
+#include "editor/shell/stage_editor_services.h"
+#include "model/record/byte_stream.h"
+#include "model/system/system.h"
 
 #include <new>
 
@@ -90,5 +90,5 @@ void OpenSystemSheet(cWnd* lpStageEditor, cWndList* lpWndList)
 
 void OnSystemSheetClosed()
 {
-    if (s_pStageEditor) s_pStageEditor->OnSystemChanged();
+    if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->OnSystemChanged();
 }

@@ -11,8 +11,8 @@
 #include "editor/shell/editor_globals.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/project_layout.h"
-#include "editor/shell/stage_editor.h"
 #include "editor/shell/stage_editor_ids.h"
+#include "editor/shell/stage_editor_services.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/worldmap/worldmap.h"
@@ -555,7 +555,7 @@ LRESULT cWorldMapEditor::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         if (state.m_lpHost == this) state.m_lpHost = nullptr;
         if (cWorldEventDlg::s_pfnBeforeWrite == BeforeEventWrite) cWorldEventDlg::s_pfnBeforeWrite = nullptr;
         m_bInitDone = 0;
-        if (s_pStageEditor) s_pStageEditor->OnWorldMapClosed();
+        if (cStageEditorServices* lpEditor = StageEditorServices()) lpEditor->OnWorldMapClosed();
         return 1;
     }
     case WM_SIZE:
@@ -619,9 +619,9 @@ void OpenWorldMapEditor(cWnd* lpStageEditor, cWndList* lpWndList)
     if (HWND hWnd = s_lpWorldMapEditor->m_hWnd) {
         SetFocus(hWnd);
         s_nFocusTarget = 1;
-    } else if (s_pStageEditor) {
+    } else if (cStageEditorServices* lpEditor = StageEditorServices()) {
         // No window: the stage editor takes over again.
-        s_pStageEditor->OnWorldMapClosed();
+        lpEditor->OnWorldMapClosed();
     }
 }
 

@@ -4,8 +4,8 @@
 #include "base/log/msgbox.h"
 #include "base/ui/wnd_list.h"
 #include "editor/controls/list_dlg_seq.h"
-#include "editor/controls/window_bars.h"
 #include "editor/controls/val_text.h"
+#include "editor/controls/window_bars.h"
 #include "editor/entries/entry_page.h"
 #include "editor/settings/world_draw.h"
 #include "editor/settings/world_edit_state.h"
@@ -13,7 +13,7 @@
 #include "editor/settings/world_palette_rules.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/input_value_dlg.h"
-#include "editor/shell/stage_editor.h"
+#include "editor/shell/stage_editor_services.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/worldmap/worldmap.h"
@@ -227,8 +227,9 @@ cWorldEventPalette::cWorldEventPalette(cWnd* lpWorldMapEditor, cWndList* lpWndLi
         m_nRequestX = place.m_nX;
         m_nRequestY = place.m_nY;
     } else {
-        PlaceBeside(*this, s_pStageEditor && s_pStageEditor->m_hWnd ? static_cast<const cWnd*>(s_pStageEditor)
-                                                                    : lpWorldMapEditor);
+        const cStageEditorServices* lpStageEditor = StageEditorServices();
+        const cWnd* lpBeside = lpStageEditor ? lpStageEditor->StageEditorWnd() : nullptr;
+        PlaceBeside(*this, lpBeside ? lpBeside : lpWorldMapEditor);
     }
     // The list edits the map's templates in place: every change counts at once.
     m_vList.resize(1);

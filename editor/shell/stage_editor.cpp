@@ -47,6 +47,8 @@
 cStageEditor* s_pStageEditor = nullptr;
 int32_t s_nWheelDirection = 0;
 
+cStageEditorServices* StageEditorServices() { return s_pStageEditor; }
+
 namespace {
 
 enum { VIEW_MIN_WIDTH = 384, VIEW_MIN_HEIGHT = 160, VIEW_MAX_WIDTH = 640, VIEW_MAX_HEIGHT = 480 };
@@ -377,6 +379,8 @@ void cStageEditor::OpenEntryEditor(int32_t nLayer, int32_t nCell)
 void cStageEditor::OnBlockDataEdited() { OnEntryDataEdited(PALETTE_BLOCK, g_StageEditState.m_nEditBlock); }
 void cStageEditor::OnCharaDataEdited() { OnEntryDataEdited(PALETTE_CHARA, g_StageEditState.m_nEditChara); }
 void cStageEditor::OnItemDataEdited() { OnEntryDataEdited(PALETTE_ITEM, g_StageEditState.m_nEditItem); }
+
+const cWnd* cStageEditor::StageEditorWnd() const { return m_hWnd ? this : nullptr; }
 
 void cStageEditor::OnEntryDataEdited(int32_t nKind, int32_t nEditIndex)
 {

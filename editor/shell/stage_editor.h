@@ -4,13 +4,14 @@
 // prompt.
 #pragma once
 #include "base/ui/dlg.h"
+#include "editor/shell/stage_editor_services.h"
 #include "editor/shell/stage_tool_host.h"
 #include "editor/shell/stage_tools.h"
 
 class cCharaGroupWnd;
 class cPaletteWnd;
 
-class cStageEditor : public cDlg, public cStageToolHost {
+class cStageEditor : public cDlg, public cStageToolHost, public cStageEditorServices {
 public:
     cStageEditor(cWnd* lpOwner, cWndList* lpWndList);
     ~cStageEditor() override;
@@ -21,7 +22,7 @@ public:
     void Redraw() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
 
-    // ---- the tools' host ----
+    // ---- the tools' host (PushUndo also for the entry windows) ----
     void PushUndo(int32_t nFlags) override;
     bool IsAllLayersKey() const override;
     void RedrawPalettes() override;
@@ -34,22 +35,23 @@ public:
     void OnStageSettingsApplied();
     // The database window has closed: the common palette and the open stage checked against the
     // new lists, the tool windows shown, every window enabled, the palettes redrawn.
-    void OnDatabaseChanged();
+    void OnDatabaseChanged() override;
     // The system settings sheet has closed: the same checks and hand-back as OnDatabaseChanged.
-    void OnSystemChanged();
+    void OnSystemChanged() override;
     // The project options window has closed: the open stage checked against the (possibly new)
     // default entries, the tool windows shown, every window enabled, the palettes redrawn.
-    void OnProjectOptionChanged();
+    void OnProjectOptionChanged() override;
     // The world map editor has closed: the stage editor owns the screen again, its tool windows
     // shown and every window enabled.
-    void OnWorldMapClosed();
+    void OnWorldMapClosed() override;
     // An entry data window has closed: the layer before it opened selected again, every window
     // enabled, the tool windows shown and redrawn (unless it edited the project's default entry),
     // the window it came from activated, and for a palette entry the brush of the kind made a copy
     // of the entry inheriting from it.
-    void OnBlockDataEdited();
-    void OnCharaDataEdited();
-    void OnItemDataEdited();
+    void OnBlockDataEdited() override;
+    void OnCharaDataEdited() override;
+    void OnItemDataEdited() override;
+    const cWnd* StageEditorWnd() const override;
     void OnEntryDataEdited(int32_t nKind, int32_t nEditIndex);
     void OpenEntryEditor(int32_t nLayer, int32_t nCell) override;
     // Empties the undo storage and refreshes the buttons and menu.
@@ -111,5 +113,3 @@ private:
 
 // The current stage editor (null while there is none).
 extern cStageEditor* s_pStageEditor;
-// The wheel's bar: 0 horizontal, 1 vertical (the stage options; 0 at every start).
-extern int32_t s_nWheelDirection;
