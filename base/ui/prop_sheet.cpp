@@ -116,3 +116,10 @@ int CALLBACK PropSheetCallback(HWND hWnd, UINT nMsg, LPARAM lParam)
                           GetWindowLongPtrA(hWnd, GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_CONTEXTHELP));
     return 0;
 }
+
+void NotifyPageChanged(const cDlg& page)
+{
+    if (!page.m_hWnd) return;
+    HWND hSheet = page.m_hSheetWnd ? page.m_hSheetWnd : GetParent(page.m_hWnd);
+    if (hSheet) SendMessageA(hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(page.m_hWnd), 0);
+}

@@ -47,3 +47,5 @@ public:
 
 // Removes the context-help button when the sheet has been initialised.
 int CALLBACK PropSheetCallback(HWND hWnd, UINT nMsg, LPARAM lParam);
+// Tells the sheet of a page that the page changed (PSM_CHANGED enables its apply button).
+void NotifyPageChanged(const cDlg& page);

@@ -3,8 +3,9 @@
 #include "base/log/msgbox.h"
 #include "base/sound/bgm.h"
 #include "editor/commands/media_rules.h"
-#include "editor/shell/editor_start.h"
 #include "model/database/database.h"
+
+cBgm g_EditorBgm;
 
 namespace {
 

@@ -2,10 +2,16 @@
 // the Editor's music player on its first channel, looped and restarted, until the dialog stops it.
 // The player sits behind a seam so that a test can put a recorder in its place.
 #pragma once
+#include "base/sound/bgm.h"
+
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
+
+// The music player of the Editor's previews (one channel, one slot: "bgm\Free.ogg" or
+// "bgm\Free.mid"), set up and released by the Editor's start-up and shut-down.
+extern cBgm g_EditorBgm;
 
 // What the preview asks of a music player (the calls of cBgm it makes).
 class cMusicPlayer {

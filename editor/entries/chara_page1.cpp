@@ -8,7 +8,6 @@
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/stage_editor_services.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/condition.h"

@@ -1,7 +1,6 @@
 #include "editor/entries/chara_pages.h"
 
 #include "base/ui/prop_sheet.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/inherit.h"
 #include "model/stage/stage.h"

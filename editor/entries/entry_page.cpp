@@ -1,9 +1,9 @@
 #include "editor/entries/entry_page.h"
 
 #include "base/ui/dlg_helpers.h"
+#include "base/ui/prop_sheet.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/stage_editor_services.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/editor/stage_edit_state.h"
 
 #include <commctrl.h>

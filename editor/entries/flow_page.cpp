@@ -2,6 +2,7 @@
 
 #include "base/helpers.h"
 #include "base/log/msgbox.h"
+#include "base/ui/prop_sheet.h"
 #include "editor/commands/cmd_picker.h"
 #include "editor/commands/cmd_text.h"
 #include "editor/controls/list_dlg_seq.h"
@@ -14,7 +15,6 @@
 #include "editor/entries/key_cond_text.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/gdi_canvas.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/editor/stage_edit_state.h"
 
 #include <commctrl.h>

@@ -11,7 +11,6 @@
 #include "editor/entries/item_page1.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/gdi_canvas.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/database/database.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/inherit.h"

@@ -9,7 +9,6 @@
 #include "editor/entries/graphic_chooser_rules.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/stage_editor_services.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/database/database.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/condition.h"

@@ -35,12 +35,12 @@
 //  - The file chooser (ChooseFileInto, cDbPage) for a page's "参照".
 #pragma once
 #include "base/ui/ctrl_groups.h"
+#include "base/ui/prop_sheet.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/settings/database_wnd.h"
 #include "editor/settings/db_page.h"
 #include "editor/settings/db_page_rules.h"
 #include "editor/shell/input_value_dlg.h"
-#include "editor/shell/stage_settings_wnd.h"
 
 #include <commctrl.h>
 

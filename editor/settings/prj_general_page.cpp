@@ -2,6 +2,7 @@
 
 #include "base/helpers.h"
 #include "base/paths.h"
+#include "base/ui/prop_sheet.h"
 #include "base/ui/wnd_list.h"
 #include "editor/entries/chara_data_wnd.h"
 #include "editor/entries/entry_data_wnd.h"
@@ -10,7 +11,6 @@
 #include "editor/settings/prj_option_wnd.h"
 #include "editor/shell/block_data_wnd.h"
 #include "editor/shell/file_choice.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/palette/prj_option.h"
 
 #include <commctrl.h>

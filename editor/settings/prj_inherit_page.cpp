@@ -1,8 +1,8 @@
 #include "editor/settings/prj_inherit_page.h"
 
+#include "base/ui/prop_sheet.h"
 #include "editor/settings/prj_inherit_table.h"
 #include "editor/settings/prj_option_wnd.h"
-#include "editor/shell/stage_settings_wnd.h"
 #include "model/palette/prj_option.h"
 
 #include <commctrl.h>

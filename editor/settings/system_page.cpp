@@ -1,8 +1,8 @@
 #include "editor/settings/system_page.h"
 
+#include "base/ui/prop_sheet.h"
 #include "editor/controls/music_preview.h"
 #include "editor/settings/system_sheet.h"
-#include "editor/shell/stage_settings_wnd.h"
 
 #include <commctrl.h>
 

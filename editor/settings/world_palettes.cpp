@@ -228,8 +228,8 @@ cWorldEventPalette::cWorldEventPalette(cWnd* lpWorldMapEditor, cWndList* lpWndLi
         m_nRequestY = place.m_nY;
     } else {
         const cStageEditorServices* lpStageEditor = StageEditorServices();
-        const cWnd* lpBeside = lpStageEditor ? lpStageEditor->StageEditorWnd() : nullptr;
-        PlaceBeside(*this, lpBeside ? lpBeside : lpWorldMapEditor);
+        const cWnd* lpEditorWnd = lpStageEditor ? &lpStageEditor->StageEditorWindow() : nullptr;
+        PlaceBeside(*this, lpEditorWnd && lpEditorWnd->m_hWnd ? lpEditorWnd : lpWorldMapEditor);
     }
     // The list edits the map's templates in place: every change counts at once.
     m_vList.resize(1);

@@ -11,6 +11,7 @@
 #include "base/ui/wnd_list.h"
 #include "base/wnd_layout.h"
 #include "editor/commands/cmd_kind_classes.h"
+#include "editor/controls/music_preview.h"
 #include "editor/entries/cond_kind_classes.h"
 #include "editor/settings/database_wnd.h"
 #include "editor/settings/world_map_editor.h"
@@ -48,7 +49,6 @@ bool s_bStartupDone = false;
 int32_t s_bRefocus = 0;
 int32_t s_nFocusTarget = 0;
 cWndList g_WndList;
-cBgm g_EditorBgm;
 
 namespace {
 

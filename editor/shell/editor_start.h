@@ -1,13 +1,7 @@
 // The Editor's life cycle: everything between the window class registration and the message
 // loop, one idle step of the loop, and the orderly shut-down.
 #pragma once
-#include "base/sound/bgm.h"
-
 #include <windows.h>
-
-// The music player of the Editor's previews (one channel, one slot: "bgm\Free.ogg" or
-// "bgm\Free.mid").
-extern cBgm g_EditorBgm;
 
 // In order: data version 420, the scroll table, data\ (offered from default\), the project
 // folders, the music player, the MCI device, the Editor configuration, the toolbar and status bar

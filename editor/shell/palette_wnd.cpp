@@ -10,8 +10,8 @@
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/palette_draw.h"
 #include "editor/shell/palette_layout.h"
-#include "editor/shell/stage_editor.h"
 #include "editor/shell/stage_editor_ids.h"
+#include "editor/shell/stage_editor_services.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/prj_option.h"
@@ -44,7 +44,11 @@ int IndexOf(const int (&ids)[N], int nId)
     return -1;
 }
 
-HWND StageEditorWnd() { return s_pStageEditor ? s_pStageEditor->m_hWnd : nullptr; }
+HWND StageEditorWnd()
+{
+    const cStageEditorServices* lpStageEditor = StageEditorServices();
+    return lpStageEditor ? lpStageEditor->StageEditorWindow().m_hWnd : nullptr;
+}
 
 int32_t StatusHeight() { return g_nStatusBarHeight; }
 
@@ -69,7 +73,8 @@ cPaletteWnd::cPaletteWnd(cWnd* lpStageEditor, cWndList* lpWndList, int32_t nSour
         m_nRequestY = place.m_nY;
     } else {
         // Right of the stage editor; a stage window below its common twin.
-        const cWnd* lpEditor = s_pStageEditor ? static_cast<const cWnd*>(s_pStageEditor) : lpStageEditor;
+        const cStageEditorServices* lpServices = StageEditorServices();
+        const cWnd* lpEditor = lpServices ? &lpServices->StageEditorWindow() : lpStageEditor;
         const int32_t nEditorX = lpEditor ? lpEditor->m_nPosX : 0, nEditorY = lpEditor ? lpEditor->m_nPosY : 0;
         m_nRequestX = nEditorX + (lpEditor ? lpEditor->m_Client.cx : 0) + 8;
         m_nRequestY = nEditorY + 8;

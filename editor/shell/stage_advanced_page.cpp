@@ -1,6 +1,6 @@
 #include "editor/shell/stage_advanced_page.h"
 
-#include "editor/shell/stage_settings_wnd.h"
+#include "base/ui/prop_sheet.h"
 #include "model/stage/stage.h"
 
 #include <commctrl.h>

@@ -380,7 +380,7 @@ void cStageEditor::OnBlockDataEdited() { OnEntryDataEdited(PALETTE_BLOCK, g_Stag
 void cStageEditor::OnCharaDataEdited() { OnEntryDataEdited(PALETTE_CHARA, g_StageEditState.m_nEditChara); }
 void cStageEditor::OnItemDataEdited() { OnEntryDataEdited(PALETTE_ITEM, g_StageEditState.m_nEditItem); }
 
-const cWnd* cStageEditor::StageEditorWnd() const { return m_hWnd ? this : nullptr; }
+const cWnd& cStageEditor::StageEditorWindow() const { return *this; }
 
 void cStageEditor::OnEntryDataEdited(int32_t nKind, int32_t nEditIndex)
 {

@@ -51,7 +51,7 @@ public:
     void OnBlockDataEdited() override;
     void OnCharaDataEdited() override;
     void OnItemDataEdited() override;
-    const cWnd* StageEditorWnd() const override;
+    const cWnd& StageEditorWindow() const override;
     void OnEntryDataEdited(int32_t nKind, int32_t nEditIndex);
     void OpenEntryEditor(int32_t nLayer, int32_t nCell) override;
     // Empties the undo storage and refreshes the buttons and menu.

@@ -1,7 +1,7 @@
-// What the entry data windows and the database and settings windows ask of the stage editor: an
-// undo step for an entry applied in place, the hand-back when one of them closes, and its window to
-// place a palette beside. The stage editor implements it; they include this header rather than the
-// stage editor's own.
+// What the windows that the stage editor opens ask of it: an undo step for an entry applied in
+// place, the hand-back when an entry data window, the database window, the system settings, the
+// project options or the world map editor closes, and its window to place a palette beside. The
+// stage editor implements it; those windows include this header rather than the stage editor's own.
 #pragma once
 #include <cstdint>
 
@@ -23,8 +23,9 @@ public:
     virtual void OnSystemChanged() = 0;
     virtual void OnProjectOptionChanged() = 0;
     virtual void OnWorldMapClosed() = 0;
-    // The stage editor's window once it exists, else null.
-    virtual const cWnd* StageEditorWnd() const = 0;
+    // The stage editor as a window of the framework (m_hWnd null until its window exists), for
+    // placing windows beside it.
+    virtual const cWnd& StageEditorWindow() const = 0;
 };
 
 // The current stage editor's services (null while there is no stage editor).

@@ -67,9 +67,3 @@ void OnStageSettingsClosed()
     if (s_pStageEditor) s_pStageEditor->OnStageSettingsApplied();
 }
 
-void NotifyPageChanged(const cDlg& page)
-{
-    if (!page.m_hWnd) return;
-    HWND hSheet = page.m_hSheetWnd ? page.m_hSheetWnd : GetParent(page.m_hWnd);
-    if (hSheet) SendMessageA(hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(page.m_hWnd), 0);
-}

@@ -37,5 +37,3 @@ cStageSettingsWnd* CurrentStageSettings();
 void OpenStageSettings(cWnd* lpStageEditor, cWndList* lpWndList);
 // The basic page's window is gone (OK or Cancel): the stage editor takes over again.
 void OnStageSettingsClosed();
-// Tells the sheet of a page that the page changed (PSM_CHANGED enables its apply button).
-void NotifyPageChanged(const cDlg& page);
