@@ -97,6 +97,8 @@ int DDRedirectBackBuffer(DDSURFACEDATA** lplpSD);
 int DDCopySurface(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc);
 void DDBeginScene();
 void DDEndScene();
+// Ends the scene and waits until the device has carried out everything drawn so far.
+void DDFinishDrawing();
 // 0 when the Direct3D device is lost (the caller asks the main thread for DDRestoreSurface).
 int DDFlip();
 

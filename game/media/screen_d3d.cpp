@@ -187,6 +187,17 @@ void DDEndScene()
     }
 }
 
+void DDFinishDrawing()
+{
+    DDEndScene();
+    if (!lpDevice) return;
+    IDirect3DQuery9* lpQuery = nullptr;
+    if (FAILED(lpDevice->CreateQuery(D3DQUERYTYPE_EVENT, &lpQuery)) || !lpQuery) return;
+    lpQuery->Issue(D3DISSUE_END);
+    for (int i = 0; i < 2000 && lpQuery->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE; i++) Sleep(0);
+    lpQuery->Release();
+}
+
 int DDFlip()
 {
     if (!g_lpD3DData || !lpDevice) return 1;

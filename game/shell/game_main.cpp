@@ -339,6 +339,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow
     g_bGameStarted = 1;
     ErrorLog("I");
 
+    // The surfaces made and drawn here are complete before the game thread draws with them.
+    DDFinishDrawing();
     if (!thGame.Start(GameLoop, nullptr)) {
         ErrorBox("ゲームスレッドを開始できません！");
         DestroyWindow(hWnd);

@@ -4,6 +4,7 @@
 #include "game/shell/frame_step.h"
 #include "game/shell/game_wnd.h"
 #include "game/shell/test_mode.h"
+#include "game/media/screen.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/nested_loop.h"
 #include "game/stage/stage_scene.h"
@@ -33,19 +34,27 @@ void PresentNestedFrame()
 
 unsigned __stdcall PauseLoopProc(void* lpParam)
 {
-    return static_cast<unsigned>(PauseLoop(*static_cast<cStageScene*>(lpParam)));
+    const int32_t nResult = PauseLoop(*static_cast<cStageScene*>(lpParam));
+    DDFinishDrawing();
+    return static_cast<unsigned>(nResult);
 }
 
 unsigned __stdcall WaitKeyLoopProc(void* lpParam)
 {
-    return static_cast<unsigned>(WaitKeyLoop(*static_cast<cStageScene*>(lpParam)));
+    const int32_t nResult = WaitKeyLoop(*static_cast<cStageScene*>(lpParam));
+    DDFinishDrawing();
+    return static_cast<unsigned>(nResult);
 }
 
 // Starts the loop on its thread and blocks until it has ended. bPostApp: WM_APP goes to the new
 // thread first, posted until it is taken (the thread's queue exists only once it has looked at
-// it), or until the thread has ended without one.
+// it), or until the thread has ended without one. Each thread ends the screen's scene it drew in
+// before the other goes on (the game thread here, the loop's thread at its end): what one drew (a
+// message's text drawn into its surface) is then complete before the other draws with it, also
+// where the drawing does not pass through one queue.
 void RunNestedLoop(cThread& thread, cThread::THREADPROC lpProc, cStageScene* lpScene, bool bPostApp)
 {
+    DDFinishDrawing();
     if (!thread.Start(lpProc, lpScene)) return;
     if (bPostApp) {
         while (!PostThreadMessageA(thread.m_nThreadId, WM_APP, 0, 0)) {

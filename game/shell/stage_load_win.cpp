@@ -3,6 +3,7 @@
 #include "base/log/log.h"
 #include "base/thread.h"
 #include "base/ui/win_platform.h"
+#include "game/media/screen.h"
 #include "game/shell/game_wnd.h"
 #include "game/stage/stage_load.h"
 
@@ -10,13 +11,15 @@
 
 namespace {
 
-// The procedure that thLoad runs; written before the thread starts.
+// The procedure that thLoad runs; written before the thread starts. What it put on the screen's
+// surfaces is complete before the thread that waits for it draws with them.
 std::atomic<void (*)()> s_lpLoaderProc{nullptr};
 
 unsigned __stdcall LoaderThreadProc(void*)
 {
     void (*lpProc)() = s_lpLoaderProc.load();
     if (lpProc) lpProc();
+    DDFinishDrawing();
     return 0;
 }
 
