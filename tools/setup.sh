@@ -181,6 +181,15 @@ prepare_wine() {
     "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
       touch "$WINEPREFIX/.ts-nocrashdialog"
   fi
+  # Direct3D's commands run in the thread that makes them. With Wine's default, a command thread
+  # per device spins between frames while it waits for work, and the drawing threads spin while they
+  # wait for it: a Game paced at 60 frames took one to two processors. Off, the Game's processor time
+  # in the tests fell by more than half, and the pictures are the same.
+  if [ ! -f "$WINEPREFIX/.ts-csmt" ]; then
+    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
+    "$WINE" reg add 'HKCU\Software\Wine\Direct3D' /v csmt /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
+      touch "$WINEPREFIX/.ts-csmt"
+  fi
   # The Japanese system's Mincho faces of the game texts' font table, as the installed IPA Mincho
   # faces (a Japanese Windows has both): the other rows are drawn in substitutes.
   if [ ! -f "$WINEPREFIX/.ts-mincho" ]; then
