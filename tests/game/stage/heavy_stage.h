@@ -106,13 +106,19 @@ inline cEdChara Fighter(int16_t x, int16_t y, int8_t nGroup, const cEdFlow& flow
     return c;
 }
 
-// The stage with the hit level nSteps (the logic steps of a frame). No start displays, so that a
-// recorded play and its playback enter play alike.
-inline cEdStage Stage(int32_t nSteps)
+// Where copy k of the stage lies when several are played at once: two copies abreast (the widest
+// stage has STAGE_MAX_WIDTH columns), further pairs below.
+inline int16_t CopyColumn(int32_t k) { return static_cast<int16_t>((k % 2) * WIDTH); }
+inline int16_t CopyRow(int32_t k) { return static_cast<int16_t>((k / 2) * HEIGHT); }
+
+// The stage with the hit level nSteps (the logic steps of a frame), nCopies of it beside each
+// other with one player. No start displays, so that a recorded play and its playback enter play
+// alike.
+inline cEdStage Stage(int32_t nSteps, int32_t nCopies = 1)
 {
     cEdStage stage;
     stage.m_strName = "heavy";
-    stage.SetSize(WIDTH, HEIGHT, 0, 0);
+    stage.SetSize(nCopies > 1 ? 2 * WIDTH : WIDTH, ((nCopies + 1) / 2) * HEIGHT, 0, 0);
     stage.m_nHitLevel = nSteps;
     stage.m_dGravity = 0.6;
     stage.m_bShowStageNo = 0;
@@ -120,25 +126,29 @@ inline cEdStage Stage(int32_t nSteps)
     // Nothing vanishes off the screen: the whole stage plays.
     for (cEdDirSet& set : stage.m_DirSet) set.Set(0, 0, 0, 0, 0, 0, 0, 0);
     ClearPlaced(stage);
-    AddBlockRow(stage, FLOOR);
+    for (int32_t k = 0; k < nCopies; k += 2) AddBlockRow(stage, static_cast<int16_t>(CopyRow(k) + FLOOR));
     AddPlayer(stage, 1, FLOOR - 1).m_nHP = 1000000;
-    // Walkers on the floor, the two groups mixed.
-    for (int32_t i = 0; i < WALKERS; i++)
-        stage.m_vChara.push_back(Fighter(static_cast<int16_t>(8 + (i * 188) / WALKERS), FLOOR - 1, (i % 2) ? 1 : 2,
-                                         ToAndFroFlow(FirstDir(i), true)));
-    // Platforms three rows above each other, each with two fighters of one group standing on it.
-    for (int32_t i = 0; i < PLATFORMS; i++) {
-        const int16_t x = static_cast<int16_t>(6 + (i * 190) / PLATFORMS);
-        const int16_t y = static_cast<int16_t>(10 + 5 * (i % 3));
-        cEdChara platform = ComputerChara(x, y);
-        platform.m_bBlock = 1;
-        platform.m_nFlight = FLY;
-        platform.m_nActRange = ACT_EVERYWHERE;
-        platform.m_nHP = 1000000;
-        platform.m_FlowList.push_back(ToAndFroFlow(FirstDir(i), false));
-        stage.m_vChara.push_back(platform);
-        for (int32_t r = 0; r < RIDERS_EACH; r++)
-            stage.m_vChara.push_back(Fighter(x, static_cast<int16_t>(y - 1 - r), (i % 2) ? 1 : 2, FiringFlow()));
+    for (int32_t k = 0; k < nCopies; k++) {
+        const int32_t dx = CopyColumn(k), dy = CopyRow(k);
+        // Walkers on the floor, the two groups mixed.
+        for (int32_t i = 0; i < WALKERS; i++)
+            stage.m_vChara.push_back(Fighter(static_cast<int16_t>(dx + 8 + (i * 188) / WALKERS),
+                                             static_cast<int16_t>(dy + FLOOR - 1), (i % 2) ? 1 : 2,
+                                             ToAndFroFlow(FirstDir(i), true)));
+        // Platforms three rows above each other, each with two fighters of one group standing on it.
+        for (int32_t i = 0; i < PLATFORMS; i++) {
+            const int16_t x = static_cast<int16_t>(dx + 6 + (i * 190) / PLATFORMS);
+            const int16_t y = static_cast<int16_t>(dy + 10 + 5 * (i % 3));
+            cEdChara platform = ComputerChara(x, y);
+            platform.m_bBlock = 1;
+            platform.m_nFlight = FLY;
+            platform.m_nActRange = ACT_EVERYWHERE;
+            platform.m_nHP = 1000000;
+            platform.m_FlowList.push_back(ToAndFroFlow(FirstDir(i), false));
+            stage.m_vChara.push_back(platform);
+            for (int32_t r = 0; r < RIDERS_EACH; r++)
+                stage.m_vChara.push_back(Fighter(x, static_cast<int16_t>(y - 1 - r), (i % 2) ? 1 : 2, FiringFlow()));
+        }
     }
     return stage;
 }

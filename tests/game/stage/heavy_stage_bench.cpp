@@ -1,10 +1,13 @@
 // The logic of one drawn frame of the heavy stage (tests/game/stage/heavy_stage.h), at N = 10 and
 // N = 1 logic steps (the null backend; drawing is not run): 200 fighters of two opposing groups
 // firing three-shot spreads (about 500 shots alive), half of them walking to and fro, 50 block
-// characters flying to and fro with two fighters standing on each. A frame at 60 fps is 16.7 ms;
-// the logic should take at most a quarter of it. The stage runtime is compiled into the program
-// again without the sanitizers, so the figures are the real ones.
-//   $BUILD_ROOT/native/bin/bench_heavy_stage
+// characters flying to and fro with two fighters standing on each; and four copies of that stage
+// beside each other, where the cost should grow with the number of objects (about four times),
+// not with its square. A frame at 60 fps is 16.7 ms; the logic should take at most a quarter of
+// it. The timed frames are whole fire cycles (a spread every 72 frames, shots living 60), so that
+// the air is as full of shots on average as in play. The stage runtime is compiled into the
+// program again without the sanitizers, so the figures are the real ones.
+//   $BUILD_ROOT/native/bin/bench_heavy_stage --benchmark_repetitions=5
 #include "game/stage/effect_state.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_load.h"
@@ -15,11 +18,15 @@
 
 namespace {
 
-enum { FRAMES_PER_ROUND = 600 };  // the stage is set up again after this many frames
+enum {
+    FIRE_CYCLE = 72,                 // frames from one spread of a fighter to its next
+    TIMED_FRAMES = 2 * FIRE_CYCLE,   // the frames timed in one run
+    FRAMES_PER_ROUND = 8 * FIRE_CYCLE,  // the stage is set up again after this many frames
+};
 
-void SetUp(cStageScene& scene, int32_t nSteps)
+void SetUp(cStageScene& scene, int32_t nSteps, int32_t nCopies)
 {
-    g_PlayStage = heavy::Stage(nSteps);
+    g_PlayStage = heavy::Stage(nSteps, nCopies);
     CopyStageSettings(g_KeepStage, g_PlayStage);
     scene.SetStage(0, 1);
     scene.m_nState = STAGE_PLAY;
@@ -32,7 +39,8 @@ void BM_HeavyStageFrameLogic(benchmark::State& state)
     cStageScene scene;
     g_lpStageScene = &scene;
     const int32_t nSteps = static_cast<int32_t>(state.range(0));
-    SetUp(scene, nSteps);
+    const int32_t nCopies = static_cast<int32_t>(state.range(1));
+    SetUp(scene, nSteps, nCopies);
     // The first second fills the air with shots.
     for (int32_t i = 0; i < 60; i++) scene.PlayFrameLogic();
     int64_t nFrames = 0, nShots = 0, nCharas = 0, nFired = 0;
@@ -44,7 +52,7 @@ void BM_HeavyStageFrameLogic(benchmark::State& state)
         if (++nFrames % FRAMES_PER_ROUND == 0) {
             state.PauseTiming();
             nFired += scene.m_nNextShotId - nFirstId;
-            SetUp(scene, nSteps);
+            SetUp(scene, nSteps, nCopies);
             for (int32_t i = 0; i < 60; i++) scene.PlayFrameLogic();
             nFirstId = scene.m_nNextShotId;
             state.ResumeTiming();
@@ -57,7 +65,14 @@ void BM_HeavyStageFrameLogic(benchmark::State& state)
     state.counters["charas"] = static_cast<double>(nCharas) / static_cast<double>(nFrames);
     g_lpStageScene = nullptr;
 }
-BENCHMARK(BM_HeavyStageFrameLogic)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: the logic steps of a frame, the copies of the stage.
+BENCHMARK(BM_HeavyStageFrameLogic)
+    ->Args({10, 1})
+    ->Args({1, 1})
+    ->Args({10, 4})
+    ->Args({1, 4})
+    ->Iterations(TIMED_FRAMES)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
