@@ -25,7 +25,7 @@ enum { SEPARATION_STEPS = 15 };
 cChara* CharaOverUpperHalf(const cCharaBase& obj, cList<cChara>& list, const DRECT& rUpper)
 {
     cChara* lpFound = nullptr;
-    ForBlockEntries(list, [&](cChara& c) {
+    ForBlockEntriesNear(list, rUpper, [&](cChara& c) {
         if (!IsBlockCharaFor(c, obj) || !IsDRectOverlap(rUpper, BoxOf(c))) return false;
         lpFound = &c;
         return true;
@@ -135,13 +135,7 @@ void KeepRide(cCharaBase& obj, const cList<cChara>& list)
         return;
     }
     // The ridden character by its id, block character or not: the first of the whole list.
-    const cChara* lpRidden = nullptr;
-    for (const cChara& c : list) {
-        if (c.m_nId == obj.m_nMoveState20) {
-            lpRidden = &c;
-            break;
-        }
-    }
+    const cChara* lpRidden = FindCharaById(list, obj.m_nMoveState20);
     // Standing on the ridden character, or on any block character: the ridden one is looked at
     // first since it is the one under the feet as a rule (any block character under the feet
     // includes it, so the answer is the same).

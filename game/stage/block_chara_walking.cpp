@@ -66,7 +66,7 @@ WALKINGCONTACTS ScanWalkingContacts(cCharaBase& obj, cList<cChara>& list)
     const double dFall = 2 / g_PlayStage.m_dSubSteps;
     const double dSlant = 0.4 / g_PlayStage.m_dSubSteps;
 
-    ForBlockEntries(list, [&](cChara& c) {
+    ForBlockEntriesNear(list, rBox, [&](cChara& c) {
         if (!IsBlockCharaFor(c, obj)) return false;
         const DRECT rChara = BoxOf(c);
         if (!IsDRectOverlap(rBox, rChara)) return false;

@@ -23,8 +23,9 @@ cCharaBase::cCharaBase(const cCharaBase& other) : cObject()
 cCharaBase& cCharaBase::operator=(const cCharaBase& other)
 {
     const int8_t nWasBlock = m_Entry.m_bBlock;
+    const int32_t nWasId = m_nId;
     Assign(other);
-    if (m_Entry.m_bBlock != nWasBlock) cBlockCharaIndex::EntryChanged();
+    if (m_Entry.m_bBlock != nWasBlock || m_nId != nWasId) cBlockCharaIndex::EntryChanged();
     return *this;
 }
 

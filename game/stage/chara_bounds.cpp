@@ -1,5 +1,7 @@
 // A stage character's hit areas follow its scale and position, and its position stays in the map.
 #include "game/stage/chara.h"
+
+#include "game/stage/block_chara_index.h"
 #include "game/stage/int_clamp.h"
 
 namespace {
@@ -46,6 +48,15 @@ void cChara::UpdateBoundsY()
     AreaSpan(m_ShotHit.Rect.dTop, m_ShotHit.Rect.dBottom, yi, m_ShotHit.nOffsetY, m_ShotHit.nHeight);
 }
 
-int32_t cChara::OnMovedX() { return ClampX(2); }
+// A block character that moves has the pictures of the block characters' boxes taken anew.
+int32_t cChara::OnMovedX()
+{
+    if (m_Entry.m_bBlock != 0) cBlockCharaIndex::BoxesMoved();
+    return ClampX(2);
+}
 
-int32_t cChara::OnMovedY() { return ClampY(2); }
+int32_t cChara::OnMovedY()
+{
+    if (m_Entry.m_bBlock != 0) cBlockCharaIndex::BoxesMoved();
+    return ClampY(2);
+}

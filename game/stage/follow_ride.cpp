@@ -4,18 +4,18 @@
 // hears that it is ridden, by the player and by a character.
 #include "game/flow/trigger.h"
 #include "game/stage/block_chara_geometry.h"
+#include "game/stage/block_chara_index.h"
 #include "game/stage/stage_scene.h"
 
 int32_t cStageScene::FollowRide(cCharaBase& obj, cList<cChara>& list)
 {
     if (!obj.m_bOnBlockChara || obj.m_bNoGravity) return 0;
-    for (cChara& c : list) {
-        if (c.m_nId != obj.m_nMoveState20) continue;
-        obj.m_dVx += c.m_dX - obj.m_ContactRect.dLeft;
-        obj.m_dVy = c.m_dY - obj.m_ContactRect.dTop;
-        if (IsPlayerKind(obj)) FireTrigger(&c, TRIGGER_RIDDEN_BY_PLAYER);
-        FireTrigger(&c, TRIGGER_RIDDEN);
-        return 0;
-    }
+    cChara* lpRidden = FindCharaById(list, obj.m_nMoveState20);
+    if (!lpRidden) return 0;
+    cChara& c = *lpRidden;
+    obj.m_dVx += c.m_dX - obj.m_ContactRect.dLeft;
+    obj.m_dVy = c.m_dY - obj.m_ContactRect.dTop;
+    if (IsPlayerKind(obj)) FireTrigger(&c, TRIGGER_RIDDEN_BY_PLAYER);
+    FireTrigger(&c, TRIGGER_RIDDEN);
     return 0;
 }

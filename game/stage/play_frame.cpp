@@ -127,6 +127,8 @@ int32_t RunCharaPass(cStageScene& s, bool bBlockPass)
     while (cChara* lpChara = pass.Next()) {
         if ((lpChara->m_Entry.m_bBlock != 0) != bBlockPass || !TakesPart(*lpChara)) continue;
         if (StepChara(s, pass, *lpChara, bBlockPass)) return 1;
+        // A block character moves in its own step, whichever way: its box is pictured anew.
+        if (bBlockPass) cBlockCharaIndex::BoxesMoved();
     }
     return 0;
 }

@@ -1,17 +1,8 @@
 #include "game/stage/shot_target_index.h"
 
 #include "game/stage/chara_base.h"
-#include "game/stage/group_hits.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
-
-bool IsNumber(const DRECT& r)
-{
-    return !std::isnan(r.dLeft) && !std::isnan(r.dTop) && !std::isnan(r.dRight) && !std::isnan(r.dBottom);
-}
 
 bool SameRect(const DRECT& a, const DRECT& b)
 {
@@ -20,27 +11,16 @@ bool SameRect(const DRECT& a, const DRECT& b)
 
 }  // namespace
 
+cShotTargetIndex::cShotTargetIndex(HITRECT cCharaBase::*lpArea) : m_lpArea(lpArea ? lpArea : &cCharaBase::m_ShotHit) {}
+
+const DRECT& cShotTargetIndex::AreaOf(const cCharaBase& chara) const { return (chara.*m_lpArea).Rect; }
+
 void cShotTargetIndex::Build(const cList<cCharaBase*>& group)
 {
     m_vCharas.assign(group.begin(), group.end());
-    m_vRects.clear();
-    m_vSpans.clear();
-    for (size_t i = 0; i < m_vCharas.size(); i++) {
-        const DRECT& r = m_vCharas[i]->m_ShotHit.Rect;
-        m_vRects.push_back(r);
-        // An area with an edge that is not a number meets nothing.
-        if (!IsNumber(r)) continue;
-        m_vSpans.push_back(SPAN{r.dLeft, r.dRight, static_cast<int32_t>(i)});
-    }
-    std::sort(m_vSpans.begin(), m_vSpans.end(), [](const SPAN& a, const SPAN& b) {
-        return a.dLeft != b.dLeft ? a.dLeft < b.dLeft : a.nPos < b.nPos;
-    });
-    m_vReach.resize(m_vSpans.size());
-    double dReach = 0;
-    for (size_t i = 0; i < m_vSpans.size(); i++) {
-        dReach = i == 0 ? m_vSpans[i].dRight : std::max(dReach, m_vSpans[i].dRight);
-        m_vReach[i] = dReach;
-    }
+    m_vAreas.clear();
+    for (const cCharaBase* lpChara : m_vCharas) m_vAreas.push_back(AreaOf(*lpChara));
+    m_Rects.Build(m_vAreas);
 }
 
 bool cShotTargetIndex::Matches(const cList<cCharaBase*>& group) const
@@ -48,26 +28,8 @@ bool cShotTargetIndex::Matches(const cList<cCharaBase*>& group) const
     if (group.size() != m_vCharas.size()) return false;
     size_t i = 0;
     for (const cCharaBase* lpChara : group) {
-        if (lpChara != m_vCharas[i] || !SameRect(lpChara->m_ShotHit.Rect, m_vRects[i])) return false;
+        if (lpChara != m_vCharas[i] || !SameRect(AreaOf(*lpChara), m_Rects.At(static_cast<int32_t>(i)))) return false;
         i++;
     }
     return true;
-}
-
-void cShotTargetIndex::Query(const DRECT& r, int32_t nFrom, std::vector<int32_t>& vOut) const
-{
-    vOut.clear();
-    if (!IsNumber(r)) return;
-    // An area meets r across only when its left edge is not right of r's right edge (the spans by
-    // their left edges up to itEnd) and its right edge is not left of r's left edge (none before
-    // the first span whose right edges so far reach that far). The same comparisons as RectsMeet,
-    // so an area narrower than a dot (right edge before left) is found where RectsMeet meets it.
-    const auto itEnd = std::upper_bound(m_vSpans.begin(), m_vSpans.end(), r.dRight,
-                                        [](double d, const SPAN& s) { return d < s.dLeft; });
-    const auto itReach = std::lower_bound(m_vReach.begin(), m_vReach.end(), r.dLeft);
-    for (auto it = m_vSpans.begin() + (itReach - m_vReach.begin()); it < itEnd; ++it) {
-        if (it->nPos < nFrom) continue;
-        if (RectsMeet(r, m_vRects[static_cast<size_t>(it->nPos)])) vOut.push_back(it->nPos);
-    }
-    std::sort(vOut.begin(), vOut.end());
 }

@@ -241,8 +241,9 @@ public:
     // ---- block characters (block_chara_*.cpp, follow_ride.cpp) ----
     // Each walk below meets the block characters of the list in list order: those of the list's
     // live cBlockCharaIndex (block_chara_index.h; the play frame keeps one for each logic step),
-    // else every character of the list whose entry is a block character. FollowRide and the ride's
-    // bookkeeping find the ridden character by its id in the whole list.
+    // and of those only the ones near the box the walk is about, else every character of the list
+    // whose entry is a block character. FollowRide and the ride's bookkeeping find the ridden
+    // character by its id: the first of the whole list with it (through the index when it lives).
     // The block characters of the list against one object (the player, or an acting character
     // that is no block character itself): 0, or 2 when the object is squeezed or dies.
     int32_t BlockCharaCollisions(cCharaBase& obj, cList<cChara>& list);
