@@ -2,12 +2,19 @@
 // group never meet here). Both are told "キャラに当たった時", first the one of the lower group; each
 // is hurt by the other's body-contact power or impact unless it is invincible to that attacker.
 // Block characters, dead and inactive characters take no part.
+//
+// The plain pass tests every pair of characters and is the reference; the play's pass finds the
+// characters of the higher group whose bodies meet a character's through an index of that group
+// (cGroupIndexes, checked again after every touch) and meets the same pairs in the same order.
 #include "game/flow/trigger.h"
 #include "game/stage/group_hits.h"
 #include "game/stage/kill_chara.h"
 #include "game/stage/play_stage.h"
+#include "game/stage/shot_target_index.h"
 #include "game/stage/sound_requests.h"
 #include "game/stage/stage_scene.h"
+
+#include <vector>
 
 namespace {
 
@@ -56,9 +63,55 @@ int32_t Touch(cCharaBase& a, cCharaBase& b)
     return 0;
 }
 
+// Character a against the characters of group j whose bodies meet its own, in list order.
+int32_t CharaAgainstGroup(cStageScene& scene, cGroupIndexes& indexes, int32_t j, cCharaBase& a, bool bOnScreenOnly,
+                          std::vector<int32_t>& vMet)
+{
+    const cList<cCharaBase*>& groupB = scene.m_vCharaGroups[j];
+    int32_t nFrom = 0;  // the characters from this list position on are still to be met
+    for (;;) {
+        cShotTargetIndex& index = indexes.For(j, groupB);
+        index.Query(a.m_BodyHit.Rect, nFrom, vMet);
+        const cCharaBase* lpTouched = nullptr;
+        for (const int32_t nPos : vMet) {
+            cCharaBase& b = *index.At(nPos);
+            if (!MeetsBodies(a, bOnScreenOnly) || !MeetsBodies(b, bOnScreenOnly)) continue;
+            const int32_t nResult = Touch(a, b);
+            if (nResult != 0) return nResult;
+            indexes.AfterHit();
+            lpTouched = &b;
+            break;
+        }
+        if (!lpTouched) return 0;
+        // Go on after that character in the group list as it is now, asking the index again (a's
+        // body and the others may have moved, characters may have joined the group).
+        const int32_t nPos = indexes.For(j, groupB).PositionOf(lpTouched);
+        if (nPos < 0) return 0;
+        nFrom = nPos + 1;
+    }
+}
+
 }  // namespace
 
 int32_t CharasAgainstCharas(cStageScene& scene)
+{
+    const bool bOnScreenOnly = g_PlayStage.m_bNoDamageOffScreen != 0;
+    cGroupIndexes indexes(&cCharaBase::m_BodyHit);
+    std::vector<int32_t> vMet;
+    for (int32_t i = 0; i < STAGE_GROUPS; i++) {
+        cList<cCharaBase*>& groupA = scene.m_vCharaGroups[i];
+        for (int32_t j = i + 1; j < STAGE_GROUPS; j++) {
+            // Ends read anew at every step: characters summoned meanwhile are met like the rest.
+            for (auto itA = groupA.begin(); itA != groupA.end(); ++itA) {
+                const int32_t nResult = CharaAgainstGroup(scene, indexes, j, **itA, bOnScreenOnly, vMet);
+                if (nResult != 0) return nResult;
+            }
+        }
+    }
+    return 0;
+}
+
+int32_t CharasAgainstCharasPlain(cStageScene& scene)
 {
     const bool bOnScreenOnly = g_PlayStage.m_bNoDamageOffScreen != 0;
     for (int32_t i = 0; i < STAGE_GROUPS; i++) {

@@ -31,8 +31,10 @@ bool ShotMeetsChara(const cShot& shot, const cCharaBase& chara, bool bOnScreenOn
 // character group; 1 or 2 when the play ends or player 1 dies.
 int32_t HitCharaByShot(cStageScene& scene, cShot& shot, cCharaBase& chara, bool& bUsedUp);
 // Characters against characters by their bodies, for every pair of groups i < j. 0, 1 or 2 as
-// above.
+// above. The play's pass finds the characters that a character touches through an index of each
+// group; the plain pass tests every pair and is its reference.
 int32_t CharasAgainstCharas(cStageScene& scene);
+int32_t CharasAgainstCharasPlain(cStageScene& scene);
 // Shots that vanish on contact against the shots of the higher groups.
 void ShotsAgainstShots(cStageScene& scene);
 

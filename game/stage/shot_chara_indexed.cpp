@@ -1,9 +1,7 @@
 // Shots against the characters of the other groups as the play runs it: the pass of
 // shot_chara_hits.cpp, the characters that a shot touches found through an index of each character
-// group instead of by testing them all. Between two hits nothing but this pass runs, so an index
-// built after the last hit answers for the group as it is; after a hit (triggers, a death, an item
-// may have moved, summoned or changed anything) each index is checked against its group list and
-// built anew when it differs. A shot goes on after the character it hit, as the plain pass does.
+// group (cGroupIndexes, checked again after every hit) instead of by testing them all. A shot goes
+// on after the character it hit, as the plain pass does.
 #include "game/stage/group_hits.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/shot.h"
@@ -13,31 +11,6 @@
 #include <vector>
 
 namespace {
-
-// The index of each character group, whether it was built, and whether it was checked against its
-// group list since the last hit.
-class cGroupIndexes {
-public:
-    cGroupIndexes() : m_vIndex(STAGE_GROUPS), m_vBuilt(STAGE_GROUPS, 0), m_vChecked(STAGE_GROUPS, 0) {}
-
-    cShotTargetIndex& For(int32_t c, const cList<cCharaBase*>& group)
-    {
-        const size_t i = static_cast<size_t>(c);
-        if (!m_vChecked[i]) {
-            if (!m_vBuilt[i] || !m_vIndex[i].Matches(group)) m_vIndex[i].Build(group);
-            m_vBuilt[i] = 1;
-            m_vChecked[i] = 1;
-        }
-        return m_vIndex[i];
-    }
-    // Anything may have changed.
-    void AfterHit() { m_vChecked.assign(STAGE_GROUPS, 0); }
-
-private:
-    std::vector<cShotTargetIndex> m_vIndex;
-    std::vector<uint8_t> m_vBuilt;
-    std::vector<uint8_t> m_vChecked;
-};
 
 // One shot against the characters of group c that its area touches, in list order. bUsedUp as
 // for HitCharaByShot; 1 or 2 when the play ends or player 1 dies.

@@ -1,6 +1,9 @@
 #include "game/stage/shot_target_index.h"
 
 #include "game/stage/chara_base.h"
+#include "game/stage/stage_scene.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,3 +36,27 @@ bool cShotTargetIndex::Matches(const cList<cCharaBase*>& group) const
     }
     return true;
 }
+
+int32_t cShotTargetIndex::PositionOf(const cCharaBase* lpChara) const
+{
+    const auto it = std::find(m_vCharas.begin(), m_vCharas.end(), lpChara);
+    return it == m_vCharas.end() ? -1 : static_cast<int32_t>(it - m_vCharas.begin());
+}
+
+cGroupIndexes::cGroupIndexes(HITRECT cCharaBase::*lpArea)
+    : m_vIndex(STAGE_GROUPS, cShotTargetIndex(lpArea)), m_vBuilt(STAGE_GROUPS, 0), m_vChecked(STAGE_GROUPS, 0)
+{
+}
+
+cShotTargetIndex& cGroupIndexes::For(int32_t c, const cList<cCharaBase*>& group)
+{
+    const size_t i = static_cast<size_t>(c);
+    if (!m_vChecked[i]) {
+        if (!m_vBuilt[i] || !m_vIndex[i].Matches(group)) m_vIndex[i].Build(group);
+        m_vBuilt[i] = 1;
+        m_vChecked[i] = 1;
+    }
+    return m_vIndex[i];
+}
+
+void cGroupIndexes::AfterHit() { m_vChecked.assign(STAGE_GROUPS, 0); }

@@ -28,6 +28,8 @@ public:
     void Query(const DRECT& r, int32_t nFrom, std::vector<int32_t>& vOut) const { m_Rects.Query(r, nFrom, vOut); }
     // The character at a list position.
     cCharaBase* At(int32_t nPos) const { return m_vCharas[static_cast<size_t>(nPos)]; }
+    // The list position of the character, or -1.
+    int32_t PositionOf(const cCharaBase* lpChara) const;
 
 private:
     const DRECT& AreaOf(const cCharaBase& chara) const;
@@ -36,4 +38,25 @@ private:
     std::vector<cCharaBase*> m_vCharas;  // list order
     std::vector<DRECT> m_vAreas;         // their areas, list order, while built
     cRectIndex m_Rects;                  // their areas as pictured
+};
+
+// The indexes of the character groups for one pass of the group hits: each built when first asked
+// for, and checked against its group list again (built anew when it differs) after every hit,
+// since a hit runs triggers, deaths and items that may move, summon or change anything. Between
+// two hits nothing but the pass runs, so an index checked since the last hit answers for its group
+// as it is.
+class cGroupIndexes {
+public:
+    // lpArea: the hit area of the characters that is indexed (their shot areas by default).
+    explicit cGroupIndexes(HITRECT cCharaBase::*lpArea = nullptr);
+
+    // The index of group c, whose list is group.
+    cShotTargetIndex& For(int32_t c, const cList<cCharaBase*>& group);
+    // Anything may have changed.
+    void AfterHit();
+
+private:
+    std::vector<cShotTargetIndex> m_vIndex;
+    std::vector<uint8_t> m_vBuilt;
+    std::vector<uint8_t> m_vChecked;
 };

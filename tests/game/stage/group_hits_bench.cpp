@@ -2,8 +2,8 @@
 // (precision 0), "画面外ではダメージを受けない" off (everything is tested): 500 shots of one group
 // against 200 characters of another, (a) none touching, (b) one shot in ten on a character of its
 // own; and (c) 200 characters of two groups standing body to body in a row. (a) should stay under
-// 1 ms a frame on one core. Argument 0 is the play's pass, 1 the plain pass of shots against
-// characters that tests every pair. The stage runtime is compiled into the program again without the
+// 1 ms a frame on one core. Argument 0 is the play's passes, 1 the plain passes of shots against
+// characters and of characters against characters that test every pair. The stage runtime is compiled into the program again without the
 // sanitizers, so the figures are the real ones.
 //   $BUILD_ROOT/native/bin/bench_group_hits
 #include "game/stage/group_hits.h"
@@ -89,8 +89,9 @@ void Reset(cStageScene& scene)
     scene.m_vCollisionStepMask.assign(STEPS, 1);
 }
 
-// One drawn frame's group hits; bPlain: with the plain pass of shots against characters that tests
-// every pair (the reference of the indexed one), for comparison.
+// One drawn frame's group hits; bPlain: with the plain passes of shots against characters and of
+// characters against characters that test every pair (the references of the indexed ones), for
+// comparison.
 int32_t Frame(cStageScene& scene, bool bPlain)
 {
     int32_t nResult = 0;
@@ -101,7 +102,7 @@ int32_t Frame(cStageScene& scene, bool bPlain)
             continue;
         }
         nResult |= ShotsAgainstCharasPlain(scene);
-        nResult |= CharasAgainstCharas(scene);
+        nResult |= CharasAgainstCharasPlain(scene);
         ShotsAgainstShots(scene);
     }
     return nResult;

@@ -1,5 +1,5 @@
-// The indexed pass of shots against characters that the play runs against the plain pass that tests
-// every pair, on random scenes made from seeds: crowds of characters and shots of a few groups on a
+// The indexed passes of shots against characters and of characters against characters that the play
+// runs against the plain passes that test every pair, on random scenes made from seeds: crowds of characters and shots of a few groups on a
 // small area, every setting that decides a hit mixed in (activity, death, invincibility, blocks,
 // screen, power, impact, items, piercing, swords, hit lists, narrow and odd areas), and flows that
 // summon characters and shots, move characters and switch them off while the pass runs. Both must
@@ -189,7 +189,7 @@ struct RUN {
 };
 
 // Up to three logic steps of the scene made from the seed: the play's group hits, or the same with
-// the plain pass of shots against characters.
+// the plain passes of shots against characters and of characters against characters.
 RUN Play(uint32_t nSeed, bool bPlain)
 {
     cStageScene s;
@@ -208,7 +208,7 @@ RUN Play(uint32_t nSeed, bool bPlain)
         int32_t nResult = 0;
         if (bPlain) {
             nResult = ShotsAgainstCharasPlain(s);
-            if (nResult == 0) nResult = CharasAgainstCharas(s);
+            if (nResult == 0) nResult = CharasAgainstCharasPlain(s);
             if (nResult == 0) ShotsAgainstShots(s);
         } else {
             nResult = s.GroupCollisions();
@@ -253,7 +253,7 @@ private:
 
 TEST_F(GroupHitsDifferential, TheIndexedPassMeetsWhatThePlainPassMeets)
 {
-    int32_t nShotHits = 0, nDeaths = 0, nStopped = 0;
+    int32_t nShotHits = 0, nBodyTouches = 0, nDeaths = 0, nStopped = 0;
     s_nFlowActions = 0;
     for (uint32_t nSeed = 1; nSeed <= 400; nSeed++) {
         g_PlayStage.m_bNoDamageOffScreen = nSeed % 3 == 0;
@@ -263,12 +263,14 @@ TEST_F(GroupHitsDifferential, TheIndexedPassMeetsWhatThePlainPassMeets)
         ASSERT_EQ(indexed.state, plain.state) << "seed " << nSeed;
         for (const std::string& line : plain.log) {
             nShotHits += line.rfind("trigger 7 ", 0) == 0;
+            nBodyTouches += line.rfind("trigger 4 ", 0) == 0;
             nDeaths += line.rfind("trigger 3 ", 0) == 0;
             nStopped += line == "result 2" || line == "result 1";
         }
     }
     // The scenes are crowded enough to exercise what matters.
     EXPECT_GT(nShotHits, 2000);
+    EXPECT_GT(nBodyTouches, 1000);
     EXPECT_GT(nDeaths, 100);
     EXPECT_GT(nStopped, 20);
     EXPECT_GT(s_nFlowActions, 1000);
