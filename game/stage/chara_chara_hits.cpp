@@ -101,6 +101,8 @@ int32_t CharasAgainstCharas(cStageScene& scene)
     for (int32_t i = 0; i < STAGE_GROUPS; i++) {
         cList<cCharaBase*>& groupA = scene.m_vCharaGroups[i];
         for (int32_t j = i + 1; j < STAGE_GROUPS; j++) {
+            // Without characters nothing can happen that would give the group one.
+            if (scene.m_vCharaGroups[j].empty()) continue;
             // Ends read anew at every step: characters summoned meanwhile are met like the rest.
             for (auto itA = groupA.begin(); itA != groupA.end(); ++itA) {
                 const int32_t nResult = CharaAgainstGroup(scene, indexes, j, **itA, bOnScreenOnly, vMet);

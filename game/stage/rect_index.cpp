@@ -14,9 +14,9 @@ bool IsNumberRect(const DRECT& r)
 
 }  // namespace
 
-void cRectIndex::Build(const std::vector<DRECT>& vRects)
+void cRectIndex::Build(std::vector<DRECT>& vRects)
 {
-    m_vRects = vRects;
+    m_vRects.swap(vRects);
     m_vSpans.clear();
     for (size_t i = 0; i < m_vRects.size(); i++) {
         const DRECT& r = m_vRects[i];

@@ -10,8 +10,9 @@
 
 class cRectIndex {
 public:
-    // Pictures the rectangles, numbered by their positions in vRects.
-    void Build(const std::vector<DRECT>& vRects);
+    // Pictures the rectangles, numbered by their positions in vRects; they are taken over, and
+    // vRects is left with the storage of those pictured before.
+    void Build(std::vector<DRECT>& vRects);
     // The positions (ascending, from nFrom on) of the rectangles that meet r, into vOut (emptied
     // first).
     void Query(const DRECT& r, int32_t nFrom, std::vector<int32_t>& vOut) const;

@@ -2,7 +2,7 @@
 // contact ("ショットに当たると消滅") is cancelled: when both do, the one with the smaller "消滅値"
 // vanishes, both on equal values; two shots that do not vanish pass each other, so a shot that does
 // not vanish need not look at a group without one that does (the usual case: hundreds of shots
-// that never meet).
+// that never meet), and two groups without one need not be looked at at all.
 #include "game/stage/group_hits.h"
 #include "game/stage/shot.h"
 #include "game/stage/stage_scene.h"
@@ -20,12 +20,15 @@ bool AnyVanishesOnShot(const cList<cShot*>& group)
 
 void ShotsAgainstShots(cStageScene& scene)
 {
+    // Shots only leave the groups here, so a group without a vanishing shot now never has one.
+    bool bCanVanish[STAGE_GROUPS];
+    for (int32_t g = 0; g < STAGE_GROUPS; g++) bCanVanish[g] = AnyVanishesOnShot(scene.m_vShotGroups[g]);
     for (int32_t j = 0; j < STAGE_GROUPS; j++) {
         cList<cShot*>& groupR = scene.m_vShotGroups[j];
         for (int32_t k = j + 1; k < STAGE_GROUPS; k++) {
             cList<cShot*>& groupU = scene.m_vShotGroups[k];
-            // Shots only leave group k here, so one without a vanishing shot now never has one.
-            const bool bUCanVanish = AnyVanishesOnShot(groupU);
+            const bool bUCanVanish = bCanVanish[k];
+            if (!bCanVanish[j] && !bUCanVanish) continue;
             for (auto itR = groupR.begin(); itR != groupR.end();) {
                 const cShot& r = **itR;
                 if (!bUCanVanish && r.m_Params.m_bVanishOnShot == 0) {
