@@ -3,9 +3,10 @@
 // small area among walking objects, objects that fly and meet blocks or die on them, riders, dead
 // and inactive characters, and between one object's pass and the next what flows do meanwhile:
 // summons (some taken out again at once), characters appended, erased, killed, switched off and on,
-// and characters whose entry turns into a block character or stops being one. Both must give the
-// same results, positions, flags and triggers in the same order and leave the same scene. The index
-// itself is checked against the list it follows after each kind of change.
+// characters whose entry turns into a block character or stops being one, and block characters
+// moved by their set moves. Both must give the same results, positions, flags and triggers in the
+// same order and leave the same scene. The index itself is checked against the list it follows
+// after each kind of change: its block characters, and the character it finds by each id.
 #include "game/flow/trigger.h"
 #include "game/stage/block_chara_index.h"
 #include "game/stage/block_map.h"
@@ -37,6 +38,7 @@ struct TALLY {
     int32_t nSummoned = 0;
     int32_t nErased = 0;
     int32_t nTurned = 0;
+    int32_t nMoved = 0;
 };
 
 class BlockCharaDifferential : public CharaFixture {
@@ -126,7 +128,7 @@ protected:
             Append(d);
             return;
         }
-        switch (d.Int(0, 5)) {
+        switch (d.Int(0, 6)) {
         case 0: {
             // A summon stays where it stands in no block character.
             cEdChara entry = CharaEntry(static_cast<int8_t>(d.Chance(30) ? 2 : 0));
@@ -149,6 +151,16 @@ protected:
                 c.m_bActive = !c.m_bActive;
             else
                 c.m_bDead = 1;
+            break;
+        }
+        case 6: {
+            // A character moved by its set moves (a block character's box is looked up anew).
+            cChara& c = *Pick(d);
+            c.m_dX += d.Half(-12, 12);
+            c.OnMovedX();
+            c.m_dY += d.Half(-12, 12);
+            c.OnMovedY();
+            tally.nMoved++;
             break;
         }
         default: {
@@ -280,10 +292,12 @@ TEST_F(BlockCharaDifferential, TheIndexMeetsWhatTheWalkOfTheWholeListMeets)
     EXPECT_GT(tally.nSummoned, 100);
     EXPECT_GT(tally.nErased, 300);
     EXPECT_GT(tally.nTurned, 300);
+    EXPECT_GT(tally.nMoved, 300);
 }
 
 // After each kind of change to the list the index holds exactly the characters whose entry is a
-// block character, in list order, and no erased one.
+// block character, in list order, and no erased one; and it finds by each id the first character
+// of the list with that id, none for an id that no character has.
 TEST_F(BlockCharaDifferential, TheIndexFollowsTheList)
 {
     cList<cChara>& list = scene.m_lCharas;
@@ -300,6 +314,20 @@ TEST_F(BlockCharaDifferential, TheIndexFollowsTheList)
         return v;
     };
     auto at = [&](int32_t n) { return std::next(list.begin(), n); };
+    auto expectIds = [&](cBlockCharaIndex& index) {
+        std::vector<int32_t> ids{-1, scene.m_nNextCharaId};
+        for (const cChara& c : list) ids.push_back(c.m_nId);
+        for (const int32_t nId : ids) {
+            const cChara* lpFirst = nullptr;
+            for (const cChara& c : list) {
+                if (c.m_nId == nId) {
+                    lpFirst = &c;
+                    break;
+                }
+            }
+            EXPECT_EQ(index.FindId(nId), lpFirst) << "id " << nId;
+        }
+    };
     for (bool bBlock : {false, true}) add(bBlock), add(!bBlock), add(bBlock);
     cBlockCharaIndex index(list);
     EXPECT_EQ(cBlockCharaIndex::Of(list), &index);
@@ -319,6 +347,19 @@ TEST_F(BlockCharaDifferential, TheIndexFollowsTheList)
              add(true);
          }},
         {"the first erased", [&] { EraseChara(list, list.begin()); }},
+        {"a character erased and another appended with its id",
+         [&] {
+             const int32_t nId = at(1)->m_nId;
+             EraseChara(list, at(1));
+             add(true)->m_nId = nId;
+         }},
+        {"the id of a later character taken by an assignment",
+         [&] {
+             cChara copy(*at(3));
+             copy.m_Entry.m_bBlock = at(0)->m_Entry.m_bBlock;
+             *at(0) = copy;
+         }},
+        {"the first of two characters with one id erased", [&] { EraseChara(list, at(0)); }},
         {"one in the middle erased", [&] { EraseChara(list, at(2)); }},
         {"turned into a block character by an assignment",
          [&] {
@@ -351,6 +392,7 @@ TEST_F(BlockCharaDifferential, TheIndexFollowsTheList)
         SCOPED_TRACE(change.first);
         change.second();
         EXPECT_EQ(std::vector<cChara*>(index.Charas().begin(), index.Charas().end()), expected());
+        expectIds(index);
     }
     {
         // A nested index of another list leaves this one to this list.
