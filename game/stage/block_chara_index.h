@@ -21,8 +21,9 @@
 //
 // The boxes are a picture taken when they are first asked for and taken anew after the block
 // characters changed (above) or moved: a block character moves in its own step (the play frame
-// tells the index after each, BoxesMoved) and its set moves tell it too (cChara::OnMovedX,
-// cChara::OnMovedY).
+// tells the index after each, BoxesMoved), its set moves tell it too (cChara::OnMovedX,
+// cChara::OnMovedY), which a change of its scale by another character's flow ends in too
+// (cCharaBase::AdjustForScale).
 //
 // The ids: every node looked at is kept with the id it had then, ordered by id and, among equal
 // ids, by list order, so that a look-up finds the first character of the list with the id as a

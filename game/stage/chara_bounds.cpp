@@ -48,7 +48,8 @@ void cChara::UpdateBoundsY()
     AreaSpan(m_ShotHit.Rect.dTop, m_ShotHit.Rect.dBottom, yi, m_ShotHit.nOffsetY, m_ShotHit.nHeight);
 }
 
-// A block character that moves has the pictures of the block characters' boxes taken anew.
+// A block character that moves has the pictures of the block characters' boxes taken anew (so
+// does one that is scaled, which ends in OnMovedY).
 int32_t cChara::OnMovedX()
 {
     if (m_Entry.m_bBlock != 0) cBlockCharaIndex::BoxesMoved();

@@ -4,7 +4,7 @@
 // and inactive characters, and between one object's pass and the next what flows do meanwhile:
 // summons (some taken out again at once), characters appended, erased, killed, switched off and on,
 // characters whose entry turns into a block character or stops being one, and block characters
-// moved by their set moves. Both must give the same results, positions, flags and triggers in the
+// moved by their set moves or scaled. Both must give the same results, positions, flags and triggers in the
 // same order and leave the same scene. The index itself is checked against the list it follows
 // after each kind of change: its block characters, and the character it finds by each id.
 #include "game/flow/trigger.h"
@@ -154,12 +154,19 @@ protected:
             break;
         }
         case 6: {
-            // A character moved by its set moves (a block character's box is looked up anew).
+            // A character moved by its set moves, or scaled as a status command scales its subject
+            // (a block character's box is looked up anew).
             cChara& c = *Pick(d);
-            c.m_dX += d.Half(-12, 12);
-            c.OnMovedX();
-            c.m_dY += d.Half(-12, 12);
-            c.OnMovedY();
+            if (d.Chance(50)) {
+                c.m_dX += d.Half(-12, 12);
+                c.OnMovedX();
+                c.m_dY += d.Half(-12, 12);
+                c.OnMovedY();
+            } else {
+                const int32_t nScale = d.Int(1, 2);
+                c.SetScale(nScale, c.m_Entry.m_nGiant);
+                c.m_Entry.m_nGiant = static_cast<int8_t>(nScale);
+            }
             tally.nMoved++;
             break;
         }
