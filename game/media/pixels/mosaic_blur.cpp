@@ -1,5 +1,7 @@
 #include "game/media/pixels/mosaic_blur.h"
 
+#include "game/media/pixels/blur_sse2.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -353,6 +355,13 @@ void MosaicPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nCell,
 
 void BlurPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, int ry,
                 const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
+  if (rx <= 0 || ry <= 0) return;
+  if (BlurPixelsSse2(dst, x, y, w, h, rx, ry, src, sx, sy, bColorKey)) return;
+  BlurPixelsReference(dst, x, y, w, h, rx, ry, src, sx, sy, bColorKey);
+}
+
+void BlurPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, int ry,
+                         const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
   if (rx <= 0 || ry <= 0 || dst.m_nBitCount != src.m_nBitCount) return;
   // Only pixels whose own source lies inside the source surface are written; the windows are cut
   // to the same part of the rectangle.

@@ -27,6 +27,11 @@ void MosaicPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nCell,
 // whose own source is transparent is not written and transparent pixels are left out of every
 // mean; a window with no pixel counted writes nothing. A radius of 0 or below, and an 8-bit view,
 // draw nothing (the 8-bit screen uses the colour blend instead). The result equals the direct
-// window sum; the sums are kept running per column and row.
+// window sum; the sums are kept running per column and row. 32-bit pixels take the SSE2 path
+// (blur_sse2.h) where it applies, everything else BlurPixelsReference.
 void BlurPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, int ry,
                 const DDPIXELVIEW& src, int sx, int sy, bool bColorKey);
+// The same blur one pixel and one channel at a time, for every depth and window size: the
+// reference that the SSE2 path equals byte for byte.
+void BlurPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, int ry,
+                         const DDPIXELVIEW& src, int sx, int sy, bool bColorKey);

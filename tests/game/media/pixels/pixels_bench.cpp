@@ -42,6 +42,11 @@ int H(bool bScreen) { return bScreen ? 480 : 64; }
 bool Key(bool bScreen) { return !bScreen; }
 
 // Effects over the screen (range(0) = 1) or a character drawn at (100, 100) (range(0) = 0).
+// The plain copy of the same rectangle: the measure the effects are read against.
+void Copy(benchmark::State& st) {
+  const bool s = st.range(0) != 0;
+  for (auto _ : st) BltFastPixels(Screen().m_View, s ? 0 : 100, s ? 0 : 100, W(s), H(s), Src(s), 0, 0, Key(s));
+}
 void Wave(benchmark::State& st) {
   const bool s = st.range(0) != 0;
   int phase = 0;
@@ -115,6 +120,12 @@ void Blur(benchmark::State& st) {
   const int r = static_cast<int>(st.range(1));
   for (auto _ : st) BlurPixels(Screen().m_View, s ? 0 : 100, s ? 0 : 100, W(s), H(s), r, r, Src(s), 0, 0, Key(s));
 }
+void BlurReference(benchmark::State& st) {
+  const bool s = st.range(0) != 0;
+  const int r = static_cast<int>(st.range(1));
+  for (auto _ : st)
+    BlurPixelsReference(Screen().m_View, s ? 0 : 100, s ? 0 : 100, W(s), H(s), r, r, Src(s), 0, 0, Key(s));
+}
 void Lens(benchmark::State& st) {
   const bool s = st.range(0) != 0;
   const int r = s ? 240 : 32;
@@ -124,6 +135,7 @@ void Lens(benchmark::State& st) {
 }  // namespace
 
 // Arg 1 = full screen, 0 = character.
+BENCHMARK(Copy)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Wave)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Split)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Turn)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -135,6 +147,7 @@ BENCHMARK(HalfBlendOpaque)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ColourBlend)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mosaic)->Args({1, 2})->Args({1, 8})->Args({1, 32})->Args({0, 4})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Blur)->Args({1, 1})->Args({1, 4})->Args({1, 16})->Args({0, 2})->Args({0, 8})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BlurReference)->Args({1, 4})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lens)->Args({1, 40})->Args({1, 200})->Args({0, 10})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

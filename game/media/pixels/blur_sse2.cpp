@@ -1,0 +1,154 @@
+#include "game/media/pixels/blur_sse2.h"
+
+#include <algorithm>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+namespace {
+// The most pixels a window may hold here: the sums of a window then stay below 2^24 and are exact
+// as floats, and a float quotient of two such sums, truncated, is the exact integer quotient (the
+// quotient is below 256, so its rounding error stays below 1 / 65,536, less than the distance of
+// a fraction with denominator n <= 65,535 from the next integer).
+constexpr int64_t kVectorMaxCount = 65535;
+
+// Four 32-bit pixels as four vectors of {blue, green, red, 1}; transparent pixels (with the key)
+// as zero vectors, so that they add nothing and are not counted.
+struct cExpand {
+  __m128i m_Key, m_Colour, m_One, m_Zero;
+  bool m_bKey;
+  cExpand(uint32_t key, bool bKey)
+      : m_Key(_mm_set1_epi32(static_cast<int>(key))), m_Colour(_mm_set1_epi32(0x00FFFFFF)),
+        m_One(_mm_set1_epi32(0x01000000)), m_Zero(_mm_setzero_si128()), m_bKey(bKey) {}
+  __m128i Counted(__m128i p) const {
+    __m128i v = _mm_or_si128(_mm_and_si128(p, m_Colour), m_One);
+    if (m_bKey) v = _mm_andnot_si128(_mm_cmpeq_epi32(p, m_Key), v);
+    return v;
+  }
+  void Four(const uint32_t* p, __m128i e[4]) const {
+    const __m128i v = Counted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    const __m128i lo = _mm_unpacklo_epi8(v, m_Zero), hi = _mm_unpackhi_epi8(v, m_Zero);
+    e[0] = _mm_unpacklo_epi16(lo, m_Zero);
+    e[1] = _mm_unpackhi_epi16(lo, m_Zero);
+    e[2] = _mm_unpacklo_epi16(hi, m_Zero);
+    e[3] = _mm_unpackhi_epi16(hi, m_Zero);
+  }
+  __m128i One(uint32_t p) const {
+    const __m128i v = Counted(_mm_cvtsi32_si128(static_cast<int>(p)));
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(v, m_Zero), m_Zero);
+  }
+};
+
+inline __m128i Load(const int32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store(int32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// {blue, green, red, n} / n, truncated: the three means and 1 (a count of 0 gives 0s).
+inline __m128i Means(__m128i sum) {
+  const __m128 f = _mm_cvtepi32_ps(sum);
+  const __m128 n = _mm_max_ps(_mm_shuffle_ps(f, f, _MM_SHUFFLE(3, 3, 3, 3)), _mm_set1_ps(1.0f));
+  return _mm_cvttps_epi32(_mm_div_ps(f, n));
+}
+
+void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_t ry, const DDPIXELVIEW& src,
+                int64_t sx, int64_t sy, bool bColorKey, const DDCLIPRANGE& rs, const DDCLIPRANGE& rd) {
+  // A radius beyond the clipped rectangle reaches no further pixel.
+  rx = std::min<int64_t>(rx, rs.i1 - rs.i0 + 1);
+  ry = std::min<int64_t>(ry, rs.j1 - rs.j0 + 1);
+  const cExpand expand(src.m_dwTransColor, bColorKey);
+  // Column sums for the columns rd.i0 - rx .. rd.i1 + rx - 2 (those outside the source stay zero),
+  // so that every window moves by adding one column and taking one away.
+  const int64_t lo = rd.i0 - rx, nCols = (rd.i1 + rx - 1) - lo;
+  std::vector<int32_t> col(static_cast<size_t>(nCols) * 4, 0);
+  const int64_t cA = std::max<int64_t>(lo, rs.i0), cB = std::min<int64_t>(lo + nCols, rs.i1);
+  const uint32_t* srcBase = reinterpret_cast<const uint32_t*>(src.m_lpBits);
+  auto rowOf = [&](int64_t row) -> const uint32_t* {
+    if (row < rs.j0 || row >= rs.j1) return nullptr;
+    return srcBase + (sy + row) * src.m_nPitch + sx;
+  };
+  // Adds source row `in` to the column sums and takes row `out` away (either may be absent).
+  auto moveRows = [&](int64_t in, int64_t out) {
+    const uint32_t* a = rowOf(in);
+    const uint32_t* b = rowOf(out);
+    if (!a && !b) return;
+    int64_t c = cA;
+    for (; c + 4 <= cB; c += 4) {
+      __m128i ea[4], eb[4];
+      if (a) expand.Four(a + c, ea);
+      else ea[0] = ea[1] = ea[2] = ea[3] = _mm_setzero_si128();
+      if (b) expand.Four(b + c, eb);
+      else eb[0] = eb[1] = eb[2] = eb[3] = _mm_setzero_si128();
+      int32_t* s = &col[static_cast<size_t>(c - lo) * 4];
+      for (int k = 0; k < 4; ++k) Store(s + 4 * k, _mm_add_epi32(Load(s + 4 * k), _mm_sub_epi32(ea[k], eb[k])));
+    }
+    for (; c < cB; ++c) {
+      const __m128i ea = a ? expand.One(a[c]) : _mm_setzero_si128();
+      const __m128i eb = b ? expand.One(b[c]) : _mm_setzero_si128();
+      int32_t* s = &col[static_cast<size_t>(c - lo) * 4];
+      Store(s, _mm_add_epi32(Load(s), _mm_sub_epi32(ea, eb)));
+    }
+  };
+  for (int64_t row = rd.j0 - ry; row < rd.j0 + ry; ++row) moveRows(row, rs.j0 - 1);
+
+  const __m128i key = _mm_set1_epi32(static_cast<int>(src.m_dwTransColor));
+  const __m128i colour = _mm_set1_epi32(0x00FFFFFF), zero = _mm_setzero_si128();
+  const int32_t* cs = col.data();
+  for (int64_t j = rd.j0; j < rd.j1; ++j) {
+    if (j > rd.j0) moveRows(j + ry - 1, j - 1 - ry);
+    // The window of the first pixel: columns rd.i0 - rx .. rd.i0 + rx - 1.
+    __m128i sum = zero;
+    for (int64_t c = 0; c < 2 * rx; ++c) sum = _mm_add_epi32(sum, Load(cs + 4 * c));
+    const uint32_t* s = srcBase + (sy + j) * src.m_nPitch + sx;
+    uint32_t* d = reinterpret_cast<uint32_t*>(dst.m_lpBits) + (y + j) * dst.m_nPitch + x;
+    // The sum of pixel i's window from pixel i - 1's.
+    auto next = [&](int64_t i) {
+      if (i > rd.i0)
+        sum = _mm_add_epi32(sum, _mm_sub_epi32(Load(cs + 4 * (i + rx - 1 - lo)), Load(cs + 4 * (i - 1 - rx - lo))));
+      return sum;
+    };
+    int64_t i = rd.i0;
+    for (; i + 4 <= rd.i1; i += 4) {
+      const __m128i s0 = next(i), s1 = next(i + 1), s2 = next(i + 2), s3 = next(i + 3);
+      const __m128i means = _mm_packus_epi16(_mm_packs_epi32(Means(s0), Means(s1)),
+                                             _mm_packs_epi32(Means(s2), Means(s3)));
+      const __m128i n = _mm_unpackhi_epi64(_mm_unpackhi_epi32(s0, s1), _mm_unpackhi_epi32(s2, s3));
+      __m128i skip = _mm_cmpeq_epi32(n, zero);
+      if (bColorKey)
+        skip = _mm_or_si128(skip, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), key));
+      __m128i* out = reinterpret_cast<__m128i*>(d + i);
+      const __m128i old = _mm_loadu_si128(out);
+      const __m128i mixed = _mm_or_si128(_mm_andnot_si128(colour, old), _mm_and_si128(colour, means));
+      _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(skip, old), _mm_andnot_si128(skip, mixed)));
+    }
+    for (; i < rd.i1; ++i) {
+      const __m128i s0 = next(i);
+      if (_mm_cvtsi128_si32(_mm_shuffle_epi32(s0, _MM_SHUFFLE(3, 3, 3, 3))) == 0) continue;
+      if (bColorKey && s[i] == src.m_dwTransColor) continue;
+      const __m128i q = Means(s0);
+      const uint32_t mean = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q)));
+      d[i] = (d[i] & 0xFF000000u) | (mean & 0x00FFFFFFu);
+    }
+  }
+}
+}  // namespace
+
+bool BlurPixelsSse2(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, int ry,
+                    const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
+  if (dst.m_nBitCount != 32 || src.m_nBitCount != 32 || dst.m_lpBits == src.m_lpBits) return false;
+  const DDCLIPRANGE rs = ClipRectRange(w, h, src, sx, sy);
+  const DDCLIPRANGE rd = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
+  if (rs.Empty() || rd.Empty()) return true;
+  const int64_t maxCount =
+      std::min<int64_t>(2 * int64_t{rx}, rs.i1 - rs.i0) * std::min<int64_t>(2 * int64_t{ry}, rs.j1 - rs.j0);
+  if (maxCount > kVectorMaxCount) return false;
+  BlurRect32(dst, x, y, rx, ry, src, sx, sy, bColorKey, rs, rd);
+  return true;
+}
+
+#else
+
+bool BlurPixelsSse2(const DDPIXELVIEW&, int, int, int, int, int, int, const DDPIXELVIEW&, int, int, bool) {
+  return false;
+}
+
+#endif
