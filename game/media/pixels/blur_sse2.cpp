@@ -12,6 +12,11 @@ namespace {
 // quotient is below 256, so its rounding error stays below 1 / 65,536, less than the distance of
 // a fraction with denominator n <= 65,535 from the next integer).
 constexpr int64_t kVectorMaxCount = 65535;
+// Up to this many pixels a window's means are taken with the reciprocal of its count instead of a
+// division: with r = 1 / n and the product s x r rounded as floats, s x r lies within 2^-15 of
+// s / n (below 256), so s x r + 2^-13, rounded once more and truncated, is the integer quotient
+// as long as 1 / n exceeds 2^-15 + 2^-13 + 2^-17 (n <= 6,240).
+constexpr int64_t kReciprocalMaxCount = 4096;
 
 // Four 32-bit pixels as four vectors of {blue, green, red, 1}; transparent pixels (with the key)
 // as zero vectors, so that they add nothing and are not counted.
@@ -50,6 +55,39 @@ inline __m128i Means(__m128i sum) {
   return _mm_cvttps_epi32(_mm_div_ps(f, n));
 }
 
+// The same for four windows from the reciprocals of their counts (kReciprocalMaxCount).
+template <int k>
+inline __m128i MeansBy(__m128i sum, __m128 rcp) {
+  const __m128 r = _mm_shuffle_ps(rcp, rcp, _MM_SHUFFLE(k, k, k, k));
+  return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sum), r), _mm_set1_ps(1.0f / 8192)));
+}
+
+// Adds the n pixels of row a to the column sums s and takes those of row b away (bIn, bOut: the
+// rows present).
+template <bool bIn, bool bOut>
+void MoveRows(const cExpand& expand, const uint32_t* a, const uint32_t* b, int32_t* s, int64_t n) {
+  int64_t c = 0;
+  for (; c + 4 <= n; c += 4) {
+    __m128i ea[4], eb[4];
+    if (bIn) expand.Four(a + c, ea);
+    if (bOut) expand.Four(b + c, eb);
+    for (int k = 0; k < 4; ++k) {
+      int32_t* p = s + 4 * (c + k);
+      __m128i v = Load(p);
+      if (bIn) v = _mm_add_epi32(v, ea[k]);
+      if (bOut) v = _mm_sub_epi32(v, eb[k]);
+      Store(p, v);
+    }
+  }
+  for (; c < n; ++c) {
+    int32_t* p = s + 4 * c;
+    __m128i v = Load(p);
+    if (bIn) v = _mm_add_epi32(v, expand.One(a[c]));
+    if (bOut) v = _mm_sub_epi32(v, expand.One(b[c]));
+    Store(p, v);
+  }
+}
+
 void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_t ry, const DDPIXELVIEW& src,
                 int64_t sx, int64_t sy, bool bColorKey, const DDCLIPRANGE& rs, const DDCLIPRANGE& rd) {
   // A radius beyond the clipped rectangle reaches no further pixel.
@@ -70,29 +108,18 @@ void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_
   auto moveRows = [&](int64_t in, int64_t out) {
     const uint32_t* a = rowOf(in);
     const uint32_t* b = rowOf(out);
-    if (!a && !b) return;
-    int64_t c = cA;
-    for (; c + 4 <= cB; c += 4) {
-      __m128i ea[4], eb[4];
-      if (a) expand.Four(a + c, ea);
-      else ea[0] = ea[1] = ea[2] = ea[3] = _mm_setzero_si128();
-      if (b) expand.Four(b + c, eb);
-      else eb[0] = eb[1] = eb[2] = eb[3] = _mm_setzero_si128();
-      int32_t* s = &col[static_cast<size_t>(c - lo) * 4];
-      for (int k = 0; k < 4; ++k) Store(s + 4 * k, _mm_add_epi32(Load(s + 4 * k), _mm_sub_epi32(ea[k], eb[k])));
-    }
-    for (; c < cB; ++c) {
-      const __m128i ea = a ? expand.One(a[c]) : _mm_setzero_si128();
-      const __m128i eb = b ? expand.One(b[c]) : _mm_setzero_si128();
-      int32_t* s = &col[static_cast<size_t>(c - lo) * 4];
-      Store(s, _mm_add_epi32(Load(s), _mm_sub_epi32(ea, eb)));
-    }
+    int32_t* s = &col[static_cast<size_t>(cA - lo) * 4];
+    if (a && b) MoveRows<true, true>(expand, a + cA, b + cA, s, cB - cA);
+    else if (a) MoveRows<true, false>(expand, a + cA, b, s, cB - cA);
+    else if (b) MoveRows<false, true>(expand, a, b + cA, s, cB - cA);
   };
   for (int64_t row = rd.j0 - ry; row < rd.j0 + ry; ++row) moveRows(row, rs.j0 - 1);
 
   const __m128i key = _mm_set1_epi32(static_cast<int>(src.m_dwTransColor));
   const __m128i colour = _mm_set1_epi32(0x00FFFFFF), zero = _mm_setzero_si128();
   const int32_t* cs = col.data();
+  const bool bReciprocal =
+      std::min<int64_t>(2 * rx, rs.i1 - rs.i0) * std::min<int64_t>(2 * ry, rs.j1 - rs.j0) <= kReciprocalMaxCount;
   for (int64_t j = rd.j0; j < rd.j1; ++j) {
     if (j > rd.j0) moveRows(j + ry - 1, j - 1 - ry);
     // The window of the first pixel: columns rd.i0 - rx .. rd.i0 + rx - 1.
@@ -109,9 +136,16 @@ void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_
     int64_t i = rd.i0;
     for (; i + 4 <= rd.i1; i += 4) {
       const __m128i s0 = next(i), s1 = next(i + 1), s2 = next(i + 2), s3 = next(i + 3);
-      const __m128i means = _mm_packus_epi16(_mm_packs_epi32(Means(s0), Means(s1)),
-                                             _mm_packs_epi32(Means(s2), Means(s3)));
       const __m128i n = _mm_unpackhi_epi64(_mm_unpackhi_epi32(s0, s1), _mm_unpackhi_epi32(s2, s3));
+      __m128i means;
+      if (bReciprocal) {
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 rcp = _mm_div_ps(one, _mm_max_ps(_mm_cvtepi32_ps(n), one));
+        means = _mm_packus_epi16(_mm_packs_epi32(MeansBy<0>(s0, rcp), MeansBy<1>(s1, rcp)),
+                                 _mm_packs_epi32(MeansBy<2>(s2, rcp), MeansBy<3>(s3, rcp)));
+      } else {
+        means = _mm_packus_epi16(_mm_packs_epi32(Means(s0), Means(s1)), _mm_packs_epi32(Means(s2), Means(s3)));
+      }
       __m128i skip = _mm_cmpeq_epi32(n, zero);
       if (bColorKey)
         skip = _mm_or_si128(skip, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), key));
