@@ -1,5 +1,7 @@
 #include "game/media/pixels/circle_lens.h"
 
+#include "game/media/pixels/lens_sse2.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,16 @@ void LensRows(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int64_t
 
 bool LensPixels(const DDPIXELVIEW& dst, int cx, int cy, int nRadius, int nDepth,
                 const DDPIXELVIEW& src, int scx, int scy, int nScreenW, int nScreenH) {
+  int64_t R = 0;
+  if (!LensOuterRadius(nRadius, nDepth, R)) return false;
+  if (dst.m_nBitCount != src.m_nBitCount) return true;
+  const int64_t limitW = std::min(nScreenW, src.m_nWidth), limitH = std::min(nScreenH, src.m_nHeight);
+  if (LensPixelsSse2(dst, cx, cy, nRadius, nDepth, R, src, scx, scy, limitW, limitH)) return true;
+  return LensPixelsReference(dst, cx, cy, nRadius, nDepth, src, scx, scy, nScreenW, nScreenH);
+}
+
+bool LensPixelsReference(const DDPIXELVIEW& dst, int cx, int cy, int nRadius, int nDepth,
+                         const DDPIXELVIEW& src, int scx, int scy, int nScreenW, int nScreenH) {
   int64_t R = 0;
   if (!LensOuterRadius(nRadius, nDepth, R)) return false;
   if (dst.m_nBitCount != src.m_nBitCount) return true;

@@ -21,6 +21,11 @@ bool LensOuterRadius(int nRadius, int nDepth, int64_t& nOuter);
 // (j, i) x m / sqrt(R^2 - i^2 - j^2), each rounded by adding one half and truncating (the rim at
 // exactly distance R samples itself). Source points must lie inside the screen size
 // (nScreenW x nScreenH) and inside the source surface; transparent source pixels are never drawn.
-// Pixels are copied whole. False when LensOuterRadius says there is no lens.
+// Pixels are copied whole. False when LensOuterRadius says there is no lens. The SSE2 path
+// (lens_sse2.h) draws it where it applies, LensPixelsReference everything else.
 bool LensPixels(const DDPIXELVIEW& dst, int cx, int cy, int nRadius, int nDepth,
                 const DDPIXELVIEW& src, int scx, int scy, int nScreenW, int nScreenH);
+// The same lens one point at a time, row by row: the reference that the SSE2 path equals byte
+// for byte.
+bool LensPixelsReference(const DDPIXELVIEW& dst, int cx, int cy, int nRadius, int nDepth,
+                         const DDPIXELVIEW& src, int scx, int scy, int nScreenW, int nScreenH);

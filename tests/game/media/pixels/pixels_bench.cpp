@@ -132,6 +132,13 @@ void Lens(benchmark::State& st) {
   for (auto _ : st)
     LensPixels(Screen().m_View, s ? 320 : 132, s ? 240 : 132, r, static_cast<int>(st.range(1)), Src(s), r, r, 640, 480);
 }
+void LensReference(benchmark::State& st) {
+  const bool s = st.range(0) != 0;
+  const int r = s ? 240 : 32;
+  for (auto _ : st)
+    LensPixelsReference(Screen().m_View, s ? 320 : 132, s ? 240 : 132, r, static_cast<int>(st.range(1)), Src(s), r, r,
+                        640, 480);
+}
 }  // namespace
 
 // Arg 1 = full screen, 0 = character.
@@ -149,5 +156,7 @@ BENCHMARK(Mosaic)->Args({1, 2})->Args({1, 8})->Args({1, 32})->Args({0, 4})->Unit
 BENCHMARK(Blur)->Args({1, 1})->Args({1, 4})->Args({1, 16})->Args({0, 2})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BlurReference)->Args({1, 4})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lens)->Args({1, 40})->Args({1, 200})->Args({0, 10})->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(LensReference)->Args({1, 200})->Args({0, 10})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

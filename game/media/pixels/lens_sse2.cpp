@@ -1,0 +1,106 @@
+#include "game/media/pixels/lens_sse2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+namespace {
+constexpr int64_t kMaxOuter = 46340;            // R^2 fits a 32-bit integer
+constexpr int64_t kMaxProduct = int64_t{1} << 30;  // |i| x m and every rounded offset fit one too
+
+// The offsets [lo, hi] of k, 0 <= k <= kMax, for which k or -k lies in [c0, c1]; empty when lo > hi.
+void MirrorRange(int64_t c0, int64_t c1, int64_t kMax, int64_t& lo, int64_t& hi) {
+  if (c0 > c1) {
+    lo = 1;
+    hi = 0;
+    return;
+  }
+  lo = (c0 <= 0 && c1 >= 0) ? 0 : (c0 > 0 ? c0 : -c1);
+  hi = std::min(kMax, std::max(c1, -c0));
+}
+
+template <typename T>
+void LensQuarters(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int64_t m, int64_t R,
+                  const DDPIXELVIEW& src, int64_t scx, int64_t scy, int64_t nLimitW, int64_t nLimitH) {
+  const T key = static_cast<T>(src.m_dwTransColor);
+  const bool bKey = static_cast<uint32_t>(key) == src.m_dwTransColor;
+  const int64_t i0 = std::max(-r, -cy), i1 = std::min(r, int64_t{dst.m_nHeight} - 1 - cy);
+  const int64_t j0 = std::max(-r, -cx), j1 = std::min(r, int64_t{dst.m_nWidth} - 1 - cx);
+  const T* sbase = reinterpret_cast<const T*>(src.m_lpBits);
+  T* dbase = reinterpret_cast<T*>(dst.m_lpBits);
+  const int64_t sPitch = src.m_nPitch;
+  const uint64_t limW = static_cast<uint64_t>(nLimitW), limH = static_cast<uint64_t>(nLimitH);
+  // Copies the source point at offset (ox, oy) to *d (sources outside the limits are not drawn).
+  auto copy = [sbase, sPitch, limW, limH, key, bKey, scx, scy](T* d, int64_t ox, int64_t oy) {
+    const int64_t px = scx + ox, py = scy + oy;
+    if (static_cast<uint64_t>(px) >= limW || static_cast<uint64_t>(py) >= limH) return;
+    const T p = sbase[py * sPitch + px];
+    *d = (bKey && p == key) ? *d : p;  // without a branch on the pixel
+  };
+  int64_t aLo, aHi;
+  MirrorRange(i0, i1, r, aLo, aHi);
+  const __m128d half = _mm_set1_pd(0.5);
+  for (int64_t a = aLo; a <= aHi; ++a) {
+    const bool bDown = a >= i0 && a <= i1, bUp = a != 0 && -a >= i0 && -a <= i1;
+    if (!bDown && !bUp) continue;
+    // The widest b with a^2 + b^2 <= r^2.
+    const int64_t room = r * r - a * a;
+    int64_t bMax = static_cast<int64_t>(std::sqrt(static_cast<double>(room)));
+    while (bMax * bMax > room) --bMax;
+    while ((bMax + 1) * (bMax + 1) <= room) ++bMax;
+    int64_t bLo, bHi;
+    MirrorRange(j0, j1, bMax, bLo, bHi);
+    const __m128d am = _mm_set1_pd(static_cast<double>(a * m));
+    T* dDown = bDown ? dbase + (cy + a) * dst.m_nPitch + cx : nullptr;
+    T* dUp = bUp ? dbase + (cy - a) * dst.m_nPitch + cx : nullptr;
+    for (int64_t b = bLo; b <= bHi; b += 2) {
+      // Two points: b and b + 1 (the second one is used only when it is in range).
+      const int32_t d0 = static_cast<int32_t>(R * R - a * a - b * b);
+      const int32_t d1 = static_cast<int32_t>(R * R - a * a - (b + 1) * (b + 1));
+      const __m128d U = _mm_sqrt_pd(_mm_cvtepi32_pd(_mm_setr_epi32(d0, d1, 0, 0)));
+      const __m128d bm = _mm_cvtepi32_pd(
+          _mm_setr_epi32(static_cast<int32_t>(b * m), static_cast<int32_t>((b + 1) * m), 0, 0));
+      const __m128d ta = _mm_div_pd(am, U), tb = _mm_div_pd(bm, U);
+      alignas(16) int32_t o[4][4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(o[0]), _mm_cvttpd_epi32(_mm_add_pd(ta, half)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(o[1]), _mm_cvttpd_epi32(_mm_sub_pd(half, ta)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(o[2]), _mm_cvttpd_epi32(_mm_add_pd(tb, half)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(o[3]), _mm_cvttpd_epi32(_mm_sub_pd(half, tb)));
+      for (int k = 0; k < 2 && b + k <= bHi; ++k) {
+        const int64_t bb = b + k;
+        const bool bZero = (k == 0 ? d0 : d1) == 0;  // the rim at distance R samples itself
+        const int64_t oyDown = bZero ? a : o[0][k], oyUp = bZero ? -a : o[1][k];
+        const int64_t oxRight = bZero ? bb : o[2][k], oxLeft = bZero ? -bb : o[3][k];
+        const bool bRight = bb >= j0 && bb <= j1, bLeft = bb != 0 && -bb >= j0 && -bb <= j1;
+        if (bDown && bRight) copy(dDown + bb, oxRight, oyDown);
+        if (bDown && bLeft) copy(dDown - bb, oxLeft, oyDown);
+        if (bUp && bRight) copy(dUp + bb, oxRight, oyUp);
+        if (bUp && bLeft) copy(dUp - bb, oxLeft, oyUp);
+      }
+    }
+  }
+}
+}  // namespace
+
+bool LensPixelsSse2(const DDPIXELVIEW& dst, int cx, int cy, int nRadius, int nDepth, int64_t R,
+                    const DDPIXELVIEW& src, int scx, int scy, int64_t nLimitW, int64_t nLimitH) {
+  if (dst.m_nBitCount != src.m_nBitCount || dst.m_lpBits == src.m_lpBits) return false;
+  if (R > kMaxOuter || int64_t{nRadius} * nDepth >= kMaxProduct) return false;
+  switch (dst.m_nBitCount) {
+    case 8: LensQuarters<uint8_t>(dst, cx, cy, nRadius, nDepth, R, src, scx, scy, nLimitW, nLimitH); return true;
+    case 16: LensQuarters<uint16_t>(dst, cx, cy, nRadius, nDepth, R, src, scx, scy, nLimitW, nLimitH); return true;
+    case 32: LensQuarters<uint32_t>(dst, cx, cy, nRadius, nDepth, R, src, scx, scy, nLimitW, nLimitH); return true;
+    default: return false;
+  }
+}
+
+#else
+
+bool LensPixelsSse2(const DDPIXELVIEW&, int, int, int, int, int64_t, const DDPIXELVIEW&, int, int, int64_t,
+                    int64_t) {
+  return false;
+}
+
+#endif
