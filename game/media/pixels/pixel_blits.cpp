@@ -1,6 +1,7 @@
 #include "game/media/pixels/pixel_blits.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 template <typename T>
@@ -30,26 +31,63 @@ void CopyRect(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELV
   }
 }
 
+// A scaled copy after clipping: destination dw x dh at (dl, dt) from source cw x ch at (sl, st).
+struct SCALEDCOPY {
+  int64_t dl, dt, dw, dh, sl, st, cw, ch;
+};
+
+// Each destination pixel (i, j) takes source pixel (sl + i x cw / dw, st + j x ch / dh): the
+// source columns are worked out once per call, the source row once per row.
+template <typename T>
+void ScaleRows(const DDPIXELVIEW& dst, const DDPIXELVIEW& src, const SCALEDCOPY& c, bool bKey) {
+  const T key = static_cast<T>(src.m_dwTransColor);
+  const bool bSkip = bKey && static_cast<uint32_t>(key) == src.m_dwTransColor;
+  std::vector<int64_t> cols;
+  const bool bSameWidth = c.cw == c.dw;
+  if (!bSameWidth) {
+    cols.resize(static_cast<size_t>(c.dw));
+    for (int64_t i = 0; i < c.dw; ++i) cols[static_cast<size_t>(i)] = c.sl + i * c.cw / c.dw;
+  }
+  for (int64_t j = 0; j < c.dh; ++j) {
+    const T* s = reinterpret_cast<const T*>(src.m_lpBits) + (c.st + j * c.ch / c.dh) * src.m_nPitch;
+    T* d = reinterpret_cast<T*>(dst.m_lpBits) + (c.dt + j) * dst.m_nPitch + c.dl;
+    if (bSameWidth) {
+      s += c.sl;
+      if (bSkip) {
+        for (int64_t i = 0; i < c.dw; ++i) d[i] = s[i] == key ? d[i] : s[i];
+      } else {
+        for (int64_t i = 0; i < c.dw; ++i) d[i] = s[i];
+      }
+    } else if (bSkip) {
+      for (int64_t i = 0; i < c.dw; ++i) {
+        const T v = s[cols[static_cast<size_t>(i)]];
+        d[i] = v == key ? d[i] : v;
+      }
+    } else {
+      for (int64_t i = 0; i < c.dw; ++i) d[i] = s[cols[static_cast<size_t>(i)]];
+    }
+  }
+}
+
 bool SameDepth(const DDPIXELVIEW& dst, const DDPIXELVIEW& src) {
   return dst.m_nBitCount == src.m_nBitCount &&
          (dst.m_nBitCount == 8 || dst.m_nBitCount == 16 || dst.m_nBitCount == 32);
 }
 }  // namespace
 
-int BltFastPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src,
-                  int sx, int sy, int nFlags) {
-  if (!SameDepth(dst, src)) return BLT_REFUSED;
-  int64_t l = sx, t = sy, r = int64_t{sx} + w, b = int64_t{sy} + h;
+bool ClipBltFast(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src, int sx, int sy,
+                 DDCOPYRECT& r) {
+  int64_t l = sx, t = sy, rr = int64_t{sx} + w, b = int64_t{sy} + h;
   int64_t dx = x, dy = y;
   if (l < 0) l = 0;
   if (t < 0) t = 0;
-  if (r > src.m_nWidth) r = src.m_nWidth;
+  if (rr > src.m_nWidth) rr = src.m_nWidth;
   if (b > src.m_nHeight) b = src.m_nHeight;
   if (dx < 0) {
     l -= dx;
     dx = 0;
-  } else if (dx + (r - l) > dst.m_nWidth) {
-    r = dst.m_nWidth - dx + l;
+  } else if (dx + (rr - l) > dst.m_nWidth) {
+    rr = dst.m_nWidth - dx + l;
   }
   if (dy < 0) {
     t -= dy;
@@ -57,11 +95,19 @@ int BltFastPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPI
   } else if (dy + (b - t) > dst.m_nHeight) {
     b = dst.m_nHeight - dy + t;
   }
-  if (r <= l || b <= t) return BLT_REFUSED;
-  if (dx + (r - l) > dst.m_nWidth || dy + (b - t) > dst.m_nHeight) return BLT_REFUSED;
-  CopyRect(dst, static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(r - l),
-           static_cast<int>(b - t), src, static_cast<int>(l), static_cast<int>(t),
-           nFlags == BLT_TRANSPARENT);
+  if (rr <= l || b <= t) return false;
+  if (dx + (rr - l) > dst.m_nWidth || dy + (b - t) > dst.m_nHeight) return false;
+  r = {static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(rr - l), static_cast<int>(b - t),
+       static_cast<int>(l), static_cast<int>(t)};
+  return true;
+}
+
+int BltFastPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src,
+                  int sx, int sy, int nFlags) {
+  if (!SameDepth(dst, src)) return BLT_REFUSED;
+  DDCOPYRECT r;
+  if (!ClipBltFast(dst, x, y, w, h, src, sx, sy, r)) return BLT_REFUSED;
+  CopyRect(dst, r.x, r.y, r.w, r.h, src, r.sx, r.sy, nFlags == BLT_TRANSPARENT);
   return BLT_DONE;
 }
 
@@ -95,15 +141,11 @@ int BltPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELV
   }
   if (dr <= dl || db <= dt || sr <= sl || sb <= st) return BLT_REFUSED;
   const bool bKey = nFlags == BLT_TRANSPARENT;
-  const int64_t dw = dr - dl, dh = db - dt, cw = sr - sl, ch = sb - st;
-  for (int64_t j = 0; j < dh; ++j) {
-    const int py = static_cast<int>(st + j * ch / dh);
-    for (int64_t i = 0; i < dw; ++i) {
-      const int px = static_cast<int>(sl + i * cw / dw);
-      const uint32_t v = ReadPixel(src, px, py);
-      if (bKey && v == src.m_dwTransColor) continue;
-      WritePixel(dst, static_cast<int>(dl + i), static_cast<int>(dt + j), v);
-    }
+  const SCALEDCOPY c = {dl, dt, dr - dl, db - dt, sl, st, sr - sl, sb - st};
+  switch (dst.m_nBitCount) {
+    case 8: ScaleRows<uint8_t>(dst, src, c, bKey); break;
+    case 16: ScaleRows<uint16_t>(dst, src, c, bKey); break;
+    default: ScaleRows<uint32_t>(dst, src, c, bKey); break;
   }
   return BLT_DONE;
 }

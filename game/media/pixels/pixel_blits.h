@@ -34,6 +34,13 @@ class cEffectBlits {
 // outside the destination after that is refused whole.
 int BltFastPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src,
                   int sx, int sy, int nFlags);
+// The copy that BltFastPixels makes after that clipping: w x h from (sx, sy) of the source to
+// (x, y) of the destination. False when it refuses the rectangle.
+struct DDCOPYRECT {
+  int x, y, w, h, sx, sy;
+};
+bool ClipBltFast(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src, int sx, int sy,
+                 DDCOPYRECT& r);
 // DDBlt over pixel views: a width or height of 0 or less draws nothing; the source rectangle is cut
 // to the source surface, then the destination rectangle to the destination surface, moving the
 // matching source edge by the overhang times the scale (truncated). Each destination pixel takes

@@ -11,6 +11,7 @@
 #include "game/media/pixels/half_blend.h"
 #include "game/media/pixels/mosaic_blur.h"
 #include "game/media/pixels/rotation.h"
+#include "game/media/pixels/split_pixels.h"
 
 namespace {
 const uint32_t kTrans = 0x00FF00FF;
@@ -56,6 +57,11 @@ void Wave(benchmark::State& st) {
   }
 }
 void Split(benchmark::State& st) {
+  const bool s = st.range(0) != 0;
+  for (auto _ : st) SplitPixels(Screen().m_View, s ? 0 : 100, s ? 0 : 100, W(s), H(s), 4, 3, Src(s), 0, 0, Key(s), true);
+}
+// The same split blit by blit (strip by strip down the whole height).
+void SplitBlitByBlit(benchmark::State& st) {
   const bool s = st.range(0) != 0;
   for (auto _ : st) {
     cPixelBlits blits(Screen().m_View, Src(s));
@@ -145,6 +151,7 @@ void LensReference(benchmark::State& st) {
 BENCHMARK(Copy)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Wave)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Split)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SplitBlitByBlit)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Turn)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Burst)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Circle)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
