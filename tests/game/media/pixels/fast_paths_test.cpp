@@ -1,0 +1,262 @@
+// The fast paths of the pixel effects (the SSE2 blur and lens, the split by rows, the scaled blit
+// with its column table) against the plain code they stand for, over random frames and random
+// parameters from a table of seeds: odd widths, rectangles and discs over every edge, windows and
+// radii from 1 to far beyond the surfaces. Every pixel, and the row padding, must come out alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <random>
+
+#include "game/media/pixels/char_effects.h"
+#include "game/media/pixels/circle_lens.h"
+#include "game/media/pixels/mosaic_blur.h"
+#include "game/media/pixels/split_pixels.h"
+#include "tests/game/media/pixels/pixel_surface.h"
+
+namespace {
+const uint32_t kSeeds[] = {1, 2, 3, 17, 42, 1234, 99991, 271828, 314159, 4000000007u};
+
+// The scaled blit as it was written first, one pixel at a time with a division for each: the
+// reference for BltPixels.
+int BltPixelsPlain(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src, int sx, int sy,
+                   int sw, int sh, int nFlags) {
+  if (w <= 0 || h <= 0) return BLT_DONE;
+  if (dst.m_nBitCount != src.m_nBitCount ||
+      (dst.m_nBitCount != 8 && dst.m_nBitCount != 16 && dst.m_nBitCount != 32))
+    return BLT_REFUSED;
+  const double hs = static_cast<double>(sw) / w;
+  const double vs = static_cast<double>(sh) / h;
+  int64_t dl = x, dt = y, dr = int64_t{x} + w, db = int64_t{y} + h;
+  int64_t sl = sx, st = sy, sr = int64_t{sx} + sw, sb = int64_t{sy} + sh;
+  if (sl < 0) sl = 0;
+  if (st < 0) st = 0;
+  if (sr > src.m_nWidth) sr = src.m_nWidth;
+  if (sb > src.m_nHeight) sb = src.m_nHeight;
+  if (dl < 0) {
+    sl += static_cast<int64_t>(static_cast<double>(-dl) * hs);
+    dl = 0;
+  }
+  if (dr > dst.m_nWidth) {
+    sr -= static_cast<int64_t>(static_cast<double>(dr - dst.m_nWidth) * hs);
+    dr = dst.m_nWidth;
+  }
+  if (dt < 0) {
+    st += static_cast<int64_t>(static_cast<double>(-dt) * vs);
+    dt = 0;
+  }
+  if (db > dst.m_nHeight) {
+    sb -= static_cast<int64_t>(static_cast<double>(db - dst.m_nHeight) * vs);
+    db = dst.m_nHeight;
+  }
+  if (dr <= dl || db <= dt || sr <= sl || sb <= st) return BLT_REFUSED;
+  const bool bKey = nFlags == BLT_TRANSPARENT;
+  const int64_t dw = dr - dl, dh = db - dt, cw = sr - sl, ch = sb - st;
+  for (int64_t j = 0; j < dh; ++j) {
+    const int py = static_cast<int>(st + j * ch / dh);
+    for (int64_t i = 0; i < dw; ++i) {
+      const int px = static_cast<int>(sl + i * cw / dw);
+      const uint32_t v = ReadPixel(src, px, py);
+      if (bKey && v == src.m_dwTransColor) continue;
+      WritePixel(dst, static_cast<int>(dl + i), static_cast<int>(dt + j), v);
+    }
+  }
+  return BLT_DONE;
+}
+
+// cPixelBlits with the plain scaled blit.
+class cPlainBlits : public cEffectBlits {
+ public:
+  cPlainBlits(const DDPIXELVIEW& dst, const DDPIXELVIEW& src, const DDPIXELVIEW& back)
+      : m_Dst(dst), m_Src(src), m_Back(back) {}
+  int BltFast(int nSource, int x, int y, int w, int h, int sx, int sy, int nFlags) override {
+    return BltFastPixels(m_Dst, x, y, w, h, nSource == BLT_BACK_SOURCE ? m_Back : m_Src, sx, sy, nFlags);
+  }
+  int Blt(int nSource, int x, int y, int w, int h, int sx, int sy, int sw, int sh, int nFlags) override {
+    return BltPixelsPlain(m_Dst, x, y, w, h, nSource == BLT_BACK_SOURCE ? m_Back : m_Src, sx, sy, sw, sh, nFlags);
+  }
+
+ private:
+  DDPIXELVIEW m_Dst, m_Src, m_Back;
+};
+
+class cRandom {
+ public:
+  explicit cRandom(uint32_t seed) : m_Rng(seed) {}
+  int Range(int lo, int hi) { return lo + static_cast<int>(m_Rng() % static_cast<uint32_t>(hi - lo + 1)); }
+  int Pick(std::initializer_list<int> v) { return *(v.begin() + Range(0, static_cast<int>(v.size()) - 1)); }
+  bool Coin() { return (m_Rng() & 1) != 0; }
+  // A position for a span of n on a surface of size s: inside, over either edge or far away.
+  int Place(int s, int n) {
+    n = std::max(n, 1);
+    return Pick({0, Range(-n, s), Range(-n, s), Range(0, s / 2), -n - 3, s + 2, -1000000});
+  }
+  static uint32_t Trans(int bits) { return bits == 8 ? 0xE3 : bits == 16 ? 0xF81F : 0x00FF00FF; }
+  // A surface of random pixels, about one in five of them transparent; with nColours, of that many
+  // colours only (flat areas: means that come out whole, at every count a window can have).
+  cTestSurface Surface(int w, int h, int bits, int nColours = 0) {
+    const uint32_t trans = Trans(bits);
+    cTestSurface s(w, h, bits, trans);
+    const uint32_t mask = bits == 8 ? 0xFFu : bits == 16 ? 0xFFFFu : 0xFFFFFFFFu;
+    std::vector<uint32_t> colours;
+    for (int k = 0; k < nColours; ++k) colours.push_back(static_cast<uint32_t>(m_Rng()) & mask);
+    s.FillWith([&](int, int) {
+      if (Range(0, 4) == 0) return trans;
+      if (nColours > 0) return colours[static_cast<size_t>(Range(0, nColours - 1))];
+      return static_cast<uint32_t>(m_Rng()) & mask;
+    });
+    return s;
+  }
+
+ private:
+  std::mt19937 m_Rng;
+};
+
+// Both results alike, the padding of both untouched.
+void ExpectSame(const cTestSurface& fast, const cTestSurface& plain) {
+  EXPECT_EQ(fast.Pixels(), plain.Pixels());
+  EXPECT_TRUE(fast.PaddingIntact());
+  EXPECT_TRUE(plain.PaddingIntact());
+}
+}  // namespace
+
+TEST(FastPaths, BlurEqualsTheReference) {
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (int round = 0; round < 12; ++round) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+      const int bits = r.Pick({32, 32, 32, 16});
+      // Mostly small frames; now and then one whose windows exceed 4,096 pixels (the division) or
+      // 65,535 (the reference itself).
+      const int big = r.Pick({0, 0, 0, 1, 2});
+      const int sw = big == 2 ? 300 : r.Range(1, big ? 120 : 41), sh = big == 2 ? 260 : r.Range(1, big ? 110 : 37);
+      const cTestSurface src = r.Surface(sw, sh, bits, r.Pick({0, 1, 2}));
+      const cTestSurface before = r.Surface(r.Range(1, 45), r.Range(1, 40), bits);
+      const int w = big ? sw : r.Range(1, 50), h = big ? sh : r.Range(1, 45);
+      const int x = big ? r.Range(-5, 5) : r.Place(before.Width(), w), y = big ? r.Range(-5, 5) : r.Place(before.Height(), h);
+      const int sx = big ? 0 : r.Place(sw, w), sy = big ? 0 : r.Place(sh, h);
+      const int rx = big ? r.Range(36, 200) : r.Pick({1, 2, 3, r.Range(1, 9), r.Range(1, 40), 64, 1000000});
+      const int ry = big ? r.Range(36, 200) : r.Pick({1, 2, 3, r.Range(1, 9), r.Range(1, 40), 64, 1000000});
+      const bool bKey = r.Coin();
+      cTestSurface fast = before, plain = before;
+      cTestSurface s = src;
+      BlurPixels(fast.View(), x, y, w, h, rx, ry, s.View(), sx, sy, bKey);
+      BlurPixelsReference(plain.View(), x, y, w, h, rx, ry, s.View(), sx, sy, bKey);
+      ExpectSame(fast, plain);
+    }
+  }
+}
+
+TEST(FastPaths, BlurOfAFlatWindowIsItsColour) {
+  // Windows that cover the whole rectangle, so that every pixel's count is w x h: counts whose
+  // reciprocal is rounded below the exact value (41), at the ends of the reciprocal's range
+  // (4,096) and beyond it (the division).
+  const struct {
+    int w, h;
+  } sizes[] = {{41, 1}, {1, 41}, {97, 1}, {40, 25}, {65, 63}, {64, 64}, {100, 50}};
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << size.w << " x " << size.h);
+      cTestSurface src(size.w, size.h, 32), dst(size.w, size.h, 32);
+      const uint32_t colour = static_cast<uint32_t>(r.Range(0, 0xFFFFFF));
+      src.Fill(colour);
+      dst.Fill(0x7F000000);
+      BlurPixels(dst.View(), 0, 0, size.w, size.h, size.w, size.h, src.View(), 0, 0, r.Coin());
+      EXPECT_EQ(dst.Pixels(), std::vector<uint32_t>(static_cast<size_t>(size.w * size.h), 0x7F000000 | colour));
+    }
+  }
+}
+
+TEST(FastPaths, LensEqualsTheReference) {
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (int round = 0; round < 16; ++round) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+      const int bits = r.Pick({8, 16, 32, 32});
+      cTestSurface src = r.Surface(r.Range(1, 71), r.Range(1, 63), bits);
+      const cTestSurface before = r.Surface(r.Range(1, 67), r.Range(1, 59), bits);
+      // Radii and depths from none to beyond the fast path's limits; the rim of an outer radius
+      // equal to the radius (depth 0, or r = 5 and m = 1) samples itself.
+      const int rad = r.Pick({0, 1, 2, 5, r.Range(1, 12), r.Range(1, 45), 300, 50000});
+      const int m = r.Pick({0, 0, 1, r.Range(1, 9), r.Range(1, 80), 2000, 46000});
+      const int cx = r.Place(before.Width(), 1), cy = r.Place(before.Height(), 1);
+      const int scx = r.Place(src.Width(), 1), scy = r.Place(src.Height(), 1);
+      const int limW = r.Pick({640, r.Range(1, 80), 1 << 30}), limH = r.Pick({480, r.Range(1, 80), 1 << 30});
+      cTestSurface fast = before, plain = before;
+      const bool bFast = LensPixels(fast.View(), cx, cy, rad, m, src.View(), scx, scy, limW, limH);
+      const bool bPlain = LensPixelsReference(plain.View(), cx, cy, rad, m, src.View(), scx, scy, limW, limH);
+      EXPECT_EQ(bFast, bPlain);
+      ExpectSame(fast, plain);
+    }
+  }
+}
+
+TEST(FastPaths, SplitByRowsEqualsTheBlits) {
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (int round = 0; round < 16; ++round) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+      const int bits = r.Pick({8, 16, 32, 32});
+      cTestSurface src = r.Surface(r.Range(1, 61), r.Range(1, 47), bits);
+      const cTestSurface before = r.Surface(r.Range(1, 55), r.Range(1, 43), bits);
+      const int w = r.Range(1, 60), h = r.Range(1, 50);
+      const int x = r.Place(before.Width(), w), y = r.Place(before.Height(), h);
+      const int sx = r.Place(src.Width(), w), sy = r.Place(src.Height(), h);
+      const int nStrip = r.Pick({0, 1, 2, 3, 4, r.Range(1, 9), w + 1, -3});
+      const int nOffset = r.Pick({0, 1, 3, -5, r.Range(-20, 20), 100000});
+      const int nFlags = r.Pick({BLT_OPAQUE, BLT_TRANSPARENT});
+      const bool bColumns = r.Pick({1, 1, 0}) != 0;
+      cTestSurface fast = before, plain = before;
+      cPixelBlits blits(plain.View(), src.View());
+      const int nPlain = SplitBlits(blits, x, y, w, h, nStrip, nOffset, sx, sy, nFlags, bColumns);
+      EXPECT_EQ(SplitPixels(fast.View(), x, y, w, h, nStrip, nOffset, src.View(), sx, sy, nFlags, bColumns), nPlain);
+      ExpectSame(fast, plain);
+
+      // The source in the destination's memory: the strips read what the earlier ones drew.
+      cTestSurface same = before, sameBlits = before;
+      cPixelBlits own(sameBlits.View(), sameBlits.View());
+      SplitBlits(own, 1, 2, w, h, nStrip, nOffset, 0, 0, nFlags, bColumns);
+      SplitPixels(same.View(), 1, 2, w, h, nStrip, nOffset, same.View(), 0, 0, nFlags, bColumns);
+      ExpectSame(same, sameBlits);
+    }
+  }
+}
+
+TEST(FastPaths, ScaledBlitAndTurnEqualThePlainBlit) {
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (int round = 0; round < 16; ++round) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+      const int bits = r.Pick({8, 16, 32, 32});
+      cTestSurface src = r.Surface(r.Range(1, 61), r.Range(1, 47), bits);
+      cTestSurface back = r.Surface(r.Range(1, 33), r.Range(1, 29), bits);
+      const cTestSurface before = r.Surface(r.Range(1, 55), r.Range(1, 43), bits);
+      const int w = r.Pick({r.Range(-2, 70), r.Range(1, 9)}), h = r.Pick({r.Range(-2, 60), r.Range(1, 9)});
+      const int sw = r.Pick({w, r.Range(-1, 80), 1}), sh = r.Pick({h, r.Range(-1, 70), 1});
+      const int x = r.Place(before.Width(), w), y = r.Place(before.Height(), h);
+      const int sx = r.Place(src.Width(), sw), sy = r.Place(src.Height(), sh);
+      const int nFlags = r.Pick({BLT_OPAQUE, BLT_TRANSPARENT});
+      cTestSurface fast = before, plain = before;
+      EXPECT_EQ(BltPixels(fast.View(), x, y, w, h, src.View(), sx, sy, sw, sh, nFlags),
+                BltPixelsPlain(plain.View(), x, y, w, h, src.View(), sx, sy, sw, sh, nFlags));
+      ExpectSame(fast, plain);
+
+      // The turn at a random step about either axis (and one that is none).
+      const int nStep = r.Pick({0, 1, r.Range(0, 200), 1000001}), nAxis = r.Pick({0, 1, 0, 1, 2});
+      cTestSurface turned = before, turnedPlain = before;
+      cPixelBlits blits(turned.View(), src.View(), back.View());
+      cPlainBlits plainBlits(turnedPlain.View(), src.View(), back.View());
+      const int bx = r.Range(-3, 10), by = r.Range(-3, 10);
+      EXPECT_EQ(TurnBlits(blits, x, y, w, h, sx, sy, bx, by, sw, sh, nFlags, nStep, nAxis),
+                TurnBlits(plainBlits, x, y, w, h, sx, sy, bx, by, sw, sh, nFlags, nStep, nAxis));
+      ExpectSame(turned, turnedPlain);
+
+      // The destination's own pixels as the source, overlapping.
+      cTestSurface same = before, samePlain = before;
+      BltPixels(same.View(), x, y, w, h, same.View(), 1, 0, sw, sh, nFlags);
+      BltPixelsPlain(samePlain.View(), x, y, w, h, samePlain.View(), 1, 0, sw, sh, nFlags);
+      ExpectSame(same, samePlain);
+    }
+  }
+}
