@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -41,6 +42,10 @@ void LensQuarters(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int
   };
   int64_t aLo, aHi;
   MirrorRange(i0, i1, r, aLo, aHi);
+  // The offsets of one pair of rows, by b: first all worked out (the square roots and quotients
+  // of neighbouring points overlap), then the points copied.
+  const size_t nMost = static_cast<size_t>(std::max<int64_t>(0, std::min(r, std::max(j1, -j0))) + 3);
+  std::vector<int32_t> oyDown(nMost), oyUp(nMost), oxRight(nMost), oxLeft(nMost);
   const __m128d half = _mm_set1_pd(0.5);
   for (int64_t a = aLo; a <= aHi; ++a) {
     const bool bDown = a >= i0 && a <= i1, bUp = a != 0 && -a >= i0 && -a <= i1;
@@ -52,34 +57,40 @@ void LensQuarters(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int
     while ((bMax + 1) * (bMax + 1) <= room) ++bMax;
     int64_t bLo, bHi;
     MirrorRange(j0, j1, bMax, bLo, bHi);
+    if (bLo > bHi) continue;
     const __m128d am = _mm_set1_pd(static_cast<double>(a * m));
-    T* dDown = bDown ? dbase + (cy + a) * dst.m_nPitch + cx : nullptr;
-    T* dUp = bUp ? dbase + (cy - a) * dst.m_nPitch + cx : nullptr;
+    const int64_t rest = R * R - a * a;
     for (int64_t b = bLo; b <= bHi; b += 2) {
-      // Two points: b and b + 1 (the second one is used only when it is in range).
-      const int32_t d0 = static_cast<int32_t>(R * R - a * a - b * b);
-      const int32_t d1 = static_cast<int32_t>(R * R - a * a - (b + 1) * (b + 1));
+      // Two points: b and b + 1 (the second one only kept when it is in range).
+      const int32_t d0 = static_cast<int32_t>(rest - b * b), d1 = static_cast<int32_t>(rest - (b + 1) * (b + 1));
       const __m128d U = _mm_sqrt_pd(_mm_cvtepi32_pd(_mm_setr_epi32(d0, d1, 0, 0)));
       const __m128d bm = _mm_cvtepi32_pd(
           _mm_setr_epi32(static_cast<int32_t>(b * m), static_cast<int32_t>((b + 1) * m), 0, 0));
       const __m128d ta = _mm_div_pd(am, U), tb = _mm_div_pd(bm, U);
-      alignas(16) int32_t o[4][4];
-      _mm_store_si128(reinterpret_cast<__m128i*>(o[0]), _mm_cvttpd_epi32(_mm_add_pd(ta, half)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(o[1]), _mm_cvttpd_epi32(_mm_sub_pd(half, ta)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(o[2]), _mm_cvttpd_epi32(_mm_add_pd(tb, half)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(o[3]), _mm_cvttpd_epi32(_mm_sub_pd(half, tb)));
-      for (int k = 0; k < 2 && b + k <= bHi; ++k) {
-        const int64_t bb = b + k;
-        const bool bZero = (k == 0 ? d0 : d1) == 0;  // the rim at distance R samples itself
-        const int64_t oyDown = bZero ? a : o[0][k], oyUp = bZero ? -a : o[1][k];
-        const int64_t oxRight = bZero ? bb : o[2][k], oxLeft = bZero ? -bb : o[3][k];
-        const bool bRight = bb >= j0 && bb <= j1, bLeft = bb != 0 && -bb >= j0 && -bb <= j1;
-        if (bDown && bRight) copy(dDown + bb, oxRight, oyDown);
-        if (bDown && bLeft) copy(dDown - bb, oxLeft, oyDown);
-        if (bUp && bRight) copy(dUp + bb, oxRight, oyUp);
-        if (bUp && bLeft) copy(dUp - bb, oxLeft, oyUp);
+      const size_t k = static_cast<size_t>(b - bLo);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(&oyDown[k]), _mm_cvttpd_epi32(_mm_add_pd(ta, half)));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(&oyUp[k]), _mm_cvttpd_epi32(_mm_sub_pd(half, ta)));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(&oxRight[k]), _mm_cvttpd_epi32(_mm_add_pd(tb, half)));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(&oxLeft[k]), _mm_cvttpd_epi32(_mm_sub_pd(half, tb)));
+      // The rim at distance R samples itself.
+      for (int q = 0; q < 2; ++q) {
+        if ((q == 0 ? d0 : d1) != 0) continue;
+        oyDown[k + q] = static_cast<int32_t>(a);
+        oyUp[k + q] = static_cast<int32_t>(-a);
+        oxRight[k + q] = static_cast<int32_t>(b + q);
+        oxLeft[k + q] = static_cast<int32_t>(-(b + q));
       }
     }
+    // Points (a or -a, b) for b in [max(bLo, j0), min(bHi, j1)], (a or -a, -b) for b in
+    // [max(bLo, 1, -j1), min(bHi, -j0)].
+    const int64_t rLo = std::max(bLo, j0), rHi = std::min(bHi, j1);
+    const int64_t lLo = std::max({bLo, int64_t{1}, -j1}), lHi = std::min(bHi, -j0);
+    auto row = [&](T* d, const std::vector<int32_t>& oy) {
+      for (int64_t b = rLo; b <= rHi; ++b) copy(d + b, oxRight[static_cast<size_t>(b - bLo)], oy[static_cast<size_t>(b - bLo)]);
+      for (int64_t b = lLo; b <= lHi; ++b) copy(d - b, oxLeft[static_cast<size_t>(b - bLo)], oy[static_cast<size_t>(b - bLo)]);
+    };
+    if (bDown) row(dbase + (cy + a) * dst.m_nPitch + cx, oyDown);
+    if (bUp) row(dbase + (cy - a) * dst.m_nPitch + cx, oyUp);
   }
 }
 }  // namespace
