@@ -88,17 +88,18 @@ void MoveRows(const cExpand& expand, const uint32_t* a, const uint32_t* b, int32
   }
 }
 
+template <bool bColorKey>
 void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_t ry, const DDPIXELVIEW& src,
-                int64_t sx, int64_t sy, bool bColorKey, const DDCLIPRANGE& rs, const DDCLIPRANGE& rd) {
+                int64_t sx, int64_t sy, const DDCLIPRANGE& rs, const DDCLIPRANGE& rd) {
   // A radius beyond the clipped rectangle reaches no further pixel.
   rx = std::min<int64_t>(rx, rs.i1 - rs.i0 + 1);
   ry = std::min<int64_t>(ry, rs.j1 - rs.j0 + 1);
   const cExpand expand(src.m_dwTransColor, bColorKey);
-  // Column sums for the columns rd.i0 - rx .. rd.i1 + rx - 2 (those outside the source stay zero),
-  // so that every window moves by adding one column and taking one away.
-  const int64_t lo = rd.i0 - rx, nCols = (rd.i1 + rx - 1) - lo;
+  // Column sums for the columns rd.i0 - rx - 1 .. rd.i1 + rx - 2 (the first one, and those outside
+  // the source, stay zero), so that every window moves by adding one column and taking one away.
+  const int64_t lo = rd.i0 - rx - 1, nCols = (rd.i1 + rx - 1) - lo;
   std::vector<int32_t> col(static_cast<size_t>(nCols) * 4, 0);
-  const int64_t cA = std::max<int64_t>(lo, rs.i0), cB = std::min<int64_t>(lo + nCols, rs.i1);
+  const int64_t cA = std::max<int64_t>(lo + 1, rs.i0), cB = std::min<int64_t>(lo + nCols, rs.i1);
   const uint32_t* srcBase = reinterpret_cast<const uint32_t*>(src.m_lpBits);
   auto rowOf = [&](int64_t row) -> const uint32_t* {
     if (row < rs.j0 || row >= rs.j1) return nullptr;
@@ -124,13 +125,16 @@ void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_
     if (j > rd.j0) moveRows(j + ry - 1, j - 1 - ry);
     // The window of the first pixel: columns rd.i0 - rx .. rd.i0 + rx - 1.
     __m128i sum = zero;
-    for (int64_t c = 0; c < 2 * rx; ++c) sum = _mm_add_epi32(sum, Load(cs + 4 * c));
+    for (int64_t c = 1; c <= 2 * rx; ++c) sum = _mm_add_epi32(sum, Load(cs + 4 * c));
     const uint32_t* s = srcBase + (sy + j) * src.m_nPitch + sx;
     uint32_t* d = reinterpret_cast<uint32_t*>(dst.m_lpBits) + (y + j) * dst.m_nPitch + x;
-    // The sum of pixel i's window from pixel i - 1's.
+    // The sum of pixel i's window from pixel i - 1's (the first pixel's is there).
+    sum = _mm_sub_epi32(sum, _mm_sub_epi32(Load(cs + 4 * (2 * rx)), Load(cs)));
+    const int32_t* in = cs + 4 * (rd.i0 + rx - 1 - lo);
+    const int32_t* out = cs + 4 * (rd.i0 - 1 - rx - lo);
     auto next = [&](int64_t i) {
-      if (i > rd.i0)
-        sum = _mm_add_epi32(sum, _mm_sub_epi32(Load(cs + 4 * (i + rx - 1 - lo)), Load(cs + 4 * (i - 1 - rx - lo))));
+      const int64_t k = 4 * (i - rd.i0);
+      sum = _mm_add_epi32(sum, _mm_sub_epi32(Load(in + k), Load(out + k)));
       return sum;
     };
     int64_t i = rd.i0;
@@ -146,13 +150,17 @@ void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_
       } else {
         means = _mm_packus_epi16(_mm_packs_epi32(Means(s0), Means(s1)), _mm_packs_epi32(Means(s2), Means(s3)));
       }
-      __m128i skip = _mm_cmpeq_epi32(n, zero);
-      if (bColorKey)
-        skip = _mm_or_si128(skip, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), key));
-      __m128i* out = reinterpret_cast<__m128i*>(d + i);
-      const __m128i old = _mm_loadu_si128(out);
+      __m128i* put = reinterpret_cast<__m128i*>(d + i);
+      const __m128i old = _mm_loadu_si128(put);
       const __m128i mixed = _mm_or_si128(_mm_andnot_si128(colour, old), _mm_and_si128(colour, means));
-      _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(skip, old), _mm_andnot_si128(skip, mixed)));
+      if (bColorKey) {
+        // Windows with no pixel counted, and transparent pixels of the source, stay.
+        const __m128i skip = _mm_or_si128(
+            _mm_cmpeq_epi32(n, zero), _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), key));
+        _mm_storeu_si128(put, _mm_or_si128(_mm_and_si128(skip, old), _mm_andnot_si128(skip, mixed)));
+      } else {
+        _mm_storeu_si128(put, mixed);  // every window holds its own pixel
+      }
     }
     for (; i < rd.i1; ++i) {
       const __m128i s0 = next(i);
@@ -175,7 +183,8 @@ bool BlurPixelsSse2(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, 
   const int64_t maxCount =
       std::min<int64_t>(2 * int64_t{rx}, rs.i1 - rs.i0) * std::min<int64_t>(2 * int64_t{ry}, rs.j1 - rs.j0);
   if (maxCount > kVectorMaxCount) return false;
-  BlurRect32(dst, x, y, rx, ry, src, sx, sy, bColorKey, rs, rd);
+  if (bColorKey) BlurRect32<true>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
+  else BlurRect32<false>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
   return true;
 }
 
