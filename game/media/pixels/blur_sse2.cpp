@@ -1,6 +1,7 @@
 #include "game/media/pixels/blur_sse2.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -88,7 +89,59 @@ void MoveRows(const cExpand& expand, const uint32_t* a, const uint32_t* b, int32
   }
 }
 
-template <bool bColorKey>
+// The same on column sums of 16-bit lanes (for windows of at most 256 rows, whose column sums stay
+// below 2^16; the lanes wrap in between, the sums they end at are exact).
+template <bool bIn, bool bOut>
+void MoveRowsNarrow(const cExpand& expand, const uint32_t* a, const uint32_t* b, uint16_t* s, int64_t n) {
+  const __m128i zero = _mm_setzero_si128();
+  int64_t c = 0;
+  for (; c + 4 <= n; c += 4) {
+    __m128i* p = reinterpret_cast<__m128i*>(s + 4 * c);
+    __m128i lo = _mm_loadu_si128(p), hi = _mm_loadu_si128(p + 1);
+    if (bIn) {
+      const __m128i v = expand.Counted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + c)));
+      lo = _mm_add_epi16(lo, _mm_unpacklo_epi8(v, zero));
+      hi = _mm_add_epi16(hi, _mm_unpackhi_epi8(v, zero));
+    }
+    if (bOut) {
+      const __m128i v = expand.Counted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + c)));
+      lo = _mm_sub_epi16(lo, _mm_unpacklo_epi8(v, zero));
+      hi = _mm_sub_epi16(hi, _mm_unpackhi_epi8(v, zero));
+    }
+    _mm_storeu_si128(p, lo);
+    _mm_storeu_si128(p + 1, hi);
+  }
+  for (; c < n; ++c) {
+    __m128i* p = reinterpret_cast<__m128i*>(s + 4 * c);
+    __m128i v = _mm_loadl_epi64(p);
+    if (bIn) v = _mm_add_epi16(v, _mm_unpacklo_epi8(expand.Counted(_mm_cvtsi32_si128(static_cast<int>(a[c]))), zero));
+    if (bOut) v = _mm_sub_epi16(v, _mm_unpacklo_epi8(expand.Counted(_mm_cvtsi32_si128(static_cast<int>(b[c]))), zero));
+    _mm_storel_epi64(p, v);
+  }
+}
+
+// Column sums {blue, green, red, count} of 32-bit lanes, or of 16-bit lanes (bNarrow).
+template <bool bNarrow>
+struct cColumnSums {
+  using T = typename std::conditional<bNarrow, uint16_t, int32_t>::type;
+  std::vector<T> m_v;
+  explicit cColumnSums(int64_t n) : m_v(static_cast<size_t>(n) * 4, 0) {}
+  // Column c widened to 32-bit lanes.
+  __m128i Get(int64_t c) const {
+    if (bNarrow)
+      return _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_v.data() + 4 * c)),
+                                _mm_setzero_si128());
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_v.data() + 4 * c));
+  }
+  template <bool bIn, bool bOut>
+  void Move(const cExpand& expand, const uint32_t* a, const uint32_t* b, int64_t c, int64_t n) {
+    T* s = m_v.data() + 4 * c;
+    if constexpr (bNarrow) MoveRowsNarrow<bIn, bOut>(expand, a, b, s, n);
+    else MoveRows<bIn, bOut>(expand, a, b, s, n);
+  }
+};
+
+template <bool bColorKey, bool bNarrow>
 void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_t ry, const DDPIXELVIEW& src,
                 int64_t sx, int64_t sy, const DDCLIPRANGE& rs, const DDCLIPRANGE& rd) {
   // A radius beyond the clipped rectangle reaches no further pixel.
@@ -98,7 +151,7 @@ void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_
   // Column sums for the columns rd.i0 - rx - 1 .. rd.i1 + rx - 2 (the first one, and those outside
   // the source, stay zero), so that every window moves by adding one column and taking one away.
   const int64_t lo = rd.i0 - rx - 1, nCols = (rd.i1 + rx - 1) - lo;
-  std::vector<int32_t> col(static_cast<size_t>(nCols) * 4, 0);
+  cColumnSums<bNarrow> col(nCols);
   const int64_t cA = std::max<int64_t>(lo + 1, rs.i0), cB = std::min<int64_t>(lo + nCols, rs.i1);
   const uint32_t* srcBase = reinterpret_cast<const uint32_t*>(src.m_lpBits);
   auto rowOf = [&](int64_t row) -> const uint32_t* {
@@ -109,32 +162,29 @@ void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_
   auto moveRows = [&](int64_t in, int64_t out) {
     const uint32_t* a = rowOf(in);
     const uint32_t* b = rowOf(out);
-    int32_t* s = &col[static_cast<size_t>(cA - lo) * 4];
-    if (a && b) MoveRows<true, true>(expand, a + cA, b + cA, s, cB - cA);
-    else if (a) MoveRows<true, false>(expand, a + cA, b, s, cB - cA);
-    else if (b) MoveRows<false, true>(expand, a, b + cA, s, cB - cA);
+    if (a && b) col.template Move<true, true>(expand, a + cA, b + cA, cA - lo, cB - cA);
+    else if (a) col.template Move<true, false>(expand, a + cA, b, cA - lo, cB - cA);
+    else if (b) col.template Move<false, true>(expand, a, b + cA, cA - lo, cB - cA);
   };
   for (int64_t row = rd.j0 - ry; row < rd.j0 + ry; ++row) moveRows(row, rs.j0 - 1);
 
   const __m128i key = _mm_set1_epi32(static_cast<int>(src.m_dwTransColor));
   const __m128i colour = _mm_set1_epi32(0x00FFFFFF), zero = _mm_setzero_si128();
-  const int32_t* cs = col.data();
   const bool bReciprocal =
       std::min<int64_t>(2 * rx, rs.i1 - rs.i0) * std::min<int64_t>(2 * ry, rs.j1 - rs.j0) <= kReciprocalMaxCount;
   for (int64_t j = rd.j0; j < rd.j1; ++j) {
     if (j > rd.j0) moveRows(j + ry - 1, j - 1 - ry);
     // The window of the first pixel: columns rd.i0 - rx .. rd.i0 + rx - 1.
     __m128i sum = zero;
-    for (int64_t c = 1; c <= 2 * rx; ++c) sum = _mm_add_epi32(sum, Load(cs + 4 * c));
+    for (int64_t c = 1; c <= 2 * rx; ++c) sum = _mm_add_epi32(sum, col.Get(c));
     const uint32_t* s = srcBase + (sy + j) * src.m_nPitch + sx;
     uint32_t* d = reinterpret_cast<uint32_t*>(dst.m_lpBits) + (y + j) * dst.m_nPitch + x;
     // The sum of pixel i's window from pixel i - 1's (the first pixel's is there).
-    sum = _mm_sub_epi32(sum, _mm_sub_epi32(Load(cs + 4 * (2 * rx)), Load(cs)));
-    const int32_t* in = cs + 4 * (rd.i0 + rx - 1 - lo);
-    const int32_t* out = cs + 4 * (rd.i0 - 1 - rx - lo);
+    sum = _mm_sub_epi32(sum, _mm_sub_epi32(col.Get(2 * rx), col.Get(0)));
+    const int64_t in = rd.i0 + rx - 1 - lo, out = rd.i0 - 1 - rx - lo;
     auto next = [&](int64_t i) {
-      const int64_t k = 4 * (i - rd.i0);
-      sum = _mm_add_epi32(sum, _mm_sub_epi32(Load(in + k), Load(out + k)));
+      const int64_t k = i - rd.i0;
+      sum = _mm_add_epi32(sum, _mm_sub_epi32(col.Get(in + k), col.Get(out + k)));
       return sum;
     };
     int64_t i = rd.i0;
@@ -183,8 +233,15 @@ bool BlurPixelsSse2(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, 
   const int64_t maxCount =
       std::min<int64_t>(2 * int64_t{rx}, rs.i1 - rs.i0) * std::min<int64_t>(2 * int64_t{ry}, rs.j1 - rs.j0);
   if (maxCount > kVectorMaxCount) return false;
-  if (bColorKey) BlurRect32<true>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
-  else BlurRect32<false>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
+  // Column sums of at most 2 x 128 pixels stay below 2^16 (the radius as BlurRect32 cuts it).
+  const bool bNarrow = std::min<int64_t>(ry, rs.j1 - rs.j0 + 1) <= 128;
+  if (bColorKey) {
+    if (bNarrow) BlurRect32<true, true>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
+    else BlurRect32<true, false>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
+  } else {
+    if (bNarrow) BlurRect32<false, true>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
+    else BlurRect32<false, false>(dst, x, y, rx, ry, src, sx, sy, rs, rd);
+  }
   return true;
 }
 

@@ -127,16 +127,19 @@ TEST(FastPaths, BlurEqualsTheReference) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
       const int bits = r.Pick({32, 32, 32, 16});
       // Mostly small frames; now and then one whose windows exceed 4,096 pixels (the division) or
-      // 65,535 (the reference itself).
-      const int big = r.Pick({0, 0, 0, 1, 2});
-      const int sw = big == 2 ? 300 : r.Range(1, big ? 120 : 41), sh = big == 2 ? 260 : r.Range(1, big ? 110 : 37);
+      // 65,535 (the reference itself), or a narrow one of more than 256 rows.
+      const int big = r.Pick({0, 0, 0, 1, 2, 3});
+      const int sw = big == 2 ? 300 : big == 3 ? r.Range(1, 30) : r.Range(1, big ? 120 : 41);
+      const int sh = big == 2 ? 260 : big == 3 ? r.Range(130, 300) : r.Range(1, big ? 110 : 37);
       const cTestSurface src = r.Surface(sw, sh, bits, r.Pick({0, 1, 2}));
-      const cTestSurface before = r.Surface(r.Range(1, 45), r.Range(1, 40), bits);
+      const cTestSurface before =
+          big ? r.Surface(sw + r.Range(0, 3), sh + r.Range(0, 3), bits) : r.Surface(r.Range(1, 45), r.Range(1, 40), bits);
       const int w = big ? sw : r.Range(1, 50), h = big ? sh : r.Range(1, 45);
       const int x = big ? r.Range(-5, 5) : r.Place(before.Width(), w), y = big ? r.Range(-5, 5) : r.Place(before.Height(), h);
       const int sx = big ? 0 : r.Place(sw, w), sy = big ? 0 : r.Place(sh, h);
-      const int rx = big ? r.Range(36, 200) : r.Pick({1, 2, 3, r.Range(1, 9), r.Range(1, 40), 64, 1000000});
-      const int ry = big ? r.Range(36, 200) : r.Pick({1, 2, 3, r.Range(1, 9), r.Range(1, 40), 64, 1000000});
+      const int rx = big == 3 ? r.Range(1, 20) : big ? r.Range(36, 200) : r.Pick({1, 2, 3, r.Range(1, 9), r.Range(1, 40), 64, 1000000});
+      const int ry = big == 3 ? r.Range(129, 400)
+                     : big ? r.Range(36, 200) : r.Pick({1, 2, 3, r.Range(1, 9), r.Range(1, 40), 64, 1000000});
       const bool bKey = r.Coin();
       cTestSurface fast = before, plain = before;
       cTestSurface s = src;
@@ -150,10 +153,10 @@ TEST(FastPaths, BlurEqualsTheReference) {
 TEST(FastPaths, BlurOfAFlatWindowIsItsColour) {
   // Windows that cover the whole rectangle, so that every pixel's count is w x h: counts whose
   // reciprocal is rounded below the exact value (41), at the ends of the reciprocal's range
-  // (4,096) and beyond it (the division).
+  // (4,096) and beyond it (the division), over up to 256 rows (16-bit column sums) and more.
   const struct {
     int w, h;
-  } sizes[] = {{41, 1}, {1, 41}, {97, 1}, {40, 25}, {65, 63}, {64, 64}, {100, 50}};
+  } sizes[] = {{41, 1}, {1, 41}, {97, 1}, {40, 25}, {65, 63}, {64, 64}, {100, 50}, {1, 300}, {20, 200}, {60, 300}};
   for (uint32_t seed : kSeeds) {
     cRandom r(seed);
     for (const auto& size : sizes) {
