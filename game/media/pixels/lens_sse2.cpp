@@ -22,6 +22,26 @@ void MirrorRange(int64_t c0, int64_t c1, int64_t kMax, int64_t& lo, int64_t& hi)
   hi = std::min(kMax, std::max(c1, -c0));
 }
 
+// Copies source points at offsets (ox[k], oy[k]) from (scx, scy) to d[k x step], k < n; points
+// outside the limits are not drawn, transparent ones (where the key fits the depth) leave the
+// destination as it was, without a branch on the pixel.
+template <typename T>
+struct cLensCopy {
+  const T* m_lpSrc;
+  int64_t m_nPitch, m_nCx, m_nCy;
+  uint64_t m_nLimitW, m_nLimitH;
+  T m_Key, m_KeyMask;
+  void Run(T* d, int64_t step, const int32_t* ox, const int32_t* oy, int64_t n) const {
+    for (int64_t k = 0; k < n; ++k, d += step) {
+      const int64_t px = m_nCx + ox[k], py = m_nCy + oy[k];
+      if (static_cast<uint64_t>(px) >= m_nLimitW || static_cast<uint64_t>(py) >= m_nLimitH) continue;
+      const T p = m_lpSrc[py * m_nPitch + px];
+      const T keep = static_cast<T>(-static_cast<T>(p == m_Key)) & m_KeyMask;  // all ones: leave *d
+      *d = static_cast<T>((p & ~keep) | (*d & keep));
+    }
+  }
+};
+
 template <typename T>
 void LensQuarters(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int64_t m, int64_t R,
                   const DDPIXELVIEW& src, int64_t scx, int64_t scy, int64_t nLimitW, int64_t nLimitH) {
@@ -31,15 +51,8 @@ void LensQuarters(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int
   const int64_t j0 = std::max(-r, -cx), j1 = std::min(r, int64_t{dst.m_nWidth} - 1 - cx);
   const T* sbase = reinterpret_cast<const T*>(src.m_lpBits);
   T* dbase = reinterpret_cast<T*>(dst.m_lpBits);
-  const int64_t sPitch = src.m_nPitch;
-  const uint64_t limW = static_cast<uint64_t>(nLimitW), limH = static_cast<uint64_t>(nLimitH);
-  // Copies the source point at offset (ox, oy) to *d (sources outside the limits are not drawn).
-  auto copy = [sbase, sPitch, limW, limH, key, bKey, scx, scy](T* d, int64_t ox, int64_t oy) {
-    const int64_t px = scx + ox, py = scy + oy;
-    if (static_cast<uint64_t>(px) >= limW || static_cast<uint64_t>(py) >= limH) return;
-    const T p = sbase[py * sPitch + px];
-    *d = (bKey && p == key) ? *d : p;  // without a branch on the pixel
-  };
+  cLensCopy<T> copy{sbase, src.m_nPitch, scx, scy, static_cast<uint64_t>(std::max<int64_t>(0, nLimitW)),
+                    static_cast<uint64_t>(std::max<int64_t>(0, nLimitH)), key, bKey ? T(~T(0)) : T(0)};
   int64_t aLo, aHi;
   MirrorRange(i0, i1, r, aLo, aHi);
   // The offsets of one pair of rows, by b: first all worked out (the square roots and quotients
@@ -86,8 +99,8 @@ void LensQuarters(const DDPIXELVIEW& dst, int64_t cx, int64_t cy, int64_t r, int
     const int64_t rLo = std::max(bLo, j0), rHi = std::min(bHi, j1);
     const int64_t lLo = std::max({bLo, int64_t{1}, -j1}), lHi = std::min(bHi, -j0);
     auto row = [&](T* d, const std::vector<int32_t>& oy) {
-      for (int64_t b = rLo; b <= rHi; ++b) copy(d + b, oxRight[static_cast<size_t>(b - bLo)], oy[static_cast<size_t>(b - bLo)]);
-      for (int64_t b = lLo; b <= lHi; ++b) copy(d - b, oxLeft[static_cast<size_t>(b - bLo)], oy[static_cast<size_t>(b - bLo)]);
+      if (rLo <= rHi) copy.Run(d + rLo, 1, &oxRight[static_cast<size_t>(rLo - bLo)], &oy[static_cast<size_t>(rLo - bLo)], rHi - rLo + 1);
+      if (lLo <= lHi) copy.Run(d - lLo, -1, &oxLeft[static_cast<size_t>(lLo - bLo)], &oy[static_cast<size_t>(lLo - bLo)], lHi - lLo + 1);
     };
     if (bDown) row(dbase + (cy + a) * dst.m_nPitch + cx, oyDown);
     if (bUp) row(dbase + (cy - a) * dst.m_nPitch + cx, oyUp);

@@ -185,7 +185,7 @@ TEST(FastPaths, LensEqualsTheReference) {
       const int m = r.Pick({0, 0, 1, r.Range(1, 9), r.Range(1, 80), 2000, 46000});
       const int cx = r.Place(before.Width(), 1), cy = r.Place(before.Height(), 1);
       const int scx = r.Place(src.Width(), 1), scy = r.Place(src.Height(), 1);
-      const int limW = r.Pick({640, r.Range(1, 80), 1 << 30}), limH = r.Pick({480, r.Range(1, 80), 1 << 30});
+      const int limW = r.Pick({640, r.Range(1, 80), 1 << 30, -5}), limH = r.Pick({480, r.Range(1, 80), 1 << 30, -1});
       cTestSurface fast = before, plain = before;
       const bool bFast = LensPixels(fast.View(), cx, cy, rad, m, src.View(), scx, scy, limW, limH);
       const bool bPlain = LensPixelsReference(plain.View(), cx, cy, rad, m, src.View(), scx, scy, limW, limH);
