@@ -3,7 +3,29 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+// n bytes from s to d in different surfaces. The C library's copy of a few thousand bytes slows
+// down several times over when d and s differ in their alignment (as a row moved by a few pixels
+// does); such rows are copied 16 bytes at a time.
+void CopyBytes(uint8_t* d, const uint8_t* s, size_t n) {
+#if defined(__SSE2__)
+  if (((reinterpret_cast<uintptr_t>(d) ^ reinterpret_cast<uintptr_t>(s)) & 15) == 0) {
+    std::memcpy(d, s, n);
+    return;
+  }
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+  if (i < n) std::memcpy(d + i, s + i, n - i);
+#else
+  std::memcpy(d, s, n);
+#endif
+}
+
 template <typename T>
 void CopyRows(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src, int sx,
               int sy, bool bKey) {
@@ -12,7 +34,9 @@ void CopyRows(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELV
   for (int j = 0; j < h; ++j) {
     T* d = reinterpret_cast<T*>(dst.m_lpBits) + static_cast<intptr_t>(y + j) * dst.m_nPitch + x;
     const T* s = reinterpret_cast<const T*>(src.m_lpBits) + static_cast<intptr_t>(sy + j) * src.m_nPitch + sx;
-    if (!bKey || !bKeyFits) {
+    if ((!bKey || !bKeyFits) && dst.m_lpBits != src.m_lpBits) {
+      CopyBytes(reinterpret_cast<uint8_t*>(d), reinterpret_cast<const uint8_t*>(s), sizeof(T) * static_cast<size_t>(w));
+    } else if (!bKey || !bKeyFits) {
       std::memmove(d, s, sizeof(T) * static_cast<size_t>(w));
     } else {
       for (int i = 0; i < w; ++i)
