@@ -16,7 +16,8 @@ constexpr int64_t kVectorMaxCount = 65535;
 // Up to this many pixels a window's means are taken with the reciprocal of its count instead of a
 // division: with r = 1 / n and the product s x r rounded as floats, s x r lies within 2^-15 of
 // s / n (below 256), so s x r + 2^-13, rounded once more and truncated, is the integer quotient
-// as long as 1 / n exceeds 2^-15 + 2^-13 + 2^-17 (n <= 6,240).
+// as long as 1 / n exceeds 2^-15 + 2^-13 + 2^-17 (n <= 6,240). (Checked one by one for every
+// count up to 4,096 and every sum up to 255 times the count.)
 constexpr int64_t kReciprocalMaxCount = 4096;
 
 // Four 32-bit pixels as four vectors of {blue, green, red, 1}; transparent pixels (with the key)
@@ -128,7 +129,7 @@ struct cColumnSums {
   explicit cColumnSums(int64_t n) : m_v(static_cast<size_t>(n) * 4, 0) {}
   // Column c widened to 32-bit lanes.
   __m128i Get(int64_t c) const {
-    if (bNarrow)
+    if constexpr (bNarrow)
       return _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_v.data() + 4 * c)),
                                 _mm_setzero_si128());
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_v.data() + 4 * c));
