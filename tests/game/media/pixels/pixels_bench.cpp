@@ -76,6 +76,23 @@ void Turn(benchmark::State& st) {
     TurnBlits(blits, s ? 0 : 100, s ? 0 : 100, W(s), H(s), 0, 0, 0, 0, W(s), H(s), Key(s), (step++) % W(s), 0);
   }
 }
+// The copy, the split and the turn over a 1280x960 screen: four times the pixels should take
+// about four times as long.
+cSurface& LargeScreen() { static cSurface s(1280, 960); return s; }
+cSurface& LargeWork() { static cSurface s(1280, 960); return s; }
+void CopyLarge(benchmark::State& st) {
+  for (auto _ : st) BltFastPixels(LargeScreen().m_View, 0, 0, 1280, 960, LargeWork().m_View, 0, 0, BLT_OPAQUE);
+}
+void SplitLarge(benchmark::State& st) {
+  for (auto _ : st) SplitPixels(LargeScreen().m_View, 0, 0, 1280, 960, 4, 3, LargeWork().m_View, 0, 0, BLT_OPAQUE, true);
+}
+void TurnLarge(benchmark::State& st) {
+  int step = 0;
+  for (auto _ : st) {
+    cPixelBlits blits(LargeScreen().m_View, LargeWork().m_View, LargeWork().m_View);
+    TurnBlits(blits, 0, 0, 1280, 960, 0, 0, 0, 0, 1280, 960, BLT_OPAQUE, (step++) % 1280, 0);
+  }
+}
 void Burst(benchmark::State& st) {
   const bool s = st.range(0) != 0;
   for (auto _ : st) {
@@ -153,6 +170,9 @@ BENCHMARK(Wave)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Split)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SplitBlitByBlit)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Turn)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SplitLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TurnLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Burst)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Circle)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rotation)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
