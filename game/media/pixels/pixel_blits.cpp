@@ -8,12 +8,12 @@
 #endif
 
 namespace {
-// n bytes from s to d in different surfaces. The C library's copy of a few thousand bytes slows
-// down several times over when d and s differ in their alignment (as a row moved by a few pixels
-// does); such rows are copied 16 bytes at a time.
+// n bytes from s to d in different surfaces. The C library's copy of a few thousand bytes and more
+// (a string move) slows down several times over when d and s differ in their alignment (as a row
+// moved by a few pixels does); such rows are copied 16 bytes at a time.
 void CopyBytes(uint8_t* d, const uint8_t* s, size_t n) {
 #if defined(__SSE2__)
-  if (((reinterpret_cast<uintptr_t>(d) ^ reinterpret_cast<uintptr_t>(s)) & 15) == 0) {
+  if (n < 2048 || ((reinterpret_cast<uintptr_t>(d) ^ reinterpret_cast<uintptr_t>(s)) & 15) == 0) {
     std::memcpy(d, s, n);
     return;
   }
@@ -99,8 +99,10 @@ bool SameDepth(const DDPIXELVIEW& dst, const DDPIXELVIEW& src) {
 }
 }  // namespace
 
-bool ClipBltFast(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src, int sx, int sy,
-                 DDCOPYRECT& r) {
+namespace {
+// ClipBltFast, inline in the blit (it costs as much as the copy of a short row).
+inline bool ClipCopy(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src, int sx, int sy,
+                     DDCOPYRECT& r) {
   int64_t l = sx, t = sy, rr = int64_t{sx} + w, b = int64_t{sy} + h;
   int64_t dx = x, dy = y;
   if (l < 0) l = 0;
@@ -125,12 +127,18 @@ bool ClipBltFast(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIX
        static_cast<int>(l), static_cast<int>(t)};
   return true;
 }
+}  // namespace
+
+bool ClipBltFast(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src, int sx, int sy,
+                 DDCOPYRECT& r) {
+  return ClipCopy(dst, x, y, w, h, src, sx, sy, r);
+}
 
 int BltFastPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src,
                   int sx, int sy, int nFlags) {
   if (!SameDepth(dst, src)) return BLT_REFUSED;
   DDCOPYRECT r;
-  if (!ClipBltFast(dst, x, y, w, h, src, sx, sy, r)) return BLT_REFUSED;
+  if (!ClipCopy(dst, x, y, w, h, src, sx, sy, r)) return BLT_REFUSED;
   CopyRect(dst, r.x, r.y, r.w, r.h, src, r.sx, r.sy, nFlags == BLT_TRANSPARENT);
   return BLT_DONE;
 }
