@@ -40,8 +40,6 @@ cEdWindowPlace::cEdWindowPlace()
     SetDefault();
 }
 
-cEdWindowPlace::~cEdWindowPlace() = default;
-
 void cEdWindowPlace::SetDefault()
 {
     ClearData();
@@ -89,8 +87,6 @@ cEditConfig::cEditConfig()
     RegisterMembers(DATA_VERSION_CURRENT);
     SetDefault();
 }
-
-cEditConfig::~cEditConfig() = default;
 
 void cEditConfig::SetDefault()
 {

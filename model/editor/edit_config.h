@@ -15,7 +15,6 @@ class cEdWindowPlace : public cSaveRecord {
 
 public:
     cEdWindowPlace();
-    ~cEdWindowPlace() override;
     // Everything 0, shown 1.
     void SetDefault();
     void RegisterMembers(int32_t nVersion) override;
@@ -58,7 +57,6 @@ class cEditConfig : public cSaveRecord {
 
 public:
     cEditConfig();
-    ~cEditConfig() override;
     // The defaults of every member and string, every placement at its default.
     void SetDefault();
     void RegisterMembers(int32_t nVersion) override;

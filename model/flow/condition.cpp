@@ -13,8 +13,6 @@ cEdCondition::cEdCondition()
     SetDefault();
 }
 
-cEdCondition::~cEdCondition() = default;
-
 void cEdCondition::SetDefault() { ClearData(); }
 
 void cEdCondition::RegisterMembers(int32_t nVersion)

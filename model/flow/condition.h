@@ -21,7 +21,6 @@ class cEdCondition : public cSaveRecord {
 
 public:
     cEdCondition();
-    ~cEdCondition() override;
     // Every member 0: kind 0, no condition.
     void SetDefault();
     void RegisterMembers(int32_t nVersion) override;

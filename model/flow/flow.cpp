@@ -54,8 +54,6 @@ cEdFlow::cEdFlow()
     SetDefault();
 }
 
-cEdFlow::~cEdFlow() = default;
-
 void cEdFlow::SetDefault()
 {
     ClearData();

@@ -14,7 +14,6 @@ class cEdFlow : public cSaveRecord {
 
 public:
     cEdFlow();
-    ~cEdFlow() override;
     // Registered members 0, key tolerance 3; the lists stay as they are.
     void SetDefault();
     void RegisterMembers(int32_t nVersion) override;

@@ -13,8 +13,6 @@ cEdKeyCond::cEdKeyCond()
     SetDefault();
 }
 
-cEdKeyCond::~cEdKeyCond() = default;
-
 void cEdKeyCond::SetDefault()
 {
     ClearData();

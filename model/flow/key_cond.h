@@ -11,7 +11,6 @@ class cEdKeyCond : public cSaveRecord {
 
 public:
     cEdKeyCond();
-    ~cEdKeyCond() override;
     // Members 0 and nineteen keys of no interest.
     void SetDefault();
     void RegisterMembers(int32_t nVersion) override;

@@ -20,8 +20,6 @@ cEdMove::cEdMove()
     SetDefault();
 }
 
-cEdMove::~cEdMove() = default;
-
 void cEdMove::SetDefault()
 {
     ClearData();

@@ -9,7 +9,6 @@ class cEdMove : public cSaveRecord {
 
 public:
     cEdMove();
-    ~cEdMove() override;
     void SetDefault();
     // Members added in later versions only from their version on (158, 159, 162).
     void RegisterMembers(int32_t nVersion) override;

@@ -46,8 +46,6 @@ cEdShot::cEdShot()
     SetDefault();
 }
 
-cEdShot::~cEdShot() = default;
-
 void cEdShot::SetDefault()
 {
     ClearData();

@@ -10,7 +10,6 @@ class cEdShot : public cSaveRecord {
 
 public:
     cEdShot();
-    ~cEdShot() override;
     void SetDefault();
     // Members added in later versions only from their version on (158, 197, 211, 213).
     void RegisterMembers(int32_t nVersion) override;

@@ -12,8 +12,6 @@ cEdBlock::cEdBlock()
     SetDefault();
 }
 
-cEdBlock::~cEdBlock() = default;
-
 void cEdBlock::SetDefault()
 {
     ClearData();

@@ -16,7 +16,6 @@ public:
     enum { INHERIT_GROUPS = 11 };
 
     cEdBlock();
-    ~cEdBlock() override;
     // Registered members 0, name empty, 11 flags 0, solid, ignores no faction, no graphic.
     // The cell position and the condition list stay as they are.
     void SetDefault();

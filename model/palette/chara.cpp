@@ -15,8 +15,6 @@ cEdChara::cEdChara()
     SetDefault();
 }
 
-cEdChara::~cEdChara() = default;
-
 void cEdChara::SetDefault()
 {
     m_nHeldItem = 0;

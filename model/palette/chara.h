@@ -19,7 +19,6 @@ public:
     enum { INHERIT_GROUPS = 37, INHERIT_GROUP_FLOWS = 36 };
 
     cEdChara();
-    ~cEdChara() override;
     // Held item 0, registered members 0, name empty, 37 flags 0, then the defaults of a new
     // character (computer, faction 1, Z 3, HP 10, ...). The cell position and the lists stay.
     void SetDefault();

@@ -8,8 +8,6 @@ cEdItem::cEdItem()
     SetDefault();
 }
 
-cEdItem::~cEdItem() = default;
-
 void cEdItem::SetDefault()
 {
     ClearData();

@@ -17,7 +17,6 @@ public:
     enum { INHERIT_GROUPS = 13 };
 
     cEdItem();
-    ~cEdItem() override;
     // Registered members 0, name empty, 13 flags 0, the item picture set, Z 6, taken once and
     // shown above the taker, no graphic. The cell position and the lists stay as they are.
     void SetDefault();

@@ -48,8 +48,6 @@ cEdPalette::cEdPalette()
     SetDefaultPalette();
 }
 
-cEdPalette::~cEdPalette() = default;
-
 void cEdPalette::SetDefaultPalette()
 {
     ClearData();

@@ -16,7 +16,6 @@ class cEdPalette : public cSaveRecord {
 
 public:
     cEdPalette();
-    ~cEdPalette() override;
     // Registers nothing: the palette is its three lists.
     void RegisterMembers(int32_t nVersion) override { ClearMemberList(); }
     // Every list emptied and given one default entry.

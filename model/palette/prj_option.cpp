@@ -80,8 +80,6 @@ cEdPrjOption::cEdPrjOption()
     SetDefault();
 }
 
-cEdPrjOption::~cEdPrjOption() = default;
-
 void cEdPrjOption::SetDefault()
 {
     ClearData();

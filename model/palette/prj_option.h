@@ -22,7 +22,6 @@ class cEdPrjOption : public cSaveRecord {
 
 public:
     cEdPrjOption();
-    ~cEdPrjOption() override;
     // The record's members 0 and the defaults: find the Game automatically, default entries with
     // graphic 1, sources 0 / 1 / 2 of the presets and their full-size flag vectors.
     void SetDefault();

@@ -69,11 +69,15 @@
 //   Copying or assigning a record never copies its registration: a registration always points
 //   at the record's own fields and is remade by every operation that needs it. Records can
 //   therefore live by value in vectors. Derived classes copy all their fields (the compiler's
-//   copy constructor and assignment do).
+//   copy constructor and assignment do). Moves are the compiler's too: the fields move, and
+//   the registrations stay where they are (the base's copy operations serve its moves).
 //
 // SAVE_RECORD(class) gives a class its scratch copies (CloneRecord, TakeRecord) and makes the
 // path forms of Load and Save visible beside its own overrides. Every class of which objects
 // are made needs it, also a class derived from another record class. What follows it is public.
+// TakeRecord moves, and a class that does not move without throwing is refused at compile time:
+// a declared destructor or copy operation without move operations beside it would turn every
+// load into a copy of the whole record (and every growth of a list of them into copies).
 #pragma once
 #include "base/containers.h"
 #include "model/record/byte_stream.h"
@@ -83,6 +87,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 class cSaveRecord;
 
@@ -185,4 +190,9 @@ public:                                                                         
     using cSaveRecord::Load;                                                                              \
     using cSaveRecord::Save;                                                                              \
     std::unique_ptr<cSaveRecord> CloneRecord() const override { return std::unique_ptr<cSaveRecord>(new cls(*this)); } \
-    void TakeRecord(cSaveRecord& source) override { *this = std::move(static_cast<cls&>(source)); }
+    void TakeRecord(cSaveRecord& source) override                                                         \
+    {                                                                                                     \
+        static_assert(std::is_nothrow_move_assignable<cls>::value && std::is_nothrow_move_constructible<cls>::value, \
+                      "a record moves: no declared destructor or copy without its move operations"); \
+        *this = std::move(static_cast<cls&>(source));                                                     \
+    }

@@ -45,8 +45,6 @@ cEdStage::cEdStage()
     SetDefault();
 }
 
-cEdStage::~cEdStage() = default;
-
 PALETTELISTS cEdStage::PaletteLists() const
 {
     PALETTELISTS lists;

@@ -92,7 +92,6 @@ class cEdStage : public cSaveRecord {
 
 public:
     cEdStage();
-    ~cEdStage() override;
 
     // ---- record (stage.cpp) ----
     // The built-in stage: 20 x 15 cells, empty layers, one blank entry per palette list, one
