@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -18,63 +20,88 @@ const char kStringTooLong[] = "文字列が長すぎます";
 
 }  // namespace
 
-cSaveRecord::~cSaveRecord() = default;
+struct SAVEREGISTRATION {
+    cVector<SAVEMEMBER> members;
+    cVector<SAVESTRING> strings;
+};
 
-void cSaveRecord::RegisterMembersConst(int32_t) const {}
-
-void cSaveRecord::RegisterForReading(int32_t nVersion) const
-{
-    RegisterMembersConst(nVersion);
-    // RegisterMembers changes only the mutable registration lists.
-    const_cast<cSaveRecord*>(this)->RegisterMembers(nVersion);
-}
-
-void cSaveRecord::RegisterMembers(int32_t) {}
-
-void cSaveRecord::ClearMemberList()
-{
-    m_MemberList.clear();
-    m_StringList.clear();
-}
-
-void cSaveRecord::Add(void* lpData, int32_t nCount, uint8_t nSize)
-{
-    m_MemberList.push_back(SAVEMEMBER{this, lpData, nCount, nSize});
-}
-
-void cSaveRecord::AddString(std::string* lpString, int32_t nCount)
-{
-    for (int32_t i = 0; i < nCount; i++) m_StringList.push_back(SAVESTRING{this, lpString});
-}
-
-// ---- the stream ----
-
-void cSaveRecord::Load(cByteSource& file)
-{
-    RegisterMembers(g_nLoadVersion);
-    int32_t nMembers = 0;
-    if (file.ReadI32(nMembers)) {
-        // More members than this version registers would be read into nothing: damaged data.
-        if (nMembers < 0 || nMembers > m_MemberList.Count()) file.Fail(kBadMemberCount);
-        for (int32_t i = 0; i < nMembers && file.IsGood(); i++) {
-            SAVEMEMBER& member = m_MemberList[i];
-            file.ReadElements(member.lpData, member.nCount, member.nSize);
+// The registration of one record for the time of one operation. Its lists come from a store of
+// the running thread and go back to it afterwards with their capacity, so that registering
+// allocates only while the lists grow beyond what earlier operations needed. An operation that
+// runs inside another one (a hook that reads another record) takes lists of its own.
+class cRegisteredRecord {
+public:
+    cRegisteredRecord(const cSaveRecord& record, int32_t nVersion, bool bReadOnly)
+        : m_Record(record), m_lpSaved(record.m_lpRegistration), m_lpLists(Take())
+    {
+        m_Record.m_lpRegistration = m_lpLists.get();
+        try {
+            if (bReadOnly) m_Record.RegisterMembersConst(nVersion);
+            // RegisterMembers changes only the registration: a record that is only read is
+            // registered too.
+            const_cast<cSaveRecord&>(m_Record).RegisterMembers(nVersion);
+        } catch (...) {
+            GiveBack();
+            throw;
         }
     }
-    LoadStrings(file);
-    if (g_bDeleteCR) RemoveCR();
-    if (g_nDataVersion != g_nLoadVersion) RegisterMembers(g_nDataVersion);
-}
+    ~cRegisteredRecord() { GiveBack(); }
+    cRegisteredRecord(const cRegisteredRecord&) = delete;
+    cRegisteredRecord& operator=(const cRegisteredRecord&) = delete;
 
-void cSaveRecord::LoadStrings(cByteSource& file)
+    cVector<SAVEMEMBER>& Members() { return m_lpLists->members; }
+    cVector<SAVESTRING>& Strings() { return m_lpLists->strings; }
+
+private:
+    static std::vector<std::unique_ptr<SAVEREGISTRATION>>& Store()
+    {
+        thread_local std::vector<std::unique_ptr<SAVEREGISTRATION>> s_Store;
+        return s_Store;
+    }
+    // The store has room for every list ever made on the thread, so that giving one back never
+    // allocates.
+    static std::unique_ptr<SAVEREGISTRATION> Take()
+    {
+        std::vector<std::unique_ptr<SAVEREGISTRATION>>& store = Store();
+        if (store.empty()) {
+            thread_local size_t t_nMade = 0;
+            store.reserve(t_nMade + 1);
+            std::unique_ptr<SAVEREGISTRATION> lpLists(new SAVEREGISTRATION);
+            t_nMade++;
+            return lpLists;
+        }
+        std::unique_ptr<SAVEREGISTRATION> lpLists = std::move(store.back());
+        store.pop_back();
+        return lpLists;
+    }
+    void GiveBack() noexcept
+    {
+        m_Record.m_lpRegistration = m_lpSaved;
+        m_lpLists->members.clear();
+        m_lpLists->strings.clear();
+        Store().push_back(std::move(m_lpLists));
+    }
+
+    const cSaveRecord& m_Record;
+    SAVEREGISTRATION* m_lpSaved;
+    std::unique_ptr<SAVEREGISTRATION> m_lpLists;
+};
+
+namespace {
+
+// The strings (count, then each string) as they are registered.
+void LoadStrings(cVector<SAVESTRING>& strings, cByteSource& file)
 {
     int32_t nStrings = 0;
     if (!file.ReadI32(nStrings)) return;
-    if (nStrings < 0 || nStrings > m_StringList.Count()) {
+    if (nStrings < 0 || nStrings > strings.Count()) {
         file.Fail(kBadStringCount);
         return;
     }
-    std::string buffer;
+    // The text is read into a buffer of the thread that keeps its capacity: a string is changed
+    // only when it was read whole.
+    thread_local std::string t_Buffer;
+    std::string& buffer = t_Buffer;
     for (int32_t i = 0; i < nStrings; i++) {
         int32_t nLength = 0;
         if (!file.ReadI32(nLength)) return;
@@ -82,7 +109,7 @@ void cSaveRecord::LoadStrings(cByteSource& file)
             file.Fail(kBadStringLength);
             return;
         }
-        std::string& str = *m_StringList[i].lpString;
+        std::string& str = *strings[i].lpString;
         if (nLength == 1) {
             str.clear();
             continue;
@@ -98,22 +125,73 @@ void cSaveRecord::LoadStrings(cByteSource& file)
     }
 }
 
-void cSaveRecord::Save(cByteSink& file)
+// Carriage returns out of the strings as they are registered.
+void RemoveCR(cVector<SAVESTRING>& strings)
 {
-    RegisterMembers(g_nDataVersion);
-    file.WriteI32(m_MemberList.Count());
-    for (int32_t i = 0; i < m_MemberList.Count(); i++) {
-        const SAVEMEMBER& member = m_MemberList[i];
-        file.WriteElements(member.lpData, member.nCount, member.nSize);
+    for (int32_t i = 0; i < strings.Count(); i++) {
+        std::string& str = *strings[i].lpString;
+        str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
     }
-    SaveStrings(file);
 }
 
-void cSaveRecord::SaveStrings(cByteSink& file)
+}  // namespace
+
+cSaveRecord::~cSaveRecord() = default;
+
+void cSaveRecord::RegisterMembersConst(int32_t) const {}
+
+void cSaveRecord::RegisterMembers(int32_t) {}
+
+void cSaveRecord::ClearMemberList()
 {
-    file.WriteI32(m_StringList.Count());
-    for (int32_t i = 0; i < m_StringList.Count(); i++) {
-        std::string& str = *m_StringList[i].lpString;
+    if (!m_lpRegistration) return;
+    m_lpRegistration->members.clear();
+    m_lpRegistration->strings.clear();
+}
+
+void cSaveRecord::Add(void* lpData, int32_t nCount, uint8_t nSize)
+{
+    if (m_lpRegistration) m_lpRegistration->members.push_back(SAVEMEMBER{this, lpData, nCount, nSize});
+}
+
+void cSaveRecord::AddString(std::string* lpString, int32_t nCount)
+{
+    if (!m_lpRegistration) return;
+    for (int32_t i = 0; i < nCount; i++) m_lpRegistration->strings.push_back(SAVESTRING{this, lpString});
+}
+
+// ---- the stream ----
+
+void cSaveRecord::Load(cByteSource& file)
+{
+    cRegisteredRecord reg(*this, g_nLoadVersion, false);
+    cVector<SAVEMEMBER>& members = reg.Members();
+    int32_t nMembers = 0;
+    if (file.ReadI32(nMembers)) {
+        // More members than this version registers would be read into nothing: damaged data.
+        if (nMembers < 0 || nMembers > members.Count()) file.Fail(kBadMemberCount);
+        for (int32_t i = 0; i < nMembers && file.IsGood(); i++) {
+            SAVEMEMBER& member = members[i];
+            file.ReadElements(member.lpData, member.nCount, member.nSize);
+        }
+    }
+    LoadStrings(reg.Strings(), file);
+    if (g_bDeleteCR) RemoveCR(reg.Strings());
+}
+
+void cSaveRecord::Save(cByteSink& file)
+{
+    cRegisteredRecord reg(*this, g_nDataVersion, false);
+    const cVector<SAVEMEMBER>& members = reg.Members();
+    file.WriteI32(members.Count());
+    for (int32_t i = 0; i < members.Count(); i++) {
+        const SAVEMEMBER& member = members[i];
+        file.WriteElements(member.lpData, member.nCount, member.nSize);
+    }
+    cVector<SAVESTRING>& strings = reg.Strings();
+    file.WriteI32(strings.Count());
+    for (int32_t i = 0; i < strings.Count(); i++) {
+        std::string& str = *strings[i].lpString;
         // The text ends at its first zero byte, in the file and in memory.
         size_t nText = str.find('\0');
         if (nText != std::string::npos) str.resize(nText);
@@ -130,40 +208,45 @@ void cSaveRecord::SaveStrings(cByteSink& file)
 
 void cSaveRecord::ClearData()
 {
-    RegisterMembers(g_nDataVersion);
-    for (int32_t i = 0; i < m_MemberList.Count(); i++) {
-        const SAVEMEMBER& member = m_MemberList[i];
+    cRegisteredRecord reg(*this, g_nDataVersion, false);
+    const cVector<SAVEMEMBER>& members = reg.Members();
+    for (int32_t i = 0; i < members.Count(); i++) {
+        const SAVEMEMBER& member = members[i];
         if (member.nCount > 0) std::memset(member.lpData, 0, static_cast<size_t>(member.nCount) * member.nSize);
     }
-    for (int32_t i = 0; i < m_StringList.Count(); i++) m_StringList[i].lpString->clear();
+    const cVector<SAVESTRING>& strings = reg.Strings();
+    for (int32_t i = 0; i < strings.Count(); i++) strings[i].lpString->clear();
 }
 
 void cSaveRecord::CopyData(const cSaveRecord& source)
 {
     if (&source == this) return;
-    RegisterMembers(g_nDataVersion);
-    source.RegisterForReading(g_nDataVersion);
-    int32_t nMembers = std::min(m_MemberList.Count(), source.m_MemberList.Count());
+    cRegisteredRecord to(*this, g_nDataVersion, false);
+    cRegisteredRecord from(source, g_nDataVersion, true);
+    int32_t nMembers = std::min(to.Members().Count(), from.Members().Count());
     for (int32_t i = 0; i < nMembers; i++) {
-        const SAVEMEMBER& to = m_MemberList[i];
-        const SAVEMEMBER& from = source.m_MemberList[i];
-        if (to.nSize == from.nSize && to.nCount == from.nCount && to.nCount > 0)
-            std::memmove(to.lpData, from.lpData, static_cast<size_t>(to.nCount) * to.nSize);
+        const SAVEMEMBER& mt = to.Members()[i];
+        const SAVEMEMBER& mf = from.Members()[i];
+        if (mt.nSize == mf.nSize && mt.nCount == mf.nCount && mt.nCount > 0)
+            std::memmove(mt.lpData, mf.lpData, static_cast<size_t>(mt.nCount) * mt.nSize);
     }
-    int32_t nStrings = std::min(m_StringList.Count(), source.m_StringList.Count());
-    for (int32_t i = 0; i < nStrings; i++) *m_StringList[i].lpString = *source.m_StringList[i].lpString;
+    int32_t nStrings = std::min(to.Strings().Count(), from.Strings().Count());
+    for (int32_t i = 0; i < nStrings; i++) *to.Strings()[i].lpString = *from.Strings()[i].lpString;
 }
 
 int cSaveRecord::IsEqual(const cSaveRecord& a, const cSaveRecord& b)
 {
     if (&a == &b) return 1;
-    a.RegisterForReading(g_nDataVersion);
-    b.RegisterForReading(g_nDataVersion);
-    if (a.m_MemberList.Count() != b.m_MemberList.Count() || a.m_StringList.Count() != b.m_StringList.Count())
-        return 0;
-    for (int32_t i = 0; i < a.m_MemberList.Count(); i++) {
-        const SAVEMEMBER& ma = a.m_MemberList[i];
-        const SAVEMEMBER& mb = b.m_MemberList[i];
+    cRegisteredRecord ra(a, g_nDataVersion, true);
+    cRegisteredRecord rb(b, g_nDataVersion, true);
+    const cVector<SAVEMEMBER>& am = ra.Members();
+    const cVector<SAVEMEMBER>& bm = rb.Members();
+    const cVector<SAVESTRING>& as = ra.Strings();
+    const cVector<SAVESTRING>& bs = rb.Strings();
+    if (am.Count() != bm.Count() || as.Count() != bs.Count()) return 0;
+    for (int32_t i = 0; i < am.Count(); i++) {
+        const SAVEMEMBER& ma = am[i];
+        const SAVEMEMBER& mb = bm[i];
         if (ma.nSize != mb.nSize || ma.nCount != mb.nCount) return 0;
         if (ma.nCount <= 0) continue;
         if (ma.nSize == 8) {
@@ -177,23 +260,15 @@ int cSaveRecord::IsEqual(const cSaveRecord& a, const cSaveRecord& b)
             return 0;
         }
     }
-    for (int32_t i = 0; i < a.m_StringList.Count(); i++)
-        if (*a.m_StringList[i].lpString != *b.m_StringList[i].lpString) return 0;
+    for (int32_t i = 0; i < as.Count(); i++)
+        if (*as[i].lpString != *bs[i].lpString) return 0;
     return 1;
 }
 
 void cSaveRecord::DeleteCR()
 {
-    RegisterMembers(g_nDataVersion);
-    RemoveCR();
-}
-
-void cSaveRecord::RemoveCR()
-{
-    for (int32_t i = 0; i < m_StringList.Count(); i++) {
-        std::string& str = *m_StringList[i].lpString;
-        str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
-    }
+    cRegisteredRecord reg(*this, g_nDataVersion, false);
+    RemoveCR(reg.Strings());
 }
 
 // ---- whole files ----

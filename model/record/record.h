@@ -36,16 +36,16 @@
 //   stream of its top record, or a list (record_list.h).
 //
 // Versions
-//   Load registers the layout of the file's version (g_nLoadVersion), reads, and registers the
-//   current layout again, so that a following Save writes version 420 with every member. A member
-//   that the file does not carry keeps the value it had (its default in a fresh record).
+//   Load registers the layout of the file's version (g_nLoadVersion) and reads; every other
+//   operation registers the current layout (g_nDataVersion), so that a following Save writes
+//   version 420 with every member. A member that the file does not carry keeps the value it had
+//   (its default in a fresh record).
 //
 // Operations (record.cpp)
 //   Load(path) / Save(path)       whole files; 1 = done, 0 = failed (see Damaged files)
 //   LoadFrom(source) / SaveTo(sink)  the same with a byte source / sink holding the whole file
 //   LoadNewestVersion(path, ext)  the newest "name.ext_999" .. "name.ext_000"
 //   Load(file) / Save(file)       the record stream at the current position (virtual slots)
-//   LoadStrings / SaveStrings     the string part of the stream only
 //   ClearData, CopyData, IsEqual, DeleteCR   over the registered members of the current version
 //   File level: OpenLoadFile, OpenSaveFile, CloseDataFile (data_file.h); SetDataVersion and the
 //   globals g_nDataVersion, g_nLoadVersion, g_bDeleteCR (version.h).
@@ -65,8 +65,15 @@
 //   is untouched. A string is written up to its first zero byte, and the record in memory keeps
 //   only that text too.
 //
+// Registration
+//   A registration lives only for the operation that made it (Load, Save, ClearData, CopyData,
+//   IsEqual, DeleteCR): those operations register the record into lists of the running thread
+//   that are used again by the next operation, so that no record holds lists of its own and
+//   making, copying, reading or writing a record allocates nothing for its registration.
+//   RegisterMembers called outside such an operation (the constructors do) registers nothing.
+//
 // Copies
-//   Copying or assigning a record never copies its registration: a registration always points
+//   Copying or assigning a record never copies a registration: a registration always points
 //   at the record's own fields and is remade by every operation that needs it. Records can
 //   therefore live by value in vectors. Derived classes copy all their fields (the compiler's
 //   copy constructor and assignment do). Moves are the compiler's too: the fields move, and
@@ -106,6 +113,9 @@ struct SAVESTRING {
     std::string* lpString;
 };
 
+// The registered members and strings of one record (record.cpp).
+struct SAVEREGISTRATION;
+
 class cSaveRecord {
 public:
     cSaveRecord() = default;
@@ -130,11 +140,6 @@ public:
     // content (by moving). Both come from SAVE_RECORD.
     virtual std::unique_ptr<cSaveRecord> CloneRecord() const = 0;
     virtual void TakeRecord(cSaveRecord& source) = 0;
-
-    // ---- stream parts ----
-    // The strings (count, then each string) with the registration as it stands.
-    void LoadStrings(cByteSource& file);
-    void SaveStrings(cByteSink& file);
 
     // ---- generic operations over the members registered for g_nDataVersion ----
     // Every registered member to zero bytes, every registered string empty.
@@ -171,16 +176,13 @@ protected:
     // count entries that all name the same string (every record passes 1).
     void AddString(std::string* lpString, int32_t nCount = 1);
 
-    // In registration order = file order. Mutable: a registration is a cache of addresses.
-    mutable cVector<SAVEMEMBER> m_MemberList;
-    mutable cVector<SAVESTRING> m_StringList;
-
 private:
+    friend class cRegisteredRecord;
     void Add(void* lpData, int32_t nCount, uint8_t nSize);
-    // Registration of a record that is only read (the lists are a cache of addresses).
-    void RegisterForReading(int32_t nVersion) const;
-    // Carriage returns out of the strings as they are registered now.
-    void RemoveCR();
+    // The lists that the running operation registers this record into (record.cpp), in
+    // registration order = file order; null outside an operation. Mutable: a registration is a
+    // cache of addresses, also of a record that is only read.
+    mutable SAVEREGISTRATION* m_lpRegistration = nullptr;
     // Reads the body of a whole file into a scratch copy and takes it over on success.
     int LoadBody(cByteSource& file);
 };
