@@ -275,7 +275,7 @@ void cSaveRecord::DeleteCR()
 
 int cSaveRecord::LoadBody(cByteSource& file)
 {
-    std::unique_ptr<cSaveRecord> scratch = CloneRecord();
+    std::unique_ptr<cSaveRecord> scratch = LoadScratch();
     const cSaveRecord* lpScratch = scratch.get();
     if (!lpScratch || typeid(*lpScratch) != typeid(*this)) {
         // A class without SAVE_RECORD of its own would be cut down to its base class here.

@@ -52,7 +52,8 @@
 //
 // Damaged files
 //   A load never changes the record unless it read the whole record successfully: Load(path) and
-//   LoadFrom read into a scratch copy (CloneRecord) and take it over (TakeRecord) only on success.
+//   LoadFrom read into a scratch copy (LoadScratch: CloneRecord unless the class says otherwise)
+//   and take it over (TakeRecord) only on success.
 //   Counts and lengths are checked against the bytes that remain, a count above the registered
 //   number of members or strings is damaged data, and a file of a newer data version is refused
 //   with a message. A failed load returns 0 and writes one report-log line; the caller decides
@@ -140,6 +141,9 @@ public:
     // content (by moving). Both come from SAVE_RECORD.
     virtual std::unique_ptr<cSaveRecord> CloneRecord() const = 0;
     virtual void TakeRecord(cSaveRecord& source) = 0;
+    // The scratch copy that a whole-file load (Load(path), LoadFrom) reads into: CloneRecord
+    // here. A class whose Load makes a part anew whatever it held may start the copy without it.
+    virtual std::unique_ptr<cSaveRecord> LoadScratch() { return CloneRecord(); }
 
     // ---- generic operations over the members registered for g_nDataVersion ----
     // Every registered member to zero bytes, every registered string empty.

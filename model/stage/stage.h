@@ -110,6 +110,10 @@ public:
     // ---- file (stage_file.cpp) ----
     void Load(cByteSource& file) override;
     void Save(cByteSink& file) override;
+    // A copy without the placed layers: a load that succeeds makes them anew (the Editor's grid
+    // at the file's size, the Game's lists from the file), so a large stage open before a load
+    // is not copied cell by cell.
+    std::unique_ptr<cSaveRecord> LoadScratch() override;
 
     // ---- cells (stage_cells.cpp) ----
     // Resizes the layers (dirX, dirY: rows of ExtendDirXNames / ExtendDirYNames); 1 done, 0

@@ -157,6 +157,26 @@ void cEdStage::Load(cByteSource& file)
     CheckData();
 }
 
+std::unique_ptr<cSaveRecord> cEdStage::LoadScratch()
+{
+    // The layers step aside while the rest is copied, and come back whatever happens.
+    struct cLayersAside {
+        explicit cLayersAside(cEdStage& stage) : m_Stage(stage) { Swap(); }
+        ~cLayersAside() { Swap(); }
+        void Swap() noexcept
+        {
+            m_vBlock.swap(m_Stage.m_vBlock);
+            m_vChara.swap(m_Stage.m_vChara);
+            m_vItem.swap(m_Stage.m_vItem);
+        }
+        cEdStage& m_Stage;
+        cEdBlockList m_vBlock;
+        cEdCharaList m_vChara;
+        cEdItemList m_vItem;
+    } aside(*this);
+    return CloneRecord();
+}
+
 void cEdStage::Upgrade()
 {
     const int32_t v = g_nLoadVersion;

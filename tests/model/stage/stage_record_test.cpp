@@ -423,6 +423,34 @@ TEST_F(StageRecordTest, UnusableSettingsAndCellsAreRefused)
     EXPECT_TRUE(hooks.boxes.empty());
 }
 
+// A whole-file load starts from a copy of the stage without its placed layers: what a load over a
+// stage full of entries gives is what the file holds, on both sides, and a refused file leaves
+// every layer as it was.
+TEST_F(StageRecordTest, ALoadOverAFullStageGivesWhatTheFileHolds)
+{
+    cEdStage source = FullStage();
+    const std::string file = StageFile(source);
+    for (const int32_t nSide : {MODEL_EDITOR, MODEL_GAME}) {
+        g_nModelSide = nSide;
+        cEdStage fresh;
+        ASSERT_EQ(LoadBytes(fresh, file), 1) << nSide;
+        cEdStage full;
+        ASSERT_EQ(full.SetSize(40, 30, 0, 0), 1);
+        MarkCells(full);
+        const std::string before = StageFile(full);
+        EXPECT_EQ(LoadBytes(full, file.substr(0, file.size() - 1)), 0) << nSide;
+        EXPECT_EQ(StageFile(full), before) << nSide;
+        EXPECT_EQ(full.m_vChara[full.CellIndex(39, 29)].m_nGraphic, Mark(39, 29)) << nSide;
+
+        ASSERT_EQ(LoadBytes(full, file), 1) << nSide;
+        EXPECT_EQ(full.m_vBlock.Count(), fresh.m_vBlock.Count()) << nSide;
+        EXPECT_EQ(full.m_vChara.Count(), fresh.m_vChara.Count()) << nSide;
+        EXPECT_EQ(full.m_vItem.Count(), fresh.m_vItem.Count()) << nSide;
+        EXPECT_EQ(StageFile(full), StageFile(fresh)) << nSide;
+    }
+    g_nModelSide = MODEL_EDITOR;
+}
+
 TEST_F(StageRecordTest, TheGameKeepsCompactLayersInFileOrder)
 {
     cEdStage stage = FullStage();
