@@ -25,6 +25,27 @@ class cPairRecord : public cSaveRecord {
     std::string m_strA, m_strB;
 };
 
+// A record whose reading hook compares two other records first: an operation that runs inside the
+// registration of another one.
+class cHookRecord : public cSaveRecord {
+    SAVE_RECORD(cHookRecord)
+    cHookRecord() { RegisterMembers(DATA_VERSION_CURRENT); }
+    void RegisterMembers(int32_t) override
+    {
+        ClearMemberList();
+        AddMember(&m_nValue);
+        AddString(&m_strText);
+    }
+    void RegisterMembersConst(int32_t) const override
+    {
+        if (m_lpOthers) m_nOthersEqual = cSaveRecord::IsEqual(m_lpOthers[0], m_lpOthers[1]);
+    }
+    int32_t m_nValue = 0;
+    std::string m_strText;
+    const cPairRecord* m_lpOthers = nullptr;
+    mutable int m_nOthersEqual = -1;
+};
+
 using RecordStreamTest = RecordTest;
 
 TEST_F(RecordStreamTest, WorkedExampleGivesExactlyItsBytes)
@@ -298,6 +319,33 @@ TEST_F(RecordStreamTest, ClearCopyAndCompareWalkEveryElementOfTheRegisteredMembe
     EXPECT_EQ(c.m_vParams, cVector<int32_t>({9}));
 }
 
+TEST_F(RecordStreamTest, AnOperationInsideAnotherKeepsTheRegistrationsApart)
+{
+    cPairRecord others[2];
+    others[0].m_nLong = others[1].m_nLong = 7;
+    others[1].m_strB = "other";
+    cHookRecord a, b;
+    a.m_nValue = b.m_nValue = 5;
+    a.m_strText = b.m_strText = "same";
+    a.m_lpOthers = b.m_lpOthers = others;
+    EXPECT_EQ(cSaveRecord::IsEqual(a, b), 1);
+    EXPECT_EQ(a.m_nOthersEqual, 0);
+    EXPECT_EQ(b.m_nOthersEqual, 0);
+    b.m_strText = "different";
+    EXPECT_EQ(cSaveRecord::IsEqual(a, b), 0);
+
+    others[1].m_strB.clear();
+    cHookRecord c;
+    c.CopyData(b);  // b is read: its hook runs inside the copy
+    EXPECT_EQ(b.m_nOthersEqual, 1);
+    EXPECT_EQ(c.m_nValue, 5);
+    EXPECT_EQ(c.m_strText, "different");
+    EXPECT_EQ(FileOf(c), FileOf(b));
+    // The nested records keep their own fields.
+    EXPECT_EQ(others[0].m_nLong, 7);
+    EXPECT_EQ(others[1].m_strB, "");
+}
+
 TEST_F(RecordStreamTest, CopiesAndAssignmentsDescribeTheirOwnFields)
 {
     cSampleEntry original;
@@ -337,6 +385,18 @@ TEST_F(RecordStreamTest, CopiesAndAssignmentsDescribeTheirOwnFields)
         EXPECT_TRUE(copied[i] == list[i]);
         EXPECT_EQ(FileOf(copied[i]), FileOf(list[i]));
     }
+
+    // A moved record takes the fields and describes them; what it was moved into writes and
+    // clears its own fields only.
+    cSampleEntry source(original);
+    cSampleEntry moved(std::move(source));
+    EXPECT_EQ(FileOf(moved), originalBytes);
+    cSampleEntry target;
+    target = std::move(moved);
+    EXPECT_EQ(FileOf(target), originalBytes);
+    target.ClearData();
+    EXPECT_EQ(target.m_anParam[0], 0);
+    EXPECT_EQ(FileOf(original), originalBytes);
 }
 
 // ---- whole files by path ----
