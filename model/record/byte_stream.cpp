@@ -179,8 +179,11 @@ bool cByteSink::Write(const void* lpData, size_t nSize)
         Fail(kWriteError);
         return false;
     }
-    const uint8_t* p = static_cast<const uint8_t*>(lpData);
-    m_buffer.insert(m_buffer.end(), p, p + nSize);
+    // Grown and copied into rather than inserted: records write their members a few bytes at a
+    // time, and a range insert costs several times a copy at that size.
+    const size_t nAt = m_buffer.size();
+    m_buffer.resize(nAt + nSize);
+    if (nSize) std::memcpy(&m_buffer[nAt], lpData, nSize);
     if (m_buffer.size() >= m_nDrainAt) return DrainBuffer();
     return true;
 }
