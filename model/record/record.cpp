@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -20,77 +19,87 @@ const char kStringTooLong[] = "文字列が長すぎます";
 
 }  // namespace
 
-struct SAVEREGISTRATION {
-    cVector<SAVEMEMBER> members;
-    cVector<SAVESTRING> strings;
+// A list of registration entries that keeps its first N entries in place and only the rest on the
+// heap: a registration lives on the stack of the operation that makes it, and most records
+// register fewer entries than that, so registering allocates nothing.
+template <class T, size_t N>
+class cRegistrationList {
+public:
+    cRegistrationList() = default;
+    cRegistrationList(const cRegistrationList&) = delete;
+    cRegistrationList& operator=(const cRegistrationList&) = delete;
+
+    void push_back(const T& entry)
+    {
+        if (m_nCount < N)
+            m_aFirst[m_nCount] = entry;
+        else
+            m_vRest.push_back(entry);
+        m_nCount++;
+    }
+    void clear()
+    {
+        m_nCount = 0;
+        m_vRest.clear();
+    }
+    int32_t Count() const { return static_cast<int32_t>(m_nCount); }
+    // nPos below Count().
+    T& operator[](int32_t nPos)
+    {
+        const size_t n = static_cast<size_t>(nPos);
+        return n < N ? m_aFirst[n] : m_vRest[n - N];
+    }
+
+private:
+    size_t m_nCount = 0;
+    T m_aFirst[N];
+    std::vector<T> m_vRest;
 };
 
-// The registration of one record for the time of one operation. Its lists come from a store of
-// the running thread and go back to it afterwards with their capacity, so that registering
-// allocates only while the lists grow beyond what earlier operations needed. An operation that
-// runs inside another one (a hook that reads another record) takes lists of its own.
+using MEMBERLIST = cRegistrationList<SAVEMEMBER, 128>;
+using STRINGLIST = cRegistrationList<SAVESTRING, 32>;
+
+struct SAVEREGISTRATION {
+    MEMBERLIST members;
+    STRINGLIST strings;
+};
+
+// The registration of one record for the time of one operation: the record registers itself
+// into lists that the operation holds, and its registration is gone when the operation ends. An
+// operation that runs inside another one (a hook that reads another record) has lists of its own.
 class cRegisteredRecord {
 public:
     cRegisteredRecord(const cSaveRecord& record, int32_t nVersion, bool bReadOnly)
-        : m_Record(record), m_lpSaved(record.m_lpRegistration), m_lpLists(Take())
+        : m_Record(record), m_lpSaved(record.m_lpRegistration)
     {
-        m_Record.m_lpRegistration = m_lpLists.get();
+        m_Record.m_lpRegistration = &m_Lists;
         try {
             if (bReadOnly) m_Record.RegisterMembersConst(nVersion);
             // RegisterMembers changes only the registration: a record that is only read is
             // registered too.
             const_cast<cSaveRecord&>(m_Record).RegisterMembers(nVersion);
         } catch (...) {
-            GiveBack();
+            m_Record.m_lpRegistration = m_lpSaved;
             throw;
         }
     }
-    ~cRegisteredRecord() { GiveBack(); }
+    ~cRegisteredRecord() { m_Record.m_lpRegistration = m_lpSaved; }
     cRegisteredRecord(const cRegisteredRecord&) = delete;
     cRegisteredRecord& operator=(const cRegisteredRecord&) = delete;
 
-    cVector<SAVEMEMBER>& Members() { return m_lpLists->members; }
-    cVector<SAVESTRING>& Strings() { return m_lpLists->strings; }
+    MEMBERLIST& Members() { return m_Lists.members; }
+    STRINGLIST& Strings() { return m_Lists.strings; }
 
 private:
-    static std::vector<std::unique_ptr<SAVEREGISTRATION>>& Store()
-    {
-        thread_local std::vector<std::unique_ptr<SAVEREGISTRATION>> s_Store;
-        return s_Store;
-    }
-    // The store has room for every list ever made on the thread, so that giving one back never
-    // allocates.
-    static std::unique_ptr<SAVEREGISTRATION> Take()
-    {
-        std::vector<std::unique_ptr<SAVEREGISTRATION>>& store = Store();
-        if (store.empty()) {
-            thread_local size_t t_nMade = 0;
-            store.reserve(t_nMade + 1);
-            std::unique_ptr<SAVEREGISTRATION> lpLists(new SAVEREGISTRATION);
-            t_nMade++;
-            return lpLists;
-        }
-        std::unique_ptr<SAVEREGISTRATION> lpLists = std::move(store.back());
-        store.pop_back();
-        return lpLists;
-    }
-    void GiveBack() noexcept
-    {
-        m_Record.m_lpRegistration = m_lpSaved;
-        m_lpLists->members.clear();
-        m_lpLists->strings.clear();
-        Store().push_back(std::move(m_lpLists));
-    }
-
     const cSaveRecord& m_Record;
     SAVEREGISTRATION* m_lpSaved;
-    std::unique_ptr<SAVEREGISTRATION> m_lpLists;
+    SAVEREGISTRATION m_Lists;
 };
 
 namespace {
 
 // The strings (count, then each string) as they are registered.
-void LoadStrings(cVector<SAVESTRING>& strings, cByteSource& file)
+void LoadStrings(STRINGLIST& strings, cByteSource& file)
 {
     int32_t nStrings = 0;
     if (!file.ReadI32(nStrings)) return;
@@ -98,10 +107,6 @@ void LoadStrings(cVector<SAVESTRING>& strings, cByteSource& file)
         file.Fail(kBadStringCount);
         return;
     }
-    // The text is read into a buffer of the thread that keeps its capacity: a string is changed
-    // only when it was read whole.
-    thread_local std::string t_Buffer;
-    std::string& buffer = t_Buffer;
     for (int32_t i = 0; i < nStrings; i++) {
         int32_t nLength = 0;
         if (!file.ReadI32(nLength)) return;
@@ -114,19 +119,21 @@ void LoadStrings(cVector<SAVESTRING>& strings, cByteSource& file)
             str.clear();
             continue;
         }
-        buffer.resize(static_cast<size_t>(nLength));
-        if (!file.Read(&buffer[0], buffer.size())) return;
-        size_t nText = buffer.find('\0');
+        // Read in place (the bytes are there: the length was checked against them); the text
+        // ends at the first zero byte.
+        str.resize(static_cast<size_t>(nLength));
+        if (!file.Read(&str[0], str.size())) return;
+        const size_t nText = str.find('\0');
         if (nText == std::string::npos) {
             file.Fail(kNoTerminator);
             return;
         }
-        str.assign(buffer, 0, nText);
+        str.resize(nText);
     }
 }
 
 // Carriage returns out of the strings as they are registered.
-void RemoveCR(cVector<SAVESTRING>& strings)
+void RemoveCR(STRINGLIST& strings)
 {
     for (int32_t i = 0; i < strings.Count(); i++) {
         std::string& str = *strings[i].lpString;
@@ -165,7 +172,7 @@ void cSaveRecord::AddString(std::string* lpString, int32_t nCount)
 void cSaveRecord::Load(cByteSource& file)
 {
     cRegisteredRecord reg(*this, g_nLoadVersion, false);
-    cVector<SAVEMEMBER>& members = reg.Members();
+    MEMBERLIST& members = reg.Members();
     int32_t nMembers = 0;
     if (file.ReadI32(nMembers)) {
         // More members than this version registers would be read into nothing: damaged data.
@@ -182,13 +189,13 @@ void cSaveRecord::Load(cByteSource& file)
 void cSaveRecord::Save(cByteSink& file)
 {
     cRegisteredRecord reg(*this, g_nDataVersion, false);
-    const cVector<SAVEMEMBER>& members = reg.Members();
+    MEMBERLIST& members = reg.Members();
     file.WriteI32(members.Count());
     for (int32_t i = 0; i < members.Count(); i++) {
         const SAVEMEMBER& member = members[i];
         file.WriteElements(member.lpData, member.nCount, member.nSize);
     }
-    cVector<SAVESTRING>& strings = reg.Strings();
+    STRINGLIST& strings = reg.Strings();
     file.WriteI32(strings.Count());
     for (int32_t i = 0; i < strings.Count(); i++) {
         std::string& str = *strings[i].lpString;
@@ -209,12 +216,12 @@ void cSaveRecord::Save(cByteSink& file)
 void cSaveRecord::ClearData()
 {
     cRegisteredRecord reg(*this, g_nDataVersion, false);
-    const cVector<SAVEMEMBER>& members = reg.Members();
+    MEMBERLIST& members = reg.Members();
     for (int32_t i = 0; i < members.Count(); i++) {
         const SAVEMEMBER& member = members[i];
         if (member.nCount > 0) std::memset(member.lpData, 0, static_cast<size_t>(member.nCount) * member.nSize);
     }
-    const cVector<SAVESTRING>& strings = reg.Strings();
+    STRINGLIST& strings = reg.Strings();
     for (int32_t i = 0; i < strings.Count(); i++) strings[i].lpString->clear();
 }
 
@@ -239,10 +246,10 @@ int cSaveRecord::IsEqual(const cSaveRecord& a, const cSaveRecord& b)
     if (&a == &b) return 1;
     cRegisteredRecord ra(a, g_nDataVersion, true);
     cRegisteredRecord rb(b, g_nDataVersion, true);
-    const cVector<SAVEMEMBER>& am = ra.Members();
-    const cVector<SAVEMEMBER>& bm = rb.Members();
-    const cVector<SAVESTRING>& as = ra.Strings();
-    const cVector<SAVESTRING>& bs = rb.Strings();
+    MEMBERLIST& am = ra.Members();
+    MEMBERLIST& bm = rb.Members();
+    STRINGLIST& as = ra.Strings();
+    STRINGLIST& bs = rb.Strings();
     if (am.Count() != bm.Count() || as.Count() != bs.Count()) return 0;
     for (int32_t i = 0; i < am.Count(); i++) {
         const SAVEMEMBER& ma = am[i];

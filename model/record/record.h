@@ -68,10 +68,11 @@
 //
 // Registration
 //   A registration lives only for the operation that made it (Load, Save, ClearData, CopyData,
-//   IsEqual, DeleteCR): those operations register the record into lists of the running thread
-//   that are used again by the next operation, so that no record holds lists of its own and
-//   making, copying, reading or writing a record allocates nothing for its registration.
-//   RegisterMembers called outside such an operation (the constructors do) registers nothing.
+//   IsEqual, DeleteCR): those operations register the record into lists on their own stack
+//   (room for 128 members and 32 strings in place, more on the heap), so that no record holds
+//   lists of its own and making, copying, reading or writing a record allocates nothing for its
+//   registration. RegisterMembers called outside such an operation (the constructors do)
+//   registers nothing.
 //
 // Copies
 //   Copying or assigning a record never copies a registration: a registration always points
