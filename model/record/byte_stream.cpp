@@ -206,6 +206,13 @@ bool cByteSink::WriteElements(const void* lpData, int32_t nCount, uint32_t nSize
     return Write(swapped.data(), nBytes);
 }
 
+void StoreElements(uint8_t* lpTo, const void* lpData, int32_t nCount, uint32_t nSize)
+{
+    if (nCount <= 0) return;
+    std::memcpy(lpTo, lpData, static_cast<size_t>(nCount) * nSize);
+    if (!kHostLittleEndian) SwapElements(lpTo, nCount, nSize);
+}
+
 bool cByteSink::DrainBuffer()
 {
     if (m_buffer.empty()) return IsGood();

@@ -145,13 +145,21 @@ private:
     std::string m_strName;
 };
 
+// Copies nCount elements of nSize bytes (1, 2, 4 or 8) each from memory to lpTo as the files hold
+// them (little-endian), for a writer that gathers several pieces into one Write.
+void StoreElements(uint8_t* lpTo, const void* lpData, int32_t nCount, uint32_t nSize);
+
 // Collects the bytes in memory; a limit (for tests) makes every write beyond it fail.
 class cMemorySink : public cByteSink {
 public:
     explicit cMemorySink(std::string name = "(memory)");
     // Writes that would take the total beyond nLimit bytes fail.
     void SetLimit(uint64_t nLimit) { m_nLimit = nLimit; }
-    std::string Bytes() const { return std::string(m_buffer.begin(), m_buffer.end()); }
+    std::string Bytes() const
+    {
+        return m_buffer.empty() ? std::string()
+                                : std::string(reinterpret_cast<const char*>(m_buffer.data()), m_buffer.size());
+    }
 
 protected:
     bool Allows(uint64_t nTotal) const override { return nTotal <= m_nLimit; }

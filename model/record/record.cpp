@@ -191,10 +191,25 @@ void cSaveRecord::Save(cByteSink& file)
     cRegisteredRecord reg(*this, g_nDataVersion, false);
     MEMBERLIST& members = reg.Members();
     file.WriteI32(members.Count());
+    // The members in one write, gathered side by side (on the stack up to 1 KB).
+    size_t nBytes = 0;
+    for (int32_t i = 0; i < members.Count(); i++)
+        if (members[i].nCount > 0) nBytes += static_cast<size_t>(members[i].nCount) * members[i].nSize;
+    uint8_t abGathered[1024];
+    std::vector<uint8_t> gathered;
+    uint8_t* lpGathered = abGathered;
+    if (nBytes > sizeof abGathered) {
+        gathered.resize(nBytes);
+        lpGathered = gathered.data();
+    }
+    size_t nAt = 0;
     for (int32_t i = 0; i < members.Count(); i++) {
         const SAVEMEMBER& member = members[i];
-        file.WriteElements(member.lpData, member.nCount, member.nSize);
+        if (member.nCount <= 0) continue;
+        StoreElements(lpGathered + nAt, member.lpData, member.nCount, member.nSize);
+        nAt += static_cast<size_t>(member.nCount) * member.nSize;
     }
+    if (nBytes) file.Write(lpGathered, nBytes);
     STRINGLIST& strings = reg.Strings();
     file.WriteI32(strings.Count());
     for (int32_t i = 0; i < strings.Count(); i++) {
