@@ -25,7 +25,7 @@ PORTABLE_FOLDERS = [
     "model",
     "game/stage",
     "game/flow",
-    "game/shell/core",
+    "game/play",
     "game/shell/logic",
     "game/media/pixels",
     "game/media/colour",
@@ -51,11 +51,11 @@ WINDOWS_HEADERS = {
     "psapi.h", "tlhelp32.h", "mmddk.h", "digitalv.h",
 }
 
-# The library cycles of today, each a set of libraries calling each other: the stage runtime, the
-# flow interpreter and the Game shell's portable logic; the Editor's shell and its record-bound
-# controls. Only a new cycle, or one of these grown by another library, fails.
+# The library cycles of today, each a set of libraries calling each other: the stage runtime and the
+# flow interpreter (one runtime component); the Editor's shell and its record-bound controls. Only a
+# new cycle, or one of these grown by another library, fails.
 KNOWN_CYCLES = [
-    {"tsstage", "tsflow", "tsgameshell_core", "tsgamelogic"},
+    {"tsstage", "tsflow"},
     {"tseditor_shell", "tseditor_controls"},
 ]
 

@@ -3,7 +3,7 @@
 #include "game/flow/cmd_show.h"
 
 #include "game/flow/status_operand.h"
-#include "game/shell/core/start_tables.h"
+#include "game/stage/start_tables.h"
 #include "game/stage/chara_base.h"
 #include "model/database/database.h"
 #include "model/flow/param_layout.h"

@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "game/flow/code_eval.h"
 #include "game/flow/status_fields.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"
 

@@ -5,7 +5,7 @@
 // 64-bit: an event's length may be the int32 maximum and a read point may lie after now.
 #pragma once
 #include "base/containers.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "model/flow/key_cond.h"
 
 #include <cstdint>

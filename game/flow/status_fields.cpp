@@ -1,7 +1,7 @@
 #include "game/flow/status_fields.h"
 
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/chara_stock.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_graphics.h"

@@ -1,8 +1,8 @@
 #include "game/flow/trigger.h"
 
 #include "game/flow/key_match.h"
-#include "game/shell/core/player_input.h"
-#include "game/shell/core/start_tables.h"
+#include "game/play/player_input.h"
+#include "game/stage/start_tables.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/conditions.h"
 #include "game/stage/key_conditions.h"

@@ -4,7 +4,7 @@
 #include "base/sound/bgm.h"
 #include "game/media/font.h"
 #include "game/media/sound_effects.h"
-#include "game/shell/core/start_flags.h"
+#include "game/play/start_flags.h"
 #include "game/shell/logic/system_ini.h"
 
 #include <atomic>

@@ -9,7 +9,7 @@
 #include "game/shell/file_choosers_win.h"
 #include "game/shell/name_entry_dlg.h"
 #include "game/shell/logic/notice_target.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 #include "game/shell/replay_requests_win.h"
 #include "game/stage/stage_start.h"
 #include "model/database/database.h"

@@ -1,7 +1,7 @@
 // The platform's keyboard and joysticks as the Game's input device: the asynchronous key state
 // and the WinMM joystick position.
 #pragma once
-#include "game/shell/core/input_device.h"
+#include "game/play/input_device.h"
 
 class cWinInputDevice : public cInputDevice {
 public:

@@ -5,9 +5,9 @@
 #include "base/ui/wnd_list.h"
 #include "game/media/msgbox_fullscreen.h"
 #include "game/media/screen.h"
-#include "game/shell/core/option_data.h"
+#include "game/play/option_data.h"
 #include "game/shell/game_wnd.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 #include "game/stage/stage_scene.h"
 
 #include <new>

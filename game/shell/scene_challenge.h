@@ -3,7 +3,7 @@
 // starts its first stage, cancel goes back to the title.
 #pragma once
 #include "game/shell/logic/challenge_logic.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 
 #include <cstdint>
 

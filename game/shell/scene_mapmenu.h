@@ -2,7 +2,7 @@
 // switches autosave, goes back to the map or to the title.
 #pragma once
 #include "game/shell/logic/mapmenu_logic.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // once, music and the ranking settings when they are used; leaving saves user_data\Option.dat.
 #pragma once
 #include "game/shell/logic/option_menu.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 
 class cSceneOption : public cMenuScene {
 public:

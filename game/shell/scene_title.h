@@ -2,7 +2,7 @@
 // slot list of "continue". The decisions are the title menu's (logic/title_menu.h); this class
 // draws, keeps the menu's work surface and makes the requests to the main window.
 #pragma once
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 #include "game/shell/logic/title_menu.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // decisions are the world map logic's (logic/worldmap_logic.h); this class draws and makes the
 // requests to the main window.
 #pragma once
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 #include "game/shell/logic/worldmap_logic.h"
 
 #include <cstdint>

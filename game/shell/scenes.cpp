@@ -2,8 +2,8 @@
 
 #include "game/media/screen.h"
 #include "game/shell/game_globals.h"
-#include "game/shell/logic/menu_cursor.h"
-#include "game/shell/logic/menu_texts.h"
+#include "game/play/menu_cursor.h"
+#include "game/play/menu_texts.h"
 #include "game/shell/scene_challenge.h"
 #include "game/shell/scene_mapmenu.h"
 #include "game/shell/scene_option.h"

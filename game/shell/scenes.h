@@ -1,7 +1,7 @@
 // The six scenes of the Game: the title, world map, map menu, challenge and option scenes
 // (game/shell/scene_*.h) and the stage scene (game/stage).
 #pragma once
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 
 // The scene object of an id (null for an id outside the six, or without memory), bound to the
 // scene manager at start-up.

@@ -31,7 +31,7 @@
 //                           (waits that the stage's own flows start), and the state file holds
 //                           the nested frames presented so far ("nested="); the chosen frame
 //                           closes the Game from the loop as the wait variants do.
-//   TS_GAME_TEST_INPUT=script  the keyboard plays the script (game/shell/core/input_script.h) in
+//   TS_GAME_TEST_INPUT=script  the keyboard plays the script (game/play/input_script.h) in
 //                           place of the platform's keys, one script frame per game frame (also
 //                           Space and F1 to F3, which the stage reads); its waits watch the scene
 //                           manager's scene and that scene's state after each frame; its action

@@ -4,7 +4,7 @@
 #include "base/containers.h"
 #include "game/media/blit.h"
 #include "game/media/pixels/pixel_blits.h"
-#include "game/shell/core/start_tables.h"
+#include "game/stage/start_tables.h"
 #include "game/stage/int_clamp.h"
 #include "game/stage/stage_graphics.h"
 #include "game/stage/stage_scene.h"

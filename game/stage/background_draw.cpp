@@ -4,7 +4,7 @@
 #include "game/media/blit.h"
 #include "game/media/fill.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/int_clamp.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"

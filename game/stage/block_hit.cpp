@@ -3,7 +3,7 @@
 
 #include "game/media/blit.h"
 #include "game/media/pixels/pixel_blits.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/conditions.h"
 #include "game/stage/sprite.h"
 #include "game/stage/stage_graphics.h"

@@ -1,8 +1,8 @@
 // Drawing a character or player: its picture at its screen rectangle through the drawer of its
 // running character effect, the mark over it, and the death display.
 #include "game/media/blit.h"
-#include "game/shell/core/std_bitmaps.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/std_bitmaps.h"
+#include "game/play/scene.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/effect_drawers.h"
 #include "game/stage/stage_graphics.h"

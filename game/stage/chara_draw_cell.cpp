@@ -1,7 +1,7 @@
 // What a character shows: the animation cell (its own animation's or that of a flow animation)
 // and the column offset of its state on the graphic sheet with the invincibility colour.
 #include "game/media/screen_query.h"
-#include "game/shell/logic/frame_stats.h"
+#include "game/play/frame_stats.h"
 #include "game/stage/chara_base.h"
 #include "model/database/database.h"
 #include "model/system/system.h"

@@ -2,7 +2,7 @@
 
 #include "game/flow/flow_instance.h"
 #include "game/flow/status_conditions.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/item.h"
 #include "game/stage/stage_scene.h"

@@ -2,7 +2,7 @@
 // dropped to player 1; unless the stage is ending by then, every link to and from it is cut and it
 // starts its death effect. Taking it off the lists and drawing its death are the caller's.
 #include "game/flow/trigger.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/give_item.h"
 #include "game/stage/shot.h"

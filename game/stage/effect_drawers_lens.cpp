@@ -4,7 +4,7 @@
 #include "game/media/effects.h"
 #include "game/media/fill.h"
 #include "game/media/screen_query.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/effect_drawers.h"
 #include "game/stage/int_clamp.h"

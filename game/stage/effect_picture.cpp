@@ -2,7 +2,7 @@
 // arithmetic of their parameters.
 #include "game/media/blit.h"
 #include "game/media/fill.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/effect_drawers.h"
 #include "game/stage/int_clamp.h"

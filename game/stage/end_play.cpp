@@ -1,10 +1,10 @@
 // The end of a play, cleared, lost or out of time: the totals, and what the result is worth in
 // the ranking.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/core/start_flags.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/play/play_rules.h"
+#include "game/play/start_flags.h"
+#include "game/play/scene.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"

@@ -4,7 +4,7 @@
 
 #include "base/containers.h"
 #include "base/log/msgbox.h"
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 #include "game/stage/replay.h"
 
 namespace {

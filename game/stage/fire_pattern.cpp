@@ -3,7 +3,7 @@
 #include "game/stage/fire_pattern.h"
 
 #include "base/random.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/key_conditions.h"
 

@@ -2,7 +2,7 @@
 // value, and the change that the animation of the last gain or loss still shows.
 #include "game/media/blit.h"
 #include "game/media/pixels/pixel_blits.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/chara_base.h"
 #include "game/stage/int_clamp.h"
 

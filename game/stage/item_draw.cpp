@@ -2,7 +2,7 @@
 // stretched to the item's scale, and the mark over it.
 #include "game/media/blit.h"
 #include "game/media/pixels/pixel_blits.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/item.h"
 #include "game/stage/sprite.h"
 #include "game/stage/stage_graphics.h"

@@ -2,7 +2,7 @@
 // player's jump and the direction held when a flow starts. Both read the newest event of the
 // input's key-event lists (direction numbers 0..9, buttons 0..8).
 #pragma once
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "model/flow/key_cond.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // One frame of a message: its time, its place, and its picture: a text window (opening with a
 // growing box when it zooms in), an icon rising a dot every 4 frames, or nothing for a timer.
 #include "game/media/blit.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/message.h"
 #include "game/stage/message_font.h"
 #include "game/stage/sprite.h"

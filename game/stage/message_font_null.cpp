@@ -1,7 +1,7 @@
 // The native builds' message font: measured by a font record of the tests' choosing, the texts
 // recorded, the window box drawn through the null backend.
 #include "game/media/draw/text_layout.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/media/fill.h"
 #include "game/media/screen_query.h"
 #include "game/stage/message_font.h"

@@ -2,8 +2,8 @@
 // 12 in three digits with zeros in front.
 #include "base/helpers.h"
 #include "base/text_limit.h"
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
 #include "game/stage/message.h"
 #include "game/stage/stage_scene.h"
 

@@ -10,7 +10,7 @@
 // and waiting for them is the Game's part (g_EndPlayHooks.pfnPauseLoop and pfnWaitKeyLoop).
 #pragma once
 #include "base/containers.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // part is looked up as the newest numbered version of its file.
 #include "base/paths.h"
 #include "base/strings.h"
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
 #include "game/stage/stage_scene.h"
 #include "model/stage/stage_tables.h"
 

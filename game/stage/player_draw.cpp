@@ -1,10 +1,10 @@
 // Player 1 drawn, and the end of its death display: the next attempt, the retry menu of story mode
 // or the game over.
 #include "game/media/surface_ops.h"
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/core/start_flags.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/play/play_rules.h"
+#include "game/play/start_flags.h"
 #include "game/stage/stage_scene.h"
 #include "model/system/system.h"
 

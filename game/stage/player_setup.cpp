@@ -1,6 +1,6 @@
 // Setting the player up from its placed entry, switching it between walking and flying, and the
 // hit boxes the stage can show.
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/player.h"
 

@@ -2,7 +2,7 @@
 // it for the forward sights), laid over the whole screen.
 #include "game/media/blit.h"
 #include "game/media/pixels/pixel_blits.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/player.h"
 #include "game/stage/scene_records.h"
 #include "game/stage/stage_graphics.h"

@@ -1,9 +1,9 @@
 // Entering a result into the ranking: the name, the lists where the result has a place, the file,
 // and the ranking display that follows.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/option_data.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/chara_stock.h"
+#include "game/play/option_data.h"
+#include "game/play/play_data.h"
+#include "game/play/scene.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/requests.h"
 #include "game/stage/sound_requests.h"

@@ -24,7 +24,7 @@
 // player, or a file of a newer data version are refused, and then nothing changes.
 #pragma once
 #include "base/containers.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "model/record/record.h"
 #include "model/stage/stage.h"
 

@@ -1,6 +1,6 @@
 #include "game/stage/replay_keys.h"
 
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 #include "game/stage/replay.h"
 #include "game/stage/requests.h"
 #include "game/stage/sound_requests.h"

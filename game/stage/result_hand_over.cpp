@@ -2,12 +2,12 @@
 // was started the next part of the stage, the world map (or the next lap, or the title), the
 // challenge list with the world's record saved, or the stage scene again (free play's next part or
 // new game, a replay played again).
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/core/start_flags.h"
-#include "game/shell/logic/menu_cursor.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/play/play_rules.h"
+#include "game/play/start_flags.h"
+#include "game/play/menu_cursor.h"
+#include "game/play/scene.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_load.h"

@@ -1,7 +1,7 @@
 // The result panel of a finished stage: one line per ranking kind shown (its name and value) in a
 // window box, with a marker beside every line whose value reached a place in its ranking.
 #pragma once
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 
 #include <cstdint>
 

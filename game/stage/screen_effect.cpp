@@ -6,7 +6,7 @@
 #include "game/media/pixels/pixel_blits.h"
 #include "game/media/screen_query.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/int_clamp.h"
 #include "game/stage/stage_scene.h"
 

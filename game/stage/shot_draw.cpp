@@ -2,7 +2,7 @@
 // sword's from the surface of its sword type and facing, at the image position of its frame.
 #include "game/media/blit.h"
 #include "game/media/pixels/pixel_blits.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/shot.h"
 #include "game/stage/stage_graphics.h"
 #include "model/database/database.h"

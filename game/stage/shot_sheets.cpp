@@ -4,7 +4,7 @@
 #include "game/media/blit.h"
 #include "game/media/fill.h"
 #include "game/media/screen_query.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/stage_graphics.h"
 #include "game/stage/stage_scene.h"
 

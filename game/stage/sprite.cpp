@@ -1,6 +1,6 @@
 #include "game/stage/sprite.h"
 
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/object.h"
 #include "model/database/database.h"
 

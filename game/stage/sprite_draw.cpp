@@ -1,7 +1,7 @@
 // The 16 x 16 icons of graphics (message icons, the carried-item icon over a character).
 #include "game/media/blit.h"
 #include "game/media/pixels/pixel_blits.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/sprite.h"
 #include "model/database/database.h"
 

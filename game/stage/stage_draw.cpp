@@ -4,8 +4,8 @@
 // cycling and the screen colour.
 #include "game/media/surface_ops.h"
 #include "game/media/screen_query.h"
-#include "game/shell/core/start_flags.h"
-#include "game/shell/logic/menu_texts.h"
+#include "game/play/start_flags.h"
+#include "game/play/menu_texts.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"
 #include "game/stage/stage_text.h"

@@ -1,7 +1,7 @@
 #include "game/stage/stage_scene.h"
 
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/stage_graphics.h"
 #include "game/stage/stage_surfaces.h"
 

@@ -9,7 +9,7 @@
 #pragma once
 #include "base/containers.h"
 #include "game/flow/flow_instance.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 #include "game/stage/chara.h"
 // ---- effects and pictures (anim_effect.h, picture.h) ----
 #include "game/stage/anim_effect.h"

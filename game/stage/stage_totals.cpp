@@ -1,7 +1,7 @@
 // The totals of a play: what a finished part adds to the play data's sums, and the extra lives
 // that the world score earns on the way.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/int_clamp.h"
 #include "game/stage/sound_requests.h"

@@ -2,8 +2,8 @@
 
 #include "base/random.h"
 #include "base/strings.h"
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
 #include "game/stage/block_map.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"

@@ -3,9 +3,9 @@
 #include "base/containers.h"
 #include "game/media/blit.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
-#include "game/shell/logic/menu_texts.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/std_bitmaps.h"
+#include "game/play/menu_texts.h"
+#include "game/play/scene.h"
 #include "game/stage/stage_text.h"
 #include "model/system/system.h"
 

@@ -1,7 +1,7 @@
-// Drawing a panel layout (game/shell/core/ranking.h: box, texts, markers) into the back buffer with
+// Drawing a panel layout (game/play/ranking.h: box, texts, markers) into the back buffer with
 // the Game's standard font, and the ranking list of one kind drawn through its layout.
 #pragma once
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 
 #include <cstdint>
 

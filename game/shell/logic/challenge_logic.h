@@ -2,7 +2,7 @@
 // course, choosing a course (its play data and ranking), starting it, what the list state does
 // with the frame's one-shot buttons, and where every part of the list's picture goes.
 #pragma once
-#include "game/shell/core/play_data.h"
+#include "game/play/play_data.h"
 
 #include <cstdint>
 #include <string>

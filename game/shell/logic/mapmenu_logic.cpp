@@ -1,7 +1,7 @@
 #include "game/shell/logic/mapmenu_logic.h"
 
 #include "base/strings.h"
-#include "game/shell/logic/menu_cursor.h"
+#include "game/play/menu_cursor.h"
 #include "game/stage/sound_requests.h"
 #include "model/system/system.h"
 

@@ -2,7 +2,7 @@
 // with the frame's one-shot buttons (sound, next state, cursor entry, play-data change), where the
 // slot list opens, and the changes of the play data that saving and the autosave switch make.
 #pragma once
-#include "game/shell/core/play_data.h"
+#include "game/play/play_data.h"
 
 #include <cstdint>
 #include <string>

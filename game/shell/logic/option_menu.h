@@ -4,7 +4,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/history.h"
-#include "game/shell/core/option_data.h"
+#include "game/play/option_data.h"
 
 #include <cstdint>
 #include <functional>

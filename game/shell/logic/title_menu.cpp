@@ -1,7 +1,7 @@
 #include "game/shell/logic/title_menu.h"
 
-#include "game/shell/logic/menu_cursor.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/menu_cursor.h"
+#include "game/play/scene.h"
 #include "model/system/system.h"
 
 #include <algorithm>

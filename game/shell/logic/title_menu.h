@@ -5,7 +5,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/history.h"
-#include "game/shell/core/play_data.h"
+#include "game/play/play_data.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "game/flow/execute_command.h"
 #include "game/flow/flow_instance.h"
 #include "game/flow/item_commands.h"
-#include "game/shell/core/start_tables.h"
+#include "game/stage/start_tables.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/requests.h"

@@ -3,7 +3,7 @@
 // and a bitmap that cannot be loaded (on the null drawing backend).
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "tests/game/flow/cmd_show_effect_fixture.h"
 #include "tests/support/bmp_build.h"
 #include "tests/support/test_support.h"

@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "game/flow/code_cmd.h"
 #include "game/flow/flow_instance.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"

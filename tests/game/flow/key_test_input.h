@@ -2,7 +2,7 @@
 // recorded frame by frame into an input record's key events, as the stage records them, and
 // key conditions built from a few key bytes. g_vPlayerInput is saved and restored by the guard.
 #pragma once
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "model/flow/key_cond.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The globals it touches are put back afterwards.
 #pragma once
 #include "base/random.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/stage_scene.h"
 

@@ -1,8 +1,8 @@
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/key_config.h"
-#include "game/shell/core/option_data.h"
-#include "game/shell/core/player_input.h"
-#include "game/shell/core/start_tables.h"
+#include "game/play/chara_stock.h"
+#include "game/play/key_config.h"
+#include "game/play/option_data.h"
+#include "game/play/player_input.h"
+#include "game/stage/start_tables.h"
 
 #include <gtest/gtest.h>
 

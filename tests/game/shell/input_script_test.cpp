@@ -1,6 +1,6 @@
 // The test mode's scripted keyboard: the script's grammar, which keys it holds in which frame, and
 // its sections that wait for a scene's state.
-#include "game/shell/core/input_script.h"
+#include "game/play/input_script.h"
 
 #include <gtest/gtest.h>
 

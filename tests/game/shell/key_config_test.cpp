@@ -1,4 +1,4 @@
-#include "game/shell/core/key_config.h"
+#include "game/play/key_config.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

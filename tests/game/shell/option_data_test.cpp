@@ -1,4 +1,4 @@
-#include "game/shell/core/option_data.h"
+#include "game/play/option_data.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

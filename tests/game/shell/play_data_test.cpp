@@ -1,5 +1,5 @@
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/slot_list_layout.h"
+#include "game/play/play_data.h"
+#include "game/play/slot_list_layout.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/game/shell/test_entry.h"

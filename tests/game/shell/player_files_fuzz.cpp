@@ -4,9 +4,9 @@
 // play data load either succeeds, and
 // then the record holds its positions inside their tables and saves and reloads to the same
 // bytes, or fails and leaves the record as it was. ASan and UBSan watch every access.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/option_data.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/chara_stock.h"
+#include "game/play/option_data.h"
+#include "game/play/player_input.h"
 #include "tests/support/fuzz_support.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "tests/game/shell/scripted_input.h"
 
 #include <gtest/gtest.h>

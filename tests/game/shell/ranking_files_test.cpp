@@ -1,7 +1,7 @@
 // Ranking files: the bytes of a set, the upgrade of version-180 files, damaged and refused files
 // through LoadRanking (nothing shown, the set reset, the file kept aside by the next SaveRanking),
 // and the stored seeds of the fuzz target.
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 #include "tests/game/shell/ranking_seeds.h"
 #include "tests/model/record/record_fixture.h"
 

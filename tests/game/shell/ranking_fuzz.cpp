@@ -1,7 +1,7 @@
 // Fuzz target over ranking files. Whatever the bytes, a load either succeeds, and then the set
 // holds exactly five lists of at most 20 places and saves and reloads to the same bytes, or fails
 // and leaves the set as it was. ASan and UBSan watch every access.
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 #include "tests/support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* lpData, size_t nSize)

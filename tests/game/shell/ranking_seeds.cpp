@@ -1,6 +1,6 @@
 #include "tests/game/shell/ranking_seeds.h"
 
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 
 namespace {
 

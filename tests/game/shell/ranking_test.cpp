@@ -1,5 +1,5 @@
 // The ranking lists (places, insertion), the time format, the file paths and the list layout.
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The result panel's layout, and the panel and a ranking list drawn natively (the recorded stage
 // texts and boxes and the null backend's blits).
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/start_flags.h"
-#include "game/shell/core/std_bitmaps.h"
-#include "game/shell/logic/menu_texts.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/chara_stock.h"
+#include "game/play/start_flags.h"
+#include "game/play/std_bitmaps.h"
+#include "game/play/menu_texts.h"
+#include "game/play/scene.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/result_panel.h"
 #include "game/stage/stage_text.h"

@@ -1,6 +1,6 @@
 // An input device whose keys and joysticks the test sets frame by frame.
 #pragma once
-#include "game/shell/core/input_device.h"
+#include "game/play/input_device.h"
 
 #include <map>
 #include <set>

@@ -1,9 +1,9 @@
 #include "tests/game/shell/startup_globals.h"
 
-#include "game/shell/core/key_config.h"
-#include "game/shell/core/option_data.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/core/start_tables.h"
+#include "game/play/key_config.h"
+#include "game/play/option_data.h"
+#include "game/play/play_rules.h"
+#include "game/stage/start_tables.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"

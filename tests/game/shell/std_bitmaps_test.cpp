@@ -1,4 +1,4 @@
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // DirectDraw, optional rows may miss their files, a missing required file is named.
 #include "game/media/palette.h"
 #include "game/media/surface.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "tests/game/media/screen/bmp_files.h"
 #include "tests/support/test_support.h"
 

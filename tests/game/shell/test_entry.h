@@ -1,7 +1,7 @@
 // A character entry for the tests of the status stock and the play data: one int32 field per
 // entry flag of the stock (the field of flag n is m_anField[n]) and a flow list as an int list.
 #pragma once
-#include "game/shell/core/carry_over.h"
+#include "game/play/carry_over.h"
 
 class cTestEntry : public cSaveRecord {
     SAVE_RECORD(cTestEntry)

@@ -3,7 +3,7 @@
 #pragma once
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // draws.
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/block_hit.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // record of draws: the blink rhythm, the place, the graphic, and when it is not drawn at all.
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "tests/game/stage/chara_fixture.h"
 
 #include <gtest/gtest.h>

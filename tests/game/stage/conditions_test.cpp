@@ -2,7 +2,7 @@
 // condition on the three kinds of variables, the two modes of a list, the gate of a flow and the
 // owners' once-held marks.
 #include "base/log/log.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/stage/conditions.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/test_support.h"

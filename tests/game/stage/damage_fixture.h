@@ -3,7 +3,7 @@
 // play data's part score restored afterwards.
 #pragma once
 #include "game/flow/trigger.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <utility>

@@ -6,9 +6,9 @@
 // world map or the challenge list.
 #include "tests/game/stage/harness/stage_harness.h"
 
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/play_rules.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/play/play_rules.h"
 #include "game/shell/logic/challenge_logic.h"
 #include "game/shell/logic/worldmap_logic.h"
 #include "game/stage/end_play_hooks.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include "base/random.h"
 #include "game/flow/flow_instance.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "game/stage/fire_pattern.h"
 #include "model/flow/command.h"
 #include "tests/game/stage/chara_fixture.h"

@@ -5,7 +5,7 @@
 #include "base/platform.h"
 #include "game/media/lock.h"
 #include "game/media/screen.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 
 #include <windows.h>
 

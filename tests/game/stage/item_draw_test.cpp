@@ -4,7 +4,7 @@
 // from the mark sheet or its stretch copy, and the items that draw nothing.
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/item.h"
 #include "game/stage/sprite.h"
 #include "tests/game/stage/back_buffer_blits.h"

@@ -1,7 +1,7 @@
 // Making a message: the size of its window in a cell font and a proportional one (the native
 // stand-in font), and what each kind gets (surface with its text, picture size, zoom).
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
 #include "game/stage/message.h"

@@ -5,9 +5,9 @@
 // marked by a nested loop's draw, erased by the next, taken out by identity after a wait.
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/message.h"
 #include "game/stage/message_font.h"

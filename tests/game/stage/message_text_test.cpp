@@ -1,7 +1,7 @@
 // The # references of a message text: common and stage variables, width, zeros and sign, the
 // references that stay as written, and damaged texts; the cell measure's cut of long lines.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
 #include "game/media/draw/text_layout.h"
 #include "game/stage/message.h"
 #include "game/stage/stage_scene.h"

@@ -3,8 +3,8 @@
 // with them, the time limit, deaths before the first frame, lives of characters, a stage that only
 // draws, the input after the pause menu, a close request, and the same play twice.
 #include "game/flow/trigger.h"
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/chara_stock.h"
+#include "game/play/player_input.h"
 #include "game/stage/block_map.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/state_dump.h"

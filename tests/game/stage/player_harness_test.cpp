@@ -1,6 +1,6 @@
 // Player 1 of a stage played as the Game plays it: set up from the stage file's player entry and
 // player ranges by every attempt, and set up anew by a retry whatever the last attempt changed.
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include <gtest/gtest.h>

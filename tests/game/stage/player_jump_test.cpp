@@ -1,7 +1,7 @@
 // The player's jump command step by step (fixed height, key-held height, running-speed height, off
 // a block character), its flow run for one logic step, and the commands of a taken item.
 #include "game/flow/trigger.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "game/stage/requests.h"
 #include "game/stage/sound_requests.h"
 #include "tests/game/stage/player_fixture.h"

@@ -1,7 +1,7 @@
 // The player's set-up from its placed entry: the box against blocks from the stage's ranges, the
 // picture, the body, shot and item areas at every scale, walking and flying, and the hit boxes in
 // the order the stage shows them; what the player keeps from step to step.
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "tests/game/stage/player_fixture.h"
 
 #include <gtest/gtest.h>

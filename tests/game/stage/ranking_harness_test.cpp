@@ -3,10 +3,10 @@
 // written and the ranking display that follows, and the plays that rank nothing.
 #include "tests/game/stage/harness/stage_harness.h"
 
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/option_data.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/core/ranking.h"
+#include "game/play/chara_stock.h"
+#include "game/play/option_data.h"
+#include "game/play/play_rules.h"
+#include "game/play/ranking.h"
 #include "game/stage/end_play_hooks.h"
 #include "game/stage/requests.h"
 #include "game/stage/sound_requests.h"

@@ -9,7 +9,7 @@
 #include "game/media/palette.h"
 #include "game/media/screen.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/shell/game_globals.h"
 #include "game/stage/result_panel.h"
 #include "game/stage/text_panel.h"

@@ -5,8 +5,8 @@
 
 #include "base/platform.h"
 #include "base/random.h"
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/chara_stock.h"
+#include "game/play/player_input.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/replay.h"
 #include "game/stage/sound_requests.h"

@@ -5,7 +5,7 @@
 #include "game/media/null/null_media.h"
 #include "game/media/palette.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/stage_scene.h"

@@ -8,7 +8,7 @@
 #include "game/media/lock.h"
 #include "game/media/screen.h"
 #include "game/media/screen_query.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/stage_scene.h"
 #include "tests/game/stage/hidden_screen.h"

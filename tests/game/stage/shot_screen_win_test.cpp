@@ -11,7 +11,7 @@
 #include "game/media/screen.h"
 #include "game/media/screen_query.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/shot.h"
 #include "game/stage/sprite.h"

@@ -1,9 +1,9 @@
 // The end of player 1's death display in a played stage: the next attempt, the retry menu of story
 // mode or the game over, and how long the display lasts.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/core/player_input.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/play/play_rules.h"
+#include "game/play/player_input.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/replay.h"
 #include "model/system/system.h"

@@ -4,7 +4,7 @@
 // entry has a sight.
 #include "game/media/blit.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/sprite.h"
 #include "game/stage/stage_graphics.h"
 #include "model/database/database.h"

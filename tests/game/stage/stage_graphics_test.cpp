@@ -9,7 +9,7 @@
 #include "game/media/pixels/circle_lens.h"
 #include "game/media/pixels/pixel_blits.h"
 #include "game/media/surface_ops.h"
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 #include "game/stage/object.h"
 #include "game/stage/sprite.h"
 #include "game/stage/stage_graphics.h"

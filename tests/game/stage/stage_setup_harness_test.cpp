@@ -2,7 +2,7 @@
 // and a restart ask for, and a set-up that runs out of memory at any of its allocations.
 #include "game/media/null/null_media.h"
 #include "game/media/palette.h"
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/stage/play_stage.h"
 #include "game/stage/sound_requests.h"
 #include "game/stage/stage_hooks.h"

@@ -1,12 +1,12 @@
 // The challenge course list: the number of courses and rows, the cursor at the end of the list,
 // the course's stage file and ranking, starting a course (the newest version, a missing file),
 // the list state's buttons 1 to 4 and the list's picture.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/player_input.h"
-#include "game/shell/core/ranking.h"
+#include "game/play/chara_stock.h"
+#include "game/play/player_input.h"
+#include "game/play/ranking.h"
 #include "game/shell/logic/challenge_logic.h"
-#include "game/shell/logic/menu_cursor.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/menu_cursor.h"
+#include "game/play/scene.h"
 #include "game/stage/requests.h"
 #include "game/stage/sound_requests.h"
 #include "tests/game/stage/stage_load_fixture.h"

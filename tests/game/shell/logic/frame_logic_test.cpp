@@ -1,9 +1,9 @@
 // The frame step's bookkeeping and the menu helpers: work-time average, colour pulses and the
 // colour-cycle table, grid and list cursors, menu widths.
 #include "game/media/draw/text_layout.h"
-#include "game/shell/logic/frame_stats.h"
-#include "game/shell/logic/menu_cursor.h"
-#include "game/shell/logic/menu_texts.h"
+#include "game/play/frame_stats.h"
+#include "game/play/menu_cursor.h"
+#include "game/play/menu_texts.h"
 #include "model/system/system.h"
 
 #include <gtest/gtest.h>

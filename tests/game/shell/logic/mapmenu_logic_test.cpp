@@ -1,10 +1,10 @@
 // The map menu's entries, the decisions of its states on the one-shot buttons, where its slot
 // list and autosave choice open, saving to a slot and the autosave switch with real slot files,
 // and its total score line.
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "game/shell/logic/mapmenu_logic.h"
-#include "game/shell/core/player_input.h"
-#include "game/shell/logic/menu_cursor.h"
+#include "game/play/player_input.h"
+#include "game/play/menu_cursor.h"
 #include "game/stage/sound_requests.h"
 #include "model/system/system.h"
 #include "tests/support/test_support.h"

@@ -1,8 +1,8 @@
 // The scene framework: the manager creates and deletes scene objects in order, a change of scene
 // takes effect on the next frame, and the front-end frame runs Init once and then the states.
-#include "game/shell/core/player_input.h"
-#include "game/shell/logic/menu_cursor.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/player_input.h"
+#include "game/play/menu_cursor.h"
+#include "game/play/scene.h"
 #include "tests/support/test_support.h"
 
 #include <string>

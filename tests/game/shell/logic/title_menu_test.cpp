@@ -1,8 +1,8 @@
 // The title menu: the listed entries and the start row, the size and place of the menu box, what
 // every entry decides, a new story game's lives, the challenge without a save, and the slot list
 // of "continue" with unused, unreadable and used slots and its paging.
-#include "game/shell/logic/menu_cursor.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/menu_cursor.h"
+#include "game/play/scene.h"
 #include "game/shell/logic/title_menu.h"
 #include "model/system/system.h"
 #include "tests/game/shell/test_entry.h"

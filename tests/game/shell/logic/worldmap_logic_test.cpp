@@ -1,9 +1,9 @@
 // The world map without a window: the active page of an event, the marker's walk with its facing,
 // refused moves and the scroll, entering worlds and the confirmation, the ranking buttons, the
 // lives a world is entered with, the return from a stage and the lives box.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/ranking.h"
-#include "game/shell/logic/menu_cursor.h"
+#include "game/play/chara_stock.h"
+#include "game/play/ranking.h"
+#include "game/play/menu_cursor.h"
 #include "game/shell/logic/worldmap_logic.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/support/test_support.h"

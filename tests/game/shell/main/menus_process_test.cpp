@@ -2,7 +2,7 @@
 // their cleared marks read by pixels, the cursor stopping on the last open course, a missing
 // course's error box, a course started; saving from the map menu and switching autosave on, read
 // back from the slot file.
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 #include "tests/game/shell/main/game_process_fixture.h"
 
 #include <functional>

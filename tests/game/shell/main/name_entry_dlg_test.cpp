@@ -1,8 +1,8 @@
 // The ranking name entry dialog in this process: which text it edits (the options' name in the
 // options, the stage scene's ranking name during a stage, nothing otherwise), driven from a second
 // thread as a player would: type, then Enter.
-#include "game/shell/core/option_data.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/option_data.h"
+#include "game/play/scene.h"
 #include "game/shell/name_entry_dlg.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/process_support.h"

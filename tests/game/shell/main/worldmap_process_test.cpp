@@ -6,8 +6,8 @@
 // the marker on an uncleared world starts its stage at once. Checked by the state files and by
 // pixels against the project's bitmaps. A story through two worlds adds both worlds' scores to its
 // total, and an event that needs that total appears on the map.
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_rules.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_rules.h"
 #include "tests/game/shell/main/game_process_fixture.h"
 #include "tests/game/stage/determinism_fixture.h"
 

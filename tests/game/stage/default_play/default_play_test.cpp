@@ -2,7 +2,7 @@
 // play back to the same clear and world score.
 #include "tests/game/stage/default_play/default_play.h"
 
-#include "game/shell/core/player_input.h"
+#include "game/play/player_input.h"
 #include "game/stage/timedemo.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tools/factory/factory_stage.h"

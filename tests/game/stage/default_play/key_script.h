@@ -1,5 +1,5 @@
 // The key script of a scripted play as it is kept beside its test: one range of the Game's input
-// script (game/shell/core/input_script.h) per line, "from-to:KEYS" with frames counted from the
+// script (game/play/input_script.h) per line, "from-to:KEYS" with frames counted from the
 // first frame of play, and lines starting with '#' as comments. Both the native plays and the
 // tests of the real Game read it, so it is header-only.
 #pragma once

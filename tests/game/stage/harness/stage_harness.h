@@ -14,9 +14,9 @@
 // is destroyed. The current folder is the project folder while the harness lives.
 #pragma once
 #include "game/media/null/null_media.h"
-#include "game/shell/core/input_device.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/logic/scene.h"
+#include "game/play/input_device.h"
+#include "game/play/play_rules.h"
+#include "game/play/scene.h"
 #include "game/stage/requests.h"
 #include "game/stage/stage_hooks.h"
 #include "game/stage/stage_scene.h"

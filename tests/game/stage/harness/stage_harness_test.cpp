@@ -2,11 +2,11 @@
 // frame; what the recorders and the state dump show of a play.
 #include "tests/game/stage/harness/stage_harness.h"
 
-#include "game/shell/core/chara_stock.h"
-#include "game/shell/core/play_data.h"
-#include "game/shell/core/player_input.h"
-#include "game/shell/core/play_rules.h"
-#include "game/shell/logic/menu_cursor.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/play/player_input.h"
+#include "game/play/play_rules.h"
+#include "game/play/menu_cursor.h"
 #include "game/stage/play_stage.h"
 #include "tools/factory/factory_stage.h"
 

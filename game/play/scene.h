@@ -2,7 +2,7 @@
 // the frame step drives once per frame. The manager owns the six scene objects (at most the
 // current one exists between frames), which scene runs, which comes next and which ran before.
 #pragma once
-#include "game/shell/core/play_rules.h"
+#include "game/play/play_rules.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/shell/core/option_data.h"
+#include "game/play/option_data.h"
 
 #include "base/log/msgbox.h"
 

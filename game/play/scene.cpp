@@ -1,7 +1,7 @@
-#include "game/shell/logic/scene.h"
+#include "game/play/scene.h"
 
-#include "game/shell/core/player_input.h"
-#include "game/shell/logic/menu_cursor.h"
+#include "game/play/player_input.h"
+#include "game/play/menu_cursor.h"
 
 cSceneManager g_SceneManager;
 cScene* g_lpStageScene = nullptr;

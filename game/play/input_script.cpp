@@ -1,4 +1,4 @@
-#include "game/shell/core/input_script.h"
+#include "game/play/input_script.h"
 
 #include <cctype>
 #include <cstdlib>

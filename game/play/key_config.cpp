@@ -1,7 +1,7 @@
-#include "game/shell/core/key_config.h"
+#include "game/play/key_config.h"
 
 #include "base/fs.h"
-#include "game/shell/core/input_device.h"
+#include "game/play/input_device.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "game/shell/core/ranking.h"
+#include "game/play/ranking.h"
 
 #include "base/helpers.h"
 #include "base/log/log.h"

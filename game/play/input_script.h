@@ -11,7 +11,7 @@
 // once the ranges of the section before it are over. Example:
 // "wait:0.1;10:Z;wait:1.1;0-59:RIGHT;60:DUMP".
 #pragma once
-#include "game/shell/core/input_device.h"
+#include "game/play/input_device.h"
 
 #include <atomic>
 #include <cstdint>

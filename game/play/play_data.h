@@ -9,7 +9,7 @@
 // last ranking name); the save time (8 x u16); the stock list; the stage scores; the challenge
 // world records; the story clear flags (int list); the common variables (int list).
 #pragma once
-#include "game/shell/core/play_rules.h"
+#include "game/play/play_rules.h"
 #include "model/record/record_list.h"
 
 #include <string>

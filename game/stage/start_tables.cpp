@@ -1,4 +1,4 @@
-#include "game/shell/core/start_tables.h"
+#include "game/stage/start_tables.h"
 
 #include "base/log/msgbox.h"
 

@@ -1,6 +1,6 @@
 // The status stock over the palette's character entry, and the Game's play data with it.
 #pragma once
-#include "game/shell/core/carry_over.h"
+#include "game/play/carry_over.h"
 #include "model/palette/chara.h"
 
 // The entry fields of one stock flag (STOCK_GRAPHIC .. STOCK_SIGHT, STOCK_MAX_HP .. STOCK_FLOWS).

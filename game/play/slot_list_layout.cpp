@@ -1,4 +1,4 @@
-#include "game/shell/core/slot_list_layout.h"
+#include "game/play/slot_list_layout.h"
 
 SLOTLISTLAYOUT LayoutSlotList(int32_t x, int32_t y, const cVector<STORYSLOT>& slots, uint32_t nFirst, int32_t nCount)
 {

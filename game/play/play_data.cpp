@@ -1,4 +1,4 @@
-#include "game/shell/core/play_data.h"
+#include "game/play/play_data.h"
 
 #include "base/helpers.h"
 #include "base/log/log.h"

@@ -7,8 +7,8 @@
 // i + 1 is held. Direction number: the numeric-keypad number of the direction (5 = neutral).
 #pragma once
 #include "base/containers.h"
-#include "game/shell/core/input_device.h"
-#include "game/shell/core/key_config.h"
+#include "game/play/input_device.h"
+#include "game/play/key_config.h"
 
 #include <cstdint>
 

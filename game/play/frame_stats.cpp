@@ -1,4 +1,4 @@
-#include "game/shell/logic/frame_stats.h"
+#include "game/play/frame_stats.h"
 
 const char kFpsFormat[] = "FPS%2d(%2d)";
 

@@ -3,7 +3,7 @@
 // x + 16 and the save time of a used slot at x + 64. Rows whose slot lies beyond the list are left
 // empty.
 #pragma once
-#include "game/shell/core/play_data.h"
+#include "game/play/play_data.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/shell/core/play_rules.h"
+#include "game/play/play_rules.h"
 
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"

@@ -15,7 +15,7 @@
 //   void FixStockGraphic(ENTRY& e)
 //       a 0 in the first graphic field becomes 1.
 #pragma once
-#include "game/shell/core/play_data.h"
+#include "game/play/play_data.h"
 
 template <class ENTRY>
 class cCarryOverOf : public cSaveRecord {

@@ -1,4 +1,4 @@
-#include "game/shell/core/std_bitmaps.h"
+#include "game/play/std_bitmaps.h"
 
 int32_t SharedSurfacePartner(int32_t n)
 {

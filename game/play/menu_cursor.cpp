@@ -1,4 +1,4 @@
-#include "game/shell/logic/menu_cursor.h"
+#include "game/play/menu_cursor.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "game/shell/logic/menu_texts.h"
+#include "game/play/menu_texts.h"
 
-#include "game/shell/logic/menu_cursor.h"
+#include "game/play/menu_cursor.h"
 #include "model/system/system.h"
 
 std::vector<const char*> SystemTexts(const cEdSystem& sys, int32_t nFirst, int32_t nCount)

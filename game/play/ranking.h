@@ -21,7 +21,7 @@
 // The lists are drawn through a layout (RankingListLayout) that says where the box, the texts and
 // the marker go; the stage runtime draws layouts (game/stage/text_panel.h).
 #pragma once
-#include "game/shell/core/play_rules.h"
+#include "game/play/play_rules.h"
 #include "model/record/record_list.h"
 
 #include <string>

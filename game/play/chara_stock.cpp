@@ -1,4 +1,4 @@
-#include "game/shell/core/chara_stock.h"
+#include "game/play/chara_stock.h"
 
 void CopyStockField(cEdChara& to, const cEdChara& from, int nFlag)
 {
