@@ -3,11 +3,11 @@
 #include "game/flow/cmd_fire.h"
 
 #include "game/flow/flow_instance.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/fire_pattern.h"
-#include "game/stage/shot.h"
-#include "game/stage/sound_requests.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/scene/sound_requests.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/shot/shot.h"
+#include "game/stage/spawn/fire_pattern.h"
 #include "model/database/database.h"
 #include "model/flow/command.h"
 

@@ -4,8 +4,8 @@
 #include "game/flow/cmd_fire.h"
 
 #include "game/flow/flow_instance.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/command.h"
 #include "model/flow/param_layout.h"
 

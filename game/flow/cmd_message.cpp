@@ -4,10 +4,10 @@
 #include "game/flow/cmd_stage.h"
 #include "game/flow/status_fields.h"
 #include "game/flow/status_operand.h"
-#include "game/stage/end_play_hooks.h"
-#include "game/stage/nested_loop.h"
-#include "game/stage/sound_requests.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/end/end_play_hooks.h"
+#include "game/stage/scene/nested_loop.h"
+#include "game/stage/scene/sound_requests.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/param_layout.h"
 
 namespace {

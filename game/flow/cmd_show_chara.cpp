@@ -3,8 +3,8 @@
 #include "game/flow/cmd_show.h"
 
 #include "game/flow/status_operand.h"
-#include "game/stage/start_tables.h"
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/start/start_tables.h"
 #include "model/database/database.h"
 #include "model/flow/param_layout.h"
 

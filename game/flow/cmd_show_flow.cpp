@@ -3,7 +3,7 @@
 #include "game/flow/cmd_show.h"
 
 #include "game/flow/flow_instance.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/stage_scene.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "game/flow/cmd_show.h"
 
 #include "game/flow/status_operand.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/sound_requests.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/sound_requests.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 #include "model/flow/param_layout.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "game/flow/cmd_stage.h"
 #include "game/flow/flow_instance.h"
 #include "game/flow/move_steps.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/move.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "game/flow/code_eval.h"
 #include "game/flow/status_fields.h"
 #include "game/play/chara_stock.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 
 // The Editor's checker passes exactly the variable indexes the play holds.
 static_assert(int{COMMON_VARIABLES} == int{CODE_VARIABLES} && int{STAGE_VARIABLES} == int{CODE_VARIABLES}, "C0..C255 and S0..S255");

@@ -2,7 +2,7 @@
 #include "base/log/msgbox.h"
 #include "game/flow/code_eval.h"
 #include "game/flow/code_operand.h"
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // statement that succeeded.
 #include "base/log/msgbox.h"
 #include "game/flow/code_eval.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/int_clamp.h"
 #include "model/flow/code_words.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/int_clamp.h"
 
 #include <cstdio>
 #include <string>

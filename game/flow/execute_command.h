@@ -1,7 +1,7 @@
 // The executors of the character commands: one entry per command kind, called once per logic step
 // while a command of that kind runs.
 #pragma once
-#include "game/stage/move_setup.h"
+#include "game/stage/chara/move_setup.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "game/flow/flow_instance.h"
 
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 
 void cCommandInstance::Restart()
 {

@@ -3,8 +3,8 @@
 #include "game/flow/execute_command.h"
 #include "game/flow/flow_instance.h"
 #include "game/flow/trigger.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/param_layout.h"
 
 namespace {

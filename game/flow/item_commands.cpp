@@ -1,12 +1,12 @@
 #include "game/flow/item_commands.h"
 
 #include "game/flow/cmd_show.h"
-#include "game/flow/code_cmd.h"
 #include "game/flow/cmd_stage.h"
+#include "game/flow/code_cmd.h"
 #include "game/flow/status_command.h"
 #include "game/flow/status_operand.h"
-#include "game/stage/player.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/player/player.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/param_layout.h"
 
 int32_t CmdFlowChange(cPlayer* lpPlayer, cEdCommand& cmd, int32_t bApplyNow)

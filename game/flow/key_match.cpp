@@ -2,7 +2,7 @@
 
 #include "game/flow/flow_instance.h"
 #include "game/flow/trigger.h"
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "game/flow/flow_instance.h"
 #include "game/flow/move_steps.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/sound_requests.h"
-#include "game/stage/stage_scene.h"
-#include "game/stage/waves.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/waves.h"
+#include "game/stage/scene/sound_requests.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 #include "model/flow/move.h"
 #include "model/flow/param_layout.h"
 

@@ -1,10 +1,10 @@
 // One step of the walk that turns: at a wall the stage runtime reported, and at a ledge.
 #include "game/flow/flow_instance.h"
 #include "game/flow/move_steps.h"
-#include "game/stage/block_map.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/int_clamp.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/block/block_map.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/int_clamp.h"
+#include "game/stage/scene/stage_scene.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // scrolls and can still move.
 #include "game/flow/flow_instance.h"
 #include "game/flow/move_steps.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/move.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "game/flow/move_steps.h"
 
 #include "game/flow/flow_instance.h"
-#include "game/stage/angles.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/stage_scene.h"
-#include "game/stage/waves.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/angles.h"
+#include "game/stage/object/waves.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/database/anime.h"
 #include "model/flow/move.h"
 

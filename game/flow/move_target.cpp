@@ -2,9 +2,9 @@
 // target character by the command's disabled axes.
 #include "game/flow/flow_instance.h"
 #include "game/flow/move_steps.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/int_clamp.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/int_clamp.h"
+#include "game/stage/scene/stage_scene.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 #include "game/flow/status_fields.h"
 #include "game/flow/status_operand.h"
 #include "game/flow/status_ops.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_scene.h"
-#include "game/stage/value_ops.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/value_ops.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 
 namespace {
 

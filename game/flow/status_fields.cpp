@@ -2,10 +2,10 @@
 
 #include "game/play/chara_stock.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_graphics.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/draw/stage_graphics.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 
 const STATUSFIELD g_CharaStatusItems[CHARA_STATUS_ITEMS] = {
     {STATUS_WIDTH_32, -999999, 999999, -999999, 999999},  // キャラ変数

@@ -2,8 +2,8 @@
 
 #include "base/random.h"
 #include "game/flow/status_fields.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/param_layout.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/flow/status_ops.h"
 
 #include "game/flow/status_fields.h"
-#include "game/stage/value_ops.h"
+#include "game/stage/object/value_ops.h"
 
 namespace {
 

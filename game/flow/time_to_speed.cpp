@@ -1,6 +1,6 @@
 #include "game/flow/flow_instance.h"
 
-#include "game/stage/int_clamp.h"
+#include "game/stage/object/int_clamp.h"
 
 #include <cmath>
 

@@ -2,12 +2,12 @@
 
 #include "game/flow/key_match.h"
 #include "game/play/player_input.h"
-#include "game/stage/start_tables.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/conditions.h"
-#include "game/stage/key_conditions.h"
-#include "game/stage/player.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/conditions.h"
+#include "game/stage/object/key_conditions.h"
+#include "game/stage/player/player.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/start_tables.h"
 
 #include <climits>
 

@@ -19,7 +19,7 @@
 // replaced.
 //
 // The lists are drawn through a layout (RankingListLayout) that says where the box, the texts and
-// the marker go; the stage runtime draws layouts (game/stage/text_panel.h).
+// the marker go; the stage runtime draws layouts (game/stage/end/text_panel.h).
 #pragma once
 #include "game/play/play_rules.h"
 #include "model/record/record_list.h"

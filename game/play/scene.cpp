@@ -1,7 +1,7 @@
 #include "game/play/scene.h"
 
-#include "game/play/player_input.h"
 #include "game/play/menu_cursor.h"
+#include "game/play/player_input.h"
 
 cSceneManager g_SceneManager;
 cScene* g_lpStageScene = nullptr;

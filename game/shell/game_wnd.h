@@ -10,7 +10,7 @@
 #pragma once
 #include "base/thread.h"
 #include "base/ui/frame_wnd.h"
-#include "game/stage/stage_hooks.h"
+#include "game/stage/scene/stage_hooks.h"
 
 #include <atomic>
 #include <cstdint>

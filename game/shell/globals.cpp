@@ -4,19 +4,19 @@
 // objects of the platform exist in the Windows builds only (the native builds link the rest into
 // their tests). Every program and test that uses these objects links this file's object library.
 #include "game/play/chara_stock.h"
-#include "game/shell/logic/game_data.h"
 #include "game/play/key_config.h"
+#include "game/play/menu_cursor.h"
 #include "game/play/option_data.h"
 #include "game/play/play_data.h"
+#include "game/play/player_input.h"
 #include "game/play/ranking.h"
 #include "game/play/start_flags.h"
-#include "game/play/player_input.h"
-#include "game/stage/start_tables.h"
 #include "game/play/std_bitmaps.h"
-#include "game/play/menu_cursor.h"
-#include "game/stage/effect_state.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/replay.h"
+#include "game/shell/logic/game_data.h"
+#include "game/stage/presentation/effect_state.h"
+#include "game/stage/replay/replay.h"
+#include "game/stage/start/play_stage.h"
+#include "game/stage/start/start_tables.h"
 
 #ifdef _WIN32
 #include "game/shell/game_globals.h"

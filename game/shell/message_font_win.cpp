@@ -5,8 +5,8 @@
 #include "base/platform.h"
 #include "game/media/surface.h"
 #include "game/shell/game_globals.h"
-#include "game/stage/message_font.h"
-#include "game/stage/stage_text.h"
+#include "game/stage/draw/stage_text.h"
+#include "game/stage/presentation/message_font.h"
 
 namespace {
 

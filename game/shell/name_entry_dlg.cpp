@@ -6,9 +6,9 @@
 #include "game/media/msgbox_fullscreen.h"
 #include "game/media/screen.h"
 #include "game/play/option_data.h"
-#include "game/shell/game_wnd.h"
 #include "game/play/scene.h"
-#include "game/stage/stage_scene.h"
+#include "game/shell/game_wnd.h"
+#include "game/stage/scene/stage_scene.h"
 
 #include <new>
 

@@ -1,13 +1,13 @@
 #include "game/shell/nested_loop_win.h"
 
 #include "base/thread.h"
+#include "game/media/screen.h"
 #include "game/shell/frame_step.h"
 #include "game/shell/game_wnd.h"
 #include "game/shell/test_mode.h"
-#include "game/media/screen.h"
-#include "game/stage/end_play_hooks.h"
-#include "game/stage/nested_loop.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/end/end_play_hooks.h"
+#include "game/stage/scene/nested_loop.h"
+#include "game/stage/scene/stage_scene.h"
 
 namespace {
 

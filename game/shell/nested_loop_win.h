@@ -1,4 +1,4 @@
-// The Game's binding of the stage's nested frame loops (game/stage/nested_loop.h): PauseLoop runs
+// The Game's binding of the stage's nested frame loops (game/stage/scene/nested_loop.h): PauseLoop runs
 // on thPause, WaitKeyLoop on thSave, while the game thread waits in cThread::Wait. A loop that
 // shows a message or the extra-life display, and the ranking display, is first sent WM_APP
 // (posted again until its thread has a queue to take it); the game wait, effect and picture

@@ -6,8 +6,8 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "game/shell/file_choosers_win.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/replay.h"
+#include "game/stage/replay/replay.h"
+#include "game/stage/start/play_stage.h"
 #include "model/record/byte_stream.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // best scores and, optionally, the ranking of the course under the cursor; choosing a course
 // starts its first stage, cancel goes back to the title.
 #pragma once
-#include "game/shell/logic/challenge_logic.h"
 #include "game/play/scene.h"
+#include "game/shell/logic/challenge_logic.h"
 
 #include <cstdint>
 

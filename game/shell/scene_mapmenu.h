@@ -1,8 +1,8 @@
 // The map menu scene (scene 2): opened by cancelling on the world map; saves the story to a slot,
 // switches autosave, goes back to the map or to the title.
 #pragma once
-#include "game/shell/logic/mapmenu_logic.h"
 #include "game/play/scene.h"
+#include "game/shell/logic/mapmenu_logic.h"
 
 #include <cstdint>
 #include <vector>

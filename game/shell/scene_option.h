@@ -1,8 +1,8 @@
 // The option scene (scene 5): the player's settings, edited in a menu; palette and volume apply at
 // once, music and the ranking settings when they are used; leaving saves user_data\Option.dat.
 #pragma once
-#include "game/shell/logic/option_menu.h"
 #include "game/play/scene.h"
+#include "game/shell/logic/option_menu.h"
 
 class cSceneOption : public cMenuScene {
 public:

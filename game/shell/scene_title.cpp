@@ -10,15 +10,15 @@
 #include "game/media/sound_effects.h"
 #include "game/media/surface.h"
 #include "game/play/chara_stock.h"
+#include "game/play/menu_cursor.h"
 #include "game/play/player_input.h"
 #include "game/play/std_bitmaps.h"
 #include "game/shell/frame_step.h"
 #include "game/shell/game_globals.h"
 #include "game/shell/game_wnd.h"
-#include "game/play/menu_cursor.h"
 #include "game/shell/scene_surfaces.h"
 #include "game/shell/slot_list_win.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "model/system/system.h"
 
 #include <iterator>

@@ -1,15 +1,15 @@
 #include "game/shell/scenes.h"
 
 #include "game/media/screen.h"
-#include "game/shell/game_globals.h"
 #include "game/play/menu_cursor.h"
 #include "game/play/menu_texts.h"
+#include "game/shell/game_globals.h"
 #include "game/shell/scene_challenge.h"
 #include "game/shell/scene_mapmenu.h"
 #include "game/shell/scene_option.h"
 #include "game/shell/scene_title.h"
 #include "game/shell/scene_worldmap.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/system/system.h"
 
 #include <new>

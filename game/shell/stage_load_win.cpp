@@ -5,7 +5,7 @@
 #include "base/ui/win_platform.h"
 #include "game/media/screen.h"
 #include "game/shell/game_wnd.h"
-#include "game/stage/stage_load.h"
+#include "game/stage/start/stage_load.h"
 
 #include <atomic>
 

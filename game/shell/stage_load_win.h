@@ -1,4 +1,4 @@
-// The Game's binding of the stage loader (game/stage/stage_load.h): the loader procedure runs on
+// The Game's binding of the stage loader (game/stage/start/stage_load.h): the loader procedure runs on
 // thLoad while the calling thread goes on handling its messages.
 //
 // While the load runs the calling thread takes its messages off the queue and dispatches them,

@@ -1,7 +1,7 @@
 #include "game/shell/stage_requests_win.h"
 
 #include "game/shell/game_wnd.h"
-#include "game/stage/requests.h"
+#include "game/stage/scene/requests.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The Game's binding of the stage runtime's requests (game/stage/requests.h) to the game window's
+// The Game's binding of the stage runtime's requests (game/stage/scene/requests.h) to the game window's
 // messages: the calling worker sends the message and waits as RequestMainThread does.
 #pragma once
 

@@ -2,7 +2,7 @@
 // Game's binding.
 #include "game/media/surface_ops.h"
 #include "game/shell/game_globals.h"
-#include "game/stage/stage_text.h"
+#include "game/stage/draw/stage_text.h"
 
 void (*g_pfnCycleStageColors)() = nullptr;
 

@@ -4,7 +4,7 @@
 #pragma once
 #include "base/containers.h"
 #include "game/flow/code_eval.h"
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 
 #include <cstdint>
 

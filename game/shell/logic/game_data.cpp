@@ -9,7 +9,7 @@
 #include "game/play/option_data.h"
 #include "game/play/play_rules.h"
 #include "game/play/player_input.h"
-#include "game/stage/start_tables.h"
+#include "game/stage/start/start_tables.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "model/record/version.h"

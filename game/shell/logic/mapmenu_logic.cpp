@@ -2,7 +2,7 @@
 
 #include "base/strings.h"
 #include "game/play/menu_cursor.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "model/system/system.h"
 
 namespace {

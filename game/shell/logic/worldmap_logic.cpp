@@ -1,8 +1,8 @@
 #include "game/shell/logic/worldmap_logic.h"
 
+#include "game/play/menu_cursor.h"
 #include "game/play/play_data.h"
 #include "game/play/ranking.h"
-#include "game/play/menu_cursor.h"
 #include "model/worldmap/worldmap.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include "editor/controls/list_ops.h"
 #include "editor/shell/chip_draw.h"
-#include "game/stage/start_tables.h"
+#include "game/stage/start/start_tables.h"
 #include "model/database/database.h"
 #include "tests/support/test_support.h"
 

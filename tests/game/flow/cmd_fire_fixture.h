@@ -3,7 +3,7 @@
 // sword types and palettes that the tests change restored afterwards.
 #pragma once
 #include "game/flow/execute_command.h"
-#include "game/stage/requests.h"
+#include "game/stage/scene/requests.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "model/stage/stage.h"

@@ -2,7 +2,7 @@
 // plays its sound once, on the command's first step, however long the command lasts; the sound
 // stays silent while a user that is to be heard only on screen is off screen; a sword is one shot
 // of kind 12 sized by the first frame of its sword type.
-#include "game/stage/block_map.h"
+#include "game/stage/block/block_map.h"
 #include "model/flow/command_kinds.h"
 #include "tests/game/flow/cmd_fire_fixture.h"
 

@@ -1,6 +1,6 @@
 // The presentation commands of the whole stage: background layers, sound effects, music, the
 // screen effect and the screen colour, through the executor table and the item table.
-#include "game/stage/sound_requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "tests/game/flow/cmd_show_fixture.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "game/flow/item_commands.h"
 #include "game/play/chara_stock.h"
 #include "game/play/play_data.h"
-#include "game/stage/chara.h"
+#include "game/stage/chara/chara.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/param_layout.h"
 #include "model/palette/palette.h"

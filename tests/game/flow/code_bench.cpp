@@ -3,7 +3,7 @@
 // 1,024 bytes and 64 nested groups (aim: under 1 ms each). Compiled without the sanitizers.
 //   $BUILD_ROOT/native/bin/bench_flow_code
 #include "game/flow/code_eval.h"
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 
 #include <benchmark/benchmark.h>
 

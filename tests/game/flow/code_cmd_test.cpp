@@ -4,8 +4,8 @@
 #include "game/flow/code_cmd.h"
 #include "game/flow/flow_instance.h"
 #include "game/play/chara_stock.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "base/log/log.h"
 #include "base/platform.h"
 #include "game/flow/code_eval.h"
+#include "game/stage/chara/chara_base.h"
 #include "model/flow/code_words.h"
-#include "game/stage/chara_base.h"
 #include "tests/support/code_world.h"
 #include "tests/support/fuzz_support.h"
 

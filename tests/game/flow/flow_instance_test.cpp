@@ -4,8 +4,8 @@
 #include "game/flow/item_commands.h"
 #include "game/flow/status_conditions.h"
 #include "game/flow/trigger.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/player.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/player/player.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // runtime are compiled into the program again without the sanitizers, so the figures are real.
 //   $BUILD_ROOT/native/bin/bench_flow_step
 #include "game/flow/flow_instance.h"
-#include "game/stage/chara.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 
 #include <benchmark/benchmark.h>
 

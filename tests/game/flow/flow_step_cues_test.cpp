@@ -1,7 +1,7 @@
 // The animation cues of a character's flows: a cue starts its flow animation in the flow run whose
 // step counter equals its start step, tagged with the flow's serial, advanced by its skip, its
 // hold frame lengthened by the command time; paused, stopped and idle flows start none.
-#include "game/stage/start_tables.h"
+#include "game/stage/start/start_tables.h"
 #include "tests/game/flow/flow_step_fixture.h"
 
 #include <gtest/gtest.h>

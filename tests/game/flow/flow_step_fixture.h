@@ -6,7 +6,7 @@
 #include "game/flow/execute_command.h"
 #include "game/flow/flow_instance.h"
 #include "game/flow/trigger.h"
-#include "game/stage/chara.h"
+#include "game/stage/chara/chara.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "game/flow/item_commands.h"
 #include "game/flow/status_fields.h"
 #include "game/flow/status_ops.h"
-#include "game/stage/chara.h"
+#include "game/stage/chara/chara.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/param_layout.h"
 #include "tests/game/stage/player_fixture.h"

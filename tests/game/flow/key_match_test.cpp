@@ -2,7 +2,7 @@
 // (facing-relative keys, judge types, the minimum run), moving the read points through the
 // history, and whole sequences with their tolerance.
 #include "game/flow/key_match.h"
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 #include "tests/game/flow/key_test_input.h"
 
 #include <gtest/gtest.h>

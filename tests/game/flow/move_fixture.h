@@ -5,7 +5,7 @@
 #include "game/flow/execute_command.h"
 #include "game/flow/flow_instance.h"
 #include "game/flow/move_steps.h"
-#include "game/stage/chara.h"
+#include "game/stage/chara/chara.h"
 #include "model/flow/command_kinds.h"
 #include "model/flow/move.h"
 #include "tests/game/stage/stage_fixture.h"

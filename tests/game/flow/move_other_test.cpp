@@ -1,6 +1,6 @@
 // The ground turn's steps, the charge and homing moves toward the target, the off-screen avoiding
 // move, the movement disable, the direction change and the jump command.
-#include "game/stage/sound_requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "tests/game/flow/move_fixture.h"
 
 #include <gtest/gtest.h>

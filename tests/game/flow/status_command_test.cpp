@@ -10,7 +10,7 @@
 #include "game/flow/status_ops.h"
 #include "game/media/surface_ops.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/stage_graphics.h"
+#include "game/stage/draw/stage_graphics.h"
 #include "model/flow/param_layout.h"
 #include "status_fixture.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 #include "base/random.h"
 #include "game/play/chara_stock.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 
 #include <gtest/gtest.h>
 

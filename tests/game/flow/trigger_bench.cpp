@@ -7,9 +7,9 @@
 // always-flows each, one of them with a three-step key sequence, must stay under 0.5 ms a step.
 #include "game/flow/key_match.h"
 #include "game/flow/trigger.h"
-#include "game/stage/chara.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 
 #include <benchmark/benchmark.h>
 

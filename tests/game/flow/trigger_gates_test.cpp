@@ -3,8 +3,8 @@
 // mode, the pressed-key snapshot, and the stage's current pointers around it. Player 1's key
 // events are recorded frame by frame into g_vPlayerInput[0].
 #include "game/flow/trigger.h"
-#include "game/stage/chara.h"
-#include "game/stage/player.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/player/player.h"
 #include "tests/game/flow/key_test_input.h"
 #include "tests/game/stage/stage_fixture.h"
 

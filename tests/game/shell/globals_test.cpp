@@ -2,7 +2,7 @@
 #include "game/play/key_config.h"
 #include "game/play/option_data.h"
 #include "game/play/player_input.h"
-#include "game/stage/start_tables.h"
+#include "game/stage/start/start_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "game/shell/input_device_win.h"
 #include "game/play/player_input.h"
+#include "game/shell/input_device_win.h"
 
 #include <gtest/gtest.h>
 

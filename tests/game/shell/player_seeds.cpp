@@ -1,8 +1,8 @@
 #include "tests/game/shell/player_seeds.h"
 
+#include "game/play/chara_stock.h"
 #include "game/play/key_config.h"
 #include "game/play/option_data.h"
-#include "game/play/chara_stock.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the replay saves and reloads to the same bytes and its playback ends after exactly its frame
 // count; or fails and leaves the stage, the keep stage, the replay (streams, seed and playback
 // position) and the play data as they were. ASan and UBSan watch every access.
-#include "game/stage/stage_load.h"
+#include "game/stage/start/stage_load.h"
 #include "tests/game/shell/replay_seeds.h"
 #include "tests/support/fuzz_support.h"
 

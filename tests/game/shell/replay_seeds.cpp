@@ -1,6 +1,6 @@
 #include "tests/game/shell/replay_seeds.h"
 
-#include "game/stage/stage_load.h"
+#include "game/stage/start/stage_load.h"
 #include "tests/support/stage_build.h"
 
 namespace {

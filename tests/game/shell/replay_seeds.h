@@ -3,7 +3,7 @@
 // tests/game/shell/replay_corpus holds them (written by make_replay_seeds); the replay corpus test
 // checks that each is still what the writer makes and that each loads.
 #pragma once
-#include "game/stage/replay.h"
+#include "game/stage/replay/replay.h"
 
 #include <string>
 #include <vector>

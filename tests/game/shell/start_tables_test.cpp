@@ -1,4 +1,4 @@
-#include "game/stage/start_tables.h"
+#include "game/stage/start/start_tables.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "game/play/key_config.h"
 #include "game/play/option_data.h"
 #include "game/play/play_rules.h"
-#include "game/stage/start_tables.h"
+#include "game/stage/start/start_tables.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"

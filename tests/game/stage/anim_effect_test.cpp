@@ -6,9 +6,9 @@
 #include "base/random.h"
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/stage/start_tables.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/stage_graphics.h"
+#include "game/stage/draw/stage_graphics.h"
+#include "game/stage/start/start_tables.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/test_support.h"
 

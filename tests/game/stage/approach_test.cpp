@@ -1,7 +1,7 @@
 // Velocities toward or away from a point: the plain approach, flight, the share of the automatic
 // scrolling for synchronised and unsynchronised movers and targets, the intercept of a target that
 // rides the scroll, the one-axis approaches and the snap onto the point on arrival.
-#include "game/stage/chara.h"
+#include "game/stage/chara/chara.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <gtest/gtest.h>

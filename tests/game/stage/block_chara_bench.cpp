@@ -4,10 +4,10 @@
 // (BlockCharaCollisions), as the play frame runs them. The stage runtime is compiled into the
 // program again without the sanitizers, so the figures are the real ones.
 //   $BUILD_ROOT/native/bin/bench_block_charas
-#include "game/stage/block_map.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_load.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/block/block_map.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
+#include "game/stage/start/stage_load.h"
 
 #include <benchmark/benchmark.h>
 

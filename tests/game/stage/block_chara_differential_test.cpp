@@ -8,9 +8,9 @@
 // same order and leave the same scene. The index itself is checked against the list it follows
 // after each kind of change: its block characters, and the character it finds by each id.
 #include "game/flow/trigger.h"
-#include "game/stage/block_chara_index.h"
-#include "game/stage/block_map.h"
-#include "game/stage/chara_pass.h"
+#include "game/stage/block/block_chara_index.h"
+#include "game/stage/block/block_map.h"
+#include "game/stage/scene/chara_pass.h"
 #include "model/palette/palette.h"
 #include "tests/game/stage/chara_fixture.h"
 

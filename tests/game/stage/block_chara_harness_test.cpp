@@ -4,7 +4,7 @@
 // between block characters dies ("Dead 6") unless its squeeze guard runs; a computer character
 // squeezed between them dies with the enemy death sound.
 #include "game/flow/trigger.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // squeeze, the small step back out of blocks, the flying objects' pushes and refusals, and the
 // fit test of a rising or sinking character. Objects are built directly in the stage scene's
 // character list on an empty block map; triggers are read from the recorder.
-#include "game/stage/block_chara_geometry.h"
+#include "game/stage/block/block_chara_geometry.h"
 #include "tests/game/stage/block_fixture.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // onto the floor, walking into a wall and onto a deadly block, with the triggers the harness
 // records.
 #include "game/flow/trigger.h"
-#include "game/stage/block_map.h"
+#include "game/stage/block/block_map.h"
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include <gtest/gtest.h>

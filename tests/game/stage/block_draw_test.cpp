@@ -3,7 +3,7 @@
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/block_hit.h"
+#include "game/stage/block/block_hit.h"
 
 #include <gtest/gtest.h>
 

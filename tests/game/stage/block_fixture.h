@@ -4,9 +4,9 @@
 // and recorders of the triggers fired and of the main-window requests (sounds).
 #pragma once
 #include "game/flow/trigger.h"
-#include "game/stage/block_map.h"
-#include "game/stage/requests.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/block/block_map.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 // divisors from damaged records, the death display, the HP and SP gauges and the lookup by id.
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/play/std_bitmaps.h"
 #include "game/play/frame_stats.h"
 #include "game/play/scene.h"
-#include "game/stage/sprite.h"
+#include "game/play/std_bitmaps.h"
+#include "game/stage/draw/sprite.h"
 #include "tests/game/stage/back_buffer_blits.h"
 #include "tests/game/stage/chara_fixture.h"
 

@@ -2,7 +2,7 @@
 // scroll positions 320, 320): the stage's enemy hit ranges are the test's own, restored
 // afterwards, and characters are set up with cChara::Setup into the scene's character list.
 #pragma once
-#include "game/stage/chara.h"
+#include "game/stage/chara/chara.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // A stage character's movement in one logic step on each axis (knock-back before inertia, braking,
 // the speed limit, and the result codes against the scroll limits, the stage area and the map),
 // the vertical knock-back, and the jump command.
-#include "game/stage/requests.h"
+#include "game/stage/scene/requests.h"
 #include "tests/game/stage/chara_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // ranges, the hit areas of each body-range kind, block characters, scale, carried item, action
 // range, animation and flows), placing on a cell, the areas following scale and position,
 // copies, and the interim removal of a dying character.
-#include "game/stage/kill_chara.h"
+#include "game/stage/chara/kill_chara.h"
 #include "tests/game/stage/chara_fixture.h"
 
 #include <gtest/gtest.h>

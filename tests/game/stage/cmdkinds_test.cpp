@@ -5,9 +5,9 @@
 // frames of its nested loops.
 #include "game/flow/execute_command.h"
 #include "game/flow/item_commands.h"
-#include "game/stage/requests.h"
-#include "game/stage/sound_requests.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
+#include "game/stage/scene/stage_scene.h"
 #include "model/flow/command_kinds.h"
 #include "model/system/system_tables.h"
 #include "tests/game/stage/cmdkinds_fixture.h"

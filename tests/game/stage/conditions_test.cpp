@@ -3,7 +3,7 @@
 // owners' once-held marks.
 #include "base/log/log.h"
 #include "game/play/chara_stock.h"
-#include "game/stage/conditions.h"
+#include "game/stage/object/conditions.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -1,8 +1,8 @@
 // Damage by a character's body and by a shot: power less defence (held to 0..999999, a power of 0
 // or less unchanged), the triggers "ダメージを受けた時" and "衝撃を受けた時", the hit effect and the
 // knock-back that come with the hit.
-#include "game/stage/chara_base.h"
-#include "game/stage/shot.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/shot/shot.h"
 #include "model/database/database.h"
 #include "tests/game/stage/damage_fixture.h"
 

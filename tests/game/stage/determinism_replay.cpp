@@ -1,7 +1,7 @@
 #include "tests/game/stage/determinism_replay.h"
 
-#include "game/stage/play_stage.h"
-#include "game/stage/replay.h"
+#include "game/stage/replay/replay.h"
+#include "game/stage/start/play_stage.h"
 #include "tests/game/stage/determinism_fixture.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tests/game/stage/replay_states.h"

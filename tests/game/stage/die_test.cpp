@@ -1,8 +1,8 @@
 // The death of a character: trigger "死亡した時" and the death flows, the score, the dropped item
 // given to player 1, then (unless the stage is ending) every link to and from it cut, dead set and
 // the death effect started.
-#include "game/stage/requests.h"
-#include "game/stage/shot.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/shot/shot.h"
 #include "tests/game/stage/damage_fixture.h"
 
 #include <gtest/gtest.h>

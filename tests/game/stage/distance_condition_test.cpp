@@ -1,7 +1,7 @@
 // The distance condition "距離条件" of a character against player 1: the ranges on one axis
 // around the character's picture by its facing, the circle around its box centre, and "以内" or
 // "外".
-#include "game/stage/conditions.h"
+#include "game/stage/object/conditions.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <gtest/gtest.h>

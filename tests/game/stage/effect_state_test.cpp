@@ -1,6 +1,6 @@
 // Character and screen effects: the prepared start states of every kind, starting from the
 // normal or the reversed table, and the stepping of a running effect through its rounds.
-#include "game/stage/effect_state.h"
+#include "game/stage/presentation/effect_state.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

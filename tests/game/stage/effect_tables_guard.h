@@ -1,7 +1,7 @@
 // The character effect tables as a loaded game has them at the least (row 0, the effect "none",
 // that deaths start), put back as they were when the guard goes.
 #pragma once
-#include "game/stage/effect_state.h"
+#include "game/stage/presentation/effect_state.h"
 
 class cCharaEffectTablesGuard {
 public:

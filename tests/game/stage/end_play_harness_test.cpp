@@ -11,9 +11,9 @@
 #include "game/play/play_rules.h"
 #include "game/shell/logic/challenge_logic.h"
 #include "game/shell/logic/worldmap_logic.h"
-#include "game/stage/end_play_hooks.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_load.h"
+#include "game/stage/end/end_play_hooks.h"
+#include "game/stage/start/play_stage.h"
+#include "game/stage/start/stage_load.h"
 #include "model/worldmap/worldmap_event.h"
 
 #include <filesystem>

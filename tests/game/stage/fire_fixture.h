@@ -6,7 +6,7 @@
 #include "base/random.h"
 #include "game/flow/flow_instance.h"
 #include "game/play/player_input.h"
-#include "game/stage/fire_pattern.h"
+#include "game/stage/spawn/fire_pattern.h"
 #include "model/flow/command.h"
 #include "tests/game/stage/chara_fixture.h"
 

@@ -2,8 +2,8 @@
 // scrolled to a chosen point, and the spawn record and shot parameters of a formation, for the
 // tests of where formations start.
 #pragma once
-#include "game/stage/chara.h"
-#include "game/stage/fire_origin.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/spawn/fire_origin.h"
 #include "model/flow/shot.h"
 #include "tests/game/stage/geometry_fixture.h"
 

@@ -2,7 +2,7 @@
 // angle of each clone, the fan, the burst and the surround with their angles and positions,
 // counts of nothing and formations without a target, the clone rounds with their shares, shot
 // ids and the shots that stay registered with their target.
-#include "game/stage/fire_origin.h"
+#include "game/stage/spawn/fire_origin.h"
 #include "tests/game/stage/fire_fixture.h"
 
 #include <gtest/gtest.h>

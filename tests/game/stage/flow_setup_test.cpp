@@ -1,7 +1,7 @@
 // Flow instances of a character: their creation with times, speeds, movement set-up and
 // animation cues, insertion and deletion, and the animations owned by flows.
-#include "game/stage/chara.h"
-#include "game/stage/int_clamp.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/object/int_clamp.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // the tests of the objects' geometry and movement. The system switch of the older auto-scroll, the
 // stage's no-damage-off-screen setting and the block map are restored or emptied afterwards.
 #pragma once
-#include "game/stage/block_map.h"
+#include "game/stage/block/block_map.h"
 #include "model/system/system.h"
 #include "tests/game/stage/stage_fixture.h"
 

@@ -2,7 +2,7 @@
 // the scroll limits, the stage area and the map with their codes, moves under the speed limit,
 // gravity, braking, knock-back speeds, the screen rectangle, the view, stage and erase-area tests,
 // rectangle overlaps, block corners and scaling about the centre.
-#include "game/stage/chara.h"
+#include "game/stage/chara/chara.h"
 #include "model/stage/stage_parts.h"
 #include "tests/game/stage/geometry_fixture.h"
 

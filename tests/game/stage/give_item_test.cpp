@@ -1,8 +1,8 @@
 // Giving an item to a character: which items are given, what giving does (the item's sound, its
 // commands' result), the entries that blocks and shots name, and the item made for the moment
 // from such an entry.
-#include "game/stage/give_item.h"
-#include "game/stage/item.h"
+#include "game/stage/item/give_item.h"
+#include "game/stage/item/item.h"
 #include "model/palette/palette.h"
 #include "tests/game/stage/block_fixture.h"
 

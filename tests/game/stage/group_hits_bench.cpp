@@ -6,10 +6,10 @@
 // characters and of characters against characters that test every pair. The stage runtime is compiled into the program again without the
 // sanitizers, so the figures are the real ones.
 //   $BUILD_ROOT/native/bin/bench_group_hits
-#include "game/stage/group_hits.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/shot.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/hits/group_hits.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/shot/shot.h"
+#include "game/stage/start/play_stage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 // give the same events in the same order (triggers with the HP then, sounds, the shots left at each
 // event) and leave the same scene.
 #include "game/flow/trigger.h"
-#include "game/stage/chara.h"
-#include "game/stage/group_hits.h"
-#include "game/stage/requests.h"
-#include "game/stage/shot.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/hits/group_hits.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/shot/shot.h"
 #include "model/palette/palette.h"
 #include "tests/game/stage/damage_fixture.h"
 

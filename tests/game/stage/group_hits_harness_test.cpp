@@ -2,7 +2,7 @@
 // which shots meet characters from the stage's hit-test level and shot precision, and the play
 // frame runs the group hits in every logic step.
 #include "game/flow/trigger.h"
-#include "game/stage/shot.h"
+#include "game/stage/shot/shot.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tests/support/stage_build.h"
 

@@ -3,10 +3,10 @@
 // shots cancelling each other, in the passes' fixed order; the triggers and sounds they give, the
 // invincibility they leave, the shots they use up, and what flows summon while a pass runs.
 #include "game/flow/trigger.h"
-#include "game/stage/chara.h"
-#include "game/stage/requests.h"
-#include "game/stage/shot.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
+#include "game/stage/shot/shot.h"
 #include "model/palette/palette.h"
 #include "tests/game/stage/damage_fixture.h"
 

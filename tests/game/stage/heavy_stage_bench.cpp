@@ -8,10 +8,10 @@
 // the air is as full of shots on average as in play. The stage runtime is compiled into the
 // program again without the sanitizers, so the figures are the real ones.
 //   $BUILD_ROOT/native/bin/bench_heavy_stage --benchmark_repetitions=5
-#include "game/stage/effect_state.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_load.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/presentation/effect_state.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
+#include "game/stage/start/stage_load.h"
 #include "tests/game/stage/heavy_stage.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // HP and SP: the invincibility test of a loss, healing held to the maximum, death at 0, the result
 // of an SP change on a character without SP, and the gauge animation of each change.
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // arithmetic), the start speeds along the hit's direction, the inertia and fall cancelled against
 // the knock, the direction of a character's and of a shot's hit, the knock in the vertical step and
 // its decay by 1/N per step.
-#include "game/stage/chara_base.h"
-#include "game/stage/shot.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/shot/shot.h"
 #include "model/palette/block.h"
 #include "tests/game/stage/damage_fixture.h"
 

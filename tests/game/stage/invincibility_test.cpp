@@ -1,6 +1,6 @@
 // Invincibility after a hit: the general count and the per-attacker entries, their lengths from
 // the stage's times for players and for the other characters at N sub-steps, and their count down.
-#include "game/stage/chara_base.h"
+#include "game/stage/chara/chara_base.h"
 #include "tests/game/stage/damage_fixture.h"
 
 #include <gtest/gtest.h>

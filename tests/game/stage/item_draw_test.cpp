@@ -5,8 +5,8 @@
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/item.h"
-#include "game/stage/sprite.h"
+#include "game/stage/draw/sprite.h"
+#include "game/stage/item/item.h"
 #include "tests/game/stage/back_buffer_blits.h"
 #include "tests/game/stage/geometry_fixture.h"
 

@@ -3,8 +3,8 @@
 // an inactive one and one beside the item area are not touched; "アイテムに当たった時" fires on
 // every touch; a taker left without HP ends the pass at once. What giving an item shows: its icon
 // rising above player 1 for 30 frames when the item asks for it.
-#include "game/stage/give_item.h"
-#include "game/stage/item.h"
+#include "game/stage/item/give_item.h"
+#include "game/stage/item/item.h"
 #include "tests/game/stage/block_fixture.h"
 
 #include <gtest/gtest.h>

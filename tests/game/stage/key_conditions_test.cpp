@@ -1,7 +1,7 @@
 // The keys as the flows read them right now: the instantaneous key condition and the direction
 // held when a flow starts, on inputs whose key-event lists were recorded from direction and button
 // words as a frame records them.
-#include "game/stage/key_conditions.h"
+#include "game/stage/object/key_conditions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Making a message: the size of its window in a cell font and a proportional one (the native
 // stand-in font), and what each kind gets (surface with its text, picture size, zoom).
-#include "game/play/chara_stock.h"
-#include "game/play/play_data.h"
 #include "game/media/null/null_media.h"
 #include "game/media/surface_ops.h"
-#include "game/stage/message.h"
-#include "game/stage/message_font.h"
-#include "game/stage/picture.h"
-#include "game/stage/stage_scene.h"
+#include "game/play/chara_stock.h"
+#include "game/play/play_data.h"
+#include "game/stage/presentation/message.h"
+#include "game/stage/presentation/message_font.h"
+#include "game/stage/presentation/picture.h"
+#include "game/stage/scene/stage_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "game/play/chara_stock.h"
 #include "game/play/play_data.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/end_play_hooks.h"
-#include "game/stage/message.h"
-#include "game/stage/message_font.h"
+#include "game/stage/end/end_play_hooks.h"
+#include "game/stage/presentation/message.h"
+#include "game/stage/presentation/message_font.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <gtest/gtest.h>

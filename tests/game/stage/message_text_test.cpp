@@ -1,10 +1,10 @@
 // The # references of a message text: common and stage variables, width, zeros and sign, the
 // references that stay as written, and damaged texts; the cell measure's cut of long lines.
+#include "game/media/draw/text_layout.h"
 #include "game/play/chara_stock.h"
 #include "game/play/play_data.h"
-#include "game/media/draw/text_layout.h"
-#include "game/stage/message.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/presentation/message.h"
+#include "game/stage/scene/stage_scene.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

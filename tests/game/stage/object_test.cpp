@@ -1,7 +1,7 @@
 // The runtime object classes: rectangles, placing the picture centre, keeping the feet in place on
 // a scale change, and copying objects and whole characters.
-#include "game/stage/chara.h"
-#include "game/stage/geometry.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/object/geometry.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <gtest/gtest.h>

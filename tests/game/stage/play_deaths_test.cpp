@@ -1,10 +1,10 @@
 // Deaths during the logic steps on a small scene: the walk over the character list that survives
 // removals, the pending HP check with both settings of the death effect, and the deaths by
 // movement and by flows.
-#include "game/stage/chara_pass.h"
-#include "game/stage/kill_chara.h"
-#include "game/stage/requests.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/chara/kill_chara.h"
+#include "game/stage/scene/chara_pass.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "tests/game/stage/damage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // stay under 2 ms a frame (a small part of the 16.7 ms of a frame at 60 fps). The stage runtime is
 // compiled into the program again without the sanitizers, so the figures are the real ones.
 //   $BUILD_ROOT/native/bin/bench_play_frame
-#include "game/stage/effect_state.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_load.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/presentation/effect_state.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
+#include "game/stage/start/stage_load.h"
 #include "tests/support/stage_build.h"
 
 #include <benchmark/benchmark.h>

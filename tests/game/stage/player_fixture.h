@@ -2,8 +2,8 @@
 // walking and flying, body, shot and item areas) and their display rows are set to known sizes and
 // given back afterwards, and an entry with a scale, flying setting and facing sets the player up.
 #pragma once
-#include "game/stage/play_stage.h"
-#include "game/stage/player.h"
+#include "game/stage/player/player.h"
+#include "game/stage/start/play_stage.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <cstring>

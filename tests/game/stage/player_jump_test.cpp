@@ -2,8 +2,8 @@
 // a block character), its flow run for one logic step, and the commands of a taken item.
 #include "game/flow/trigger.h"
 #include "game/play/player_input.h"
-#include "game/stage/requests.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "tests/game/stage/player_fixture.h"
 
 #include <gtest/gtest.h>

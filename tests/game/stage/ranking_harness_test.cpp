@@ -7,9 +7,9 @@
 #include "game/play/option_data.h"
 #include "game/play/play_rules.h"
 #include "game/play/ranking.h"
-#include "game/stage/end_play_hooks.h"
-#include "game/stage/requests.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/end/end_play_hooks.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
 
 #include <filesystem>
 #include <string>

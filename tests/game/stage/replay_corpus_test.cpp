@@ -1,7 +1,7 @@
 // The stored seed corpus of the replay fuzz target: still exactly what the code writes, and every
 // seed loads (and a seed of the current version saves again to the same bytes).
 #include "base/log/log.h"
-#include "game/stage/stage_load.h"
+#include "game/stage/start/stage_load.h"
 #include "tests/game/shell/replay_seeds.h"
 #include "tests/support/test_support.h"
 

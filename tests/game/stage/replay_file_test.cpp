@@ -2,8 +2,8 @@
 // back, the files of version 172 without play data, and the damaged files that LoadFile refuses
 // without changing anything.
 #include "base/log/log.h"
-#include "game/stage/replay.h"
-#include "game/stage/stage_load.h"
+#include "game/stage/replay/replay.h"
+#include "game/stage/start/stage_load.h"
 #include "tests/game/shell/replay_seeds.h"
 #include "tests/support/stage_build.h"
 #include "tests/support/test_support.h"

@@ -1,8 +1,8 @@
 #include "tests/game/stage/replay_states.h"
 
-#include "game/stage/replay.h"
-#include "game/stage/replay_keys.h"
-#include "game/stage/state_dump.h"
+#include "game/stage/replay/replay.h"
+#include "game/stage/replay/replay_keys.h"
+#include "game/stage/scene/state_dump.h"
 #include "model/system/system.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tests/support/test_support.h"

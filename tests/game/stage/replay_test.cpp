@@ -1,6 +1,6 @@
 // The replay's two run-length streams: recording, playback, clearing and copying; and the name
 // proposed for a stage's replay file.
-#include "game/stage/replay.h"
+#include "game/stage/replay/replay.h"
 
 #include <gtest/gtest.h>
 

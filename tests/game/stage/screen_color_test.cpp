@@ -1,7 +1,7 @@
 // The screen colour's stepping, the same on every screen: the veil's alpha frame by frame, its
 // counters and when it switches itself off, for a colour that fades in, a flash and a restore;
 // the command's parameters as they are taken over.
-#include "game/stage/screen_color.h"
+#include "game/stage/presentation/screen_color.h"
 #include "model/flow/param_layout.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "game/media/palette.h"
 #include "game/media/surface_ops.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/screen_effect.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/presentation/screen_effect.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 
 #include <gtest/gtest.h>
 

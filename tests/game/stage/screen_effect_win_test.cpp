@@ -9,8 +9,8 @@
 #include "game/media/screen.h"
 #include "game/media/screen_query.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/screen_effect.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/presentation/screen_effect.h"
+#include "game/stage/scene/stage_scene.h"
 #include "tests/game/stage/hidden_screen.h"
 #include "tests/support/test_support.h"
 

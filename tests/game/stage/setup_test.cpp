@@ -1,7 +1,7 @@
 // Setting a character up from its palette entry, its body area and animation set, erasing it from
 // the stage with the links of other objects, and the unit conversions of the stage.
-#include "game/stage/chara.h"
-#include "game/stage/shot.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/shot/shot.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <gtest/gtest.h>

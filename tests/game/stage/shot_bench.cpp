@@ -4,11 +4,11 @@
 // one core. The stage runtime is compiled into the program again without the sanitizers, so the
 // figures are the real ones.
 //   $BUILD_ROOT/native/bin/bench_shots
-#include "game/stage/block_map.h"
-#include "game/stage/chara.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/shot.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/block/block_map.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/shot/shot.h"
+#include "game/stage/start/play_stage.h"
 #include "model/stage/stage_tables.h"
 
 #include <benchmark/benchmark.h>

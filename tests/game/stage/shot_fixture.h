@@ -3,7 +3,7 @@
 // order, shots set up from an owner and a spawn record, and the logic steps of the shot list
 // counted through the drawn frames.
 #pragma once
-#include "game/stage/shot.h"
+#include "game/stage/shot/shot.h"
 #include "model/database/database.h"
 #include "model/stage/stage_tables.h"
 #include "tests/game/stage/block_fixture.h"

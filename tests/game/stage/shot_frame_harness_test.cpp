@@ -1,7 +1,7 @@
 // Shots in the play frame of a stage played headless: they move in every logic step, at the same
 // speed per drawn frame whatever N, and a shot at the map's edge leaves within the frame.
-#include "game/stage/play_stage.h"
-#include "game/stage/shot.h"
+#include "game/stage/shot/shot.h"
+#include "game/stage/start/play_stage.h"
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Shots in the stage scene's lists, their hit rectangle, and the links between a shot and the
 // character it is aimed at.
 #include "base/log/log.h"
-#include "game/stage/shot.h"
+#include "game/stage/shot/shot.h"
 #include "tests/game/stage/stage_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
 // The sound and music requests of the stage runtime, as the main window receives them through the
 // request hook.
-#include "game/stage/requests.h"
-#include "game/stage/sound_requests.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
 
 #include <gtest/gtest.h>
 

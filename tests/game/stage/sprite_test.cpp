@@ -1,8 +1,8 @@
 // Locating the picture of a graphic number on the standard sheets and the database character
 // bitmaps, for both facings, and refusing numbers outside the sheets.
 #include "game/play/std_bitmaps.h"
-#include "game/stage/chara.h"
-#include "game/stage/sprite.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/draw/sprite.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "game/play/play_data.h"
 #include "game/play/play_rules.h"
 #include "game/play/player_input.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/replay.h"
+#include "game/stage/replay/replay.h"
+#include "game/stage/start/play_stage.h"
 #include "model/system/system.h"
 #include "tests/game/stage/harness/stage_harness.h"
 

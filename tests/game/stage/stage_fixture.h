@@ -2,9 +2,9 @@
 // g_lpStageScene, the play stage's sub-steps and gravity, and builders of small palette entries
 // with flows and commands. The database lists and system switches that tests change are restored.
 #pragma once
-#include "game/stage/play_stage.h"
-#include "game/stage/requests.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/stage_scene.h"
+#include "game/stage/start/play_stage.h"
 #include "model/database/database.h"
 #include "model/system/system.h"
 #include "tests/game/stage/effect_tables_guard.h"

@@ -5,8 +5,8 @@
 #include "game/media/blit.h"
 #include "game/media/surface_ops.h"
 #include "game/play/std_bitmaps.h"
-#include "game/stage/sprite.h"
-#include "game/stage/stage_graphics.h"
+#include "game/stage/draw/sprite.h"
+#include "game/stage/draw/stage_graphics.h"
 #include "model/database/database.h"
 #include "tests/game/stage/harness/stage_harness.h"
 

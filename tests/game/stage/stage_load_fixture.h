@@ -2,8 +2,8 @@
 // fresh work stage and keep stage, the loader's default hooks, and a small playable stage written
 // by the stage record's own Save in the Game's form.
 #pragma once
-#include "game/stage/play_stage.h"
-#include "game/stage/stage_load.h"
+#include "game/stage/start/play_stage.h"
+#include "game/stage/start/stage_load.h"
 #include "tests/model/stage/stage_fixture.h"
 
 #include <string>

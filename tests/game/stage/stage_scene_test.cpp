@@ -1,5 +1,5 @@
 // The stage scene's containers and state when it is made and deleted.
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/stage_scene.h"
 
 #include <gtest/gtest.h>
 

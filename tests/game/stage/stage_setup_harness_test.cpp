@@ -3,9 +3,9 @@
 #include "game/media/null/null_media.h"
 #include "game/media/palette.h"
 #include "game/play/chara_stock.h"
-#include "game/stage/play_stage.h"
-#include "game/stage/sound_requests.h"
-#include "game/stage/stage_hooks.h"
+#include "game/stage/scene/sound_requests.h"
+#include "game/stage/scene/stage_hooks.h"
+#include "game/stage/start/play_stage.h"
 #include "tests/game/stage/alloc_fault.h"
 #include "tests/game/stage/harness/stage_harness.h"
 

@@ -2,8 +2,8 @@
 // standing on ground, landing on a block and bumping a ceiling with their triggers, leaving a block
 // character, placing on a stage cell; and how a block entry meets an object's group.
 #include "game/flow/trigger.h"
-#include "game/stage/chara_base.h"
-#include "game/stage/conditions.h"
+#include "game/stage/chara/chara_base.h"
+#include "game/stage/object/conditions.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // runtime changes on purpose, make_replay_fixtures writes them again (see determinism_replay.h).
 #include "tests/game/stage/determinism_replay.h"
 
-#include "game/stage/shot.h"
+#include "game/stage/shot/shot.h"
 #include "tests/game/stage/determinism_fixture.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tests/support/test_support.h"

@@ -1,6 +1,6 @@
 // Block summons in play: a block summoned over player 1 on the harness's small stage, frame by frame
 // as the Game plays it.
-#include "game/stage/block_map.h"
+#include "game/stage/block/block_map.h"
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include <gtest/gtest.h>

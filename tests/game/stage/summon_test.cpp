@@ -2,8 +2,8 @@
 // and ids, summoned characters that stand in something solid, lifetimes and groups, summoned
 // items, and block summons of the three types with their failure checks, the toggle list, locked
 // cells and cells outside the block map.
-#include "game/stage/block_cells.h"
-#include "game/stage/block_map.h"
+#include "game/stage/block/block_map.h"
+#include "game/stage/spawn/block_cells.h"
 #include "model/palette/palette.h"
 #include "tests/game/stage/chara_fixture.h"
 #include "tests/support/test_support.h"

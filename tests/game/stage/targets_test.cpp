@@ -1,7 +1,7 @@
 // Choosing a target among the characters of a group list (nearest by the picture centre on
 // screen, on screen first, the exclusions) and the point a charge or homing move aims at.
-#include "game/stage/chara.h"
-#include "game/stage/targets.h"
+#include "game/stage/chara/chara.h"
+#include "game/stage/object/targets.h"
 #include "tests/game/stage/geometry_fixture.h"
 
 #include <gtest/gtest.h>

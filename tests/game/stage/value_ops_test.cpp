@@ -1,5 +1,5 @@
 // The comparisons and percentages of the status conditions and operations.
-#include "game/stage/value_ops.h"
+#include "game/stage/object/value_ops.h"
 
 #include <gtest/gtest.h>
 

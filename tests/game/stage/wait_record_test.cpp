@@ -1,6 +1,6 @@
 // The wait record as its users set it: only a message that waits for a key, without the no-delay
 // flag, is shown for a while before the key is taken; every setting clears the spare word.
-#include "game/stage/wait_record.h"
+#include "game/stage/scene/wait_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Per-step arithmetic of the movements: values per second as values per logic step, the range
 // overlap of the distance conditions, and the waves of the circle movement and the wave shots.
-#include "game/stage/waves.h"
+#include "game/stage/object/waves.h"
 #include "tests/game/stage/stage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "editor/settings/anime_pattern_dlg.h"
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/stage_editor_ids.h"
-#include "game/stage/start_tables.h"
+#include "game/stage/start/start_tables.h"
 #include "model/database/database.h"
 #include "tests/editor/shell/main/placed_chara_fixture.h"
 #include "tests/support/screen_capture.h"

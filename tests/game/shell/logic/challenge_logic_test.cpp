@@ -2,13 +2,13 @@
 // the course's stage file and ranking, starting a course (the newest version, a missing file),
 // the list state's buttons 1 to 4 and the list's picture.
 #include "game/play/chara_stock.h"
+#include "game/play/menu_cursor.h"
 #include "game/play/player_input.h"
 #include "game/play/ranking.h"
-#include "game/shell/logic/challenge_logic.h"
-#include "game/play/menu_cursor.h"
 #include "game/play/scene.h"
-#include "game/stage/requests.h"
-#include "game/stage/sound_requests.h"
+#include "game/shell/logic/challenge_logic.h"
+#include "game/stage/scene/requests.h"
+#include "game/stage/scene/sound_requests.h"
 #include "tests/game/stage/stage_load_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // list and autosave choice open, saving to a slot and the autosave switch with real slot files,
 // and its total score line.
 #include "game/play/chara_stock.h"
-#include "game/shell/logic/mapmenu_logic.h"
-#include "game/play/player_input.h"
 #include "game/play/menu_cursor.h"
-#include "game/stage/sound_requests.h"
+#include "game/play/player_input.h"
+#include "game/shell/logic/mapmenu_logic.h"
+#include "game/stage/scene/sound_requests.h"
 #include "model/system/system.h"
 #include "tests/support/test_support.h"
 

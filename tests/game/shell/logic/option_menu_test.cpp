@@ -1,7 +1,7 @@
 #include "game/shell/logic/option_menu.h"
 
-#include "game/play/ranking.h"
 #include "game/play/menu_cursor.h"
+#include "game/play/ranking.h"
 #include "model/system/system_items.h"
 #include "tests/support/test_support.h"
 

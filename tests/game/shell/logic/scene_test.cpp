@@ -1,7 +1,7 @@
 // The scene framework: the manager creates and deletes scene objects in order, a change of scene
 // takes effect on the next frame, and the front-end frame runs Init once and then the states.
-#include "game/play/player_input.h"
 #include "game/play/menu_cursor.h"
+#include "game/play/player_input.h"
 #include "game/play/scene.h"
 #include "tests/support/test_support.h"
 

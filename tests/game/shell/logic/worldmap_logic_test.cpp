@@ -2,8 +2,8 @@
 // refused moves and the scroll, entering worlds and the confirmation, the ranking buttons, the
 // lives a world is entered with, the return from a stage and the lives box.
 #include "game/play/chara_stock.h"
-#include "game/play/ranking.h"
 #include "game/play/menu_cursor.h"
+#include "game/play/ranking.h"
 #include "game/shell/logic/worldmap_logic.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/support/test_support.h"

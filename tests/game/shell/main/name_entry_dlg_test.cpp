@@ -4,7 +4,7 @@
 #include "game/play/option_data.h"
 #include "game/play/scene.h"
 #include "game/shell/name_entry_dlg.h"
-#include "game/stage/stage_scene.h"
+#include "game/stage/scene/stage_scene.h"
 #include "tests/support/process_support.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "tests/game/stage/default_play/default_play.h"
 
 #include "game/play/player_input.h"
-#include "game/stage/timedemo.h"
+#include "game/stage/replay/timedemo.h"
 #include "tests/game/stage/harness/stage_harness.h"
 #include "tools/factory/factory_stage.h"
 

@@ -3,11 +3,11 @@
 #include "tests/game/stage/harness/stage_harness.h"
 
 #include "game/play/chara_stock.h"
-#include "game/play/play_data.h"
-#include "game/play/player_input.h"
-#include "game/play/play_rules.h"
 #include "game/play/menu_cursor.h"
-#include "game/stage/play_stage.h"
+#include "game/play/play_data.h"
+#include "game/play/play_rules.h"
+#include "game/play/player_input.h"
+#include "game/stage/start/play_stage.h"
 #include "tools/factory/factory_stage.h"
 
 #include <algorithm>

@@ -1,3 +1,0 @@
-#include "game/stage/item.h"
-
-cItem::~cItem() = default;

@@ -1,0 +1,3 @@
+#include "game/stage/item/item.h"
+
+cItem::~cItem() = default;
