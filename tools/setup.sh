@@ -102,6 +102,13 @@ write_seat_spec() {  # write_seat_spec FILE
   printf '{"version":{"major":1,"minor":0},"local":[{"seat":[%s]}]}\n' "$ids" >"$1"
 }
 
+# reg_set KEY NAME [reg add options]: one value written into the prefix's registry (its server
+# started first, the output and the lock of wine-run.sh kept away from it).
+reg_set() {
+  wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
+  "$WINE" reg add "$1" /v "$2" "${@:3}" /f >/dev/null 2>&1 </dev/null 9>&- 8>&-
+}
+
 # The Wine prefix lives inside the build tree. Before any program runs, the prefix is complete
 # (wineboot has finished and its server has ended) and one persistent server is up: wineserver -p
 # returns once it listens, and it is started before any program so that no program's own
@@ -170,15 +177,13 @@ prepare_wine() {
   local managed=N
   window_manager_runs && managed=Y
   if [ "$(cat "$WINEPREFIX/.ts-managed" 2>/dev/null)" != "$managed" ]; then
-    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
+    reg_set 'HKCU\Software\Wine\X11 Driver' Managed /d "$managed" &&
       echo "$managed" >"$WINEPREFIX/.ts-managed"
   fi
   # A program that crashes prints Wine's backtrace and ends, instead of waiting in the crash
   # dialog until its test times out.
   if [ ! -f "$WINEPREFIX/.ts-nocrashdialog" ]; then
-    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
-    "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
+    reg_set 'HKCU\Software\Wine\WineDbg' ShowCrashDialog /t REG_DWORD /d 0 &&
       touch "$WINEPREFIX/.ts-nocrashdialog"
   fi
   # Direct3D's commands run in the thread that makes them. With Wine's default, a command thread
@@ -186,16 +191,14 @@ prepare_wine() {
   # wait for it: a Game paced at 60 frames took one to two processors. Off, the Game's processor time
   # in the tests fell by more than half, and the pictures are the same.
   if [ ! -f "$WINEPREFIX/.ts-csmt" ]; then
-    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
-    "$WINE" reg add 'HKCU\Software\Wine\Direct3D' /v csmt /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
+    reg_set 'HKCU\Software\Wine\Direct3D' csmt /t REG_DWORD /d 0 &&
       touch "$WINEPREFIX/.ts-csmt"
   fi
   # The Japanese system's Mincho faces of the game texts' font table, as the installed IPA Mincho
   # faces (a Japanese Windows has both): the other rows are drawn in substitutes.
   if [ ! -f "$WINEPREFIX/.ts-mincho" ]; then
-    wine_server_up || /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null 9>&- 8>&- || true
-    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ 明朝' /d 'IPAMincho' /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
-      "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐ明朝' /d 'IPAPMincho' /f >/dev/null 2>&1 </dev/null 9>&- 8>&- &&
+    reg_set 'HKCU\Software\Wine\Fonts\Replacements' 'ＭＳ 明朝' /d 'IPAMincho' &&
+      reg_set 'HKCU\Software\Wine\Fonts\Replacements' 'ＭＳ Ｐ明朝' /d 'IPAPMincho' &&
       touch "$WINEPREFIX/.ts-mincho"
   fi
   if ! wine_server_up; then
