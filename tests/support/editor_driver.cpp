@@ -224,13 +224,27 @@ FILESTAMP StampOf(const std::string& path)
     return stamp;
 }
 
+namespace {
+
+// How often WaitForWrite asks again after a change whose first reading did not hold.
+constexpr DWORD kAskAgainMs = 100;
+
+}  // namespace
+
 bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function<bool()>& fnDone, DWORD nMs)
 {
+    bool bChanged = false;
+    DWORD nAskedAt = 0;
     return WaitUntil(
         [&] {
             const FILESTAMP now = StampOf(path);
-            if (now == stamp) return false;
-            stamp = now;
+            if (!(now == stamp)) {
+                stamp = now;
+                bChanged = true;
+            } else if (!bChanged || GetTickCount() - nAskedAt < kAskAgainMs) {
+                return false;
+            }
+            nAskedAt = GetTickCount();
             return fnDone();
         },
         nMs);

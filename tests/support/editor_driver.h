@@ -59,8 +59,10 @@ struct FILESTAMP {
 };
 FILESTAMP StampOf(const std::string& path);
 // Pumps until the file's stamp differs from `stamp` (taken before the step that writes it) and
-// fnDone, asked once after each change and free to read the file then, holds. `stamp` ends as the
-// last stamp seen, ready for the next step. False when no such write comes within nMs.
+// fnDone, free to read the file then, holds. fnDone is asked after each change and, while it does
+// not hold, again every 100 ms: a read in the instant of the rename can find the new file still
+// held by the writer and fail, and the stamp shows no later change. `stamp` ends as the last stamp
+// seen, ready for the next step. False when no such write comes within nMs.
 bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function<bool()>& fnDone,
                   DWORD nMs = kTimeoutMs);
 
