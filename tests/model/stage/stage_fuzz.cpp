@@ -11,7 +11,11 @@
 #include "tests/support/fuzz_support.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -32,16 +36,43 @@ void CheckLoaded(cEdStage& stage)
     }
 }
 
+// The stages that the loads go into: copies of one new stage without its placed layers
+// (LoadScratch). A load that succeeds makes the layers anew whatever the stage held, so each load
+// starts as from a new stage without first building 20 x 15 cells per layer that it would drop.
+cEdStage& NewStageSource()
+{
+    static cEdStage s_new;
+    return s_new;
+}
+
+std::unique_ptr<cSaveRecord> NewStage() { return NewStageSource().LoadScratch(); }
+
+// What a new stage saves for each setting of the run (the model side, carriage returns kept or
+// removed), made before the first input.
+std::string s_before[2][2];
+
+void SetRun(int32_t nSide, int32_t bDeleteCR)
+{
+    SetDataVersion(DATA_VERSION_CURRENT, bDeleteCR);
+    g_nModelSide = nSide;
+}
+
+void KeepNewStageBytes()
+{
+    for (int32_t nSide : {MODEL_EDITOR, MODEL_GAME}) {
+        for (int32_t bDeleteCR : {0, 1}) {
+            SetRun(nSide, bDeleteCR);
+            s_before[nSide == MODEL_GAME][bDeleteCR] = FileOf(*NewStage());
+        }
+    }
+    SetRun(MODEL_EDITOR, 0);
+}
+
 void CheckStage(const uint8_t* lpData, size_t nSize)
 {
-    // A new stage saves the same way for each setting of the run: its bytes are kept.
-    static std::string s_before[2][2];
-    std::string& before = s_before[g_nModelSide == MODEL_GAME][g_bDeleteCR ? 1 : 0];
-    cEdStage stage;
-    if (before.empty()) {
-        cEdStage fresh;
-        before = FileOf(fresh);
-    }
+    const std::string& before = s_before[g_nModelSide == MODEL_GAME][g_bDeleteCR ? 1 : 0];
+    const std::unique_ptr<cSaveRecord> lpStage = NewStage();
+    cEdStage& stage = static_cast<cEdStage&>(*lpStage);
     cMemorySource source(lpData, nSize);
     if (!stage.LoadFrom(source)) {
         Check(FileOf(stage) == before);
@@ -49,10 +80,10 @@ void CheckStage(const uint8_t* lpData, size_t nSize)
     }
     CheckLoaded(stage);
     const std::string bytes = FileOf(stage);
-    cEdStage again;
+    const std::unique_ptr<cSaveRecord> lpAgain = NewStage();
     cMemorySource reread(bytes);
-    Check(again.LoadFrom(reread) == 1);
-    Check(FileOf(again) == bytes);
+    Check(lpAgain->LoadFrom(reread) == 1);
+    Check(FileOf(*lpAgain) == bytes);
 }
 
 void WriteFile(const char* lpPath, const void* lpData, size_t nSize)
@@ -81,7 +112,8 @@ void CheckPaletteAndRepair(const uint8_t* lpData, size_t nSize)
     static const char kBackup[] = "data\\work\\F.stg4_420";
     WriteFile(kFile, lpData, nSize);
 
-    cEdStage stage;
+    const std::unique_ptr<cSaveRecord> lpStage = NewStage();
+    cEdStage& stage = static_cast<cEdStage&>(*lpStage);
     stage.CheckData();
     stage.m_vPalChara[1].m_strName = "before";
     if (!stage.LoadPalette(kFile)) {
@@ -99,16 +131,26 @@ void CheckPaletteAndRepair(const uint8_t* lpData, size_t nSize)
     FileRemove(kBackup);
 }
 
-// The project folder of the run: a fresh folder with data\stg4 and data\work. The fuzzer's
-// own folder stays current outside CheckPaletteAndRepair (its corpus and artifacts are there).
-std::string ProjectFolder()
+// The project folder of the run: a new folder with data\stg4 and data\work, removed when the
+// process ends. The fuzzer's own folder stays current outside CheckPaletteAndRepair (its corpus
+// and artifacts are there).
+std::string s_folder;
+
+void RemoveProjectFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(s_folder, error);
+}
+
+bool MakeProjectFolder()
 {
     char szTemplate[] = "/tmp/tsfuzz_stage_XXXXXX";
-    if (!mkdtemp(szTemplate)) return std::string();
-    const std::string folder = szTemplate;
+    if (!mkdtemp(szTemplate)) return false;
+    s_folder = szTemplate;
+    std::atexit(RemoveProjectFolder);
     for (const char* lpSub : {"/data", "/data/stg4", "/data/work"})
-        if (!FolderCreate((folder + lpSub).c_str())) return std::string();
-    return folder;
+        if (!FolderCreate((s_folder + lpSub).c_str())) return false;
+    return true;
 }
 
 class cInFolder {
@@ -125,13 +167,17 @@ private:
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    g_Platform.pfnMessageBox = SilentBox;
+    Check(MakeProjectFolder());
+    KeepNewStageBytes();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* lpData, size_t nSize)
 {
-    static const std::string s_folder = ProjectFolder();
-    Check(!s_folder.empty());
-    g_Platform.pfnMessageBox = SilentBox;
-    SetDataVersion(DATA_VERSION_CURRENT, static_cast<int32_t>(nSize & 1));
-    g_nModelSide = (nSize & 2) ? MODEL_GAME : MODEL_EDITOR;
+    SetRun((nSize & 2) ? MODEL_GAME : MODEL_EDITOR, static_cast<int32_t>(nSize & 1));
     CheckStage(lpData, nSize);
     g_nModelSide = MODEL_EDITOR;
     cInFolder project(s_folder);
