@@ -9,6 +9,7 @@ Fails (exit 1, one line per fault) when
     and every project header that those include;
   - one program's folder (game/ or editor/) includes a header of the other's, compiles a file of the
     other's, or links a library of the other's;
+  - a floor includes a header of a floor above it (FLOOR_INCLUDES);
   - the libraries form a cycle other than the known ones (KNOWN_CYCLES): a cycle that is new, or
     one that grew.
 The CMake files are read for each build (Windows, native, fuzz), following their add_subdirectory
@@ -35,6 +36,21 @@ PORTABLE_FOLDERS = [
 
 # The two programs' folders: neither reaches into the other.
 PROGRAMS = ["game", "editor"]
+
+# The floors' include direction: a file under the folder on the left includes no header under the
+# folders on the right, its own folder excepted (each floor includes only the floors below it). The
+# stage and the flow interpreter reach the Game's shell only through their own seam headers (hook
+# tables, the request queues, the text and message-font headers whose Windows side the shell's
+# folder holds), so they include nothing of game/shell.
+FLOOR_INCLUDES = [
+    ("base", ["model", "game", "editor", "tools"]),
+    ("model", ["game", "editor", "tools"]),
+    ("game/media", ["game/play", "game/stage", "game/flow", "game/shell"]),
+    ("game/play", ["game/stage", "game/flow", "game/shell"]),
+    ("game/stage", ["game/shell"]),
+    ("game/flow", ["game/shell"]),
+    ("game/shell/logic", ["game/shell"]),
+]
 
 # The folders scanned for sources.
 SOURCE_FOLDERS = ["base", "model", "game", "editor"]
@@ -76,11 +92,11 @@ def windows_branch(kind, cond):
 
 
 def read_includes(path):
-    """The file's includes as (kind, name, on_windows_only): kind '<' or '"'."""
+    """The file's includes as (kind, name, on_windows_only, line number): kind '<' or '"'."""
     result = []
     stack = []  # per open #if: 'win', 'notwin' or ''
     with open(path, encoding="utf-8", errors="replace") as f:
-        for line in f:
+        for number, line in enumerate(f, 1):
             d = DIRECTIVE_RE.match(line)
             if d:
                 kind, cond = d.group(1), d.group(2)
@@ -95,7 +111,7 @@ def read_includes(path):
                 continue
             m = INCLUDE_RE.match(line)
             if m:
-                result.append((m.group(1), m.group(2).strip(), "win" in stack))
+                result.append((m.group(1), m.group(2).strip(), "win" in stack, number))
     return result
 
 
@@ -325,10 +341,20 @@ def check_includes(root, files, native_sources, faults):
         mine = program_of(f)
         if not mine:
             continue
-        for kind, name, _ in includes[f]:
+        for kind, name, _, _ in includes[f]:
             other = program_of(name)
             if kind == '"' and other and other != mine:
                 faults.append(f"{f}: includes \"{name}\" of the other program's folder {other}/")
+
+    # Floors including a floor above them.
+    for f in files:
+        for folder, above in FLOOR_INCLUDES:
+            if not in_folders(f, [folder]):
+                continue
+            for kind, name, _, line in includes[f]:
+                if kind == '"' and in_folders(name, above) and not in_folders(name, [folder]):
+                    upper = next(a for a in above if in_folders(name, [a]))
+                    faults.append(f"{f}:{line}: includes \"{name}\" of {upper}/, a floor above {folder}/")
 
     # Portable files and the project headers they include, followed outside Windows branches.
     reason = {}
@@ -343,7 +369,7 @@ def check_includes(root, files, native_sources, faults):
         work.append(f)
     while work:
         f = work.pop()
-        for kind, name, windows_only in includes.get(f, []):
+        for kind, name, windows_only, _ in includes.get(f, []):
             if kind != '"' or windows_only or name in reason:
                 continue
             if name in includes:
@@ -359,7 +385,7 @@ def check_includes(root, files, native_sources, faults):
         return f"included from {' <- '.join(chain[1:])}, {reason[chain[-1]]}"
 
     for f in sorted(reason):
-        for kind, name, windows_only in includes[f]:
+        for kind, name, windows_only, _ in includes[f]:
             if kind == "<" and not windows_only and os.path.basename(name).lower() in WINDOWS_HEADERS:
                 faults.append(f"{f}: includes the Windows header <{name}> but is portable ({why(f)})")
     return len(reason)
