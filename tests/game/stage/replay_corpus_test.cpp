@@ -2,7 +2,7 @@
 // seed loads (and a seed of the current version saves again to the same bytes).
 #include "base/log/log.h"
 #include "game/stage/start/stage_load.h"
-#include "tests/game/shell/replay_seeds.h"
+#include "tests/game/stage/replay_seeds.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

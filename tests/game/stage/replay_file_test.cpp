@@ -4,7 +4,7 @@
 #include "base/log/log.h"
 #include "game/stage/replay/replay.h"
 #include "game/stage/start/stage_load.h"
-#include "tests/game/shell/replay_seeds.h"
+#include "tests/game/stage/replay_seeds.h"
 #include "tests/support/stage_build.h"
 #include "tests/support/test_support.h"
 

@@ -5,7 +5,7 @@
 #include "game/play/scene.h"
 #include "game/shell/logic/title_menu.h"
 #include "model/system/system.h"
-#include "tests/game/shell/test_entry.h"
+#include "tests/game/play/test_entry.h"
 #include "tests/support/test_support.h"
 
 #include <filesystem>

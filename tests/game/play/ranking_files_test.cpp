@@ -2,7 +2,7 @@
 // through LoadRanking (nothing shown, the set reset, the file kept aside by the next SaveRanking),
 // and the stored seeds of the fuzz target.
 #include "game/play/ranking.h"
-#include "tests/game/shell/ranking_seeds.h"
+#include "tests/game/play/ranking_seeds.h"
 #include "tests/model/record/record_fixture.h"
 
 #include <gtest/gtest.h>

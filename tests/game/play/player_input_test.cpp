@@ -1,5 +1,5 @@
 #include "game/play/player_input.h"
-#include "tests/game/shell/scripted_input.h"
+#include "tests/game/play/scripted_input.h"
 
 #include <gtest/gtest.h>
 

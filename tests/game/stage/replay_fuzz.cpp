@@ -3,7 +3,7 @@
 // count; or fails and leaves the stage, the keep stage, the replay (streams, seed and playback
 // position) and the play data as they were. ASan and UBSan watch every access.
 #include "game/stage/start/stage_load.h"
-#include "tests/game/shell/replay_seeds.h"
+#include "tests/game/stage/replay_seeds.h"
 #include "tests/support/fuzz_support.h"
 
 namespace {

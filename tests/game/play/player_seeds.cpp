@@ -1,4 +1,4 @@
-#include "tests/game/shell/player_seeds.h"
+#include "tests/game/play/player_seeds.h"
 
 #include "game/play/chara_stock.h"
 #include "game/play/key_config.h"

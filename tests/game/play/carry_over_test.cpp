@@ -1,4 +1,4 @@
-#include "tests/game/shell/test_entry.h"
+#include "tests/game/play/test_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "game/play/slot_list_layout.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
-#include "tests/game/shell/test_entry.h"
+#include "tests/game/play/test_entry.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Writes the seed corpus of the replay fuzz target into a folder:
-//   make_replay_seeds tests/game/shell/replay_corpus
-#include "tests/game/shell/replay_seeds.h"
+//   make_replay_seeds tests/game/stage/replay_corpus
+#include "tests/game/stage/replay_seeds.h"
 
 #include "tests/support/seed_writer.h"
 

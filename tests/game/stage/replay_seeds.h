@@ -1,6 +1,6 @@
 // Seed files of the replay fuzz target: small replay files written by the code under test (a
 // recording with its play data, an empty recording, a file of data version 172 without play data).
-// tests/game/shell/replay_corpus holds them (written by make_replay_seeds); the replay corpus test
+// tests/game/stage/replay_corpus holds them (written by make_replay_seeds); the replay corpus test
 // checks that each is still what the writer makes and that each loads.
 #pragma once
 #include "game/stage/replay/replay.h"

@@ -1,6 +1,6 @@
 // Writes the seed corpus of the player-file fuzz target into a folder:
-//   make_player_seeds tests/game/shell/corpus
-#include "tests/game/shell/player_seeds.h"
+//   make_player_seeds tests/game/play/corpus
+#include "tests/game/play/player_seeds.h"
 
 #include "tests/support/seed_writer.h"
 

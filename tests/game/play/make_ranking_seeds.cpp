@@ -1,6 +1,6 @@
 // Writes the seed corpus of the ranking-file fuzz target into a folder:
-//   make_ranking_seeds tests/game/shell/corpus_ranking
-#include "tests/game/shell/ranking_seeds.h"
+//   make_ranking_seeds tests/game/play/corpus_ranking
+#include "tests/game/play/ranking_seeds.h"
 
 #include "tests/support/seed_writer.h"
 

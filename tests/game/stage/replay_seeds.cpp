@@ -1,4 +1,4 @@
-#include "tests/game/shell/replay_seeds.h"
+#include "tests/game/stage/replay_seeds.h"
 
 #include "game/stage/start/stage_load.h"
 #include "tests/support/stage_build.h"

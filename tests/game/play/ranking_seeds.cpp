@@ -1,4 +1,4 @@
-#include "tests/game/shell/ranking_seeds.h"
+#include "tests/game/play/ranking_seeds.h"
 
 #include "game/play/ranking.h"
 
