@@ -68,11 +68,10 @@ WINDOWS_HEADERS = {
 }
 
 # The library cycles of today, each a set of libraries calling each other: the stage runtime and the
-# flow interpreter (one runtime component); the Editor's shell and its record-bound controls. Only a
-# new cycle, or one of these grown by another library, fails.
+# flow interpreter (one runtime component). Only a new cycle, or this one grown by another library,
+# fails.
 KNOWN_CYCLES = [
     {"tsstage", "tsflow"},
-    {"tseditor_shell", "tseditor_controls"},
 ]
 
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
