@@ -9,7 +9,7 @@ export TOP BUILD_ROOT
 
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev g++-mingw-w64-x86-64 g++-mingw-w64-i686 \
 wine64 xvfb xauth x11-apps x11-utils imagemagick locales fonts-ipafont-gothic libboost-dev libstb-dev \
-googletest libbenchmark-dev ccache python3 vorbis-tools fonts-ipafont-mincho"
+googletest libbenchmark-dev ccache python3 vorbis-tools fonts-ipafont-mincho lld"
 
 need_install() {
   local p
@@ -26,6 +26,16 @@ if [ -n "${missing// /}" ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
 fi
+
+# MinGW's GCC calls its linker by a fixed path (/usr/bin/<target>-ld) and takes -fuse-ld=lld only
+# from beside it, as <target>-ld.lld: the LLVM linker under that name (CMakeLists.txt uses it).
+for target in x86_64-w64-mingw32 i686-w64-mingw32; do
+  gnu_ld=$("$target-g++-posix" -print-prog-name=ld 2>/dev/null || true)
+  if [ -n "$gnu_ld" ] && [ "${gnu_ld#/}" != "$gnu_ld" ] && [ ! -e "$gnu_ld.lld" ]; then
+    SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+    $SUDO ln -s "$(command -v ld.lld)" "$gnu_ld.lld"
+  fi
+done
 
 # The Japanese locale makes Wine's ANSI code page 932 (Shift-JIS).
 if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf8$'; then
