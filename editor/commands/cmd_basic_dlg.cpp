@@ -7,13 +7,9 @@
 
 // ---- ウエイト ----
 
-cCmdWaitDlg* cCmdWaitDlg::s_lpInstance = nullptr;
-
 cCmdWaitDlg::cCmdWaitDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_WAIT, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_WAIT, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdWaitDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindTime();
@@ -22,25 +18,11 @@ cCmdWaitDlg::cCmdWaitDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpW
     if (IsNew()) SetNewWaitDefaults(*lpCmd);
 }
 
-cCmdWaitDlg::~cCmdWaitDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdWaitDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
 // ---- 向き変更 ----
 
-cCmdDirectionDlg* cCmdDirectionDlg::s_lpInstance = nullptr;
-
 cCmdDirectionDlg::cCmdDirectionDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_DIRECTION, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_DIRECTION, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdDirectionDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd || lpCmd->m_ParamList.Count() <= PARAM_DIRECTION_FACING) return;
     BindTime();
@@ -53,25 +35,11 @@ cCmdDirectionDlg::cCmdDirectionDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWn
     if (IsNew()) SetNewDirectionDefaults(*lpCmd);
 }
 
-cCmdDirectionDlg::~cCmdDirectionDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdDirectionDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
 // ---- ジャンプ ----
 
-cCmdJumpDlg* cCmdJumpDlg::s_lpInstance = nullptr;
-
 cCmdJumpDlg::cCmdJumpDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_JUMP, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_JUMP, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdJumpDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd || lpCmd->m_ParamList.Count() <= PARAM_JUMP_MIN_HEIGHT) return;
     m_vCombo32.resize(1);
@@ -85,16 +53,6 @@ cCmdJumpDlg::cCmdJumpDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpW
     BindSound();
     BindSoundOnScreen();
     if (IsNew()) SetNewJumpDefaults(*lpCmd);
-}
-
-cCmdJumpDlg::~cCmdJumpDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdJumpDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdJumpDlg::UpdateKindControls()

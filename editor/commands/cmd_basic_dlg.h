@@ -5,30 +5,22 @@
 // jump is a parallel command of time 1). A new command gets its kind's defaults when the dialog
 // is made; the sound effect combo plays the chosen sound.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_dlg.h"
 
-class cCmdWaitDlg : public cCmdDlg {
+class cCmdWaitDlg : public cDlgOf<cCmdWaitDlg, cCmdDlg> {
 public:
-    static cCmdWaitDlg* s_lpInstance;
     cCmdWaitDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdWaitDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-class cCmdDirectionDlg : public cCmdDlg {
+class cCmdDirectionDlg : public cDlgOf<cCmdDirectionDlg, cCmdDlg> {
 public:
-    static cCmdDirectionDlg* s_lpInstance;
     cCmdDirectionDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdDirectionDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-class cCmdJumpDlg : public cCmdDlg {
+class cCmdJumpDlg : public cDlgOf<cCmdJumpDlg, cCmdDlg> {
 public:
-    static cCmdJumpDlg* s_lpInstance;
     cCmdJumpDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdJumpDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     // The speeds and the lowest jump follow the jump type chosen in 1178.

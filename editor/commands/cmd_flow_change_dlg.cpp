@@ -10,13 +10,9 @@
 
 #include <new>
 
-cCmdFlowChangeDlg* cCmdFlowChangeDlg::s_lpInstance = nullptr;
-
 cCmdFlowChangeDlg::cCmdFlowChangeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_FLOW_CHANGE, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_FLOW_CHANGE, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdFlowChangeDlg::StaticDlgProc);
     m_lpFlowPage = nullptr;
     cEdCommand* lpCmd = Command();
     // The base sized an item command of this kind to its two parameters; anything else has no
@@ -32,12 +28,6 @@ cCmdFlowChangeDlg::cCmdFlowChangeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, c
 cCmdFlowChangeDlg::~cCmdFlowChangeDlg()
 {
     SafeDelete(m_lpFlowPage);
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdFlowChangeDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdFlowChangeDlg::OnInit(WPARAM wParam, LPARAM lParam)

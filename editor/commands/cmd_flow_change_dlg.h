@@ -6,15 +6,14 @@
 // show now, whether or not OK has stored them yet; the flows its OK writes stay in the command
 // even when this dialog is then cancelled.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/flow_change_rules.h"
 
 class cFlowPage;
 
-class cCmdFlowChangeDlg : public cCmdDlg {
+class cCmdFlowChangeDlg : public cDlgOf<cCmdFlowChangeDlg, cCmdDlg> {
 public:
-    static cCmdFlowChangeDlg* s_lpInstance;
-
     cFlowPage* m_lpFlowPage = nullptr;  // the nested flow page while it runs
 
     // Template 217, the picker as owner, modal, the picker's edit context, the window list, the
@@ -24,7 +23,6 @@ public:
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     // Runs the nested flow page over the command's flows; its result (IDOK after its OK, 0
     // otherwise, also when it could not be made).

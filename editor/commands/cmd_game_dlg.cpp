@@ -87,28 +87,14 @@ cCmdDlg* MakeGameDlg(uint16_t, cWnd* lpOwner, const EDITDLGDATA* lpData, cWndLis
 
 // ---- フローの操作 ----
 
-cCmdFlowOperationDlg* cCmdFlowOperationDlg::s_lpInstance = nullptr;
-
 cCmdFlowOperationDlg::cCmdFlowOperationDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList,
                                            HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_FLOW_OPERATION, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_FLOW_OPERATION, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdFlowOperationDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindParams(FlowOperationCombos, FLOWOP_COMBOS, nullptr, 0, nullptr, 0);
     if (IsNew()) SetNewFlowOperationDefaults(*lpCmd);
-}
-
-cCmdFlowOperationDlg::~cCmdFlowOperationDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdFlowOperationDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdFlowOperationDlg::UpdateKindControls()
@@ -120,27 +106,13 @@ void cCmdFlowOperationDlg::UpdateKindControls()
 
 // ---- ステージクリア ----
 
-cCmdStageClearDlg* cCmdStageClearDlg::s_lpInstance = nullptr;
-
 cCmdStageClearDlg::cCmdStageClearDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_STAGE_CLEAR, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_STAGE_CLEAR, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdStageClearDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindParams(StageClearCombos, CLEAR_COMBOS, StageClearEdits, CLEAR_EDITS, StageClearChecks, CLEAR_CHECKS);
     if (IsNew()) SetNewStageClearDefaults(*lpCmd);
-}
-
-cCmdStageClearDlg::~cCmdStageClearDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdStageClearDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdStageClearDlg::UpdateKindControls()
@@ -152,39 +124,21 @@ void cCmdStageClearDlg::UpdateKindControls()
 
 // ---- ゲームウエイト ----
 
-cCmdGameWaitDlg* cCmdGameWaitDlg::s_lpInstance = nullptr;
-
 cCmdGameWaitDlg::cCmdGameWaitDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_GAME_WAIT, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_GAME_WAIT, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdGameWaitDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindParams(nullptr, 0, GameWaitEdits, GAME_WAIT_EDITS, nullptr, 0);
     if (IsNew()) SetNewGameWaitDefaults(*lpCmd);
 }
 
-cCmdGameWaitDlg::~cCmdGameWaitDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdGameWaitDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
 // ---- メッセージ ----
 
-cCmdMessageDlg* cCmdMessageDlg::s_lpInstance = nullptr;
-
 cCmdMessageDlg::cCmdMessageDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_MESSAGE, lpOwner, lpData, lpWndList, hOwnerCtrl),
+    : cDlgOf(IDD_CMD_MESSAGE, lpOwner, lpData, lpWndList, hOwnerCtrl),
       m_Vars({IDC_MSG_COMMON_VAR, IDC_MSG_COMMON_RENAME, IDC_MSG_STAGE_VAR, IDC_MSG_STAGE_RENAME})
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdMessageDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewMessageDefaults(*lpCmd);
@@ -199,16 +153,6 @@ cCmdMessageDlg::cCmdMessageDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndLis
     text.nLines = lim.nLines;
     text.bCharMode = lim.bCharMode;
     m_Vars.Bind(*this);
-}
-
-cCmdMessageDlg::~cCmdMessageDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdMessageDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdMessageDlg::OnControlsFilled()
@@ -239,13 +183,9 @@ void cCmdMessageDlg::AfterOkRead()
 
 // ---- ワープ ----
 
-cCmdWarpDlg* cCmdWarpDlg::s_lpInstance = nullptr;
-
 cCmdWarpDlg::cCmdWarpDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_WARP, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_WARP, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdWarpDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewWarpDefaults(*lpCmd);
@@ -261,16 +201,6 @@ cCmdWarpDlg::cCmdWarpDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpW
     for (const MOVEEDITROW& row : WarpEdits)
         AddCtrlGroup(m_vEditVal16).Set(row.nEditId, &(m_lpMove->*row.lpField), row.nMin, row.nMax, row.nSpinId, int16_t(1));
     for (const MOVECHECKROW& row : WarpChecks) AddCtrlGroup(m_vCheck8).Set(row.nId, &(m_lpMove->*row.lpField));
-}
-
-cCmdWarpDlg::~cCmdWarpDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdWarpDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdWarpDlg::UpdateKindControls()

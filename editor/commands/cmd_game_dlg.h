@@ -6,6 +6,7 @@
 // warp edits the command's movement record; a warp stored without one is edited on a record of the
 // dialog's own, which joins the command only on OK.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "base/ui/ctrl_groups.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/cmd_var_panel.h"
@@ -31,42 +32,30 @@ protected:
     void ApplyStates(const MOVECTRLSTATES& s);
 };
 
-class cCmdFlowOperationDlg : public cCmdGameDlg {
+class cCmdFlowOperationDlg : public cDlgOf<cCmdFlowOperationDlg, cCmdGameDlg> {
 public:
-    static cCmdFlowOperationDlg* s_lpInstance;
     cCmdFlowOperationDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdFlowOperationDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     void UpdateKindControls() override;
 };
 
-class cCmdStageClearDlg : public cCmdGameDlg {
+class cCmdStageClearDlg : public cDlgOf<cCmdStageClearDlg, cCmdGameDlg> {
 public:
-    static cCmdStageClearDlg* s_lpInstance;
     cCmdStageClearDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdStageClearDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     void UpdateKindControls() override;
 };
 
-class cCmdGameWaitDlg : public cCmdGameDlg {
+class cCmdGameWaitDlg : public cDlgOf<cCmdGameWaitDlg, cCmdGameDlg> {
 public:
-    static cCmdGameWaitDlg* s_lpInstance;
     cCmdGameWaitDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdGameWaitDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-class cCmdMessageDlg : public cCmdGameDlg {
+class cCmdMessageDlg : public cDlgOf<cCmdMessageDlg, cCmdGameDlg> {
 public:
-    static cCmdMessageDlg* s_lpInstance;
     cCmdMessageDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdMessageDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -79,12 +68,9 @@ protected:
     void AfterOkRead() override;
 };
 
-class cCmdWarpDlg : public cCmdGameDlg {
+class cCmdWarpDlg : public cDlgOf<cCmdWarpDlg, cCmdGameDlg> {
 public:
-    static cCmdWarpDlg* s_lpInstance;
     cCmdWarpDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdWarpDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     // The record the controls edit: the command's, or the dialog's own for a warp without one.
     cEdMove* Move() { return m_lpMove; }

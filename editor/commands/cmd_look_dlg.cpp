@@ -13,13 +13,9 @@
 
 // ---- グラフィックの変更 ----
 
-cCmdGraphicDlg* cCmdGraphicDlg::s_lpInstance = nullptr;
-
 cCmdGraphicDlg::cCmdGraphicDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_GRAPHIC, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_GRAPHIC, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdGraphicDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd || lpCmd->m_ParamList.Count() <= PARAM_GRAPHIC_SHIFT) return;
     if (IsNew()) SetNewGraphicCmdDefaults(*lpCmd);
@@ -31,16 +27,6 @@ cCmdGraphicDlg::cCmdGraphicDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndLis
                                    int32_t(GRAPHIC_CMD_SHIFT_BOUND), IDC_GRAPHIC_CMD_SHIFT_SPIN, 1);
     SetCtrlId(AddCtrlGroup(m_vButton), IDC_GRAPHIC_CMD_LIST);
     AddCtrlGroup(m_vBitmap).Set(IDC_GRAPHIC_CMD_PREVIEW, GRAPHIC_CMD_PREVIEW_SIZE, GRAPHIC_CMD_PREVIEW_SIZE);
-}
-
-cCmdGraphicDlg::~cCmdGraphicDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdGraphicDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 int32_t cCmdGraphicDlg::ShownKind()
@@ -102,14 +88,10 @@ void cCmdGraphicDlg::Redraw()
 
 // ---- 基本アニメセットの変更 ----
 
-cCmdBaseAnimSetDlg* cCmdBaseAnimSetDlg::s_lpInstance = nullptr;
-
 cCmdBaseAnimSetDlg::cCmdBaseAnimSetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList,
                                        HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_ANIME_SET, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_ANIME_SET, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdBaseAnimSetDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd || lpCmd->m_ParamList.Count() <= PARAM_DB_ENTRY) return;
     if (IsNew()) SetNewAnimeSetCmdDefaults(*lpCmd);
@@ -117,41 +99,17 @@ cCmdBaseAnimSetDlg::cCmdBaseAnimSetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData,
     AddCtrlGroup(m_vCombo32).Set(IDC_ANIME_SET_CMD_SET, &lpCmd->m_ParamList[PARAM_DB_ENTRY], &m_vSetNames, 0);
 }
 
-cCmdBaseAnimSetDlg::~cCmdBaseAnimSetDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdBaseAnimSetDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
 // ---- アニメの実行 ----
 
-cCmdAnimeDlg* cCmdAnimeDlg::s_lpInstance = nullptr;
-
 cCmdAnimeDlg::cCmdAnimeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_ANIME_RUN, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_ANIME_RUN, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdAnimeDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd || lpCmd->m_ParamList.Count() <= PARAM_DB_ENTRY) return;
     if (IsNew()) SetNewAnimeRunCmdDefaults(*lpCmd);
     // Here "アニメ" is the animation the command runs, not the command's own animation.
     MakeAnimeRunNames(m_vRunNames, g_EdDatabase);
     AddCtrlGroup(m_vCombo32).Set(IDC_CMD_ANIME, &lpCmd->m_ParamList[PARAM_DB_ENTRY], &m_vRunNames, 1);
-}
-
-cCmdAnimeDlg::~cCmdAnimeDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdAnimeDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 // ---- registration ----

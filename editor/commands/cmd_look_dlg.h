@@ -4,18 +4,16 @@
 // AnimeSet entry) and アニメの実行 (227: an Anime entry, on "アニメ" 1263). None shows the time or
 // the parallel flag; a new command takes no time and runs in parallel.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_dlg.h"
 
-class cCmdGraphicDlg : public cCmdDlg {
+class cCmdGraphicDlg : public cDlgOf<cCmdGraphicDlg, cCmdDlg> {
 public:
-    static cCmdGraphicDlg* s_lpInstance;
     cCmdGraphicDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdGraphicDlg() override;
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The preview from the values shown (nothing before the set-up has finished).
     void Redraw() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     // The number's and the shift's ranges, the shift and "一覧" by the graphic kind; then the preview.
@@ -28,23 +26,17 @@ private:
     void ChooseGraphic();
 };
 
-class cCmdBaseAnimSetDlg : public cCmdDlg {
+class cCmdBaseAnimSetDlg : public cDlgOf<cCmdBaseAnimSetDlg, cCmdDlg> {
 public:
-    static cCmdBaseAnimSetDlg* s_lpInstance;
     cCmdBaseAnimSetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdBaseAnimSetDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     std::vector<std::string> m_vSetNames;
 };
 
-class cCmdAnimeDlg : public cCmdDlg {
+class cCmdAnimeDlg : public cDlgOf<cCmdAnimeDlg, cCmdDlg> {
 public:
-    static cCmdAnimeDlg* s_lpInstance;
     cCmdAnimeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdAnimeDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     std::vector<std::string> m_vRunNames;

@@ -25,13 +25,9 @@ bool Clicked(WPARAM wParam, uint16_t nId) { return LOWORD(wParam) == nId && HIWO
 
 // ---- 効果音の再生 ----
 
-cCmdSoundDlg* cCmdSoundDlg::s_lpInstance = nullptr;
-
 cCmdSoundDlg::cCmdSoundDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_SOUND, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_SOUND, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdSoundDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewSoundCmdDefaults(*lpCmd);
@@ -39,16 +35,6 @@ cCmdSoundDlg::cCmdSoundDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* l
     if (HasParam(*lpCmd, 0))
         AddCtrlGroup(m_vCombo32).Set(IDC_SOUND_CMD_ENTRY, &lpCmd->m_ParamList[0], &m_vEntryNames, SOUND_CMD_FIRST_VALUE);
     BindSoundOnScreen();
-}
-
-cCmdSoundDlg::~cCmdSoundDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdSoundDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdSoundDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -61,13 +47,9 @@ void cCmdSoundDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 // ---- BGMの再生 ----
 
-cCmdBgmDlg* cCmdBgmDlg::s_lpInstance = nullptr;
-
 cCmdBgmDlg::cCmdBgmDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_BGM, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_BGM, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdBgmDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewBgmCmdDefaults(*lpCmd);
@@ -76,16 +58,6 @@ cCmdBgmDlg::cCmdBgmDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWnd
         AddCtrlGroup(m_vCombo32).Set(IDC_BGM_CMD_ENTRY, &lpCmd->m_ParamList[PARAM_BGM_ENTRY], &m_vEntryNames, 0);
     if (HasParam(*lpCmd, PARAM_BGM_LOOP))
         AddCtrlGroup(m_vCheck32).Set(IDC_BGM_CMD_LOOP, &lpCmd->m_ParamList[PARAM_BGM_LOOP]);
-}
-
-cCmdBgmDlg::~cCmdBgmDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdBgmDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdBgmDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -111,14 +83,10 @@ LRESULT cCmdBgmDlg::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam
 
 // ---- コードの実行 ----
 
-cCmdCodeDlg* cCmdCodeDlg::s_lpInstance = nullptr;
-
 cCmdCodeDlg::cCmdCodeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_CODE, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1),
+    : cDlgOf(IDD_CMD_CODE, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1),
       m_Vars({IDC_CODE_COMMON_VAR, IDC_CODE_COMMON_RENAME, IDC_CODE_STAGE_VAR, IDC_CODE_STAGE_RENAME})
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdCodeDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewCodeCmdDefaults(*lpCmd);
@@ -126,16 +94,6 @@ cCmdCodeDlg::cCmdCodeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpW
     m_strCode = lpCmd->m_strText;
     AddCtrlGroup(m_vText).Set(IDC_CODE_TEXT, &m_strCode, CODE_MAX_BYTES, 0);
     m_Vars.Bind(*this);
-}
-
-cCmdCodeDlg::~cCmdCodeDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdCodeDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdCodeDlg::OnControlsFilled()

@@ -5,6 +5,7 @@
 // bytes) only when the checker passes it, and offers the common and stage variable names with
 // their rename buttons.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "base/ui/ctrl_groups.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/cmd_var_panel.h"
@@ -13,24 +14,18 @@
 #include <string>
 #include <vector>
 
-class cCmdSoundDlg : public cCmdDlg {
+class cCmdSoundDlg : public cDlgOf<cCmdSoundDlg, cCmdDlg> {
 public:
-    static cCmdSoundDlg* s_lpInstance;
     cCmdSoundDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdSoundDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     std::vector<std::string> m_vEntryNames;
 };
 
-class cCmdBgmDlg : public cCmdDlg {
+class cCmdBgmDlg : public cDlgOf<cCmdBgmDlg, cCmdDlg> {
 public:
-    static cCmdBgmDlg* s_lpInstance;
     cCmdBgmDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdBgmDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
@@ -38,12 +33,9 @@ public:
     std::vector<std::string> m_vEntryNames;
 };
 
-class cCmdCodeDlg : public cCmdDlg {
+class cCmdCodeDlg : public cDlgOf<cCmdCodeDlg, cCmdDlg> {
 public:
-    static cCmdCodeDlg* s_lpInstance;
     cCmdCodeDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdCodeDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 

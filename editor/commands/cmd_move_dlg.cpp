@@ -3,13 +3,10 @@
 #include "base/log/msgbox.h"
 #include "editor/commands/cmd_picker.h"
 
-cCmdMoveDlg* cCmdMoveDlg::s_lpInstance = nullptr;
-
 cCmdMoveDlg::cCmdMoveDlg(uint16_t nResourceId, cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList,
                          HWND hOwnerCtrl, bool bSharedBlock)
-    : cCmdDlg(nResourceId, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1), m_bSharedBlock(bSharedBlock)
+    : cDlgInstance(nResourceId, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1), m_bSharedBlock(bSharedBlock)
 {
-    s_lpInstance = this;
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     // Every control binds into the record: a command stored without one gets a fresh record as a
@@ -19,11 +16,6 @@ cCmdMoveDlg::cCmdMoveDlg(uint16_t nResourceId, cWnd* lpOwner, const EDITDLGDATA*
         lpCmd->m_nTime = 1;
         if (bSharedBlock) lpCmd->m_spMove->m_nMaxSpeed = 200;
     }
-}
-
-cCmdMoveDlg::~cCmdMoveDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
 }
 
 cEdMove* cCmdMoveDlg::Move() const

@@ -6,19 +6,16 @@
 // a distance-to-speed ratio between -0.10 and 0.10; 円移動 has its own angle and radius controls;
 // 移動の無効化 only the time controls. 1131 is the distance unit here: choosing it plays nothing.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/move_rules.h"
 #include "model/flow/move.h"
 
-class cCmdMoveDlg : public cCmdDlg {
+class cCmdMoveDlg : public cDlgInstance<cCmdMoveDlg, cCmdDlg> {
 public:
-    // The movement dialog open now (one at a time), else null.
-    static cCmdMoveDlg* s_lpInstance;
-
     // bSharedBlock: the kind has the shared block (its rules and its check on OK).
     cCmdMoveDlg(uint16_t nResourceId, cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl,
                 bool bSharedBlock);
-    ~cCmdMoveDlg() override;
 
     // The command's movement record (null without a command).
     cEdMove* Move() const;

@@ -117,24 +117,10 @@ LRESULT cCmdPickerDlg::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPa
 
 // ---- the character commands' picker ----
 
-cCmdSelectDlg* cCmdSelectDlg::s_lpInstance = nullptr;
-
 cCmdSelectDlg::cCmdSelectDlg(uint16_t nResourceId, cWnd* lpParent, int32_t nKind, EDITDLGDATA* lpData,
                              cWndList* lpWndList, cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cCmdPickerDlg(CMD_OWNER_CHARA, nResourceId, lpParent, nKind, lpData, lpWndList, lpOwnerCtrl, bCenter)
+    : cDlgOf(CMD_OWNER_CHARA, nResourceId, lpParent, nKind, lpData, lpWndList, lpOwnerCtrl, bCenter)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdSelectDlg::StaticDlgProc);
-}
-
-cCmdSelectDlg::~cCmdSelectDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdSelectDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdSelectDlg::Redraw()
@@ -147,24 +133,10 @@ void cCmdSelectDlg::Redraw()
 
 // ---- the item commands' picker ----
 
-cItemCmdSelectDlg* cItemCmdSelectDlg::s_lpInstance = nullptr;
-
 cItemCmdSelectDlg::cItemCmdSelectDlg(uint16_t nResourceId, cWnd* lpParent, int32_t nKind, EDITDLGDATA* lpData,
                                      cWndList* lpWndList, cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cCmdPickerDlg(CMD_OWNER_ITEM, nResourceId, lpParent, nKind, lpData, lpWndList, lpOwnerCtrl, bCenter)
+    : cDlgOf(CMD_OWNER_ITEM, nResourceId, lpParent, nKind, lpData, lpWndList, lpOwnerCtrl, bCenter)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cItemCmdSelectDlg::StaticDlgProc);
-}
-
-cItemCmdSelectDlg::~cItemCmdSelectDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cItemCmdSelectDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 INT_PTR cItemCmdSelectDlg::RunKind(int32_t nEntry, uint16_t nDlgId)

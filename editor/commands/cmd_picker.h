@@ -6,7 +6,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/cmd_picker_table.h"
 #include "editor/controls/edit_dlg_data.h"
@@ -55,26 +55,20 @@ private:
 
 // The character commands' picker (dialog 205): 36 kinds, "ウエイト" to "コードの実行"; its redraw
 // asks the page that owns the list to redraw its lists.
-class cCmdSelectDlg : public cCmdPickerDlg {
+class cCmdSelectDlg : public cDlgOf<cCmdSelectDlg, cCmdPickerDlg> {
 public:
-    static cCmdSelectDlg* s_lpInstance;
     cCmdSelectDlg(uint16_t nResourceId, cWnd* lpParent, int32_t nKind, EDITDLGDATA* lpData, cWndList* lpWndList,
                   cCtrl* lpOwnerCtrl, int32_t bCenter);
-    ~cCmdSelectDlg() override;
     void Redraw() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
 // The item commands' picker (dialog 216): 21 kinds, "フローの変更" first. Item command dialogs
 // work for the open item data window; without one a kind button stores its kind and ends the
 // picker with 1 at once.
-class cItemCmdSelectDlg : public cCmdPickerDlg {
+class cItemCmdSelectDlg : public cDlgOf<cItemCmdSelectDlg, cCmdPickerDlg> {
 public:
-    static cItemCmdSelectDlg* s_lpInstance;
     cItemCmdSelectDlg(uint16_t nResourceId, cWnd* lpParent, int32_t nKind, EDITDLGDATA* lpData, cWndList* lpWndList,
                       cCtrl* lpOwnerCtrl, int32_t bCenter);
-    ~cItemCmdSelectDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     INT_PTR RunKind(int32_t nEntry, uint16_t nDlgId) override;

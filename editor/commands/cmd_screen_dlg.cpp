@@ -46,29 +46,15 @@ void cCmdScreenDlg::ApplyScreenStates(MOVECTRLSTATES s)
 
 // ---- エフェクトの実行 ----
 
-cCmdEffectDlg* cCmdEffectDlg::s_lpInstance = nullptr;
-
 cCmdEffectDlg::cCmdEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdScreenDlg(IDD_CMD_EFFECT, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_EFFECT, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdEffectDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindEntry(IDC_EFFECT_CMD_ENTRY);
     BindParams(EffectCmdCombos, EFFECT_CMD_COMBOS, EffectCmdEdits, EFFECT_CMD_EDITS, EffectCmdChecks,
                EFFECT_CMD_CHECKS);
     if (IsNew()) SetNewScreenCmdDefaults(*lpCmd);
-}
-
-cCmdEffectDlg::~cCmdEffectDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdEffectDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdEffectDlg::UpdateKindControls()
@@ -85,14 +71,10 @@ void cCmdEffectDlg::AfterOkRead()
 
 // ---- キャラエフェクトの実行 ----
 
-cCmdCharaEffectDlg* cCmdCharaEffectDlg::s_lpInstance = nullptr;
-
 cCmdCharaEffectDlg::cCmdCharaEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList,
                                        HWND hOwnerCtrl)
-    : cCmdScreenDlg(IDD_CMD_CHARA_EFFECT, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_CHARA_EFFECT, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdCharaEffectDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindEntry(IDC_CHARA_EFFECT_CMD_ENTRY);
@@ -100,26 +82,12 @@ cCmdCharaEffectDlg::cCmdCharaEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpData,
     if (IsNew()) SetNewScreenCmdDefaults(*lpCmd);
 }
 
-cCmdCharaEffectDlg::~cCmdCharaEffectDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdCharaEffectDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
 // ---- 画面エフェクトの実行 ----
-
-cCmdScreenEffectDlg* cCmdScreenEffectDlg::s_lpInstance = nullptr;
 
 cCmdScreenEffectDlg::cCmdScreenEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList,
                                          HWND hOwnerCtrl)
-    : cCmdScreenDlg(IDD_CMD_SCREEN_EFFECT, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_SCREEN_EFFECT, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdScreenEffectDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindEntry(IDC_SCREEN_EFFECT_CMD_ENTRY);
@@ -127,41 +95,17 @@ cCmdScreenEffectDlg::cCmdScreenEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpDat
     if (IsNew()) SetNewScreenCmdDefaults(*lpCmd);
 }
 
-cCmdScreenEffectDlg::~cCmdScreenEffectDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdScreenEffectDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
 // ---- ピクチャーの表示 ----
 
-cCmdPictureDlg* cCmdPictureDlg::s_lpInstance = nullptr;
-
 cCmdPictureDlg::cCmdPictureDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdScreenDlg(IDD_CMD_PICTURE, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_PICTURE, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdPictureDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindEntry(IDC_PICTURE_CMD_ENTRY);
     BindParams(PictureCmdCombos, PICTURE_CMD_COMBOS, PictureCmdEdits, PICTURE_CMD_EDITS, PictureCmdChecks,
                PICTURE_CMD_CHECKS);
     if (IsNew()) SetNewScreenCmdDefaults(*lpCmd);
-}
-
-cCmdPictureDlg::~cCmdPictureDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdPictureDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdPictureDlg::UpdateKindControls()
@@ -179,14 +123,10 @@ void cCmdPictureDlg::AfterOkRead()
 
 // ---- 画面の色を変更 ----
 
-cCmdScreenColorDlg* cCmdScreenColorDlg::s_lpInstance = nullptr;
-
 cCmdScreenColorDlg::cCmdScreenColorDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList,
                                        HWND hOwnerCtrl)
-    : cCmdScreenDlg(IDD_CMD_SCREEN_COLOR, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_SCREEN_COLOR, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdScreenColorDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     cVector<int32_t>& params = lpCmd->m_ParamList;
@@ -197,16 +137,6 @@ cCmdScreenColorDlg::cCmdScreenColorDlg(cWnd* lpOwner, const EDITDLGDATA* lpData,
     BindParams(nullptr, 0, ColorCmdEdits, COLOR_CMD_EDITS, ColorCmdChecks, COLOR_CMD_CHECKS);
     AddCtrlGroup(m_vBitmap).Set(IDC_COLOR_CMD_PREVIEW, COLOR_CMD_PREVIEW_SIZE, COLOR_CMD_PREVIEW_SIZE);
     if (IsNew()) SetNewScreenCmdDefaults(*lpCmd);
-}
-
-cCmdScreenColorDlg::~cCmdScreenColorDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdScreenColorDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdScreenColorDlg::UpdateKindControls()
@@ -237,27 +167,13 @@ void cCmdScreenColorDlg::Redraw()
 
 // ---- 背景の変更 ----
 
-cCmdBackgroundDlg* cCmdBackgroundDlg::s_lpInstance = nullptr;
-
 cCmdBackgroundDlg::cCmdBackgroundDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdScreenDlg(IDD_CMD_BACKGROUND, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_BACKGROUND, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdBackgroundDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     BindParams(BackCmdCombos, BACK_CMD_COMBOS, BackCmdEdits, BACK_CMD_EDITS, nullptr, 0);
     if (IsNew()) SetNewScreenCmdDefaults(*lpCmd);
-}
-
-cCmdBackgroundDlg::~cCmdBackgroundDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdBackgroundDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 // ---- registration ----

@@ -5,6 +5,7 @@
 // effect and the picture take their parallel flag from their pause on OK. 1113 is parameter 9 of
 // the picture and parameter 5 of the colour change.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_game_dlg.h"
 #include "editor/commands/screen_rules.h"
 
@@ -28,52 +29,37 @@ protected:
     std::vector<std::string> m_vEntryNames;
 };
 
-class cCmdEffectDlg : public cCmdScreenDlg {
+class cCmdEffectDlg : public cDlgOf<cCmdEffectDlg, cCmdScreenDlg> {
 public:
-    static cCmdEffectDlg* s_lpInstance;
     cCmdEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdEffectDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     void UpdateKindControls() override;
     void AfterOkRead() override;
 };
 
-class cCmdCharaEffectDlg : public cCmdScreenDlg {
+class cCmdCharaEffectDlg : public cDlgOf<cCmdCharaEffectDlg, cCmdScreenDlg> {
 public:
-    static cCmdCharaEffectDlg* s_lpInstance;
     cCmdCharaEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdCharaEffectDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-class cCmdScreenEffectDlg : public cCmdScreenDlg {
+class cCmdScreenEffectDlg : public cDlgOf<cCmdScreenEffectDlg, cCmdScreenDlg> {
 public:
-    static cCmdScreenEffectDlg* s_lpInstance;
     cCmdScreenEffectDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdScreenEffectDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-class cCmdPictureDlg : public cCmdScreenDlg {
+class cCmdPictureDlg : public cDlgOf<cCmdPictureDlg, cCmdScreenDlg> {
 public:
-    static cCmdPictureDlg* s_lpInstance;
     cCmdPictureDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdPictureDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     void UpdateKindControls() override;
     void AfterOkRead() override;
 };
 
-class cCmdScreenColorDlg : public cCmdScreenDlg {
+class cCmdScreenColorDlg : public cDlgOf<cCmdScreenColorDlg, cCmdScreenDlg> {
 public:
-    static cCmdScreenColorDlg* s_lpInstance;
     cCmdScreenColorDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdScreenColorDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     // The preview filled with the colour of the red, green and blue sliders' positions (not the
     // parameters); nothing before the set-up has finished or without a drawing surface.
@@ -86,12 +72,9 @@ private:
     int32_t SliderPos(uint16_t nId);
 };
 
-class cCmdBackgroundDlg : public cCmdScreenDlg {
+class cCmdBackgroundDlg : public cDlgOf<cCmdBackgroundDlg, cCmdScreenDlg> {
 public:
-    static cCmdBackgroundDlg* s_lpInstance;
     cCmdBackgroundDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdBackgroundDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
 // Registers the six classes with the pickers' opener table.

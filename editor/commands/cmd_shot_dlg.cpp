@@ -206,13 +206,9 @@ bool cCmdShotBaseDlg::CheckBeforeOk()
 
 // ---- ショット ----
 
-cCmdShotDlg* cCmdShotDlg::s_lpInstance = nullptr;
-
 cCmdShotDlg::cCmdShotDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdShotBaseDlg(IDD_CMD_SHOT, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_SHOT, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdShotDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewShotDefaults(*lpCmd);
@@ -265,16 +261,6 @@ cCmdShotDlg::cCmdShotDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpW
     AddCtrlGroup(m_vCombo16).Set(IDC_SHOT_EFFECT, &shot.m_nEffect, &m_vEffectNames, 0);
     BindPalette(IDC_SHOT_DROP_PALETTE, IDC_SHOT_DROP_ITEM, &shot.m_nDropPalette, &shot.m_nDropItem,
                 DropPaletteRows(g_StageEditState.m_nOpenFrom), PALETTE_ITEM, true);
-}
-
-cCmdShotDlg::~cCmdShotDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdShotDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdShotDlg::UpdateKindControls()

@@ -18,6 +18,7 @@
 // palette "なし", a number beyond the list) keeps the entry number last selected, the stored one
 // unless the author picked another.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/shot_rules.h"
 
@@ -94,12 +95,9 @@ private:
 };
 
 // ショット: the launch, look, movement and contact of the shots, a 16 x 16 preview of the graphic.
-class cCmdShotDlg : public cCmdShotBaseDlg {
+class cCmdShotDlg : public cDlgOf<cCmdShotDlg, cCmdShotBaseDlg> {
 public:
-    static cCmdShotDlg* s_lpInstance;
     cCmdShotDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdShotDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The preview: the cell of the graphic typed now, from the project's shot sheet.
@@ -130,28 +128,19 @@ private:
     int32_t m_nKind;
 };
 
-class cCmdSummonBlockDlg : public cCmdSummonDlg {
+class cCmdSummonBlockDlg : public cDlgOf<cCmdSummonBlockDlg, cCmdSummonDlg> {
 public:
-    static cCmdSummonBlockDlg* s_lpInstance;
     cCmdSummonBlockDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdSummonBlockDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-class cCmdSummonCharaDlg : public cCmdSummonDlg {
+class cCmdSummonCharaDlg : public cDlgOf<cCmdSummonCharaDlg, cCmdSummonDlg> {
 public:
-    static cCmdSummonCharaDlg* s_lpInstance;
     cCmdSummonCharaDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdSummonCharaDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-class cCmdSummonItemDlg : public cCmdSummonDlg {
+class cCmdSummonItemDlg : public cDlgOf<cCmdSummonItemDlg, cCmdSummonDlg> {
 public:
-    static cCmdSummonItemDlg* s_lpInstance;
     cCmdSummonItemDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdSummonItemDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
 // Registers the four classes with the pickers' opener table.

@@ -37,13 +37,9 @@ int32_t ComboData(cVector<cCtrlCombo32Group>& vCombos, uint16_t nId)
 
 // ---- ターゲットの設定 ----
 
-cCmdTargetDlg* cCmdTargetDlg::s_lpInstance = nullptr;
-
 cCmdTargetDlg::cCmdTargetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_TARGET, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_TARGET, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdTargetDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewTargetDefaults(*lpCmd);
@@ -66,16 +62,6 @@ cCmdTargetDlg::cCmdTargetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList*
     BindParams(kCombos, 2, kEdits, 2, kChecks, 6);
 }
 
-cCmdTargetDlg::~cCmdTargetDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdTargetDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
-}
-
 void cCmdTargetDlg::UpdateKindControls()
 {
     MOVECTRLSTATES s;
@@ -85,14 +71,11 @@ void cCmdTargetDlg::UpdateKindControls()
 
 // ---- ステータスの操作 ----
 
-cCmdStatusDlg* cCmdStatusDlg::s_lpInstance = nullptr;
 int32_t cCmdStatusDlg::s_nLastStatusRow = STATUS_ROW_NONE;
 
 cCmdStatusDlg::cCmdStatusDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_STATUS, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_STATUS, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdStatusDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewStatusDefaults(*lpCmd);
@@ -141,16 +124,6 @@ cCmdStatusDlg::cCmdStatusDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList*
             p[PARAM_STATUS_RIGHT_SET]);
     SetCtrlId(AddCtrlGroup(m_vButton), IDC_STATUS_LEFT_RENAME);
     SetCtrlId(AddCtrlGroup(m_vButton), IDC_STATUS_RIGHT_RENAME);
-}
-
-cCmdStatusDlg::~cCmdStatusDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdStatusDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 STATUSOPVALUES cCmdStatusDlg::Shown() const
@@ -272,13 +245,9 @@ void cCmdStatusDlg::Rename(bool bLeft)
 
 // ---- ステータスの操作2 ----
 
-cCmdStatus2Dlg* cCmdStatus2Dlg::s_lpInstance = nullptr;
-
 cCmdStatus2Dlg::cCmdStatus2Dlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_STATUS2, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_STATUS2, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdStatus2Dlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewStatus2Defaults(*lpCmd);
@@ -295,16 +264,6 @@ cCmdStatus2Dlg::cCmdStatus2Dlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndLis
     m_vValueRows = r.vRows;
     AddCtrlGroup(m_vCombo32).Set(IDC_STATUS2_STATE, &p[PARAM_STATUS2_ITEM], &m_vStateRows, 0);
     AddCtrlGroup(m_vCombo32).Set(IDC_STATUS2_VALUE, &p[PARAM_STATUS2_VALUE], &m_vValueRows, r.nFirst);
-}
-
-cCmdStatus2Dlg::~cCmdStatus2Dlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdStatus2Dlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdStatus2Dlg::StateRefresh()
@@ -343,13 +302,9 @@ void cCmdStatus2Dlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 // ---- アイテムの取得 ----
 
-cCmdItemGetDlg* cCmdItemGetDlg::s_lpInstance = nullptr;
-
 cCmdItemGetDlg::cCmdItemGetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdGameDlg(IDD_CMD_ITEM_GET, lpOwner, lpData, lpWndList, hOwnerCtrl)
+    : cDlgOf(IDD_CMD_ITEM_GET, lpOwner, lpData, lpWndList, hOwnerCtrl)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdItemGetDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewItemGetDefaults(*lpCmd);
@@ -362,16 +317,6 @@ cCmdItemGetDlg::cCmdItemGetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndLis
     AddCtrlGroup(m_vCombo32).Set(IDC_ITEM_GET_PALETTE, &p[PARAM_GET_ITEM_PALETTE], m_lpSourceRows, 0);
     AddCtrlGroup(m_vCombo32).Set(IDC_ITEM_GET_ENTRY, &p[PARAM_GET_ITEM_ENTRY], &m_vEntryRows, 1);
     SetCtrlId(AddCtrlGroup(m_vStatic), IDC_ITEM_GET_NOTE);
-}
-
-cCmdItemGetDlg::~cCmdItemGetDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdItemGetDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCmdItemGetDlg::UpdateKindControls()

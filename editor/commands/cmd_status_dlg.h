@@ -3,18 +3,16 @@
 // commands alike. None binds the command's time; a new one has the time 0 and runs in parallel.
 // Their rules are status_rules.h's; these classes read the controls and apply the decisions.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_game_dlg.h"
 #include "editor/commands/status_rules.h"
 
 #include <string>
 #include <vector>
 
-class cCmdTargetDlg : public cCmdGameDlg {
+class cCmdTargetDlg : public cDlgOf<cCmdTargetDlg, cCmdGameDlg> {
 public:
-    static cCmdTargetDlg* s_lpInstance;
     cCmdTargetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdTargetDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     void UpdateKindControls() override;
@@ -24,15 +22,12 @@ protected:
 // the status change instead of the enable rules; the rename buttons (1405, 1052) rename the
 // side's common or stage variable in the list at once and write no file (the common names are
 // saved when the Editor shuts down).
-class cCmdStatusDlg : public cCmdGameDlg {
+class cCmdStatusDlg : public cDlgOf<cCmdStatusDlg, cCmdGameDlg> {
 public:
-    static cCmdStatusDlg* s_lpInstance;
     // The left status row of the last status change, for as long as the Editor runs.
     static int32_t s_nLastStatusRow;
 
     cCmdStatusDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdStatusDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -51,12 +46,9 @@ private:
 
 // The status operation 2: the state combo (1173) runs the state refresh instead of the enable
 // rules; a value below the state's first is raised in the command at once.
-class cCmdStatus2Dlg : public cCmdGameDlg {
+class cCmdStatus2Dlg : public cDlgOf<cCmdStatus2Dlg, cCmdGameDlg> {
 public:
-    static cCmdStatus2Dlg* s_lpInstance;
     cCmdStatus2Dlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdStatus2Dlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -73,12 +65,9 @@ private:
 // The item acquisition: the palette (only the common one for an entry opened from the common
 // palette window, chosen once when the dialog is made) and its item entry; the note on
 // flow-change items shows for commands of flows.
-class cCmdItemGetDlg : public cCmdGameDlg {
+class cCmdItemGetDlg : public cDlgOf<cCmdItemGetDlg, cCmdGameDlg> {
 public:
-    static cCmdItemGetDlg* s_lpInstance;
     cCmdItemGetDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdItemGetDlg() override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     std::vector<std::string> m_vEntryRows;
 

@@ -73,20 +73,9 @@ void cCmdSummonDlg::OnControlsFilled()
 // ---- the three classes ----
 
 #define SUMMON_CLASS(CLASS, KIND, DLGID)                                                                        \
-    CLASS* CLASS::s_lpInstance = nullptr;                                                                       \
     CLASS::CLASS(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)                \
-        : cCmdSummonDlg(KIND, DLGID, lpOwner, lpData, lpWndList, hOwnerCtrl)                                    \
+        : cDlgOf(KIND, DLGID, lpOwner, lpData, lpWndList, hOwnerCtrl)                                           \
     {                                                                                                           \
-        s_lpInstance = this;                                                                                    \
-        m_lpWndProc = reinterpret_cast<void*>(&CLASS::StaticDlgProc);                                           \
-    }                                                                                                           \
-    CLASS::~CLASS()                                                                                             \
-    {                                                                                                           \
-        if (s_lpInstance == this) s_lpInstance = nullptr;                                                       \
-    }                                                                                                           \
-    INT_PTR CALLBACK CLASS::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)                   \
-    {                                                                                                           \
-        return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);                                              \
     }
 
 SUMMON_CLASS(cCmdSummonBlockDlg, CMD_SUMMON_BLOCK, IDD_CMD_SUMMON_BLOCK)

@@ -8,13 +8,9 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/stage/stage.h"
 
-cCmdSwordDlg* cCmdSwordDlg::s_lpInstance = nullptr;
-
 cCmdSwordDlg::cCmdSwordDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl)
-    : cCmdDlg(IDD_CMD_SWORD, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
+    : cDlgOf(IDD_CMD_SWORD, lpOwner, 1, lpData, lpWndList, hOwnerCtrl, 1)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCmdSwordDlg::StaticDlgProc);
     cEdCommand* lpCmd = Command();
     if (!lpCmd) return;
     if (IsNew()) SetNewSwordDefaults(*lpCmd);
@@ -49,16 +45,6 @@ cCmdSwordDlg::cCmdSwordDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* l
     AddCtrlGroup(m_vCombo16).Set(IDC_SWORD_DROP_ITEM, &s.m_nDropItem, &m_vItemNames, 1);
     AddCtrlGroup(m_vCheck8).Set(IDC_SWORD_TRANSPARENT, &s.m_bTransparent);
     AddCtrlGroup(m_vEditVal8).Set(IDC_SWORD_Z, &s.m_nZ, int8_t(0), int8_t(7), IDC_SWORD_Z_SPIN, int8_t(1));
-}
-
-cCmdSwordDlg::~cCmdSwordDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCmdSwordDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 int32_t cCmdSwordDlg::ComboValue8(uint16_t nId)

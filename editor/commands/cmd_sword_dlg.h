@@ -4,20 +4,18 @@
 // record; a command stored without one is edited on a default record of the dialog's own, which
 // only OK attaches to the command.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/sword_rules.h"
 #include "model/flow/shot.h"
 
 #include <boost/shared_ptr.hpp>
 
-class cCmdSwordDlg : public cCmdDlg {
+class cCmdSwordDlg : public cDlgOf<cCmdSwordDlg, cCmdDlg> {
 public:
-    static cCmdSwordDlg* s_lpInstance;
     cCmdSwordDlg(cWnd* lpOwner, const EDITDLGDATA* lpData, cWndList* lpWndList, HWND hOwnerCtrl);
-    ~cCmdSwordDlg() override;
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 protected:
     void UpdateKindControls() override;

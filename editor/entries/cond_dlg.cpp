@@ -4,14 +4,10 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/condition.h"
 
-cCondDlg* cCondDlg::s_lpInstance = nullptr;
-
 cCondDlg::cCondDlg(uint16_t nResourceId, cWnd* lpParent, int32_t nKind, EDITDLGDATA* lpData, cWndList* lpWndList,
                    cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpParent, nKind, lpWndList)
+    : cDlgOf(lpOwnerCtrl, bCenter, nResourceId, lpParent, nKind, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCondDlg::StaticDlgProc);
     if (lpData) m_Data = *lpData;
     m_vButton.resize(COND_DISTANCE);
     for (int32_t k = COND_COMMON_VAR; k <= COND_DISTANCE; k++)
@@ -21,12 +17,6 @@ cCondDlg::cCondDlg(uint16_t nResourceId, cWnd* lpParent, int32_t nKind, EDITDLGD
 cCondDlg::~cCondDlg()
 {
     SafeDelete(m_lpKindDlg);
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCondDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCondDlg::OnInit(WPARAM wParam, LPARAM lParam)

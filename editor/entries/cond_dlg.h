@@ -6,14 +6,13 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/edit_dlg_data.h"
 #include "editor/entries/cond_chooser_table.h"
 #include "editor/entries/cond_kind_dlg.h"
 
-class cCondDlg : public cDlg {
+class cCondDlg : public cDlgOf<cCondDlg> {
 public:
-    static cCondDlg* s_lpInstance;
     cVector<cCtrlButtonGroup> m_vButton;   // 1267 to 1273
     cCondKindDlg* m_lpKindDlg = nullptr;   // the kind dialog while it runs
 
@@ -34,8 +33,6 @@ public:
         return m_Data.m_lpElement ? static_cast<cEdCondition*>(m_Data.m_lpElement) : nullptr;
     }
     const EDITDLGDATA& Context() const { return m_Data; }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     EDITDLGDATA m_Data;

@@ -8,13 +8,10 @@
 #include <algorithm>
 #include <new>
 
-cDataMoveDlg* cDataMoveDlg::s_lpInstance = nullptr;
 cDataMoveDlg* g_lpDataMoveDlg = nullptr;
 
 void cDataMoveDlg::Setup()
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cDataMoveDlg::StaticDlgProc);
     // Entry 0 is never moved: the range starts at 1, the destination may be the end.
     const int32_t nLast = std::max(1, m_nCount - 1);
     const int32_t nEnd = std::max(1, m_nCount);
@@ -24,16 +21,6 @@ void cDataMoveDlg::Setup()
     m_vEditVal[2].m_Data.Set(IDC_DATA_MOVE_DEST, &m_nDest, 1, nEnd, IDC_DATA_MOVE_DEST_SPIN, 1);
     m_vCombo.resize(1);
     m_vCombo[0].m_Data.Set(IDC_DATA_MOVE_OP, &m_nOperation, DataMoveOpNames, 0);
-}
-
-cDataMoveDlg::~cDataMoveDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cDataMoveDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cDataMoveDlg::OnInit(WPARAM wParam, LPARAM lParam)

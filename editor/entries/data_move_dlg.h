@@ -5,7 +5,7 @@
 // close box close with 0 and change nothing.
 #pragma once
 #include "base/containers.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/entries/data_move.h"
 
@@ -26,7 +26,7 @@ enum {
     IDC_DATA_MOVE_CANCEL = 1001,
 };
 
-class cDataMoveDlg : public cDlg {
+class cDataMoveDlg : public cDlgOf<cDataMoveDlg> {
 public:
     // The dialog's values: the range, the destination and the operation.
     int32_t m_nFrom = 1;
@@ -39,16 +39,13 @@ public:
     cVector<cCtrlEditVal32Group> m_vEditVal;  // 1038, 1004, 1005 with their up-downs
     cVector<cCtrlCombo32Group> m_vCombo;      // 1040
 
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cDataMoveDlg* s_lpInstance;
-
     // Over the entry list of the palette (source) and kind, its top-left corner at the screen
     // point (kept inside the work area). The range edits go from 1 to n - 1, the destination from
     // 1 to n, n the list's count now.
     template <class T>
     cDataMoveDlg(cWnd* lpOwner, cWndList* lpWndList, cVector<T>* lpList, int32_t nSource, int32_t nKind, int32_t x,
                  int32_t y)
-        : cDlg(x, y, IDD_DATA_MOVE, lpOwner, WNDKIND_MODELESS, lpWndList),
+        : cDlgOf(x, y, IDD_DATA_MOVE, lpOwner, WNDKIND_MODELESS, lpWndList),
           m_nCount(lpList ? lpList->Count() : 0),
           m_nSource(nSource),
           m_nKind(nKind)
@@ -59,7 +56,6 @@ public:
             };
         Setup();
     }
-    ~cDataMoveDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -68,9 +64,6 @@ public:
 
     // The destination is enabled for a move and a copy, greyed for a deletion.
     void UpdateEnables();
-
-    // The procedure the system calls: OnMessage of the live instance.
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     void Setup();

@@ -7,8 +7,6 @@
 
 #include <windowsx.h>
 
-cGraphicDlg* cGraphicDlg::s_lpInstance = nullptr;
-
 namespace {
 
 constexpr uint32_t kGraphicDlgStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -17,27 +15,15 @@ constexpr uint32_t kGraphicDlgStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MO
 
 cGraphicDlg::cGraphicDlg(int16_t* lpResult, int32_t nSheet, cWnd* lpParent, int32_t nKind, cWndList* lpWndList,
                          HWND hOwnerCtrl)
-    : cDlg(hOwnerCtrl, 0, IDD_GRAPHIC, lpParent, nKind, lpWndList),
+    : cDlgOf(hOwnerCtrl, 0, IDD_GRAPHIC, lpParent, nKind, lpWndList),
       m_lpResult(lpResult),
       m_nSheet(nSheet),
       m_nCell(GRAPHIC_NO_CELL)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cGraphicDlg::StaticDlgProc);
     // The client is the sheet and nothing more, so that every click in it lands on a cell.
     SetGeometry(CHIP_SHEET_WIDTH, CHIP_SHEET_HEIGHT, CHIP_SHEET_WIDTH, CHIP_SHEET_HEIGHT, CHIP_SHEET_WIDTH,
                 CHIP_SHEET_HEIGHT, kGraphicDlgStyle, 0, 0, 0, 0, 0);
     m_DrawData.Set(IDC_GRAPHIC_PICTURE, CHIP_SHEET_WIDTH, CHIP_SHEET_HEIGHT);
-}
-
-cGraphicDlg::~cGraphicDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cGraphicDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cGraphicDlg::OnInit(WPARAM wParam, LPARAM lParam)

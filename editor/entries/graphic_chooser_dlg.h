@@ -3,7 +3,7 @@
 // and one left click on a cell writes its number (0 to 119) into the caller's 16-bit value and ends
 // the dialog with 1; closing the window ends it with 0 and leaves the value alone.
 #pragma once
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 
 #include <cstdint>
 
@@ -12,16 +12,12 @@ enum {
     IDC_GRAPHIC_PICTURE = 1006,
 };
 
-class cGraphicDlg : public cDlg {
+class cGraphicDlg : public cDlgOf<cGraphicDlg> {
 public:
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cGraphicDlg* s_lpInstance;
-
     // The caller's value and the sheet (GRAPHIC_SHEET_...), then the common dialog arguments: the
     // parent window object, the kind of run, the registry and the control beside which it opens.
     cGraphicDlg(int16_t* lpResult, int32_t nSheet, cWnd* lpParent, int32_t nKind, cWndList* lpWndList,
                 HWND hOwnerCtrl);
-    ~cGraphicDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
@@ -30,8 +26,6 @@ public:
     int32_t Sheet() const { return m_nSheet; }
     // The cell under the pointer (GRAPHIC_NO_CELL while the pointer is off the sheet).
     int32_t Cell() const { return m_nCell; }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     int16_t* m_lpResult;

@@ -2,17 +2,13 @@
 
 #include "editor/entries/entry_rules.h"
 
-cKeyCondDlg* cKeyCondDlg::s_lpInstance = nullptr;
-
 const uint16_t KeyCondComboIds[KEY_COND_KEYS] = {1089, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1107,
                                                  1090, 1099, 1100, 1101, 1102, 1103, 1104, 1105, 1106};
 
 cKeyCondDlg::cKeyCondDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, EDITDLGDATA* lpData,
                          cWndList* lpWndList, cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList)
+    : cDlgOf(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cKeyCondDlg::StaticDlgProc);
     if (lpData) m_Data = *lpData;
     cEdKeyCond* lpKey = KeyCond();
     if (!lpKey) return;
@@ -29,16 +25,6 @@ cKeyCondDlg::cKeyCondDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, EDI
                              IDC_KEY_COND_FIRST_SPIN, int16_t(1));
     m_vEditVal[1].m_Data.Set(IDC_KEY_COND_LAST, &lpKey->m_nPressMax, int16_t(KEY_TIME_MIN), int16_t(KEY_TIME_MAX),
                              IDC_KEY_COND_LAST_SPIN, int16_t(1));
-}
-
-cKeyCondDlg::~cKeyCondDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cKeyCondDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cKeyCondDlg::OnInit(WPARAM wParam, LPARAM lParam)

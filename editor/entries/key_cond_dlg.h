@@ -5,7 +5,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/edit_dlg_data.h"
 #include "model/flow/key_cond.h"
@@ -27,21 +27,17 @@ enum {
 // The combo of each key, in the order of the key list (not in id order).
 extern const uint16_t KeyCondComboIds[KEY_COND_KEYS];
 
-class cKeyCondDlg : public cDlg {
+class cKeyCondDlg : public cDlgOf<cKeyCondDlg> {
 public:
     cVector<cCtrlCombo8Group> m_vCombo;      // the 19 keys, then 1112
     cVector<cCtrlCheck8Group> m_vCheck;      // 1108, 1111
     cVector<cCtrlEditVal16Group> m_vEditVal; // 1038 (1039), 1109 (1110)
-
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cKeyCondDlg* s_lpInstance;
 
     // The context form of the record lists' element dialogs: the context names the key condition
     // (the list's own element) and whether it was just inserted. Without an element the dialog
     // closes with 0 as soon as it opens.
     cKeyCondDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, EDITDLGDATA* lpData, cWndList* lpWndList,
                 cCtrl* lpOwnerCtrl, int32_t bCenter);
-    ~cKeyCondDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -53,8 +49,6 @@ public:
 
     cEdKeyCond* KeyCond() const { return m_Data.m_lpElement ? static_cast<cEdKeyCond*>(m_Data.m_lpElement) : nullptr; }
     const EDITDLGDATA& Context() const { return m_Data; }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     EDITDLGDATA m_Data;

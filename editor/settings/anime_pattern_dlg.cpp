@@ -13,14 +13,11 @@
 
 cEdAnime* cAnimePatternDlg::s_lpAnime = nullptr;
 ANIMEPATTERNOPENER cAnimePatternDlg::s_Opener;
-cAnimePatternDlg* cAnimePatternDlg::s_lpInstance = nullptr;
 
 cAnimePatternDlg::cAnimePatternDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList,
                                    cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpAnime(s_lpAnime), m_Opener(s_Opener)
+    : cDlgOf(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpAnime(s_lpAnime), m_Opener(s_Opener)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cAnimePatternDlg::StaticDlgProc);
     m_Preview.m_Data.Set(IDC_ANIME_PAT_PREVIEW, CHIP_CELL, CHIP_CELL);
     if (!m_lpAnime) return;
     PadAnimeFrames(*m_lpAnime);
@@ -35,16 +32,6 @@ cAnimePatternDlg::cAnimePatternDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t 
                              IDC_ANIME_PAT_TIME_SPIN, int32_t(1));
     m_vCheck.resize(1);
     m_vCheck[0].m_Data.Set(IDC_ANIME_PAT_COMMAND, &m_Frame.m_bCommand);
-}
-
-cAnimePatternDlg::~cAnimePatternDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cAnimePatternDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cAnimePatternDlg::OnInit(WPARAM wParam, LPARAM lParam)

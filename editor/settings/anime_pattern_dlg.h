@@ -5,7 +5,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "model/database/anime.h"
 
@@ -34,13 +34,11 @@ struct ANIMEPATTERNOPENER {
     int32_t nFlyOffset = 0;
 };
 
-class cAnimePatternDlg : public cDlg {
+class cAnimePatternDlg : public cDlgOf<cAnimePatternDlg> {
 public:
     // The animation and opener of the next dialog built; the opener sets them beforehand.
     static cEdAnime* s_lpAnime;
     static ANIMEPATTERNOPENER s_Opener;
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cAnimePatternDlg* s_lpInstance;
 
     cVector<cEdAnimeFrame> m_vWork;  // the frames the list edits until "OK"
     cEdAnimeFrame m_Frame;           // the current frame as the controls show it
@@ -53,7 +51,6 @@ public:
     // frame list of the animation receives one default frame here, whatever the dialog ends with.
     cAnimePatternDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList, cCtrl* lpOwnerCtrl,
                      int32_t bCenter);
-    ~cAnimePatternDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -64,8 +61,6 @@ public:
 
     cEdAnime* Anime() const { return m_lpAnime; }
     const ANIMEPATTERNOPENER& Opener() const { return m_Opener; }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     cEdAnime* m_lpAnime = nullptr;

@@ -35,6 +35,7 @@
 //  - The file chooser (ChooseFileInto, cDbPage) for a page's "参照".
 #pragma once
 #include "base/ui/ctrl_groups.h"
+#include "base/ui/dlg_of.h"
 #include "base/ui/prop_sheet.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/settings/database_wnd.h"
@@ -61,7 +62,7 @@ enum {
 enum { DB_LIST_ACCEL = 105, DB_LIST_MENU = 112 };
 
 template <class T>
-class cDbRecordPage : public cDbPage {
+class cDbRecordPage : public cDlgOf<cDbRecordPage<T>, cDbPage> {
 public:
     const DBPAGEINFO& m_Info;
     cVector<T>& m_vDb;       // the database list
@@ -73,14 +74,11 @@ public:
     cVector<cCtrlButtonGroup> m_vButton;      // "データ数" and the page's bound buttons
     uint16_t m_nNamePathId = IDC_DB_PATH;     // the path box the file-name rule reads
 
-    // The page's live object, for its dialog procedure.
-    static cDbRecordPage* s_lpInstance;
-
     cDbRecordPage(int32_t nTab, cVector<T>& vDb, cWnd* lpOwner, cWndList* lpWndList)
-        : cDbPage(FindDbPageInfo(nTab)->nDialogId, lpOwner, lpWndList), m_Info(*FindDbPageInfo(nTab)), m_vDb(vDb)
+        : cDlgOf<cDbRecordPage<T>, cDbPage>(FindDbPageInfo(nTab)->nDialogId, lpOwner, lpWndList),
+          m_Info(*FindDbPageInfo(nTab)),
+          m_vDb(vDb)
     {
-        s_lpInstance = this;
-        m_lpWndProc = reinterpret_cast<void*>(&cDbRecordPage::StaticDlgProc);
         PadDbList(m_vDb, m_Info);
         m_vWork = m_vDb;
         m_vList.resize(1);
@@ -88,11 +86,6 @@ public:
                               m_Info.nMinCount, m_Info.nMaxCount, m_Info.nFirstShown, 1, 0);
         SetCtrlId(AddCtrlGroup(m_vButton), IDC_DB_COUNT);
     }
-    ~cDbRecordPage() override
-    {
-        if (s_lpInstance == this) s_lpInstance = nullptr;
-    }
-
     cCtrlList<T>& List() { return m_vList[0].m_Ctrl; }
 
     void WriteBack() override
@@ -114,7 +107,7 @@ public:
         LoadEditCopy();
         RefreshOthers();
         RunRules();
-        m_bInitialized = 1;
+        this->m_bInitialized = 1;
     }
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override
@@ -124,7 +117,7 @@ public:
         // framework has frozen the lists for this command all the same: they draw again before it
         // ends, or a page shown next (a tab switch refreshes its controls) would keep a blank list.
         if (m_bRefreshing) {
-            RedrawList();
+            this->RedrawList();
             return;
         }
         const uint16_t nId = LOWORD(wParam);
@@ -149,25 +142,25 @@ public:
         }
         const uint32_t nCommand = static_cast<uint32_t>(wParam);
         if (List().OnAccelCmd(nCommand) || List().OnPopupCmd(nCommand)) RefreshOthers();
-        if (m_bInitialized) {
+        if (this->m_bInitialized) {
             RunRules();
-            if (FindControlNotify(wParam)) ReadBack();
+            if (this->FindControlNotify(wParam)) ReadBack();
         }
-        RedrawList();
+        this->RedrawList();
         NotifyPageChanged(*this);
     }
 
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override
     {
-        const LRESULT nBase = DlgProc(hWnd, nMsg, wParam, lParam);
-        if (IsRightClicked()) OpenPopupAtPoint();
+        const LRESULT nBase = this->DlgProc(hWnd, nMsg, wParam, lParam);
+        if (this->IsRightClicked()) OpenPopupAtPoint();
         cDatabaseWnd* lpSheet = CurrentDatabaseWnd();
         const bool bStart = lpSheet && lpSheet->StartPage() == this;
         switch (nMsg) {
         case WM_NOTIFY: {
             const NMHDR* lpHdr = reinterpret_cast<const NMHDR*>(lParam);
             const UINT nCode = lpHdr ? lpHdr->code : 0;
-            if (nCode == static_cast<UINT>(PSN_SETACTIVE) && m_bInitialized) {
+            if (nCode == static_cast<UINT>(PSN_SETACTIVE) && this->m_bInitialized) {
                 LoadEditCopy();
                 RefreshOthers();
             } else if (nCode == static_cast<UINT>(PSN_APPLY) && bStart) {
@@ -185,11 +178,6 @@ public:
             break;
         }
         return nBase;
-    }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-    {
-        return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
     }
 
 protected:
@@ -222,7 +210,7 @@ protected:
     {
         const int32_t bWas = m_bRefreshing;
         m_bRefreshing = 1;
-        UpdateControlsExcept(m_Info.nListId);
+        this->UpdateControlsExcept(m_Info.nListId);
         OnEditLoaded();
         m_bRefreshing = bWas;
     }
@@ -252,7 +240,7 @@ private:
     // Every bound control but the lists into m_Edit, then m_Edit into the caret record.
     void ReadBack()
     {
-        for (cCtrl* lpCtrl : m_vCtrl)
+        for (cCtrl* lpCtrl : this->m_vCtrl)
             if (lpCtrl->m_nType != CTRL_LIST) lpCtrl->Read();
         List().BufferToSel();
     }
@@ -262,7 +250,7 @@ private:
         auto* lpButton = FindCtrl(m_vButton, IDC_DB_COUNT);
         if (!lpButton) return;
         int32_t nCount = List().ElementRows();
-        if (InputValue(this, m_lpWndList, &nCount, m_Info.nMinCount, m_Info.nMaxCount, "データ数", lpButton->m_Ctrl,
+        if (InputValue(this, this->m_lpWndList, &nCount, m_Info.nMinCount, m_Info.nMaxCount, "データ数", lpButton->m_Ctrl,
                        0) == 1)
             List().SetCount(nCount);
     }
@@ -271,16 +259,13 @@ private:
     // is loaded into the controls first.
     void OpenPopupAtPoint()
     {
-        for (cCtrl* lpCtrl : m_vCtrl) {
+        for (cCtrl* lpCtrl : this->m_vCtrl) {
             if (lpCtrl->m_nType != CTRL_LIST) continue;
             auto* lpList = dynamic_cast<cCtrlListBase*>(lpCtrl);
-            if (!lpList || !lpList->SelectAtPoint(m_ptPopup)) continue;
+            if (!lpList || !lpList->SelectAtPoint(this->m_ptPopup)) continue;
             if (lpList == &List()) RefreshOthers();
-            TrackPopupMenu(lpList->GetPopupMenu());
+            this->TrackPopupMenu(lpList->GetPopupMenu());
             return;
         }
     }
 };
-
-template <class T>
-cDbRecordPage<T>* cDbRecordPage<T>::s_lpInstance = nullptr;

@@ -5,24 +5,11 @@
 
 #include <new>
 
-cEditOptionDlg* cEditOptionDlg::s_lpInstance = nullptr;
 cEditOptionDlg* g_lpEditOptionDlg = nullptr;
 
 cEditOptionDlg::cEditOptionDlg(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_EDIT_OPTION, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_EDIT_OPTION, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cEditOptionDlg::StaticDlgProc);
-}
-
-cEditOptionDlg::~cEditOptionDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cEditOptionDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cEditOptionDlg::OnInit(WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,7 @@
 // The edit options (dialog 194, "エディットオプション"): a dialog without settings of its own, only
 // OK and Cancel. OK reads its (absent) controls and ends with 1; Cancel and the close box with 0.
 #pragma once
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 
 enum {
     IDD_EDIT_OPTION = 194,
@@ -9,20 +9,14 @@ enum {
     IDC_EDIT_OPTION_CANCEL = 1001,
 };
 
-class cEditOptionDlg : public cDlg {
+class cEditOptionDlg : public cDlgOf<cEditOptionDlg> {
 public:
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cEditOptionDlg* s_lpInstance;
-
     cEditOptionDlg(cWnd* lpOwner, cWndList* lpWndList);
-    ~cEditOptionDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     void Redraw() override {}
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
 // The dialog's object while it runs.

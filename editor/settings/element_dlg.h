@@ -3,7 +3,7 @@
 // its type; the controls show it as stored and only "OK" (1000) writes them back; "ｷｬﾝｾﾙ" (1001)
 // and the close box end with 0. Without an element the dialog ends before it shows.
 #pragma once
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 
 // What the dialog's owner gives it: the element at the current row of its nested list, inside the
 // owner's edit copy of the record; null when there is none.
@@ -16,24 +16,15 @@ public:
 
 // T: the element; D: the dialog class deriving from this one.
 template <class T, class D>
-class cElementDlg : public cDlg {
+class cElementDlg : public cDlgOf<D> {
 public:
     enum { IDC_ELEMENT_OK = 1000, IDC_ELEMENT_CANCEL = 1001 };
-
-    // The object being run; set by the constructor, cleared by the destructor.
-    static D* s_lpInstance;
 
     // The plain form of the record lists' element dialogs.
     cElementDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList, cCtrl* lpOwnerCtrl,
                 int32_t bCenter)
-        : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpElement(ElementOf(lpOwner))
+        : cDlgOf<D>(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpElement(ElementOf(lpOwner))
     {
-        s_lpInstance = static_cast<D*>(this);
-        m_lpWndProc = reinterpret_cast<void*>(&cElementDlg::StaticDlgProc);
-    }
-    ~cElementDlg() override
-    {
-        if (s_lpInstance == static_cast<D*>(this)) s_lpInstance = nullptr;
     }
 
     void OnInit(WPARAM wParam, LPARAM lParam) override
@@ -41,40 +32,35 @@ public:
         cDlg::OnInit(wParam, lParam);
         if (!m_lpElement) {
             // Nothing to edit: the dialog ends before it shows, confirming nothing.
-            Close(0);
+            this->Close(0);
             return;
         }
         AttachAll();
-        UpdateControls();
-        m_bInitialized = 1;
+        this->UpdateControls();
+        this->m_bInitialized = 1;
     }
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         cDlg::OnCommand(wParam, lParam);
         switch (LOWORD(wParam)) {
         case IDC_ELEMENT_OK:
-            if (!m_bInitialized) return;
-            ReadControls();
-            Close(IDOK);
+            if (!this->m_bInitialized) return;
+            this->ReadControls();
+            this->Close(IDOK);
             return;
         case IDC_ELEMENT_CANCEL:
-            Close(0);
+            this->Close(0);
             return;
         }
     }
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override
     {
-        const LRESULT nResult = DlgProc(hWnd, nMsg, wParam, lParam);
+        const LRESULT nResult = this->DlgProc(hWnd, nMsg, wParam, lParam);
         if (nMsg == WM_CLOSE) {
-            Close(0);
+            this->Close(0);
             return 1;
         }
         return nResult;
-    }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-    {
-        return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
     }
 
 protected:
@@ -90,6 +76,3 @@ private:
         return lpSource ? lpSource->EditedElement() : nullptr;
     }
 };
-
-template <class T, class D>
-D* cElementDlg<T, D>::s_lpInstance = nullptr;

@@ -17,8 +17,6 @@
 
 #include <string>
 
-cPrjOptionGeneralPage* cPrjOptionGeneralPage::s_lpInstance = nullptr;
-
 namespace {
 
 // The slots of the data windows opened on the project's default entries.
@@ -34,10 +32,8 @@ cItemDataWnd** DefaultItemSlot()
 }  // namespace
 
 cPrjOptionGeneralPage::cPrjOptionGeneralPage(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_PRJ_OPTION_GENERAL, lpOwner, WNDKIND_PAGE, lpWndList)
+    : cDlgOf(IDD_PRJ_OPTION_GENERAL, lpOwner, WNDKIND_PAGE, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cPrjOptionGeneralPage::StaticDlgProc);
     cEdPrjOption& option = g_EdPrjOption;
     m_vCombo.resize(1);
     m_vCombo[0].m_Data.Set(IDC_PRJ_OLD_STAGE, &option.m_nOldStageMode, OldStageModeNames, 0);
@@ -55,12 +51,6 @@ cPrjOptionGeneralPage::~cPrjOptionGeneralPage()
     if (m_abOpened[PALETTE_BLOCK]) SafeDelete(*DefaultBlockSlot());
     if (m_abOpened[PALETTE_CHARA]) SafeDelete(*CharaWindowSlot(CHARA_EDIT_DEFAULT));
     if (m_abOpened[PALETTE_ITEM]) SafeDelete(*DefaultItemSlot());
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cPrjOptionGeneralPage::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cPrjOptionGeneralPage::OnInit(WPARAM wParam, LPARAM lParam)

@@ -6,7 +6,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 enum {
@@ -24,15 +24,12 @@ enum { PRJ_GAME_PATH_LIMIT = 260 };
 // The path edit is enabled only while "自動で取得" is off.
 inline bool GamePathEnabled(bool bAutoFind) { return !bAutoFind; }
 
-class cPrjOptionGeneralPage : public cDlg {
+class cPrjOptionGeneralPage : public cDlgOf<cPrjOptionGeneralPage> {
 public:
     cVector<cCtrlCombo32Group> m_vCombo;       // 1436
     cVector<cCtrlCheck32Group> m_vCheck;       // 1373
     cVector<cCtrlEditTextGroup> m_vEditText;   // 1372
     cVector<cCtrlButtonGroup> m_vButton;       // 1430, 1431, 1432, 1371
-
-    // The live page; set by the constructor, cleared by the destructor.
-    static cPrjOptionGeneralPage* s_lpInstance;
 
     cPrjOptionGeneralPage(cWnd* lpOwner, cWndList* lpWndList);
     // Deletes the data windows this page opened.
@@ -47,8 +44,6 @@ public:
     void Apply();
     // 1372 by 1373.
     void UpdateEnables();
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     // "参照": the chosen program's path, relative to the project folder, into 1372; false when

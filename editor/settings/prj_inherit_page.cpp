@@ -7,8 +7,6 @@
 
 #include <commctrl.h>
 
-cPrjOptionInheritPage* cPrjOptionInheritPage::s_lpInstance = nullptr;
-
 namespace {
 
 // The values of the two rows of a "ステージ→配置" combo: no inheritance, the stage palette.
@@ -17,10 +15,8 @@ const cVector<int32_t> s_vStagePutValues = {INHERIT_NONE, INHERIT_STAGE};
 }  // namespace
 
 cPrjOptionInheritPage::cPrjOptionInheritPage(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_PRJ_OPTION_INHERIT, lpOwner, WNDKIND_PAGE, lpWndList)
+    : cDlgOf(IDD_PRJ_OPTION_INHERIT, lpOwner, WNDKIND_PAGE, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cPrjOptionInheritPage::StaticDlgProc);
     cEdPrjOption& option = g_EdPrjOption;
     m_vCombo.resize(PRJ_INHERIT_COMBO_COUNT);
     for (int32_t i = 0; i < PRJ_INHERIT_COMBO_COUNT; i++) {
@@ -32,16 +28,6 @@ cPrjOptionInheritPage::cPrjOptionInheritPage(cWnd* lpOwner, cWndList* lpWndList)
     const std::vector<PRJINHERITCHECK> vChecks = BindPrjInheritChecks(option);
     m_vCheck.resize(vChecks.size());
     for (size_t i = 0; i < vChecks.size(); i++) m_vCheck[static_cast<int32_t>(i)].m_Data.Set(vChecks[i].nId, vChecks[i].lpFlag);
-}
-
-cPrjOptionInheritPage::~cPrjOptionInheritPage()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cPrjOptionInheritPage::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cPrjOptionInheritPage::OnInit(WPARAM wParam, LPARAM lParam)

@@ -4,22 +4,18 @@
 // Its commands only mark the sheet changed; its apply reads every combo and check box.
 #pragma once
 #include "base/containers.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 enum { IDD_PRJ_OPTION_INHERIT = 146 };
 
-class cPrjOptionInheritPage : public cDlg {
+class cPrjOptionInheritPage : public cDlgOf<cPrjOptionInheritPage> {
 public:
     cVector<cCtrlCombo32Group> m_vCombo;  // the nine sources, in PrjInheritCombos order
     cVector<cCtrlCheckU8Group> m_vCheck;  // the 183 flags, in the table's order
 
-    // The live page; set by the constructor, cleared by the destructor.
-    static cPrjOptionInheritPage* s_lpInstance;
-
     // Binds each flag of the nine vectors, walked in table order, to the next check box id.
     cPrjOptionInheritPage(cWnd* lpOwner, cWndList* lpWndList);
-    ~cPrjOptionInheritPage() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -28,6 +24,4 @@ public:
 
     // The controls into the record (nothing while the page has no window).
     void Apply();
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };

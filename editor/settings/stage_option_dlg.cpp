@@ -10,7 +10,6 @@
 
 #include <new>
 
-cStageOptionDlg* cStageOptionDlg::s_lpInstance = nullptr;
 cStageOptionDlg* g_lpStageOptionDlg = nullptr;
 
 namespace {
@@ -21,10 +20,8 @@ enum { UNDO_LIMIT_MAX = 9 };
 }  // namespace
 
 cStageOptionDlg::cStageOptionDlg(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_STAGE_OPTION, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_STAGE_OPTION, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cStageOptionDlg::StaticDlgProc);
     // The controls edit copies: only OK lets them out.
     m_nUndoLimit = s_nUndoLimit;
     m_nWheelDirection = s_nWheelDirection;
@@ -32,16 +29,6 @@ cStageOptionDlg::cStageOptionDlg(cWnd* lpOwner, cWndList* lpWndList)
     m_vEditVal[0].m_Data.Set(IDC_STAGE_OPTION_UNDO, &m_nUndoLimit, 0, UNDO_LIMIT_MAX, IDC_STAGE_OPTION_UNDO_SPIN, 1);
     m_vCombo.resize(1);
     m_vCombo[0].m_Data.Set(IDC_STAGE_OPTION_WHEEL, &m_nWheelDirection, kWheelDirections, 0);
-}
-
-cStageOptionDlg::~cStageOptionDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cStageOptionDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cStageOptionDlg::OnInit(WPARAM wParam, LPARAM lParam)

@@ -4,7 +4,7 @@
 // then refused with a message; Cancel and the close box change nothing.
 #pragma once
 #include "base/containers.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 enum {
@@ -16,25 +16,19 @@ enum {
     IDC_STAGE_OPTION_CANCEL = 1001,
 };
 
-class cStageOptionDlg : public cDlg {
+class cStageOptionDlg : public cDlgOf<cStageOptionDlg> {
 public:
     int32_t m_nUndoLimit = 0;                // the count as the edit shows it
     int32_t m_nWheelDirection = 0;           // the combo's row: 0 horizontal, 1 vertical
     cVector<cCtrlEditVal32Group> m_vEditVal;  // 1036 with 1037
     cVector<cCtrlCombo32Group> m_vCombo;      // 1288
 
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cStageOptionDlg* s_lpInstance;
-
     cStageOptionDlg(cWnd* lpOwner, cWndList* lpWndList);
-    ~cStageOptionDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     void Redraw() override {}
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     // "OK": the stage marked modified, the wheel direction taken, the undo count changed when the

@@ -14,7 +14,6 @@
 
 #include <new>
 
-cWorldEventDlg* cWorldEventDlg::s_lpInstance = nullptr;
 void (*cWorldEventDlg::s_pfnBeforeWrite)() = nullptr;
 
 namespace {
@@ -30,10 +29,8 @@ const FILECHOICE kStageChoice{"data\\stg4", "ステージファイルの選択",
 
 cWorldEventDlg::cWorldEventDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, EDITDLGDATA* lpData,
                                cWndList* lpWndList, cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList)
+    : cDlgOf(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cWorldEventDlg::StaticDlgProc);
     if (lpData) m_Data = *lpData;
     m_Sample.m_Data.Set(IDC_WEV_SAMPLE, WORLD_EVENT_CELL, WORLD_EVENT_CELL);
     m_Rename.m_Data = IDC_WEV_RENAME;
@@ -72,16 +69,6 @@ cWorldEventDlg::cWorldEventDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKin
     m_vCheck.resize(2);
     m_vCheck[0].m_Data.Set(IDC_WEV_PASS, &m_Page.m_bPassUncleared);
     m_vCheck[1].m_Data.Set(IDC_WEV_PLAY, &m_Page.m_bPlayCleared);
-}
-
-cWorldEventDlg::~cWorldEventDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cWorldEventDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cWorldEventDlg::BuildGraphicList()

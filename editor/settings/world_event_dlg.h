@@ -6,7 +6,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/edit_dlg_data.h"
 #include "model/worldmap/worldmap_event.h"
@@ -44,10 +44,8 @@ enum {
     IDC_WEV_SCORE_SPIN = 1257,
 };
 
-class cWorldEventDlg : public cDlg {
+class cWorldEventDlg : public cDlgOf<cWorldEventDlg> {
 public:
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cWorldEventDlg* s_lpInstance;
     // Run by "OK" just before the event is written: the world map editor takes its undo step and
     // marks the map modified. Null: nothing.
     static void (*s_pfnBeforeWrite)();
@@ -71,7 +69,6 @@ public:
     // event. Without one the dialog closes with 0 as soon as it opens.
     cWorldEventDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, EDITDLGDATA* lpData, cWndList* lpWndList,
                    cCtrl* lpOwnerCtrl, int32_t bCenter);
-    ~cWorldEventDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -87,8 +84,6 @@ public:
     void BuildVariableList();
 
     cEdWorldEvent* Target() const { return static_cast<cEdWorldEvent*>(m_Data.m_lpElement); }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     EDITDLGDATA m_Data;

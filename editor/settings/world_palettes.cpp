@@ -22,9 +22,6 @@
 
 #include <new>
 
-cMapChipPalette* cMapChipPalette::s_lpInstance = nullptr;
-cWorldEventPalette* cWorldEventPalette::s_lpInstance = nullptr;
-
 namespace {
 
 cMapChipPalette* s_lpChipPalette = nullptr;
@@ -103,10 +100,8 @@ int32_t ViewHeight(const cWnd& wnd) { return wnd.m_rcDraw.bottom - wnd.m_rcDraw.
 // ---- the chip palette ----
 
 cMapChipPalette::cMapChipPalette(cWnd* lpWorldMapEditor, cWndList* lpWndList)
-    : cDlg(IDD_MAP_CHIP_PALETTE, lpWorldMapEditor, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_MAP_CHIP_PALETTE, lpWorldMapEditor, WNDKIND_MODELESS, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cMapChipPalette::StaticDlgProc);
     const cEdWindowPlace& place = g_EditConfig.m_Place[PLACE_MAP_CHIP];
     int32_t nHeight = CHIP_PALETTE_HEIGHT;
     if (PlacementValid(place)) nHeight = ClampVal(place.m_nHeight, int32_t(CHIP_PALETTE_MIN_HEIGHT), int32_t(CHIP_PALETTE_HEIGHT));
@@ -124,12 +119,6 @@ cMapChipPalette::cMapChipPalette(cWnd* lpWorldMapEditor, cWndList* lpWndList)
 cMapChipPalette::~cMapChipPalette()
 {
     Destroy();
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cMapChipPalette::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cMapChipPalette::OnInit(WPARAM wParam, LPARAM lParam)
@@ -218,10 +207,8 @@ void cMapChipPalette::Redraw()
 // ---- the event palette ----
 
 cWorldEventPalette::cWorldEventPalette(cWnd* lpWorldMapEditor, cWndList* lpWndList)
-    : cDlg(IDD_WORLD_EVENT_PALETTE, lpWorldMapEditor, WNDKIND_MODELESS, lpWndList), m_lpEditor(lpWorldMapEditor)
+    : cDlgOf(IDD_WORLD_EVENT_PALETTE, lpWorldMapEditor, WNDKIND_MODELESS, lpWndList), m_lpEditor(lpWorldMapEditor)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cWorldEventPalette::StaticDlgProc);
     const cEdWindowPlace& place = g_EditConfig.m_Place[PLACE_MAP_EVENT];
     if (PlacementValid(place)) {
         m_nRequestX = place.m_nX;
@@ -246,12 +233,6 @@ cWorldEventPalette::cWorldEventPalette(cWnd* lpWorldMapEditor, cWndList* lpWndLi
 cWorldEventPalette::~cWorldEventPalette()
 {
     Destroy();
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cWorldEventPalette::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cWorldEventPalette::OnInit(WPARAM wParam, LPARAM lParam)

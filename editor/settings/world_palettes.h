@@ -6,7 +6,7 @@
 
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "model/worldmap/worldmap_event.h"
 
@@ -36,10 +36,8 @@ enum {
 
 // The chip palette: the map's chips five to a row from the scroll row; a click picks the chip
 // under it as a 1 x 1 brush.
-class cMapChipPalette : public cDlg {
+class cMapChipPalette : public cDlgOf<cMapChipPalette> {
 public:
-    static cMapChipPalette* s_lpInstance;
-
     // Placed from the tenth placement of the Editor configuration, else right of the world map
     // editor and 10 dots below its top.
     cMapChipPalette(cWnd* lpWorldMapEditor, cWndList* lpWndList);
@@ -55,16 +53,12 @@ public:
 
     int32_t m_nScrollRow = 0;
     std::string m_strStatus;
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
 // The event palette: the three placing options and the list of templates, the selected one
 // being the brush of event mode.
-class cWorldEventPalette : public cDlg {
+class cWorldEventPalette : public cDlgOf<cWorldEventPalette> {
 public:
-    static cWorldEventPalette* s_lpInstance;
-
     cVector<cCtrlListGroup<cEdWorldEvent>> m_vList;  // 1241 over the map's event palette
     cVector<cCtrlCheck32Group> m_vCheck;              // 1037, 1035, 1036 over the Editor configuration
     cCtrlButtonGroup m_CountButton;                   // 11071, beside which the count input opens
@@ -95,8 +89,6 @@ public:
     void SetClipboard(const cEdWorldEvent& event);
 
     cCtrlList<cEdWorldEvent>& List() { return m_vList[0].m_Ctrl; }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     cWnd* m_lpEditor = nullptr;

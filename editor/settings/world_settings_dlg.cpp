@@ -10,8 +10,6 @@
 #include <new>
 #include <string>
 
-cWorldMapSettingsDlg* cWorldMapSettingsDlg::s_lpInstance = nullptr;
-
 namespace {
 
 enum { VAL_WIDTH = 0, VAL_HEIGHT = 1, VAL_START_X = 2, VAL_START_Y = 3, VAL_BACK_COLOR = 4, VAL_COUNT = 5 };
@@ -22,10 +20,8 @@ const FILECHOICE kPictureChoice{"bmp\\", "背景画像の選択", "BitmapFile ( 
 }  // namespace
 
 cWorldMapSettingsDlg::cWorldMapSettingsDlg(cWnd* lpOwner, cWndList* lpWndList, cEdWorldMap& map)
-    : cDlg(IDD_WORLD_SETTINGS, lpOwner, WNDKIND_MODELESS, lpWndList), m_Map(map), m_lpEditor(lpOwner)
+    : cDlgOf(IDD_WORLD_SETTINGS, lpOwner, WNDKIND_MODELESS, lpWndList), m_Map(map), m_lpEditor(lpOwner)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cWorldMapSettingsDlg::StaticDlgProc);
     m_nWidth = map.m_nWidth;
     m_nHeight = map.m_nHeight;
     m_vEditVal.resize(VAL_COUNT);
@@ -46,16 +42,6 @@ cWorldMapSettingsDlg::cWorldMapSettingsDlg(cWnd* lpOwner, cWndList* lpWndList, c
     m_vText[0].m_Data.Set(IDC_WSET_PICTURE, &map.m_strBackPicture, PICTURE_BYTES, 0);
     SetCtrlId(m_Browse.m_Data, IDC_WSET_BROWSE);
     m_Sample.m_Data.Set(IDC_WSET_SAMPLE, WORLD_SETTINGS_SAMPLE_SIZE, WORLD_SETTINGS_SAMPLE_SIZE);
-}
-
-cWorldMapSettingsDlg::~cWorldMapSettingsDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cWorldMapSettingsDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cWorldMapSettingsDlg::OnInit(WPARAM wParam, LPARAM lParam)

@@ -3,7 +3,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 #include <cstdint>
@@ -34,11 +34,8 @@ enum {
 
 enum { WORLD_SETTINGS_SAMPLE_SIZE = 32 };
 
-class cWorldMapSettingsDlg : public cDlg {
+class cWorldMapSettingsDlg : public cDlgOf<cWorldMapSettingsDlg> {
 public:
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cWorldMapSettingsDlg* s_lpInstance;
-
     // The size as the dialog edits it; the map is resized only by "OK".
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
@@ -51,7 +48,6 @@ public:
     // Binds the controls to the map's fields (the size to the dialog's copies); the owner is the
     // world map editor, which gets a WM_SIZE after "OK".
     cWorldMapSettingsDlg(cWnd* lpOwner, cWndList* lpWndList, cEdWorldMap& map);
-    ~cWorldMapSettingsDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -61,8 +57,6 @@ public:
 
     // Fills the sample with the project palette's colour of the number typed in 1257 now.
     void DrawColorSample();
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     cEdWorldMap& m_Map;

@@ -17,7 +17,6 @@
 #include <list>
 #include <new>
 
-cBmpConvertDlg* cBmpConvertDlg::s_lpInstance = nullptr;
 cBmpConvertDlg* g_lpBmpConvertDlg = nullptr;
 
 namespace {
@@ -30,10 +29,8 @@ void FileRowText(std::string& text, int32_t, const std::string& path) { text = p
 }  // namespace
 
 cBmpConvertDlg::cBmpConvertDlg(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_BMP_CONVERT, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_BMP_CONVERT, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cBmpConvertDlg::StaticDlgProc);
     m_List.m_Data.Set(IDC_BMPCONV_LIST, nullptr, &m_vFiles, nullptr, 0, FileRowText, 0, 0, 1000, 0, 1, 0);
     m_vEditVal.resize(3);
     m_vEditVal[0].m_Data.Set(IDC_BMPCONV_TRANS, &g_EditConfig.m_nConvTransColor, 0, 255, IDC_BMPCONV_TRANS_SPIN, 1);
@@ -45,16 +42,6 @@ cBmpConvertDlg::cBmpConvertDlg(cWnd* lpOwner, cWndList* lpWndList)
     m_vCheck[0].m_Data.Set(IDC_BMPCONV_USE_TRANS, &g_EditConfig.m_bConvTransparent);
     m_vCheck[1].m_Data.Set(IDC_BMPCONV_REPLACE_LINE, &g_EditConfig.m_bConvReplaceLine);
     m_vCheck[2].m_Data.Set(IDC_BMPCONV_OVERWRITE, &g_EditConfig.m_bConvOverwrite);
-}
-
-cBmpConvertDlg::~cBmpConvertDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cBmpConvertDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cBmpConvertDlg::OnInit(WPARAM wParam, LPARAM lParam)

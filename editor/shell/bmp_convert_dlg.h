@@ -5,7 +5,7 @@
 #include "base/containers.h"
 #include "base/ctrl_group.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/ctrl_string_list.h"
 
@@ -31,7 +31,7 @@ enum {
     IDC_BMPCONV_CONVERT = 1007,         // "変換！！"
 };
 
-class cBmpConvertDlg : public cDlg {
+class cBmpConvertDlg : public cDlgOf<cBmpConvertDlg> {
 public:
     cVector<std::string> m_vFiles;  // the input paths as listed
     cCtrlGroup<cCtrlStringList, LISTDATA<std::string>> m_List;
@@ -40,11 +40,7 @@ public:
     cVector<cCtrlCheck32Group> m_vCheck;      // 1334, 1338, 1331
     int32_t m_bBusy = 0;                      // set while a conversion runs
 
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cBmpConvertDlg* s_lpInstance;
-
     cBmpConvertDlg(cWnd* lpOwner, cWndList* lpWndList);
-    ~cBmpConvertDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -57,8 +53,6 @@ public:
     void AddDropped(const std::vector<std::string>& paths);
     // "変換！！": every listed file into the output folder (or over itself), then "変換完了".
     void Convert();
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     void AddFromDialog();

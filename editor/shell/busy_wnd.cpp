@@ -3,33 +3,32 @@
 #include "base/log/sysinfo.h"
 #include "editor/shell/input_dlg_ids.h"
 
-cBusyWnd* cBusyWnd::s_lpInstance = nullptr;
 cBusyWnd* g_lpBusyWnd = nullptr;
 
 cBusyWnd::cBusyWnd(cWnd* lpOwner, cWndList* lpWndList, const char* lpMessage, const char* lpCaption,
                    int32_t bWaitCursor)
-    : cSmallDlg(IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpMessage, lpCaption, bWaitCursor);
 }
 
 cBusyWnd::cBusyWnd(cWnd* lpOwner, cWndList* lpWndList, const char* lpMessage, const char* lpCaption, int32_t x,
                    int32_t y, int32_t bWaitCursor)
-    : cSmallDlg(x, y, IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(x, y, IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpMessage, lpCaption, bWaitCursor);
 }
 
 cBusyWnd::cBusyWnd(cWnd* lpOwner, cWndList* lpWndList, const char* lpMessage, const char* lpCaption,
                    cWnd* lpPlaceOwner, int32_t bCenter, int32_t bWaitCursor)
-    : cSmallDlg(lpPlaceOwner, bCenter, IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(lpPlaceOwner, bCenter, IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpMessage, lpCaption, bWaitCursor);
 }
 
 cBusyWnd::cBusyWnd(cWnd* lpOwner, cWndList* lpWndList, const char* lpMessage, const char* lpCaption,
                    const cCtrl& ownerCtrl, int32_t bCenter, int32_t bWaitCursor)
-    : cSmallDlg(ownerCtrl.m_hWnd, bCenter, IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(ownerCtrl.m_hWnd, bCenter, IDD_BUSY, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpMessage, lpCaption, bWaitCursor);
 }
@@ -37,23 +36,15 @@ cBusyWnd::cBusyWnd(cWnd* lpOwner, cWndList* lpWndList, const char* lpMessage, co
 cBusyWnd::~cBusyWnd()
 {
     Destroy();
-    if (s_lpInstance == this) s_lpInstance = nullptr;
 }
 
 void cBusyWnd::Setup(const char* lpMessage, const char* lpCaption, int32_t bWaitCursor)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cBusyWnd::StaticDlgProc);
     StrAssign(m_strMessage, lpMessage);
     StrAssign(m_strCaption, lpCaption);
     m_vStatic.resize(1);
     SetCtrlId(m_vStatic[0].m_Data, IDC_BUSY_TEXT);
     if (bWaitCursor) SetWaitCursor();
-}
-
-INT_PTR CALLBACK cBusyWnd::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cBusyWnd::OnInit(WPARAM wParam, LPARAM lParam)

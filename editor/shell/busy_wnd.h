@@ -2,20 +2,18 @@
 // loads, saves or resizes a stage. While it exists every registered window is disabled and, when
 // asked for, the wait cursor shows.
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
 #include "editor/shell/small_dlg.h"
 
 #include <string>
 
-class cBusyWnd : public cSmallDlg {
+class cBusyWnd : public cDlgOf<cBusyWnd, cSmallDlg> {
 public:
     std::string m_strMessage;
     std::string m_strCaption;
     cVector<cCtrlStaticGroup> m_vStatic;  // exactly one group: static 1017
-
-    // The object that lives; set by the constructors, cleared by the destructor.
-    static cBusyWnd* s_lpInstance;
 
     // bWaitCursor non-zero sets the wait cursor.
     cBusyWnd(cWnd* lpOwner, cWndList* lpWndList, const char* lpMessage, const char* lpCaption, int32_t bWaitCursor);
@@ -34,9 +32,6 @@ public:
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     // Puts the message into static 1017.
     void ShowMessage();
-
-    // The procedure the system calls: OnMessage of the live instance.
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     void Setup(const char* lpMessage, const char* lpCaption, int32_t bWaitCursor);

@@ -10,8 +10,6 @@
 #include <new>
 #include <string>
 
-cCharaGroupWnd* cCharaGroupWnd::s_lpInstance = nullptr;
-
 namespace {
 
 POINT OpeningPos(const cWnd* lpStageEditor)
@@ -29,11 +27,9 @@ POINT OpeningPos(const cWnd* lpStageEditor)
 }  // namespace
 
 cCharaGroupWnd::cCharaGroupWnd(cWnd* lpStageEditor, cWndList* lpWndList)
-    : cDlg(OpeningPos(lpStageEditor).x, OpeningPos(lpStageEditor).y, IDD_CHARA_GROUP, lpStageEditor,
+    : cDlgOf(OpeningPos(lpStageEditor).x, OpeningPos(lpStageEditor).y, IDD_CHARA_GROUP, lpStageEditor,
            WNDKIND_MODELESS, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cCharaGroupWnd::StaticDlgProc);
     m_vCheck.resize(CHARA_GROUP_COUNT);
     for (int32_t g = 0; g < CHARA_GROUP_COUNT; g++)
         m_vCheck[static_cast<size_t>(g)].m_Data.Set(CharaGroupBoxId(g), &m_bGroup[static_cast<size_t>(g)]);
@@ -42,12 +38,6 @@ cCharaGroupWnd::cCharaGroupWnd(cWnd* lpStageEditor, cWndList* lpWndList)
 cCharaGroupWnd::~cCharaGroupWnd()
 {
     Destroy();
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cCharaGroupWnd::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cCharaGroupWnd::OnInit(WPARAM wParam, LPARAM lParam)

@@ -3,13 +3,13 @@
 // stage's character layer is in that group. It only displays: a click changes nothing, the close
 // box leaves it open, and it is shown with the character layer while its view switch is on.
 #pragma once
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/shell/chara_groups.h"
 
 #include <vector>
 
-class cCharaGroupWnd : public cDlg {
+class cCharaGroupWnd : public cDlgOf<cCharaGroupWnd> {
 public:
     // Owned by the stage editor, whose window becomes the parent; registered in the window list.
     cCharaGroupWnd(cWnd* lpStageEditor, cWndList* lpWndList);
@@ -23,11 +23,6 @@ public:
 
     // Shown or hidden by CharaGroupWndVisible (stage open, character layer, view switch on).
     void UpdateVisibility();
-
-    // The procedure the system calls: OnMessage of the live instance.
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
-    // The object that lives; set by the constructor, cleared by the destructor.
-    static cCharaGroupWnd* s_lpInstance;
 
     CHARAGROUPS m_bGroup{};  // bound to the boxes, one per group number
     std::vector<cCtrlCheck32Group> m_vCheck;

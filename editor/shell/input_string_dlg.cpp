@@ -2,19 +2,18 @@
 
 #include "editor/shell/input_dlg_ids.h"
 
-cInputStringDlg* cInputStringDlg::s_lpInstance = nullptr;
 cInputStringDlg* g_lpInputStringDlg = nullptr;
 
 cInputStringDlg::cInputStringDlg(cWnd* lpOwner, cWndList* lpWndList, std::string* lpString, int32_t nMaxChars,
                                  int32_t bCountChars, const char* lpCaption)
-    : cSmallDlg(IDD_INPUT_STRING, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_INPUT_STRING, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpString, nMaxChars, bCountChars, lpCaption);
 }
 
 cInputStringDlg::cInputStringDlg(cWnd* lpOwner, cWndList* lpWndList, std::string* lpString, int32_t nMaxChars,
                                  int32_t bCountChars, const char* lpCaption, int32_t x, int32_t y)
-    : cSmallDlg(x, y, IDD_INPUT_STRING, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(x, y, IDD_INPUT_STRING, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpString, nMaxChars, bCountChars, lpCaption);
 }
@@ -22,29 +21,17 @@ cInputStringDlg::cInputStringDlg(cWnd* lpOwner, cWndList* lpWndList, std::string
 cInputStringDlg::cInputStringDlg(cWnd* lpOwner, cWndList* lpWndList, std::string* lpString, int32_t nMaxChars,
                                  int32_t bCountChars, const char* lpCaption, const cCtrl& ownerCtrl,
                                  int32_t bCenter)
-    : cSmallDlg(ownerCtrl.m_hWnd, bCenter, IDD_INPUT_STRING, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(ownerCtrl.m_hWnd, bCenter, IDD_INPUT_STRING, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpString, nMaxChars, bCountChars, lpCaption);
 }
 
-cInputStringDlg::~cInputStringDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
 void cInputStringDlg::Setup(std::string* lpString, int32_t nMaxChars, int32_t bCountChars, const char* lpCaption)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cInputStringDlg::StaticDlgProc);
     m_lpString = lpString;
     StrAssign(m_strCaption, lpCaption);
     m_vEditText.resize(1);
     m_vEditText[0].m_Data.Set(IDC_INPUT_EDIT, lpString, nMaxChars, bCountChars);
-}
-
-INT_PTR CALLBACK cInputStringDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cInputStringDlg::OnInit(WPARAM wParam, LPARAM lParam)

@@ -1,20 +1,18 @@
 // The string input (dialog 102): one line of text for the caller's string, e.g. a variable's name
 // ("変数名の入力"). The caller's string changes only on "OK".
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
 #include "editor/shell/small_dlg.h"
 
 #include <string>
 
-class cInputStringDlg : public cSmallDlg {
+class cInputStringDlg : public cDlgOf<cInputStringDlg, cSmallDlg> {
 public:
     std::string* m_lpString = nullptr;  // the caller's string (not owned)
     std::string m_strCaption;
     cVector<cCtrlEditTextGroup> m_vEditText;  // exactly one group: edit 1003
-
-    // The object being run; set by the constructors, cleared by the destructor.
-    static cInputStringDlg* s_lpInstance;
 
     // The string holds at most nMaxChars characters (a double-byte character counting one) when
     // bCountChars is set, else at most nMaxChars bytes are read back.
@@ -26,12 +24,8 @@ public:
     // On the control: its top-left corner, or centred on it.
     cInputStringDlg(cWnd* lpOwner, cWndList* lpWndList, std::string* lpString, int32_t nMaxChars,
                     int32_t bCountChars, const char* lpCaption, const cCtrl& ownerCtrl, int32_t bCenter);
-    ~cInputStringDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-
-    // The procedure the system calls: OnMessage of the live instance.
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     void Setup(std::string* lpString, int32_t nMaxChars, int32_t bCountChars, const char* lpCaption);

@@ -2,48 +2,35 @@
 
 #include "editor/shell/input_dlg_ids.h"
 
-cInputValueDlg* cInputValueDlg::s_lpInstance = nullptr;
 cInputValueDlg* g_lpInputValueDlg = nullptr;
 
 cInputValueDlg::cInputValueDlg(cWnd* lpOwner, cWndList* lpWndList, int32_t* lpValue, int32_t nMin, int32_t nMax,
                                const char* lpCaption)
-    : cSmallDlg(IDD_INPUT_VALUE, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_INPUT_VALUE, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpValue, nMin, nMax, lpCaption);
 }
 
 cInputValueDlg::cInputValueDlg(cWnd* lpOwner, cWndList* lpWndList, int32_t* lpValue, int32_t nMin, int32_t nMax,
                                const char* lpCaption, int32_t x, int32_t y)
-    : cSmallDlg(x, y, IDD_INPUT_VALUE, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(x, y, IDD_INPUT_VALUE, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpValue, nMin, nMax, lpCaption);
 }
 
 cInputValueDlg::cInputValueDlg(cWnd* lpOwner, cWndList* lpWndList, int32_t* lpValue, int32_t nMin, int32_t nMax,
                                const char* lpCaption, const cCtrl& ownerCtrl, int32_t bCenter)
-    : cSmallDlg(ownerCtrl.m_hWnd, bCenter, IDD_INPUT_VALUE, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(ownerCtrl.m_hWnd, bCenter, IDD_INPUT_VALUE, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
     Setup(lpValue, nMin, nMax, lpCaption);
 }
 
-cInputValueDlg::~cInputValueDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
 void cInputValueDlg::Setup(int32_t* lpValue, int32_t nMin, int32_t nMax, const char* lpCaption)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cInputValueDlg::StaticDlgProc);
     m_lpValue = lpValue;
     StrAssign(m_strCaption, lpCaption);
     m_vEditVal.resize(1);
     m_vEditVal[0].m_Data.Set(IDC_INPUT_EDIT, lpValue, nMin, nMax, IDC_INPUT_SPIN, 1);
-}
-
-INT_PTR CALLBACK cInputValueDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cInputValueDlg::OnInit(WPARAM wParam, LPARAM lParam)

@@ -2,20 +2,18 @@
 // count ("データ数"). The value edit shows the caller's value brought into the range; the
 // caller's int changes only on "OK".
 #pragma once
+#include "base/ui/dlg_of.h"
 #include "base/containers.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/shell/small_dlg.h"
 
 #include <string>
 
-class cInputValueDlg : public cSmallDlg {
+class cInputValueDlg : public cDlgOf<cInputValueDlg, cSmallDlg> {
 public:
     int32_t* m_lpValue = nullptr;  // the caller's int (not owned)
     std::string m_strCaption;
     cVector<cCtrlEditVal32Group> m_vEditVal;  // exactly one group: edit 1003 with up-down 1011
-
-    // The object being run; set by the constructors, cleared by the destructor.
-    static cInputValueDlg* s_lpInstance;
 
     cInputValueDlg(cWnd* lpOwner, cWndList* lpWndList, int32_t* lpValue, int32_t nMin, int32_t nMax,
                    const char* lpCaption);
@@ -25,12 +23,8 @@ public:
     // On the control: its top-left corner, or centred on it.
     cInputValueDlg(cWnd* lpOwner, cWndList* lpWndList, int32_t* lpValue, int32_t nMin, int32_t nMax,
                    const char* lpCaption, const cCtrl& ownerCtrl, int32_t bCenter);
-    ~cInputValueDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-
-    // The procedure the system calls: OnMessage of the live instance.
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     void Setup(int32_t* lpValue, int32_t nMin, int32_t nMax, const char* lpCaption);

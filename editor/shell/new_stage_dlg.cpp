@@ -11,7 +11,6 @@
 #include <new>
 #include <string>
 
-cNewStageDlg* cNewStageDlg::s_lpInstance = nullptr;
 cNewStageDlg* g_lpNewStageDlg = nullptr;
 
 namespace {
@@ -22,10 +21,8 @@ const FILECHOICE kPaletteChoice{"data\\plt4\\", "ステージパレットの選�
 }  // namespace
 
 cNewStageDlg::cNewStageDlg(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_NEW_STAGE, lpOwner, WNDKIND_MODELESS, lpWndList)
+    : cDlgOf(IDD_NEW_STAGE, lpOwner, WNDKIND_MODELESS, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cNewStageDlg::StaticDlgProc);
     m_vEditText.resize(2);
     m_vEditText[0].m_Data.Set(IDC_NEW_STAGE_TEMPLATE, &g_EditConfig.m_strTemplateStage, PATH_FIELD_BYTES, 0);
     m_vEditText[1].m_Data.Set(IDC_NEW_STAGE_PALETTE_FILE, &g_EditConfig.m_strPaletteFile, PATH_FIELD_BYTES, 0);
@@ -34,16 +31,6 @@ cNewStageDlg::cNewStageDlg(cWnd* lpOwner, cWndList* lpWndList)
     m_vButton.resize(2);
     SetCtrlId(m_vButton[0].m_Data, IDC_NEW_STAGE_TEMPLATE_BROWSE);
     SetCtrlId(m_vButton[1].m_Data, IDC_NEW_STAGE_PALETTE_BROWSE);
-}
-
-cNewStageDlg::~cNewStageDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cNewStageDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cNewStageDlg::OnInit(WPARAM wParam, LPARAM lParam)

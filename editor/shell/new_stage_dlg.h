@@ -5,7 +5,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 enum {
@@ -19,17 +19,13 @@ enum {
     IDC_NEW_STAGE_CANCEL = 1001,
 };
 
-class cNewStageDlg : public cDlg {
+class cNewStageDlg : public cDlgOf<cNewStageDlg> {
 public:
     cVector<cCtrlEditTextGroup> m_vEditText;  // 1247, 1311
     cVector<cCtrlCombo32Group> m_vCombo;      // 1310
     cVector<cCtrlButtonGroup> m_vButton;      // 1248, 1312
 
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cNewStageDlg* s_lpInstance;
-
     cNewStageDlg(cWnd* lpOwner, cWndList* lpWndList);
-    ~cNewStageDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -38,9 +34,6 @@ public:
 
     // The palette file's edit and chooser are enabled only while choice 3 is selected.
     void UpdateEnables();
-
-    // The procedure the system calls: OnMessage of the live instance.
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     // A chooser's file, made relative to the project folder, into the edit.

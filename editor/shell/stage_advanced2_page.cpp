@@ -7,8 +7,6 @@
 
 #include <cstdio>
 
-cStageAdvanced2Page* cStageAdvanced2Page::s_lpInstance = nullptr;
-
 // Position 1 is "下" (the box stands on the cell's bottom), 0 "中央".
 const STAGEHITROW StageHitRows[ADV2_HIT_ROWS] = {
     // The player: walking and flying against blocks and characters, against items and shots.
@@ -71,10 +69,8 @@ int32_t* HitPos(cEdStage& stage, const STAGEHITROW& row)
 }  // namespace
 
 cStageAdvanced2Page::cStageAdvanced2Page(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_STAGE_ADVANCED2, lpOwner, WNDKIND_PAGE, lpWndList)
+    : cDlgOf(IDD_STAGE_ADVANCED2, lpOwner, WNDKIND_PAGE, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cStageAdvanced2Page::StaticDlgProc);
     cEdStage& stage = g_EdStage;
 
     m_vEditVal.resize(2 * ADV2_HIT_ROWS);
@@ -100,16 +96,6 @@ cStageAdvanced2Page::cStageAdvanced2Page(cWnd* lpOwner, cWndList* lpWndList)
         m_vCombo[m_nPosCombos + 2 * i + 1].m_Data.Set(show.nColorId, &stage.m_anPlayerHitColor[show.nRow],
                                                       HitRangeColorNames, 0);
     }
-}
-
-cStageAdvanced2Page::~cStageAdvanced2Page()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cStageAdvanced2Page::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cStageAdvanced2Page::OnInit(WPARAM wParam, LPARAM lParam)

@@ -6,7 +6,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 #include <cstdint>
@@ -46,17 +46,14 @@ extern const STAGEHITSHOW StageHitShows[ADV2_SHOW_ROWS];
 // The text a row label gets appended: " (w,h,pos)" with the short position name, or " (w,h)".
 std::string HitRowDefaultSuffix(const STAGEHITROW& row);
 
-class cStageAdvanced2Page : public cDlg {
+class cStageAdvanced2Page : public cDlgOf<cStageAdvanced2Page> {
 public:
     cVector<cCtrlEditVal32Group> m_vEditVal;  // width and height of every row, in row order
     cVector<cCtrlCombo32Group> m_vCombo;      // the position combos, then mode and colour per display
     cVector<cCtrlStaticGroup> m_vStatic;      // the 16 row labels
     int32_t m_nPosCombos = 0;                 // how many of m_vCombo are position combos
 
-    static cStageAdvanced2Page* s_lpInstance;
-
     cStageAdvanced2Page(cWnd* lpOwner, cWndList* lpWndList);
-    ~cStageAdvanced2Page() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -65,6 +62,4 @@ public:
 
     // Each colour combo is enabled only while its display mode is not "表示しない".
     void UpdateEnables();
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };

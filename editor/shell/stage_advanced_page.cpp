@@ -5,8 +5,6 @@
 
 #include <commctrl.h>
 
-cStageAdvancedPage* cStageAdvancedPage::s_lpInstance = nullptr;
-
 namespace {
 
 // Where the groups stand in the page's vectors.
@@ -17,10 +15,8 @@ enum { CHECK_USE_Z = 0, CHECK_NO_DAMAGE = 1, CHECK_VANISH = 2 };
 }  // namespace
 
 cStageAdvancedPage::cStageAdvancedPage(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_STAGE_ADVANCED, lpOwner, WNDKIND_PAGE, lpWndList)
+    : cDlgOf(IDD_STAGE_ADVANCED, lpOwner, WNDKIND_PAGE, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cStageAdvancedPage::StaticDlgProc);
     cEdStage& stage = g_EdStage;
 
     m_vEditVal.resize(EDIT_VANISH + ADV_VANISH_ROWS);
@@ -40,16 +36,6 @@ cStageAdvancedPage::cStageAdvancedPage(cWnd* lpOwner, cWndList* lpWndList)
                                                0, ADV_VANISH_MAX, static_cast<uint16_t>(IDC_ADV_VANISH_SPIN + nOff),
                                                1);
     }
-}
-
-cStageAdvancedPage::~cStageAdvancedPage()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cStageAdvancedPage::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cStageAdvancedPage::OnInit(WPARAM wParam, LPARAM lParam)

@@ -5,7 +5,7 @@
 // was never shown has no bound controls and writes nothing.
 #pragma once
 #include "base/containers.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 enum {
@@ -24,18 +24,14 @@ enum {
     ADV_VANISH_MAX = 99,              // bl beyond the screen edge
 };
 
-class cStageAdvancedPage : public cDlg {
+class cStageAdvancedPage : public cDlgOf<cStageAdvancedPage> {
 public:
     cVector<cCtrlEditVal32Group> m_vEditVal;  // the frame rate, then the 20 margins
     cVector<cCtrlCombo32Group> m_vCombo;      // collision level, precision
     cVector<cCtrlCheck32Group> m_vCheck;      // Z, off-screen damage, then the 20 removal flags
 
-    // The live page; set by the constructor, cleared by the destructor.
-    static cStageAdvancedPage* s_lpInstance;
-
     // A page of a property sheet (WNDKIND_PAGE) over g_EdStage.
     cStageAdvancedPage(cWnd* lpOwner, cWndList* lpWndList);
-    ~cStageAdvancedPage() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -44,6 +40,4 @@ public:
 
     // Each margin edit is enabled only while its removal check is set.
     void UpdateEnables();
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };

@@ -6,8 +6,6 @@
 
 #include <string>
 
-cStageBackDlg* cStageBackDlg::s_lpInstance = nullptr;
-
 namespace {
 
 const FILECHOICE kBitmapChoice{"bmp\\back\\", "ビットマップの選択", "BitmapFile ( *.bmp )", "*.bmp", nullptr};
@@ -23,10 +21,8 @@ cEdStageBack* LayerOfOwner(cWnd* lpOwner)
 
 cStageBackDlg::cStageBackDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList,
                              cCtrl* lpOwnerCtrl, int32_t bCenter)
-    : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpBack(LayerOfOwner(lpOwner))
+    : cDlgOf(lpOwnerCtrl, bCenter, nResourceId, lpOwner, nKind, lpWndList), m_lpBack(LayerOfOwner(lpOwner))
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cStageBackDlg::StaticDlgProc);
     m_Preview.m_Data.Set(IDC_STAGE_BACK_PREVIEW, STAGE_BACK_PREVIEW_SIZE, STAGE_BACK_PREVIEW_SIZE);
     m_vButton.resize(1);
     SetCtrlId(m_vButton[0].m_Data, IDC_STAGE_BACK_BROWSE);
@@ -45,16 +41,6 @@ cStageBackDlg::cStageBackDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind,
     m_vEditReal[1].m_Data.Set(IDC_STAGE_BACK_SPEED_Y, &back.m_dSpeedY, -480.0, 480.0, IDC_STAGE_BACK_SPEED_Y_SPIN, 0.01);
     m_vEditText.resize(1);
     m_vEditText[0].m_Data.Set(IDC_STAGE_BACK_FILE, &back.m_strFileName, PATH_FIELD_BYTES, 0);
-}
-
-cStageBackDlg::~cStageBackDlg()
-{
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cStageBackDlg::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cStageBackDlg::OnInit(WPARAM wParam, LPARAM lParam)

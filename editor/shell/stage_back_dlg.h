@@ -5,7 +5,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 
 class cEdStageBack;
@@ -41,7 +41,7 @@ public:
     virtual cEdStageBack* EditedStageBack() = 0;
 };
 
-class cStageBackDlg : public cDlg {
+class cStageBackDlg : public cDlgOf<cStageBackDlg> {
 public:
     cVector<cCtrlCheck32Group> m_vCheck;        // 1182, 1250, 1181, 1258, 1261
     cVector<cCtrlEditVal32Group> m_vEditVal;    // 1251 (1252)
@@ -50,14 +50,10 @@ public:
     cVector<cCtrlButtonGroup> m_vButton;        // 1254
     cCtrlBitmapGroup m_Preview;                 // 1255
 
-    // The object being run; set by the constructor, cleared by the destructor.
-    static cStageBackDlg* s_lpInstance;
-
     // The plain form of the record lists' element dialogs: the layer is asked of the owner, which
     // must be a cStageBackSource; without one the dialog closes with 0 as soon as it opens.
     cStageBackDlg(uint16_t nResourceId, cWnd* lpOwner, int32_t nKind, cWndList* lpWndList, cCtrl* lpOwnerCtrl,
                   int32_t bCenter);
-    ~cStageBackDlg() override;
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -71,8 +67,6 @@ public:
 
     // The layer being edited (null: none).
     cEdStageBack* Layer() const { return m_lpBack; }
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     cEdStageBack* m_lpBack = nullptr;

@@ -21,8 +21,6 @@
 
 #include <cstdio>
 
-cStageBasicPage* cStageBasicPage::s_lpInstance = nullptr;
-
 namespace {
 
 // The int edits: id, spin, range and the field (the working size is the page's own).
@@ -66,10 +64,8 @@ const uint16_t kHiddenWidthIds[] = {1265, 1266, 1267, 1268, 11214, 11216, 11218,
 }  // namespace
 
 cStageBasicPage::cStageBasicPage(cWnd* lpOwner, cWndList* lpWndList)
-    : cDlg(IDD_STAGE_BASIC, lpOwner, WNDKIND_PAGE, lpWndList)
+    : cDlgOf(IDD_STAGE_BASIC, lpOwner, WNDKIND_PAGE, lpWndList)
 {
-    s_lpInstance = this;
-    m_lpWndProc = reinterpret_cast<void*>(&cStageBasicPage::StaticDlgProc);
     cEdStage& stage = g_EdStage;
     m_nWidth = stage.m_nWidth;
     m_nHeight = stage.m_nHeight;
@@ -116,12 +112,6 @@ cStageBasicPage::cStageBasicPage(cWnd* lpOwner, cWndList* lpWndList)
 cStageBasicPage::~cStageBasicPage()
 {
     SafeDelete(m_lpBackDlg);
-    if (s_lpInstance == this) s_lpInstance = nullptr;
-}
-
-INT_PTR CALLBACK cStageBasicPage::StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    return Dispatch(s_lpInstance, hWnd, nMsg, wParam, lParam);
 }
 
 void cStageBasicPage::OnInit(WPARAM wParam, LPARAM lParam)

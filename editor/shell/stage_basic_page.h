@@ -7,7 +7,7 @@
 #pragma once
 #include "base/containers.h"
 #include "base/ui/ctrl_groups.h"
-#include "base/ui/dlg.h"
+#include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/shell/stage_back_dlg.h"
 #include "model/stage/stage_parts.h"
@@ -49,7 +49,7 @@ enum {
 // The layers a stage holds at most.
 enum { STAGE_BACK_MAX = 8 };
 
-class cStageBasicPage : public cDlg, public cStageBackSource {
+class cStageBasicPage : public cDlgOf<cStageBasicPage>, public cStageBackSource {
 public:
     cVector<cCtrlEditTextGroup> m_vEditText;       // 1002
     cVector<cCtrlEditVal32Group> m_vEditVal;       // the int edits
@@ -66,9 +66,6 @@ public:
     // the author left alone keeps its stored value (a new stage's right and bottom limits, 0,
     // lie below what the edits can show).
     std::string m_astrLimitShown[4];
-
-    // The object of the page's dialog procedure; set by the constructor, cleared by the destructor.
-    static cStageBasicPage* s_lpInstance;
 
     // A page of a property sheet (WNDKIND_PAGE) over g_EdStage and the Editor configuration.
     cStageBasicPage(cWnd* lpOwner, cWndList* lpWndList);
@@ -90,8 +87,6 @@ public:
     // The apply: configuration saved, controls read, the size changed (ApplyStageSize) with its
     // messages and busy notice.
     void ResizeStage();
-
-    static INT_PTR CALLBACK StaticDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 private:
     cCtrlList<cEdStageBack>& BackList() { return m_vList[0].m_Ctrl; }
