@@ -1,7 +1,8 @@
 // Control groups: a dialog keeps, for every kind of control it uses, one vector of groups, each a
 // control object with the descriptor that says how to bind it (which item, which variable, which
 // limits). The templates here bind a whole vector to a running dialog, rebind it when the open
-// dialog gets new data, and find a group again by its control id.
+// dialog gets new data, and find a group again by its control id; cCtrlGroupSet keeps a dialog's
+// groups in binding order, so that it binds and rebinds them in one call.
 //
 // They work with any control class that has a 16-bit m_nId and an Attach(owner, descriptor), and
 // any dialog with a bound-control list m_vCtrl of control pointers.
@@ -10,6 +11,9 @@
 #include "base/platform.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 // A control and its descriptor. The descriptor is filled by the dialog before the group is bound;
 // copies and assignments follow the control's own rules (a copy refers to the same window, an
@@ -81,6 +85,65 @@ void RebindList(DLG* lpDlg, G& group)
 {
     group.m_Ctrl.Attach(lpDlg, group.m_Data);
 }
+
+// The groups of one dialog in the order its initialisation binds them, each marked whether it is
+// bound to the shown record: the dialog registers them once (constructor), Attach binds them all,
+// and when the dialog shows another record it refills the descriptors and Rebind binds the
+// record's groups again, the fixed ones (buttons, pictures) keeping their binding.
+template <class DLG>
+class cCtrlGroupSet {
+public:
+    // A vector of groups over the shown record.
+    template <class V>
+    void AddRecord(V& vGroups)
+    {
+        Add([&vGroups](DLG* lpDlg) { AttachCtrls(lpDlg, vGroups); },
+            [&vGroups](DLG* lpDlg) { RebindCtrls(lpDlg, vGroups); });
+    }
+    // The record list: the first group of the vector, over the shown record.
+    template <class V>
+    void AddRecordList(V& vGroups)
+    {
+        Add([&vGroups](DLG* lpDlg) { AttachList(lpDlg, vGroups[0]); },
+            [&vGroups](DLG* lpDlg) { RebindList(lpDlg, vGroups[0]); });
+    }
+    // A vector of groups bound once.
+    template <class V>
+    void AddFixed(V& vGroups)
+    {
+        Add([&vGroups](DLG* lpDlg) { AttachCtrls(lpDlg, vGroups); }, nullptr);
+    }
+    // A single group bound once (a picture).
+    template <class G>
+    void AddFixedCtrl(G& group)
+    {
+        Add([&group](DLG* lpDlg) { AttachCtrl(lpDlg, group); }, nullptr);
+    }
+
+    // Binds every group in registration order, appending the controls to the dialog's bound ones.
+    void Attach(DLG* lpDlg) const
+    {
+        for (const ENTRY& entry : m_vEntries) entry.fnAttach(lpDlg);
+    }
+    // Binds the record's groups again, in registration order; nothing is appended.
+    void Rebind(DLG* lpDlg) const
+    {
+        for (const ENTRY& entry : m_vEntries)
+            if (entry.fnRebind) entry.fnRebind(lpDlg);
+    }
+
+private:
+    struct ENTRY {
+        std::function<void(DLG*)> fnAttach;
+        std::function<void(DLG*)> fnRebind;  // empty for a group bound once
+    };
+    std::vector<ENTRY> m_vEntries;
+
+    void Add(std::function<void(DLG*)> fnAttach, std::function<void(DLG*)> fnRebind)
+    {
+        m_vEntries.push_back(ENTRY{std::move(fnAttach), std::move(fnRebind)});
+    }
+};
 
 // The first group whose control has the id. A missing id is a fault of the dialog: a debug box
 // (shown only while the error log is enabled), then the main window is destroyed, which ends the

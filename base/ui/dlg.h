@@ -9,6 +9,7 @@
 // (slot 2) calling cDlg::OnCommand first, and OnInit (slot 14) calling cDlg::OnInit first, then
 // attaching their controls and finally setting m_bInitialized.
 #pragma once
+#include "base/ctrl_group.h"
 #include "base/ui/ctrl.h"
 #include "base/ui/hook.h"
 #include "base/ui/scroll_bar.h"
@@ -34,6 +35,8 @@ public:
     SCROLLBARDATA m_HScrollData = {}, m_VScrollData = {};
     // The bound controls in attachment order; the objects belong to the derived dialog.
     std::vector<cCtrl*> m_vCtrl;
+    // The derived dialog's control groups, registered by its constructor in binding order.
+    cCtrlGroupSet<cDlg> m_Groups;
     int32_t m_bModeless = 0;      // 1 while running modeless (and for every page)
     int32_t m_nModalFlags = 0;    // DLG_HIDE_OTHERS | DLG_DISABLE_OTHERS
     // The registered windows the run of the dialog hid and disabled, which it gives back.
@@ -84,6 +87,11 @@ public:
     // a run of the dialog; RestoreWindows shows and enables again those, and only those.
     void SetOthersAside(int32_t nModalFlags);
     void RestoreWindows();
+    // Binds every group of m_Groups in order, appending the controls to the bound ones (OnInit).
+    void AttachGroups() { m_Groups.Attach(this); }
+    // Binds the groups of m_Groups over the shown record again with their refilled descriptors,
+    // when the open dialog shows another record.
+    void RebindGroups() { m_Groups.Rebind(this); }
     void UpdateControls();
     // UpdateControls skipping every control with the id.
     void UpdateControlsExcept(uint16_t nId);

@@ -34,6 +34,16 @@ cCharaDataPage1::cCharaDataPage1(cWndList* lpWndList)
     SetCtrlId(m_vButton[1].m_Data, IDC_CHARA_COND_EDIT);
     SetCtrlId(m_vButton[2].m_Data, IDC_CHARA_COND_DELETE);
     m_Preview.m_Data.Set(IDC_CHARA_PREVIEW, 32, 32);
+    m_Groups.AddRecord(m_vCombo8);
+    m_Groups.AddRecord(m_vCombo16);
+    m_Groups.AddRecord(m_vInherit);
+    m_Groups.AddRecord(m_vCheck);
+    m_Groups.AddRecord(m_vText);
+    m_Groups.AddRecord(m_vVal8);
+    m_Groups.AddRecord(m_vVal16);
+    m_Groups.AddFixed(m_vButton);
+    m_Groups.AddRecordList(m_vList);
+    m_Groups.AddFixedCtrl(m_Preview);
     SetEntry(m_Edit.Edited());
 }
 
@@ -85,32 +95,14 @@ void cCharaDataPage1::Bind()
     m_vList.resize(1);
     SetWiredListData(m_vList[0].m_Data, ELIST_ENTRY_CONDS, nullptr, &e.m_CondList, nullptr,
                      FormatCharaConditionRow);
-    if (bRebind) {
-        RebindCtrls(this, m_vCombo8);
-        RebindCtrls(this, m_vCombo16);
-        RebindCtrls(this, m_vInherit);
-        RebindCtrls(this, m_vCheck);
-        RebindCtrls(this, m_vText);
-        RebindCtrls(this, m_vVal8);
-        RebindCtrls(this, m_vVal16);
-        RebindList(this, m_vList[0]);
-    }
+    if (bRebind) RebindGroups();
 }
 
 void cCharaDataPage1::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
     if (HWND hHidden = GetDlgItem(m_hWnd, IDC_CHARA_HIDDEN_PICTURE)) ShowWindow(hHidden, SW_HIDE);
-    AttachCtrls(this, m_vCombo8);
-    AttachCtrls(this, m_vCombo16);
-    AttachCtrls(this, m_vInherit);
-    AttachCtrls(this, m_vCheck);
-    AttachCtrls(this, m_vText);
-    AttachCtrls(this, m_vVal8);
-    AttachCtrls(this, m_vVal16);
-    AttachCtrls(this, m_vButton);
-    AttachList(this, m_vList[0]);
-    AttachCtrl(this, m_Preview);
+    AttachGroups();
     SetWiredKeys(Conds(), ELIST_ENTRY_CONDS);
     // What was copied in an earlier window can be pasted here.
     Conds().m_Clipboard = g_StageEditState.m_vCondClip;

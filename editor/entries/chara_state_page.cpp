@@ -10,6 +10,14 @@
 cCharaStatePage::cCharaStatePage(uint16_t nDlgId, cWndList* lpWndList, int32_t nPageIndex)
     : cCharaPage(nDlgId, lpWndList, nPageIndex)
 {
+    m_Groups.AddRecord(m_vCombo8);
+    m_Groups.AddRecord(m_vCombo16);
+    m_Groups.AddRecord(m_vInherit);
+    m_Groups.AddRecord(m_vCheck);
+    m_Groups.AddRecord(m_vVal8);
+    m_Groups.AddRecord(m_vVal16);
+    m_Groups.AddRecord(m_vVal32);
+    m_Groups.AddFixed(m_vButton);
 }
 
 void cCharaStatePage::SetEntry(const cEdChara* lpEntry)
@@ -27,28 +35,13 @@ void cCharaStatePage::Bind()
     for (int32_t i = 0; i < RowCount(); i++)
         m_vInherit[i].m_Data.Set(Rows()[i].nCheckId, &m_Entry.m_bbInherit[Rows()[i].nFlag]);
     BindOwn();
-    if (bRebind) {
-        RebindCtrls(this, m_vCombo8);
-        RebindCtrls(this, m_vCombo16);
-        RebindCtrls(this, m_vInherit);
-        RebindCtrls(this, m_vCheck);
-        RebindCtrls(this, m_vVal8);
-        RebindCtrls(this, m_vVal16);
-        RebindCtrls(this, m_vVal32);
-    }
+    if (bRebind) RebindGroups();
 }
 
 void cCharaStatePage::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
-    AttachCtrls(this, m_vCombo8);
-    AttachCtrls(this, m_vCombo16);
-    AttachCtrls(this, m_vInherit);
-    AttachCtrls(this, m_vCheck);
-    AttachCtrls(this, m_vVal8);
-    AttachCtrls(this, m_vVal16);
-    AttachCtrls(this, m_vVal32);
-    AttachCtrls(this, m_vButton);
+    AttachGroups();
     AttachStepping();
     UpdateControls();
     m_bInitialized = 1;

@@ -25,6 +25,13 @@ cItemDataPage2::cItemDataPage2(cWndList* lpWndList) : cEntryPage<cEdItem>(IDD_IT
     SetCtrlId(m_vButton[1].m_Data, IDC_ITEM_CMD_EDIT);
     SetCtrlId(m_vButton[2].m_Data, IDC_ITEM_CMD_DELETE);
     m_Preview.m_Data.Set(IDC_LOOK_PREVIEW, 32, 32);
+    m_Groups.AddRecord(m_vCombo8);
+    m_Groups.AddRecord(m_vCombo16);
+    m_Groups.AddRecord(m_vInherit);
+    m_Groups.AddRecord(m_vCheck);
+    m_Groups.AddFixed(m_vButton);
+    m_Groups.AddRecordList(m_vList);
+    m_Groups.AddFixedCtrl(m_Preview);
     MakeNameList(m_vSoundNames, g_EdDatabase.m_vSound, "なし", 0, 2, 0);
     SetEntry(ENTRYKIND<cEdItem>::Edited(g_StageEditState));
 }
@@ -58,26 +65,14 @@ void cItemDataPage2::Bind()
     m_vCheck[0].m_Data.Set(IDC_ITEM_SHOW_ON_TAKE, &e.m_bShowOnTake);
     m_vList.resize(1);
     SetWiredListData(m_vList[0].m_Data, ELIST_ITEM_CMDS, nullptr, &e.m_CmdList, nullptr, FormatItemCommandRow);
-    if (bRebind) {
-        RebindCtrls(this, m_vCombo8);
-        RebindCtrls(this, m_vCombo16);
-        RebindCtrls(this, m_vInherit);
-        RebindCtrls(this, m_vCheck);
-        RebindList(this, m_vList[0]);
-    }
+    if (bRebind) RebindGroups();
 }
 
 void cItemDataPage2::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
     if (HWND hHidden = GetDlgItem(m_hWnd, IDC_LOOK_HIDDEN_PICTURE)) ShowWindow(hHidden, SW_HIDE);
-    AttachCtrls(this, m_vCombo8);
-    AttachCtrls(this, m_vCombo16);
-    AttachCtrls(this, m_vInherit);
-    AttachCtrls(this, m_vCheck);
-    AttachCtrls(this, m_vButton);
-    AttachList(this, m_vList[0]);
-    AttachCtrl(this, m_Preview);
+    AttachGroups();
     SetWiredKeys(Cmds(), ELIST_ITEM_CMDS);
     // Commands copied in an earlier item window can be pasted here (not those of a flow page).
     Cmds().m_Clipboard = g_StageEditState.m_vItemCmdClip;

@@ -39,6 +39,19 @@ cLookPage<T>::cLookPage(uint16_t nDlgId, cWndList* lpWndList)
     SetCtrlId(m_vButton[BUTTON_MARK_LIST].m_Data, IDC_LOOK_MARK_LIST);
     m_Preview.m_Data.Set(IDC_LOOK_PREVIEW, 32, 32);
     m_Preview2.m_Data.Set(IDC_LOOK_PREVIEW2, 32, 32);
+    cCtrlGroupSet<cDlg>& groups = this->m_Groups;
+    groups.AddRecord(m_vCombo8);
+    groups.AddRecord(m_vCombo16);
+    groups.AddRecord(m_vInherit);
+    groups.AddRecord(m_vCheck);
+    groups.AddRecord(m_vText);
+    groups.AddRecord(m_vVal8);
+    groups.AddRecord(m_vVal16);
+    groups.AddRecord(m_vVal32);
+    groups.AddFixed(m_vButton);
+    groups.AddRecordList(m_vList);
+    groups.AddFixedCtrl(m_Preview);
+    groups.AddFixedCtrl(m_Preview2);
 }
 
 template <class T>
@@ -91,17 +104,7 @@ void cLookPage<T>::Bind()
     m_vList.resize(1);
     SetWiredListData(m_vList[0].m_Data, ELIST_ENTRY_CONDS, nullptr, &e.m_CondList, nullptr, FormatHeroConditionRow);
     BindOwn();
-    if (bRebind) {
-        RebindCtrls(this, m_vCombo8);
-        RebindCtrls(this, m_vCombo16);
-        RebindCtrls(this, m_vInherit);
-        RebindCtrls(this, m_vCheck);
-        RebindCtrls(this, m_vText);
-        RebindCtrls(this, m_vVal8);
-        RebindCtrls(this, m_vVal16);
-        RebindCtrls(this, m_vVal32);
-        RebindList(this, m_vList[0]);
-    }
+    if (bRebind) this->RebindGroups();
 }
 
 template <class T>
@@ -109,18 +112,7 @@ void cLookPage<T>::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
     if (HWND hHidden = GetDlgItem(this->m_hWnd, IDC_LOOK_HIDDEN_PICTURE)) ShowWindow(hHidden, SW_HIDE);
-    AttachCtrls(this, m_vCombo8);
-    AttachCtrls(this, m_vCombo16);
-    AttachCtrls(this, m_vInherit);
-    AttachCtrls(this, m_vCheck);
-    AttachCtrls(this, m_vText);
-    AttachCtrls(this, m_vVal8);
-    AttachCtrls(this, m_vVal16);
-    AttachCtrls(this, m_vVal32);
-    AttachCtrls(this, m_vButton);
-    AttachList(this, m_vList[0]);
-    AttachCtrl(this, m_Preview);
-    AttachCtrl(this, m_Preview2);
+    this->AttachGroups();
     SetWiredKeys(Conds(), ELIST_ENTRY_CONDS);
     // What was copied in an earlier window can be pasted here.
     Conds().m_Clipboard = g_StageEditState.m_vCondClip;
