@@ -7,7 +7,9 @@
 //
 // Derived dialogs override OnMessage (slot 10) and call DlgProc (slot 11) first, OnCommand
 // (slot 2) calling cDlg::OnCommand first, and OnInit (slot 14) calling cDlg::OnInit first, then
-// attaching their controls and finally setting m_bInitialized.
+// attaching their controls (AttachGroups for the groups registered in m_Groups) and finally
+// setting m_bInitialized.
+// A dialog class that runs under a procedure of its own derives through cDlgOf (base/ui/dlg_of.h).
 #pragma once
 #include "base/ctrl_group.h"
 #include "base/ui/ctrl.h"
