@@ -61,8 +61,11 @@ if timed "64-bit build" "$TOP/tools/build.sh" win64; then
   }
   timed "Wine set-up" prepare_seats
   write_seat_spec "$BUILD_ROOT/seats.json"
-  echo "Windows tests: $jobs processors, $seats seats for the tests that run alone"
-  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$jobs" --timeout 300 \
+  # A Windows test waits for about a third of its time (Wine starting, frames paced at 60 a second,
+  # windows answering): one test more than there are processors keeps them busy.
+  win_jobs=$((jobs + 1))
+  echo "Windows tests: $jobs processors, $win_jobs at a time, $seats seats for the tests that run alone"
+  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$win_jobs" --timeout 300 \
     --resource-spec-file "$BUILD_ROOT/seats.json" 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
   count "$BUILD_ROOT/win64-ctest.log"
   for n in 0 $(seq "$seats"); do (use_seat "$n" && /usr/lib/wine/wineserver64 -k >/dev/null 2>&1) || true; done
