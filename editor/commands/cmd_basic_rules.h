@@ -2,27 +2,11 @@
 // value edits with their ranges, which of them the jump type enables, and the values a new
 // command of these kinds starts with.
 #pragma once
+#include "editor/shell/editor_ids.h"
+
 #include <cstdint>
 
 class cEdCommand;
-
-enum {
-    IDD_CMD_WAIT = 207,       // "ウエイト"
-    IDD_CMD_JUMP = 243,       // "ジャンプ"
-    IDD_CMD_DIRECTION = 263,  // "向き変更"
-
-    IDC_DIRECTION_FACING = 1127,  // "向き": a row of FacingNames
-
-    IDC_JUMP_TYPE = 1178,  // "ジャンプタイプ": a row of JumpTypeNames
-    IDC_JUMP_MAX_HEIGHT = 1305,
-    IDC_JUMP_MAX_HEIGHT_SPIN = 1306,
-    IDC_JUMP_MIN_HEIGHT = 1307,
-    IDC_JUMP_MIN_HEIGHT_SPIN = 1308,
-    IDC_JUMP_MAX_SPEED = 1309,
-    IDC_JUMP_MAX_SPEED_SPIN = 1310,
-    IDC_JUMP_MIN_SPEED = 1311,
-    IDC_JUMP_MIN_SPEED_SPIN = 1312,
-};
 
 // The jump type whose heights follow the inertia speed: the only one that uses the speeds and
 // the lowest jump.

@@ -9,61 +9,12 @@
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "base/text_limit.h"
 #include "editor/commands/move_rules.h"
+#include "editor/shell/editor_ids.h"
 #include "model/flow/move.h"
 
 #include <cstdint>
 
 class cEdCommand;
-
-enum {
-    IDD_CMD_FLOW_OPERATION = 225,  // "フローの操作"
-    IDD_CMD_MESSAGE = 239,         // "メッセージ"
-    IDD_CMD_GAME_WAIT = 244,       // "ゲームウエイト"
-    IDD_CMD_STAGE_CLEAR = 245,     // "ステージクリア"
-    IDD_CMD_WARP = 264,            // "ワープ"
-};
-
-enum {
-    // フローの操作
-    IDC_FLOWOP_OPERATION = 1178,  // "操作"
-    IDC_FLOWOP_TARGET = 11175,    // "操作対象"
-    IDC_FLOWOP_ID = 1096,         // "ID"
-    // ステージクリア
-    IDC_CLEAR_MODE = 1313,        // "ステージの移行"
-    IDC_CLEAR_STAGE = 1314,       // "番号"
-    IDC_CLEAR_STAGE_SPIN = 1315,
-    IDC_CLEAR_WARP = 1437,        // "ワールドマップ上のワープ"
-    IDC_CLEAR_X = 1316,
-    IDC_CLEAR_X_SPIN = 1317,
-    IDC_CLEAR_Y = 1318,
-    IDC_CLEAR_Y_SPIN = 1319,
-    // ゲームウエイト: the shared time edit holds parameter 0 here, not the command's time.
-    IDC_GAME_WAIT_TIME = IDC_CMD_TIME,
-    IDC_GAME_WAIT_TIME_SPIN = IDC_CMD_TIME_SPIN,
-    // メッセージ
-    IDC_MSG_TEXT = 1002,
-    IDC_MSG_VARS = 1235,            // "#C1～255. でコモン変数、 #S1～255. でステージ変数を表示"
-    IDC_MSG_COMMON_VAR = 1046,      // "コモン変数": the dialog's own choice
-    IDC_MSG_COMMON_RENAME = 1378,
-    IDC_MSG_STAGE_VAR = 1050,       // "ステージ変数": the dialog's own choice
-    IDC_MSG_STAGE_RENAME = 1051,
-    IDC_MSG_POSITION = 1232,        // "表示位置"
-    IDC_MSG_X = 1206,
-    IDC_MSG_X_SPIN = 1207,
-    IDC_MSG_Y = 1210,
-    IDC_MSG_Y_SPIN = 1211,
-    IDC_MSG_SHIFT_X = 1040,
-    IDC_MSG_SHIFT_X_SPIN = 1045,
-    IDC_MSG_SHIFT_Y = 1048,
-    IDC_MSG_SHIFT_Y_SPIN = 1049,
-    IDC_MSG_FIT = 1234,             // "ウインドウが画面からはみ出ないように自動調整"
-    IDC_MSG_SHOW = 1233,            // "表示時間"
-    IDC_MSG_TIME = IDC_CMD_TIME,    // parameter 7 here, not the command's time
-    IDC_MSG_TIME_SPIN = IDC_CMD_TIME_SPIN,
-    IDC_MSG_PAUSE = 1231,           // "一時停止"
-    // ワープ: the movement dialogs' ids (1127, 1128, 1122, 11240, 1129, 1135, 1137, 1144, 1388,
-    // 1390, 1145), bound to the warp's own fields of the movement record.
-};
 
 // The message text: at most 29 lines of 39 columns, a double-byte character taking two columns (the
 // text edit counts bytes). The lines bind first: the default buffer holds 29 full lines with room

@@ -3,6 +3,7 @@
 // 基本アニメセットの変更 and アニメの実行 (their database lists), and the values each starts with.
 #pragma once
 #include "editor/entries/look_rules.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 #include <string>
@@ -11,22 +12,6 @@
 class cEdChara;
 class cEdCommand;
 class cEdDatabase;
-
-enum {
-    IDD_CMD_GRAPHIC = 232,   // "グラフィックの変更"
-    IDD_CMD_ANIME_SET = 230, // "基本アニメセットの変更"
-    IDD_CMD_ANIME_RUN = 227, // "アニメの実行"
-
-    IDC_GRAPHIC_CMD_KIND = 1254,     // "グラフィック": GraphicSheetNames
-    IDC_GRAPHIC_CMD_NUMBER = 1036,   // after "の"
-    IDC_GRAPHIC_CMD_NUMBER_SPIN = 1037,
-    IDC_GRAPHIC_CMD_LIST = 1446,     // "一覧"
-    IDC_GRAPHIC_CMD_SHIFT = 1038,    // "ズレ"
-    IDC_GRAPHIC_CMD_SHIFT_SPIN = 1039,
-    IDC_GRAPHIC_CMD_PREVIEW = 1070,  // 32 x 32
-    IDC_ANIME_SET_CMD_SET = 1223,    // "アニメセット"
-    // アニメの実行 binds "アニメ" (IDC_CMD_ANIME) to its parameter 0.
-};
 
 // The shift's ranges: a character sheet and a special bitmap; the bound range while neither applies.
 enum {

@@ -1,13 +1,12 @@
 // The command pickers' panel without a window: the button of each entry (the entry index is the
 // command kind) and the kind dialog each kind of each owner opens.
 #pragma once
+#include "editor/shell/editor_ids.h"
+
 #include <cstdint>
 
 enum {
-    CMD_PICKER_ENTRIES = 46,    // entry 0 is empty; 1 to 45 have buttons
-    IDD_CMD_SELECT = 205,       // the character commands' picker
-    IDD_ITEM_CMD_SELECT = 216,  // the item commands' picker
-    IDD_CMD_FLOW_CHANGE = 217,  // the item command "フローの変更"
+    CMD_PICKER_ENTRIES = 46,  // entry 0 is empty; 1 to 45 have buttons
 };
 
 // The button of entry k: 1267 to 1298 for entries 1 to 32, then 1300 to 1312 (1299 is skipped);

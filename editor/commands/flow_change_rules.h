@@ -1,15 +1,10 @@
 // The item command "フローの変更" without a window: its dialog's control ids, which controls the
 // chosen operation enables, and the flows its nested flow page starts from.
 #pragma once
+#include "editor/shell/editor_ids.h"
 #include "model/flow/flow.h"
 
 #include <cstdint>
-
-enum {
-    IDC_FLOW_CHANGE_ID = 1096,         // "削除ID": a row of ChangeFlowDeleteNames (parameter 1)
-    IDC_FLOW_CHANGE_OPERATION = 1178,  // "操作": a row of ChangeFlowOperationNames (parameter 0)
-    IDC_FLOW_CHANGE_FLOWS = 1179,      // "フローの設定": the nested flow page
-};
 
 // The operations of parameter 0, as the rows of "操作" read.
 enum { FLOW_CHANGE_ADD = 0, FLOW_CHANGE_CHANGE = 1, FLOW_CHANGE_DELETE = 2 };

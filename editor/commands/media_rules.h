@@ -4,6 +4,7 @@
 // All three are item commands too; their dialogs behave alike for both owners.
 #pragma once
 #include "editor/commands/cmd_ctrl_ids.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/media.h"
 #include "model/record/record_list.h"
 
@@ -12,28 +13,6 @@
 #include <vector>
 
 class cEdCommand;
-
-enum {
-    IDD_CMD_SOUND = 228,  // "効果音の再生"
-    IDD_CMD_BGM = 229,    // "BGMの再生"
-    IDD_CMD_CODE = 252,   // "コードの実行"
-};
-
-enum {
-    // 効果音の再生: the shared sound box holds parameter 0 here, not the command's sound member.
-    IDC_SOUND_CMD_ENTRY = IDC_CMD_SOUND,            // "効果音"
-    IDC_SOUND_CMD_ON_SCREEN = IDC_CMD_SOUND_ON_SCREEN,  // "キャラが画面外なら再生しない"
-    // BGMの再生
-    IDC_BGM_CMD_ENTRY = 11222,  // "BGM"
-    IDC_BGM_CMD_PLAY = 1309,    // "再生"
-    IDC_BGM_CMD_LOOP = 1168,    // "ループ再生"
-    // コードの実行
-    IDC_CODE_TEXT = 1377,           // "コード"
-    IDC_CODE_COMMON_VAR = 1045,     // "コモン変数": the dialog's own choice
-    IDC_CODE_COMMON_RENAME = 1378,
-    IDC_CODE_STAGE_VAR = 1049,      // "ステージ変数": the dialog's own choice
-    IDC_CODE_STAGE_RENAME = 1051,
-};
 
 // The rows of the sound effect box: one per Sound entry from entry 1 on ("001 name"); row 0 holds
 // the value 1, so the value is the entry's index. There is no row for "none".

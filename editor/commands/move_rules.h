@@ -4,92 +4,13 @@
 #pragma once
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/commands/decimal_text.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
-
-// Templates of the movement kinds.
-enum {
-    IDD_CMD_STRAIGHT_MOVE = 208,
-    IDD_CMD_GROUND_TURN_MOVE = 259,
-    IDD_CMD_CIRCLE_MOVE = 260,
-    IDD_CMD_CHARGE_MOVE = 261,
-    IDD_CMD_HOMING_MOVE = 214,
-    IDD_CMD_AVOID_OFFSCREEN_MOVE = 262,
-    IDD_CMD_DISABLE_MOVE = 273,
-};
-
-// The controls of the movement dialogs (1113, 1115, 1117 and 1263 are the shared ones; 1131 is
-// the distance unit here).
-enum {
-    IDC_MOVE_TIME_MODE = 1126,        // "設定タイプ" (time, speed, distance)
-    IDC_MOVE_SPEED = 1118,            // "速度" (kind 4: "速度(増加角度)")
-    IDC_MOVE_SPEED_SPIN = 1119,
-    IDC_MOVE_SPEED_PER_CLONE = 1120,
-    IDC_MOVE_SPEED_PER_CLONE_SPIN = 1121,
-    IDC_MOVE_DISTANCE = 1122,         // "距離"
-    IDC_MOVE_DISTANCE_SPIN = 1123,
-    IDC_MOVE_DISTANCE_PER_CLONE = 11240,
-    IDC_MOVE_DISTANCE_PER_CLONE_SPIN = 11270,
-    IDC_MOVE_UNIT = IDC_CMD_SOUND,    // "(hbl)で指定", "(dot)で指定"
-    IDC_MOVE_RATIO = 1440,            // the live ratio text
-    IDC_MOVE_RATIO_NOTE = 1441,
-    IDC_MOVE_INERTIA = 1143,          // "慣性"
-    IDC_MOVE_MAX_SPEED = 1139,
-    IDC_MOVE_MAX_SPEED_SPIN = 1140,
-    IDC_MOVE_TURN_BRAKE = 1141,       // "方向転換時の速度修正"
-    IDC_MOVE_TURN_BRAKE_SPIN = 1142,
-    IDC_MOVE_NO_ANIME = 1400,         // "移動アニメにしない"
-    // 直線移動
-    IDC_MOVE_DIR_MODE = 1127,
-    IDC_MOVE_DIR = 1128,              // also 画面外回避移動
-    IDC_MOVE_REVERSE_ON_TURN = 1398,
-    IDC_MOVE_TARGET_BASE = 1129,
-    IDC_MOVE_TARGET_X_ON = 1397,
-    IDC_MOVE_TARGET_X = 1135,         // also the deviation X of 突撃移動 and 誘導移動
-    IDC_MOVE_TARGET_X_SPIN = 1136,
-    IDC_MOVE_TARGET_DOT_X = 1137,
-    IDC_MOVE_TARGET_DOT_X_SPIN = 1138,
-    IDC_MOVE_MIRROR_X = 1144,
-    IDC_MOVE_TARGET_Y_ON = 1149,
-    IDC_MOVE_TARGET_Y = 1388,
-    IDC_MOVE_TARGET_Y_SPIN = 1389,
-    IDC_MOVE_TARGET_DOT_Y = 1390,
-    IDC_MOVE_TARGET_DOT_Y_SPIN = 1391,
-    IDC_MOVE_MIRROR_Y = 1145,
-    IDC_MOVE_STOP_AT_TARGET = 1146,   // kinds 4, 5, 6: "横方向の移動を無効化"
-    IDC_MOVE_SMOOTH = 1147,
-    IDC_MOVE_ANGLE = 1130,
-    IDC_MOVE_ANGLE_SPIN = 1132,
-    IDC_MOVE_ANGLE_PER_CLONE = 1133,
-    IDC_MOVE_ANGLE_PER_CLONE_SPIN = 1134,
-    IDC_MOVE_MIRROR_ROTATION = 1150,
-    IDC_MOVE_NO_MOVE_X = 1396,
-    IDC_MOVE_NO_MOVE_Y = 1148,
-    IDC_MOVE_KEEP_FACING = 1399,
-    // 円移動
-    IDC_MOVE_ROTATION = 1264,
-    IDC_MOVE_START_ANGLE = 1382,
-    IDC_MOVE_START_ANGLE_SPIN = 1383,
-    IDC_MOVE_START_ANGLE_PER_CLONE = 1384,
-    IDC_MOVE_START_ANGLE_PER_CLONE_SPIN = 1385,
-    IDC_MOVE_END_ANGLE = 1124,
-    IDC_MOVE_END_ANGLE_SPIN = 1125,
-    IDC_MOVE_END_ANGLE_PER_CLONE = 11241,
-    IDC_MOVE_END_ANGLE_PER_CLONE_SPIN = 11271,
-    IDC_MOVE_RADIUS = 1183,
-    IDC_MOVE_RADIUS_SPIN = 1184,
-    IDC_MOVE_RADIUS_PER_CLONE = 1386,
-    IDC_MOVE_RADIUS_PER_CLONE_SPIN = 1387,
-    // 誘導移動
-    IDC_MOVE_INACCURACY = 1169,
-    IDC_MOVE_INACCURACY_SPIN = 1170,
-    IDC_MOVE_INACCURACY_PER_CLONE = 1171,
-    IDC_MOVE_INACCURACY_PER_CLONE_SPIN = 1172,
-};
 
 // The ranges of the typed speed and distance of the shared block.
 enum { MOVE_SPEED_MIN = -200, MOVE_SPEED_MAX = 200, MOVE_DISTANCE_MIN = 1, MOVE_DISTANCE_MAX = 64 };

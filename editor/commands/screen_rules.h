@@ -8,6 +8,7 @@
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/commands/cmd_game_rules.h"
 #include "editor/commands/move_rules.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 #include <string>
@@ -15,65 +16,6 @@
 
 class cEdCommand;
 class cEdDatabase;
-
-enum {
-    IDD_CMD_CHARA_EFFECT = 213,   // "キャラエフェクトの実行"
-    IDD_CMD_SCREEN_EFFECT = 231,  // "画面エフェクトの実行"
-    IDD_CMD_PICTURE = 233,        // "ピクチャーの表示"
-    IDD_CMD_EFFECT = 234,         // "エフェクトの実行"
-    IDD_CMD_SCREEN_COLOR = 238,   // "画面の色を変更"
-    IDD_CMD_BACKGROUND = 240,     // "背景の変更"
-};
-
-enum {
-    // エフェクトの実行 and ピクチャーの表示 (the position, the shift and the scale they share).
-    IDC_EFFECT_CMD_ENTRY = 1230,      // "エフェクト": "エフェクトの消去", then the Effect database
-    IDC_PICTURE_CMD_ENTRY = 1234,     // "ピクチャー": "ピクチャーの消去", then the Picture database
-    IDC_SCREEN_CMD_POSITION = 1232,   // "表示位置": EffectPositionNames
-    IDC_SCREEN_CMD_X = 1206,          // "座標X(bl)"
-    IDC_SCREEN_CMD_X_SPIN = 1207,
-    IDC_SCREEN_CMD_Y = 1210,          // "座標Y(bl)"
-    IDC_SCREEN_CMD_Y_SPIN = 1211,
-    IDC_SCREEN_CMD_SHIFT_X = 1040,    // "表示位置のズレX(dot)"
-    IDC_SCREEN_CMD_SHIFT_X_SPIN = 1045,
-    IDC_SCREEN_CMD_SHIFT_Y = 1048,    // "表示位置のズレY(dot)"
-    IDC_SCREEN_CMD_SHIFT_Y_SPIN = 1049,
-    IDC_SCREEN_CMD_SCALE = 1208,      // "表示倍率(%)"; 画面の色を変更: "瞬間表示回数"
-    IDC_SCREEN_CMD_SCALE_SPIN = 1209,
-    IDC_SCREEN_CMD_PAUSE = 1231,      // "一時停止"
-    IDC_PICTURE_CMD_FRONT = 1181,     // "キャラより手前に表示"
-    IDC_PICTURE_CMD_SHOW = 1233,      // "表示時間": ShowTimeNames
-    IDC_PICTURE_CMD_TIME = IDC_CMD_TIME,  // "時間(1/10s)": parameter 9, not the command's time
-    IDC_PICTURE_CMD_TIME_SPIN = IDC_CMD_TIME_SPIN,
-
-    // キャラエフェクトの実行, 画面エフェクトの実行.
-    IDC_CHARA_EFFECT_CMD_ENTRY = 1264,   // "キャラエフェクト": "なし", then the CharaEffect database
-    IDC_SCREEN_EFFECT_CMD_ENTRY = 1235,  // "画面エフェクト": "なし", then the ScrEffect database
-    IDC_EFFECT_CMD_RUN = 1178,           // "実行タイプ": EffectRunNames
-    IDC_EFFECT_CMD_LOOP = 1168,          // "ループ実行"
-
-    // 画面の色を変更: four sliders, each with a read-only number box bound to the same parameter.
-    IDC_COLOR_CMD_R = 1245,
-    IDC_COLOR_CMD_G = 1246,
-    IDC_COLOR_CMD_B = 1247,
-    IDC_COLOR_CMD_STRENGTH = 1251,       // "%"
-    IDC_COLOR_CMD_R_NUMBER = 1242,
-    IDC_COLOR_CMD_G_NUMBER = 1243,
-    IDC_COLOR_CMD_B_NUMBER = 1244,
-    IDC_COLOR_CMD_STRENGTH_NUMBER = 1250,
-    IDC_COLOR_CMD_RESTORE = 1241,        // "元の色に戻す"
-    IDC_COLOR_CMD_TIME = IDC_CMD_TIME,   // "変更に要する時間(1/10s)": parameter 5, not the command's time
-    IDC_COLOR_CMD_TIME_SPIN = IDC_CMD_TIME_SPIN,
-    IDC_COLOR_CMD_FLASH = 1248,          // "瞬間表示"
-    IDC_COLOR_CMD_FLASHES = 1208,        // "瞬間表示回数"
-    IDC_COLOR_CMD_FLASHES_SPIN = 1209,
-    IDC_COLOR_CMD_PREVIEW = 1249,        // the colour, 32 x 32
-
-    // 背景の変更.
-    IDC_BACK_CMD_LAYER = 1259,  // "背景番号"
-    IDC_BACK_CMD_LAYER_SPIN = 1260,
-    IDC_BACK_CMD_ACTION = 1261,  // after "を": BackActionNames
-};
 
 enum { COLOR_CMD_PREVIEW_SIZE = 32 };
 

@@ -6,6 +6,7 @@
 #pragma once
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/commands/move_rules.h"
+#include "editor/shell/editor_ids.h"
 #include "model/flow/shot.h"
 
 #include <cstdint>
@@ -15,113 +16,6 @@
 class cEdCommand;
 class cEdPalette;
 class cEdStage;
-
-// Templates.
-enum {
-    IDD_CMD_SHOT = 209,          // "ショット"
-    IDD_CMD_SUMMON_CHARA = 256,  // "キャラ召喚"
-    IDD_CMD_SUMMON_ITEM = 257,   // "アイテム召喚"
-    IDD_CMD_SUMMON_BLOCK = 258,  // "ブロック召喚"
-};
-
-// Controls of the shot dialog; the summons share the launch ones (count, pattern, its parameters,
-// direction, deviations) and reuse some ids for fields of their own (below).
-enum {
-    IDC_SHOT_GRAPHIC = 1036,
-    IDC_SHOT_GRAPHIC_SPIN = 1037,
-    IDC_SHOT_CHOOSE = 1446,          // "一覧"
-    IDC_SHOT_PREVIEW = 1070,
-    IDC_SHOT_TRANSPARENT = 1147,
-    IDC_SHOT_Z = 1256,
-    IDC_SHOT_Z_SPIN = 1257,
-    IDC_SHOT_PATTERN = 12641,        // "フォーメーション"
-    IDC_SHOT_PATTERN_PARAM = 1041,   // 1041 to 1043
-    IDC_SHOT_PATTERN_LABEL = 1151,   // 1151 to 1153
-    IDC_SHOT_COUNT = 1069,
-    IDC_SHOT_COUNT_SPIN = 1071,
-    IDC_SHOT_CLONES = 1259,
-    IDC_SHOT_CLONES_SPIN = 1260,
-    IDC_SHOT_DIR = 1128,
-    IDC_SHOT_AIM = 1063,             // "ターゲットを狙って角度を設定"
-    IDC_SHOT_ANGLE = 1130,
-    IDC_SHOT_ANGLE_SPIN = 1132,
-    IDC_SHOT_ANGLE_PER_CLONE = 1133,
-    IDC_SHOT_ANGLE_PER_CLONE_SPIN = 1134,
-    IDC_SHOT_MIRROR_ROTATION = 1158,
-    IDC_SHOT_SPREAD = 11135,
-    IDC_SHOT_SPREAD_SPIN = 11136,
-    IDC_SHOT_SHIFT_BY_ANGLE = 1062,  // "角度に応じて発射位置を変更"
-    IDC_SHOT_SHIFT_X = 1040,
-    IDC_SHOT_SHIFT_X_SPIN = 1045,
-    IDC_SHOT_SHIFT_X_PER_CLONE = 1046,
-    IDC_SHOT_SHIFT_X_PER_CLONE_SPIN = 1047,
-    IDC_SHOT_MIRROR_X = 1053,
-    IDC_SHOT_SHIFT_Y = 1048,
-    IDC_SHOT_SHIFT_Y_SPIN = 1049,
-    IDC_SHOT_SHIFT_Y_PER_CLONE = 1050,
-    IDC_SHOT_SHIFT_Y_PER_CLONE_SPIN = 1054,
-    IDC_SHOT_MIRROR_Y = 1055,
-    IDC_SHOT_FACTION = 1261,
-    IDC_SHOT_FACTION_SPIN = 1262,
-    IDC_SHOT_USER_FACTION = 1148,    // "使用者と同じ"
-    IDC_SHOT_SCALE = 1266,           // "巨大化"
-    IDC_SHOT_MOVE_TYPE = 1265,
-    IDC_SHOT_MOVE_PARAM_1 = 1044,
-    IDC_SHOT_MOVE_PARAM_2 = 1058,
-    IDC_SHOT_MOVE_PARAM_3 = 1060,
-    IDC_SHOT_MOVE_LABEL = 1154,      // 1154 to 1156
-    IDC_SHOT_SCROLL_SYNC = 1064,
-    IDC_SHOT_SPEED = 1118,
-    IDC_SHOT_SPEED_SPIN = 1119,
-    IDC_SHOT_SPEED_PER_CLONE = 1120,
-    IDC_SHOT_SPEED_PER_CLONE_SPIN = 1121,
-    IDC_SHOT_ACCEL_ON = 1177,
-    IDC_SHOT_ACCEL = 1126,
-    IDC_SHOT_ACCEL_SPIN = 1127,
-    IDC_SHOT_ACCEL_PER_CLONE = 1129,
-    IDC_SHOT_ACCEL_PER_CLONE_SPIN = 1135,
-    IDC_SHOT_RANGE_ON = 1176,
-    IDC_SHOT_RANGE = 1122,
-    IDC_SHOT_RANGE_SPIN = 1123,
-    IDC_SHOT_RANGE_PER_CLONE = 11240,
-    IDC_SHOT_RANGE_PER_CLONE_SPIN = 11270,
-    IDC_SHOT_NO_VANISH_AT_END = 1157,
-    IDC_SHOT_LIFETIME_ON = 1393,
-    IDC_SHOT_LIFETIME = 1394,
-    IDC_SHOT_LIFETIME_SPIN = 1395,
-    IDC_SHOT_LIFETIME_PER_CLONE = 11241,
-    IDC_SHOT_LIFETIME_PER_CLONE_SPIN = 11271,
-    IDC_SHOT_VANISH_ON_SHOT = 1146,
-    IDC_SHOT_VANISH_VALUE = 1124,
-    IDC_SHOT_VANISH_VALUE_SPIN = 1125,
-    IDC_SHOT_PASS_BLOCKS = 1149,
-    IDC_SHOT_PASS_CHARAS = 1150,
-    IDC_SHOT_POWER = 1065,
-    IDC_SHOT_POWER_SPIN = 1066,
-    IDC_SHOT_IMPACT = 1067,
-    IDC_SHOT_IMPACT_SPIN = 1068,
-    IDC_SHOT_EFFECT = 1230,
-    IDC_SHOT_DROP_PALETTE = 1270,    // "取得アイテム"
-    IDC_SHOT_DROP_ITEM = 12640,
-};
-enum { IDC_SHOT_PATTERN_SPIN_1 = 1051, IDC_SHOT_PATTERN_SPIN_2 = 1052, IDC_SHOT_PATTERN_SPIN_3 = 1056 };
-enum { IDC_SHOT_MOVE_SPIN_1 = 1057, IDC_SHOT_MOVE_SPIN_2 = 1059, IDC_SHOT_MOVE_SPIN_3 = 1061 };
-
-// Controls of the summon dialogs of their own.
-enum {
-    IDC_SUMMON_PALETTE = 1379,
-    IDC_SUMMON_ENTRY = 1385,
-    IDC_SUMMON_MODE = 1129,          // ブロック召喚: "召喚タイプ"
-    IDC_SUMMON_FACTION_SOURCE = 1129,  // キャラ召喚: "勢力"
-    IDC_SUMMON_FAIL_ON_PLAYER = 1054,
-    IDC_SUMMON_FAIL_ON_ENEMY = 1057,
-    IDC_SUMMON_ZERO_SCORE = 1381,
-    IDC_SUMMON_REVERSE_FACING = 1382,
-    // キャラ召喚 and アイテム召喚: the lifetime, kept in the shot's range members.
-    IDC_SUMMON_LIFETIME_ON = 1393,
-    IDC_SUMMON_LIFETIME = 1394,      // 1 to 9999
-    IDC_SUMMON_LIFETIME_SPIN = 1395,
-};
 
 // The three edits, up-downs and labels of the pattern and of the movement-type parameters.
 extern const uint16_t ShotPatternParamIds[3], ShotPatternSpinIds[3], ShotPatternLabelIds[3];

@@ -10,6 +10,7 @@
 #pragma once
 #include "editor/commands/cmd_ctrl_ids.h"
 #include "editor/commands/move_rules.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 #include <string>
@@ -18,65 +19,6 @@
 class cEdCommand;
 class cEdPalette;
 class cEdStage;
-
-enum {
-    IDD_CMD_STATUS = 215,    // "ステータスの操作"
-    IDD_CMD_TARGET = 265,    // "ターゲットの設定"
-    IDD_CMD_STATUS2 = 266,   // "ステータスの操作2"
-    IDD_CMD_ITEM_GET = 268,  // "アイテムの取得"
-};
-
-enum {
-    // ターゲットの設定
-    IDC_TARGET_WHO = 1390,              // "対象"
-    IDC_TARGET_RANGE = 1391,            // "対象範囲"
-    IDC_TARGET_FACTION = 1261,          // "対象勢力", 0 to 7
-    IDC_TARGET_FACTION_SPIN = 1262,
-    IDC_TARGET_ALL_FACTIONS = 1397,     // "全勢力"
-    IDC_TARGET_BY_ID = 1395,            // "対象キャラID"
-    IDC_TARGET_ID = 1263,               // 0 to 98
-    IDC_TARGET_ID_SPIN = 1264,
-    IDC_TARGET_NOT_SELF = 1392,         // "自分は対象外"
-    IDC_TARGET_NOT_INVINCIBLE_HIT = 1393,
-    IDC_TARGET_NOT_INVINCIBLE_PASS = 1396,
-    IDC_TARGET_NOT_BLOCK_CHARA = 1394,  // "ブロックキャラは対象外"
-
-    // ステータスの操作, left side
-    IDC_STATUS_LEFT_KIND = 11175,
-    IDC_STATUS_LEFT_OWNER = 1400,
-    IDC_STATUS_LEFT_ITEM = 1401,
-    IDC_STATUS_LEFT_SCOPE = 11176,
-    IDC_STATUS_LEFT_VAR = 1402,
-    IDC_STATUS_LEFT_RENAME = 1405,
-    IDC_STATUS_BAR = 1398,              // "キャラの頭上にバーを表示"
-    IDC_STATUS_INVINCIBLE_OFF = 1399,   // "対象キャラ（左辺）が無敵なら無効"
-    IDC_STATUS_OPERATION = 1174,
-    // right side
-    IDC_STATUS_RIGHT_KIND = 11177,
-    IDC_STATUS_CONST = 1403,
-    IDC_STATUS_CONST_SPIN = 1404,
-    IDC_STATUS_RAND_MIN = 1048,
-    IDC_STATUS_RAND_MIN_SPIN = 1053,
-    IDC_STATUS_RAND_MAX = 1054,
-    IDC_STATUS_RAND_MAX_SPIN = 1055,
-    IDC_STATUS_RIGHT_OWNER = 11178,
-    IDC_STATUS_RIGHT_ITEM = 1176,
-    IDC_STATUS_RIGHT_SCOPE = 11179,
-    IDC_STATUS_RIGHT_VAR = 1051,
-    IDC_STATUS_RIGHT_RENAME = 1052,
-    IDC_STATUS_PERCENT = 1175,          // "％で指定"
-    IDC_STATUS_PERCENT_MODE = 11180,
-
-    // ステータスの操作2
-    IDC_STATUS2_OWNER = 11174,
-    IDC_STATUS2_STATE = 1173,
-    IDC_STATUS2_VALUE = 1397,
-
-    // アイテムの取得
-    IDC_ITEM_GET_PALETTE = 1408,        // "取得アイテム"
-    IDC_ITEM_GET_ENTRY = 1409,
-    IDC_ITEM_GET_NOTE = 1450,           // shown only for commands of flows
-};
 
 // The widest operand range of a status operation's value edits, before a status narrows it.
 enum { STATUS_OPERAND_MIN = -999999, STATUS_OPERAND_MAX = 999999 };

@@ -3,32 +3,14 @@
 // and what OK keeps of the obtained item (palette 1270 and entry 12640) when the palette shown
 // has no entry list or the stored palette has no row in the list the dialog offers.
 #pragma once
+#include "editor/shell/editor_ids.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class cEdCommand;
 class cEdDatabase;
-
-enum {
-    IDD_CMD_SWORD = 224,  // "ソード"
-
-    IDC_SWORD_TYPE = 1221,             // "ソードタイプ": a row of the SwordType database from entry 0
-    IDC_SWORD_FACTION = 1261,          // "勢力" 0 to 7
-    IDC_SWORD_FACTION_SPIN = 1262,
-    IDC_SWORD_USER_FACTION = 1148,     // "使用者と同じ"
-    IDC_SWORD_SCALE = 1266,            // "巨大化": row r stores r + 1
-    IDC_SWORD_POWER = 1065,            // "威力" -999999 to 999999
-    IDC_SWORD_POWER_SPIN = 1066,
-    IDC_SWORD_IMPACT = 1067,           // "衝撃(hbl)" -20 to 20
-    IDC_SWORD_IMPACT_SPIN = 1068,
-    IDC_SWORD_EFFECT = 1230,           // "エフェクト": "なし", then the Effect database
-    IDC_SWORD_DROP_PALETTE = 1270,     // "取得アイテム": "なし", "コモンパレット"(, "ステージパレット")
-    IDC_SWORD_DROP_ITEM = 12640,       // "の": the palette's items from entry 1
-    IDC_SWORD_TRANSPARENT = 1147,      // "透明"
-    IDC_SWORD_Z = 1256,                // "Z座標" 0 to 7
-    IDC_SWORD_Z_SPIN = 1257,
-};
 
 // The sword type rows: one per SwordType record from entry 0, "00 name" (no "なし" row).
 void MakeSwordTypeNames(std::vector<std::string>& vNames, const cEdDatabase& db);

@@ -7,26 +7,10 @@
 #include "editor/controls/list_wiring_data.h"
 #include "editor/entries/entry_edit.h"
 #include "editor/entries/chara_page.h"
+#include "editor/shell/editor_ids.h"
 
 #include <string>
 #include <vector>
-
-enum {
-    IDD_CHARA_PAGE1 = 140,
-    IDC_CHARA_SOURCE = 1268,
-    IDC_CHARA_PARENT = 1269,
-    IDC_CHARA_INHERIT_FIRST = 1024,  // 1024 to 1032: flags 0 to 8
-    IDC_CHARA_NAME = 1002,
-    IDC_CHARA_CONTROL = 1256,
-    IDC_CHARA_PLAYER_NO = 1257,
-    IDC_CHARA_CONDS = 1044,
-    IDC_CHARA_COND_INSERT = 1041,
-    IDC_CHARA_COND_EDIT = 1042,
-    IDC_CHARA_COND_DELETE = 1043,
-    IDC_CHARA_FACE_RIGHT = 1052,
-    IDC_CHARA_PREVIEW = 1060,
-    IDC_CHARA_HIDDEN_PICTURE = 1006,
-};
 
 class cCondDlg;
 

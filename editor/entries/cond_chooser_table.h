@@ -1,13 +1,9 @@
 // The condition chooser's table (dialog 170 "条件"): one button and one kind dialog per condition
 // kind 1 to 7, and the rule that decides whether a distance condition may be added.
 #pragma once
-#include <cstdint>
+#include "editor/shell/editor_ids.h"
 
-enum {
-    IDD_COND_CHOOSER = 170,
-    IDC_COND_CHOOSER_FIRST = 1267,  // buttons 1267 to 1273, kinds 1 to 7
-    IDC_COND_CHOOSER_DISTANCE = 1273,
-};
+#include <cstdint>
 
 struct CONDCHOOSERENTRY {
     uint16_t nButtonId;  // 0 for kind 0

@@ -12,17 +12,13 @@
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/edit_dlg_data.h"
 #include "editor/controls/var_rename.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/gval_info.h"
 #include "model/flow/condition.h"
 
 #include <new>
 #include <string>
 #include <vector>
-
-enum {
-    IDC_COND_KIND_OK = 1000,
-    IDC_COND_KIND_CANCEL = 1001,
-};
 
 // Variable scopes of the rename buttons and variable name lists.
 enum { COND_VAR_COMMON = VAR_SCOPE_COMMON, COND_VAR_STAGE = VAR_SCOPE_STAGE };

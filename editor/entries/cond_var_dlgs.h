@@ -4,30 +4,10 @@
 // changes in the open stage and marks it modified; a rename stays whatever the dialog ends with.
 #pragma once
 #include "editor/entries/cond_kind_dlg.h"
+#include "editor/shell/editor_ids.h"
 
 #include <string>
 #include <vector>
-
-enum {
-    IDD_COND_COMMON_VAR = 196,
-    IDD_COND_STAGE_VAR = 197,
-    IDD_COND_CHARA_VAR = 218,
-    IDD_COND_STATE = 275,
-    IDD_COND_DISTANCE = 219,
-
-    IDC_COND_COMMON_VAR = 1045,     // combo: common variable (row 0 is variable 1)
-    IDC_COND_VALUE = 1046,          // value: the constant, -999999..999999
-    IDC_COND_VALUE_SPIN = 1047,
-    IDC_COND_COMPARE = 1048,        // combo: comparison / sense / inside or outside
-    IDC_COND_STAGE_VAR = 1049,      // combo: stage variable (dialog 197)
-    IDC_COND_DIRECTION = 1049,      // combo: direction of the distance (dialog 219)
-    IDC_COND_RENAME = 1050,         // button "_": rename the chosen variable
-    IDC_COND_CHARA_VAR = 1429,      // combo: character variable 1..8
-    IDC_COND_SUBJECT = 11174,       // combo: subject (dialog 275)
-    IDC_COND_STATE = 1173,          // combo: state (dialog 275)
-    IDC_COND_DISTANCE = 1183,       // value: distance in hbl, 0..40
-    IDC_COND_DISTANCE_SPIN = 1184,
-};
 
 enum { COND_VALUE_MIN = -999999, COND_VALUE_MAX = 999999, COND_DISTANCE_MIN = 0, COND_DISTANCE_MAX = 40 };
 // New conditions' defaults: variable 1, distance 10.

@@ -8,23 +8,10 @@
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/entries/data_move.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 #include <functional>
-
-enum {
-    IDD_DATA_MOVE = 138,
-    IDC_DATA_MOVE_FROM = 1038,       // value edit: the first entry of the range
-    IDC_DATA_MOVE_FROM_SPIN = 1039,
-    IDC_DATA_MOVE_TO = 1004,         // value edit: the last entry of the range
-    IDC_DATA_MOVE_TO_SPIN = 1012,
-    IDC_DATA_MOVE_DEST = 1005,       // value edit: the destination
-    IDC_DATA_MOVE_DEST_SPIN = 1013,
-    IDC_DATA_MOVE_OP = 1040,         // combo: DATAMOVE_MOVE, DATAMOVE_COPY, DATAMOVE_DELETE
-    IDC_DATA_MOVE_PICTURE = 1006,    // not used: hidden
-    IDC_DATA_MOVE_OK = 1000,
-    IDC_DATA_MOVE_CANCEL = 1001,
-};
 
 class cDataMoveDlg : public cDlgOf<cDataMoveDlg> {
 public:

@@ -6,16 +6,11 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg.h"
 #include "editor/entries/entry_edit.h"
+#include "editor/shell/editor_ids.h"
 
 #include <functional>
 
 class cViewCanvas;
-
-enum {
-    IDC_ENTRY_PREV = 1021,    // "←"
-    IDC_ENTRY_NEXT = 1022,    // "→"
-    IDC_ENTRY_NUMBER = 1023,  // "No.%d"
-};
 
 // The open data window of the kind as its pages see it: page 1's edit (null while none is open)
 // and the hand-over of a page's working entry to the other pages. Defined beside each window.

@@ -6,44 +6,10 @@
 #include "base/ui/ctrl_groups.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/entries/chara_page.h"
+#include "editor/shell/editor_ids.h"
 #include "model/flow/flow.h"
 
 #include <cstdint>
-
-enum {
-    IDD_FLOW_PAGE = 201,
-    IDC_FLOW_INHERIT = 1024,      // inheritance flag 36
-    IDC_FLOW_HIDDEN_PICTURE = 1006,
-    IDC_FLOW_TEST = 1046,         // hidden "テスト"
-    IDC_FLOW_PREVIEW = 1060,      // the chip of the working entry
-    IDC_FLOW_INSERT = 1066,
-    IDC_FLOW_DELETE = 1067,
-    IDC_FLOW_CMD_INSERT = 1068,
-    IDC_FLOW_CMD_DELETE = 1069,
-    IDC_FLOW_CMD_EDIT = 1070,
-    IDC_FLOW_KEY_EASE = 1081,
-    IDC_FLOW_LIST = 1082,
-    IDC_FLOW_COND_INSERT = 1083,
-    IDC_FLOW_COND_EDIT = 1084,
-    IDC_FLOW_COND_DELETE = 1085,
-    IDC_FLOW_COND_LIST = 1086,
-    IDC_FLOW_COND_MODE = 1087,
-    IDC_FLOW_COND_ONCE = 1088,
-    IDC_FLOW_TIMING = 1089,
-    IDC_FLOW_KEY_EASE_SPIN = 1090,
-    IDC_FLOW_KEY_INSERT = 1091,
-    IDC_FLOW_KEY_EDIT = 1092,
-    IDC_FLOW_KEY_DELETE = 1093,
-    IDC_FLOW_KEY_LIST = 1094,
-    IDC_FLOW_CMD_LIST = 1095,
-    IDC_FLOW_ID = 1096,
-    IDC_FLOW_GROUP = 1097,
-    IDC_FLOW_TEST_PLAY = 1416,
-    IDC_FLOW_NOTE = 1417,
-    IDC_FLOW_KEY_REPEAT = 1433,
-    IDC_FLOW_OK = 1000,
-    IDC_FLOW_CANCEL = 1001,
-};
 
 // The two uses of the page.
 enum { FLOWPAGE_CHARA = 0, FLOWPAGE_TEMP = 1 };

@@ -4,13 +4,9 @@
 // the dialog with 1; closing the window ends it with 0 and leaves the value alone.
 #pragma once
 #include "base/ui/dlg_of.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
-
-enum {
-    IDD_GRAPHIC = 276,
-    IDC_GRAPHIC_PICTURE = 1006,
-};
 
 class cGraphicDlg : public cDlgOf<cGraphicDlg> {
 public:

@@ -8,21 +8,8 @@
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/edit_dlg_data.h"
+#include "editor/shell/editor_ids.h"
 #include "model/flow/key_cond.h"
-
-enum {
-    IDD_KEY_COND = 204,
-    IDC_KEY_COND_FIRST = 1038,       // value: first allowed press time (1/60 s), 1..999
-    IDC_KEY_COND_FIRST_SPIN = 1039,
-    IDC_KEY_COND_FACING = 1108,      // check: "→" is the front, "←" the back
-    IDC_KEY_COND_LAST = 1109,        // value: last allowed press time, first..999
-    IDC_KEY_COND_LAST_SPIN = 1110,
-    IDC_KEY_COND_UNLIMITED = 1111,   // check: "1～∞"
-    IDC_KEY_COND_JUDGE = 1112,       // combo: how the keys combine
-    IDC_KEY_COND_PICTURE = 1075,
-    IDC_KEY_COND_OK = 1000,
-    IDC_KEY_COND_CANCEL = 1001,
-};
 
 // The combo of each key, in the order of the key list (not in id order).
 extern const uint16_t KeyCondComboIds[KEY_COND_KEYS];

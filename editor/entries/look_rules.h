@@ -4,69 +4,9 @@
 // these return; nothing here touches a window.
 #pragma once
 #include "editor/entries/entry_rules.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
-
-// Controls shared by the block page and item page 1.
-enum {
-    IDC_LOOK_SOURCE = 1268,
-    IDC_LOOK_PARENT = 1269,
-    IDC_LOOK_INHERIT_FIRST = 1024,
-    IDC_LOOK_NAME = 1002,
-    IDC_LOOK_CONDS = 1044,
-    IDC_LOOK_COND_INSERT = 1041,
-    IDC_LOOK_COND_EDIT = 1042,
-    IDC_LOOK_COND_DELETE = 1043,
-    IDC_LOOK_COND_MODE = 1255,
-    IDC_LOOK_COND_ONCE = 1051,
-    IDC_LOOK_GRAPHIC = 1036,
-    IDC_LOOK_GRAPHIC_SPIN = 1037,
-    IDC_LOOK_GRAPHIC_KIND = 1254,
-    IDC_LOOK_GRAPHIC_LIST = 1446,  // "一覧"
-    IDC_LOOK_FRAME = 1038,
-    IDC_LOOK_FRAME_SPIN = 1039,
-    IDC_LOOK_TRANSPARENT = 1258,
-    IDC_LOOK_MARK_SHOW = 1260,
-    IDC_LOOK_MARK = 11040,
-    IDC_LOOK_MARK_SPIN = 1047,
-    IDC_LOOK_MARK_LIST = 1445,     // "一覧"
-    IDC_LOOK_PREVIEW = 1060,
-    IDC_LOOK_PREVIEW2 = 1070,
-    IDC_LOOK_HIDDEN_PICTURE = 1006,
-};
-// The block page's own controls.
-enum {
-    IDD_BLOCK_PAGE = 137,
-    IDC_BLOCK_FRONT = 1181,
-    IDC_BLOCK_TYPE = 1259,
-    IDC_BLOCK_IGNORE_FORCE = 1262,
-    IDC_BLOCK_ACTION = 1263,
-    IDC_BLOCK_ACTION_X = 1130,
-    IDC_BLOCK_ACTION_X_SPIN = 1087,
-    IDC_BLOCK_ITEM_SOURCE = 1270,
-    IDC_BLOCK_ITEM = 12640,
-    IDC_BLOCK_NO_SUMMON = 1182,
-};
-// Item page 1's and page 2's own controls.
-enum {
-    IDD_ITEM_PAGE1 = 202,
-    IDD_ITEM_PAGE2 = 203,
-    IDC_ITEM_OFFSET_X = 1040,
-    IDC_ITEM_OFFSET_X_SPIN = 1045,
-    IDC_ITEM_OFFSET_Y = 1048,
-    IDC_ITEM_OFFSET_Y_SPIN = 1049,
-    IDC_ITEM_Z = 1256,
-    IDC_ITEM_Z_SPIN = 1257,
-    IDC_ITEM_UNBOUND_INHERIT = 1032,  // page 1's ninth "継承→", hidden
-    IDC_ITEM_SHOW_ON_TAKE = 1177,
-    IDC_ITEM_TAKE_MODE = 1265,
-    IDC_ITEM_GIANT = 1266,
-    IDC_ITEM_SOUND = 1131,
-    IDC_ITEM_CMDS = 1095,
-    IDC_ITEM_CMD_INSERT = 1068,
-    IDC_ITEM_CMD_EDIT = 1070,
-    IDC_ITEM_CMD_DELETE = 1069,
-};
 
 enum { BLOCK_PAGE_ROWS = 11, ITEM_PAGE1_ROWS = 8, ITEM_PAGE2_ROWS = 5 };
 extern const INHERITROW BlockPageRows[BLOCK_PAGE_ROWS];  // flags 0 to 10 on 1024 to 1034

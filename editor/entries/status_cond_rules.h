@@ -3,43 +3,11 @@
 // "％で指定" permission that the left status item gives the right operand's edits, and the states
 // and value names of the status 2 dialog (274).
 #pragma once
+#include "editor/shell/editor_ids.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-enum {
-    IDD_COND_STATUS = 269,
-    IDD_COND_STATUS2 = 274,
-
-    // Dialog 269, left side.
-    IDC_SCOND_LEFT_TYPE = 11175,     // "ステータス" / "変数"
-    IDC_SCOND_LEFT_SUBJECT = 1400,   // subject with "システム"
-    IDC_SCOND_LEFT_ITEM = 1401,      // character or system status item
-    IDC_SCOND_LEFT_SCOPE = 11176,    // "コモン変数" / "ステージ変数"
-    IDC_SCOND_LEFT_VAR = 1402,       // character variable, or common or stage variable
-    IDC_SCOND_LEFT_RENAME = 1405,    // "_"
-    // Dialog 269, right side.
-    IDC_SCOND_RIGHT_TYPE = 11177,    // "定数" / "乱数" / "ステータス" / "変数"
-    IDC_SCOND_CONST = 1403,
-    IDC_SCOND_CONST_SPIN = 1404,
-    IDC_SCOND_RAND_MIN = 1048,
-    IDC_SCOND_RAND_MIN_SPIN = 1053,
-    IDC_SCOND_RAND_MAX = 1054,
-    IDC_SCOND_RAND_MAX_SPIN = 1055,
-    IDC_SCOND_RIGHT_SUBJECT = 11178,
-    IDC_SCOND_RIGHT_ITEM = 1176,
-    IDC_SCOND_RIGHT_SCOPE = 11179,
-    IDC_SCOND_RIGHT_VAR = 1051,
-    IDC_SCOND_RIGHT_RENAME = 1052,   // "_"
-    IDC_SCOND_PERCENT = 1175,        // "％で指定"
-    IDC_SCOND_COMPARE = 1407,
-
-    // Dialog 274.
-    IDC_SCOND2_SUBJECT = 11174,
-    IDC_SCOND2_STATE = 1173,
-    IDC_SCOND2_VALUE = 1397,
-    IDC_SCOND2_COMPARE = 1048,
-};
 
 // The left side's kinds, and the subject row that stands for the system values.
 enum { SCOND_LEFT_STATUS = 0, SCOND_LEFT_VAR = 1, SCOND_SUBJECT_SYSTEM = 2 };

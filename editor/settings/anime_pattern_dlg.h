@@ -7,22 +7,8 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/anime.h"
-
-enum {
-    IDD_ANIME_PATTERN = 221,
-    IDC_ANIME_PAT_OK = 1000,
-    IDC_ANIME_PAT_CANCEL = 1001,
-    IDC_ANIME_PAT_INSERT = 1066,     // "挿入": a default frame before the current row
-    IDC_ANIME_PAT_DELETE = 1067,     // "削除": the selected frames, one always left
-    IDC_ANIME_PAT_PREVIEW = 1070,    // 32 x 32 still preview
-    IDC_ANIME_PAT_COMMAND = 1201,    // check "コマンドを実行する"
-    IDC_ANIME_PAT_CELL = 1202,       // value "コマ", 0..299
-    IDC_ANIME_PAT_CELL_SPIN = 1203,
-    IDC_ANIME_PAT_TIME = 1204,       // value "表示時間(1/10s)", 1..9999
-    IDC_ANIME_PAT_TIME_SPIN = 1205,
-    IDC_ANIME_PAT_LIST = 1206,       // the frames
-};
 
 // What the opener tells the dialog: whether it is the animation-set page (the database window's
 // tab 0, which disables the run-command mark), the row of that page's animation list and the

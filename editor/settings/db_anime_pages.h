@@ -5,28 +5,8 @@
 #pragma once
 #include "base/sound/anim_player.h"
 #include "editor/settings/db_record_page.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/anime.h"
-
-enum {
-    IDD_DB_ANIME_SET = 212,
-    IDD_DB_ANIME = 226,
-    IDC_DB_ANIME_KIND = 1254,         // "サンプル": the graphic kind
-    IDC_DB_ANIME_NUMBER = 1036,       // "の": the graphic number
-    IDC_DB_ANIME_NUMBER_SPIN = 1037,
-    IDC_DB_ANIME_START = 1038,        // "コマ（開始位置）"
-    IDC_DB_ANIME_START_SPIN = 1039,
-    IDC_DB_ANIME_CHOOSE = 1446,       // "一覧"
-    IDC_DB_ANIME_PREVIEW = 1070,
-    IDC_DB_ANIME_PATTERN = 1226,      // "パターンの編集" (animation page)
-    IDC_DB_ANIMESET_LIST = 1160,      // the set's four animations (set page)
-    IDC_DB_ANIMESET_EDIT = 1067,      // "編集" (set page)
-    IDC_DB_ANIMESET_FLY = 1201,       // "飛行時のコマのズレ"
-    IDC_DB_ANIMESET_FLY_SPIN = 1202,
-    IDC_DB_ANIMESET_INVINCIBLE = 1199,  // "無敵時のコマのズレ"
-    IDC_DB_ANIMESET_INVINCIBLE_SPIN = 1200,
-    IDC_DB_ANIMESET_BLOCK = 1263,     // "ブロック時のコマのズレ"
-    IDC_DB_ANIMESET_BLOCK_SPIN = 1264,
-};
 
 // What both pages share: the sample controls bound to one animation of the edit copy, the sample
 // rule, "一覧" and the animated preview.

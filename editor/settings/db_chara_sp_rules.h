@@ -1,14 +1,10 @@
 // The character special bitmap page without a window: the giant size rows and the page's rule
 // (the name following the bitmap, the size choice enabled only for a giant character).
 #pragma once
+#include "editor/shell/editor_ids.h"
 #include "model/database/chara_bitmap.h"
 
 #include <cstdint>
-
-enum {
-    IDC_CHARA_SP_GIANT = 14391,       // "巨大キャラ"
-    IDC_CHARA_SP_GIANT_SIZE = 1266,   // the giant size n: row n - 2
-};
 
 // The size rows "×4" ... "×100" (n x n cells for n = 2..10), ended by an empty text; row 0 is
 // cEdBmp_CharaExc::GIANT_SIZE_MIN.

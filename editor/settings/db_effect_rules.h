@@ -4,6 +4,7 @@
 // written), and the frame list of the effect page (its rows and its descriptor).
 #pragma once
 #include "editor/controls/list_ops.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/effect.h"
 #include "model/database/effect_vocab.h"
 
@@ -84,11 +85,7 @@ private:
 // The effect page's frame list: rows "%d-%d" (cell, display time).
 void FormatEffectFrameRow(std::string& strText, int32_t nIndex, const cEdEffectFrame& frame);
 
-enum {
-    IDC_EFFECT_FRAME_LIST = 1206,
-    EFFECT_FRAME_MIN = 1,
-    EFFECT_FRAME_MAX = 99,
-};
+enum { EFFECT_FRAME_MIN = 1, EFFECT_FRAME_MAX = 99 };
 
 // The frame list bound to the frames of the page's edit copy (no source, no buffer): multi-select,
 // no row numbers, 1..99 frames, the append row.

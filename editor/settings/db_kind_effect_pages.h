@@ -10,14 +10,10 @@
 #include "base/ui/ctrl_groups.h"
 #include "editor/settings/db_effect_rules.h"
 #include "editor/settings/db_record_page.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/effect.h"
 
-enum {
-    IDC_EFFECT_KIND = 1040,     // "効果"
-    IDC_EFFECT_NOTE = 1455,     // the kind's note
-    IDC_EFFECT_SWATCH = 1185,   // the colour swatch (character effects)
-    EFFECT_SWATCH_SIZE = 32,
-};
+enum { EFFECT_SWATCH_SIZE = 32 };
 // The five parameter boxes in parameter order, their up-down partners and their labels.
 extern const uint16_t g_anEffectParamBox[EFFECT_PARAM_COUNT];
 extern const uint16_t g_anEffectParamSpin[EFFECT_PARAM_COUNT];

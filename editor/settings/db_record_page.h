@@ -41,23 +41,13 @@
 #include "editor/settings/database_wnd.h"
 #include "editor/settings/db_page.h"
 #include "editor/settings/db_page_rules.h"
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/input_value_dlg.h"
 
 #include <commctrl.h>
 
 #include <string>
 
-// The ids every record page shares.
-enum {
-    IDC_DB_NEW = 1066,          // "新規"
-    IDC_DB_CLEAR = 1056,        // "クリア"
-    IDC_DB_COUNT = 11071,       // "データ数"
-    IDC_DB_NAME = 1002,         // "名称"
-    IDC_DB_PATH = 1003,         // "パス"
-    IDC_DB_BROWSE = 1055,       // "参照"
-    IDC_DB_NAME_IS_FILE = 14390,  // "ファイル名と同じ"
-    IDC_DB_PLAY = 1309,         // "再生"
-};
 // The keys and popup menu of the record lists.
 enum { DB_LIST_ACCEL = 105, DB_LIST_MENU = 112 };
 

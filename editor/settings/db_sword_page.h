@@ -7,17 +7,8 @@
 #include "editor/settings/db_sub_list.h"
 #include "editor/settings/db_sword_rules.h"
 #include "editor/settings/sword_pos_dlg.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/sword.h"
-
-enum {
-    IDD_DB_SWORD_TYPE = 222,
-    IDC_SWORD_TYPE_LIST = 1207,
-    IDC_SWORD_TYPE_BROWSE_L = 1209,  // "参照" of the left-facing bitmap
-    IDC_SWORD_TYPE_BROWSE_R = 1211,  // "参照" of the right-facing bitmap
-    IDC_SWORD_POS_EDIT = 1212,       // "編集"
-    IDC_SWORD_POS_DELETE = 1213,     // "削除"
-    IDC_SWORD_POS_INSERT = 1214,     // "挿入"
-};
 
 class cSwordTypePage : public cDbRecordPage<cEdSwordType>, public cSwordPosSource {
 public:

@@ -1,15 +1,10 @@
 // The sword type page without a window: which bitmap the name follows, and the position list.
 #pragma once
 #include "editor/controls/list_ops.h"
+#include "editor/shell/editor_ids.h"
 #include "model/database/sword.h"
 
 #include <cstdint>
-
-enum {
-    IDC_SWORD_TYPE_PATH_L = 1208,  // "ビットマップ（左向き用）": the path the name follows
-    IDC_SWORD_TYPE_PATH_R = 1210,  // "ビットマップ（右向き用）"
-    IDC_SWORD_POS_LIST = 1215,
-};
 
 // "ファイル名と同じ" of a sword type: while it is set the name follows the left-facing bitmap (never
 // the right-facing one). True while the name box is enabled (the flag clear).

@@ -2,12 +2,8 @@
 // OK and Cancel. OK reads its (absent) controls and ends with 1; Cancel and the close box with 0.
 #pragma once
 #include "base/ui/dlg_of.h"
+#include "editor/shell/editor_ids.h"
 
-enum {
-    IDD_EDIT_OPTION = 194,
-    IDC_EDIT_OPTION_OK = 1000,
-    IDC_EDIT_OPTION_CANCEL = 1001,
-};
 
 class cEditOptionDlg : public cDlgOf<cEditOptionDlg> {
 public:

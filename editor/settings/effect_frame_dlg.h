@@ -5,18 +5,9 @@
 #include "base/containers.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/settings/element_dlg.h"
+#include "editor/shell/editor_ids.h"
 
 class cEdEffectFrame;
-
-enum {
-    IDD_EFFECT_FRAME = 236,
-    IDC_EFFECT_FRAME_CELL = 1202,       // "コマ" 0..640
-    IDC_EFFECT_FRAME_CELL_SPIN = 1203,
-    IDC_EFFECT_FRAME_TIME = 1204,       // "表示時間(1/10s)" 0..999
-    IDC_EFFECT_FRAME_TIME_SPIN = 1205,
-    IDC_EFFECT_FRAME_OK = 1000,
-    IDC_EFFECT_FRAME_CANCEL = 1001,
-};
 
 // The effect page gives the frame at the current row of its frame list.
 using cEffectFrameSource = cElementSource<cEdEffectFrame>;

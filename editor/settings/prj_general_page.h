@@ -8,17 +8,8 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 
-enum {
-    IDD_PRJ_OPTION_GENERAL = 193,
-    IDC_PRJ_DEFAULT_BLOCK = 1430,  // "ブロック"
-    IDC_PRJ_DEFAULT_CHARA = 1431,  // "キャラ"
-    IDC_PRJ_DEFAULT_ITEM = 1432,   // "アイテム"
-    IDC_PRJ_OLD_STAGE = 1436,      // the older-version stage file's handling
-    IDC_PRJ_AUTO_GAME = 1373,      // "自動で取得"
-    IDC_PRJ_GAME_PATH = 1372,      // the Game program's path
-    IDC_PRJ_GAME_BROWSE = 1371,    // "参照"
-};
 enum { PRJ_GAME_PATH_LIMIT = 260 };
 
 // The path edit is enabled only while "自動で取得" is off.

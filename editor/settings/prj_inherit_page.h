@@ -6,8 +6,7 @@
 #include "base/containers.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
-
-enum { IDD_PRJ_OPTION_INHERIT = 146 };
+#include "editor/shell/editor_ids.h"
 
 class cPrjOptionInheritPage : public cDlgOf<cPrjOptionInheritPage> {
 public:

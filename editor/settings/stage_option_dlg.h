@@ -6,15 +6,7 @@
 #include "base/containers.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
-
-enum {
-    IDD_STAGE_OPTION = 195,
-    IDC_STAGE_OPTION_UNDO = 1036,       // "元に戻せる回数"
-    IDC_STAGE_OPTION_UNDO_SPIN = 1037,
-    IDC_STAGE_OPTION_WHEEL = 1288,      // "マウスホイールによるスクロール方向"
-    IDC_STAGE_OPTION_OK = 1000,
-    IDC_STAGE_OPTION_CANCEL = 1001,
-};
+#include "editor/shell/editor_ids.h"
 
 class cStageOptionDlg : public cDlgOf<cStageOptionDlg> {
 public:

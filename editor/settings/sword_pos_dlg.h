@@ -7,31 +7,9 @@
 #include "base/containers.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/settings/element_dlg.h"
+#include "editor/shell/editor_ids.h"
 
 class cEdSwordPos;
-
-enum {
-    IDD_SWORD_POS = 223,
-    IDC_SWORD_POS_X = 1040,            // "位置のズレX(dot)" -320..320
-    IDC_SWORD_POS_X_SPIN = 1045,
-    IDC_SWORD_POS_Y = 1048,            // "位置のズレY(dot)" -240..240
-    IDC_SWORD_POS_Y_SPIN = 1049,
-    IDC_SWORD_POS_MIRROR_X = 1053,     // "右向きなら反転" of the X offset
-    IDC_SWORD_POS_MIRROR_Y = 1055,     // "右向きなら反転" of the Y offset
-    IDC_SWORD_POS_DIRECTION = 1128,    // "方向": 前, 後, 上, 下
-    IDC_SWORD_POS_SRC_X = 1216,        // "X" of the bitmap 0..639
-    IDC_SWORD_POS_SRC_X_SPIN = 1217,
-    IDC_SWORD_POS_SRC_Y = 1218,        // "Y" of the bitmap 0..479
-    IDC_SWORD_POS_SRC_Y_SPIN = 1219,
-    IDC_SWORD_POS_WIDTH = 11210,       // "横幅" 0..640
-    IDC_SWORD_POS_WIDTH_SPIN = 11212,
-    IDC_SWORD_POS_HEIGHT = 11211,      // "縦幅" 0..480
-    IDC_SWORD_POS_HEIGHT_SPIN = 11166,
-    IDC_SWORD_POS_TIME = 1113,         // "表示時間(1/10s)" 0..999
-    IDC_SWORD_POS_TIME_SPIN = 1114,
-    IDC_SWORD_POS_OK = 1000,
-    IDC_SWORD_POS_CANCEL = 1001,
-};
 
 // The sword type page gives the position at the current row of its position list.
 using cSwordPosSource = cElementSource<cEdSwordPos>;

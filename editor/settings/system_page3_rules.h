@@ -4,6 +4,7 @@
 #pragma once
 #include "base/containers.h"
 #include "editor/settings/system_rule_types.h"
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/file_choice.h"
 #include "model/database/database.h"
 #include "model/system/system.h"
@@ -14,15 +15,7 @@
 #include <vector>
 
 enum {
-    IDD_SYSTEM_PAGE3 = 249,
-    IDC_SYSTEM_COLOR_FORMAT = 1409,  // combo of ColorFormatNames
-    IDC_SYSTEM_TRANS_RED = 1410,     // the transparent colour of 24-bit bitmaps, each with its up-down
-    IDC_SYSTEM_TRANS_RED_SPIN = 1411,
-    IDC_SYSTEM_TRANS_GREEN = 1412,
-    IDC_SYSTEM_TRANS_GREEN_SPIN = 1413,
-    IDC_SYSTEM_TRANS_BLUE = 1414,
-    IDC_SYSTEM_TRANS_BLUE_SPIN = 1415,
-    SYSTEM_SOUND_PATH_BYTES = 260,   // text limit of a sound-effect edit
+    SYSTEM_SOUND_PATH_BYTES = 260,  // text limit of a sound-effect edit
 };
 
 // Check k of "ストックの対象" edits stock flag k.

@@ -3,14 +3,10 @@
 // rule of tab 4 and how a key row binds its default by the key's kind.
 #pragma once
 #include "editor/settings/system_rule_types.h"
+#include "editor/shell/editor_ids.h"
 #include "model/system/system.h"
 
 #include <cstdint>
-
-enum { IDD_SYSTEM_PAGE4 = 250, IDD_SYSTEM_PAGE5 = 251, IDD_SYSTEM_PAGE6 = 272 };
-
-// Tab 4: "タイトル画面では画像を表示" (the record's title picture switch).
-enum { IDC_SYSTEM_TITLE_PICTURE = 1366 };
 
 // Limits of tab 4's edits (bytes) and of tab 6's (the key names and the text defaults).
 enum {

@@ -9,40 +9,11 @@
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/edit_dlg_data.h"
+#include "editor/shell/editor_ids.h"
 #include "model/worldmap/worldmap_event.h"
 
 #include <string>
 #include <vector>
-
-enum {
-    IDD_WORLD_EVENT = 161,
-    IDC_WEV_OK = 1000,
-    IDC_WEV_CANCEL = 1001,
-    IDC_WEV_NAME = 1002,          // "イベント名", 20 bytes
-    IDC_WEV_GRAPHIC = 1032,       // "1" .. "N" of the event bitmap's rows
-    IDC_WEV_TYPE = 1033,          // "ワールド", "道", "壁"
-    IDC_WEV_PASS = 1036,          // "クリアしなくても通行可能"
-    IDC_WEV_PLAY = 1037,          // "クリア後でもプレイ可能"
-    IDC_WEV_INSERT = 1066,        // "挿入": a default page at the selection
-    IDC_WEV_DELETE = 1067,        // "削除": the selected pages, one always left
-    IDC_WEV_SAMPLE = 1070,        // 32 x 32 sample of the graphic
-    IDC_WEV_NEED_WORLD = 1242,    // the world that must be cleared, 0..999
-    IDC_WEV_NEED_WORLD_SPIN = 1243,
-    IDC_WEV_GAME_CLEAR = 1244,    // "しない", "2周目へ突入", "タイトルへ戻る"
-    IDC_WEV_WORLD_NO = 1245,      // "ワールド番号", 0..999
-    IDC_WEV_WORLD_NO_SPIN = 1246,
-    IDC_WEV_STAGE = 1247,         // "開始ステージ", 260 bytes
-    IDC_WEV_BROWSE = 1248,        // "参照"
-    IDC_WEV_VAR = 1249,           // "変数条件なし" or a common variable
-    IDC_WEV_RENAME = 1250,        // "_"
-    IDC_WEV_VALUE = 1251,         // the compared value
-    IDC_WEV_VALUE_SPIN = 1252,
-    IDC_WEV_COMPARE = 1253,       // "である" .. "より下"
-    IDC_WEV_PAGES = 1254,         // the pages
-    IDC_WEV_WORLD_NAME = 1255,    // "ワールド名", 20 bytes
-    IDC_WEV_SCORE = 1256,         // the least total score
-    IDC_WEV_SCORE_SPIN = 1257,
-};
 
 class cWorldEventDlg : public cDlgOf<cWorldEventDlg> {
 public:

@@ -4,42 +4,12 @@
 #include "base/ui/dlg.h"
 #include "editor/settings/world_edit_state.h"
 #include "editor/settings/world_paint.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 
 class cWnd;
 class cWndList;
-
-// The window's dialog, menus and commands.
-enum {
-    IDD_WORLD_MAP_EDITOR = 152,
-    IDR_WORLD_MAP_MENU = 155,
-    IDR_WORLD_MAP_POPUP = 163,
-    IDC_WORLD_MAP_VIEW = 1006,
-    IDC_WORLD_MAP_TOOLBAR = 124,
-    IDC_WORLD_MAP_STATUS = 1,
-    IDM_WORLD_SAVE = 40015,          // "上書き保存(&S)\tCtrl+S"
-    IDM_WORLD_SAVE_KEY = 40005,      // Ctrl+S of table 105
-    IDM_WORLD_EXIT = 40055,          // "終了(&E)"
-    IDM_WORLD_UNDO = 40052,          // "元に戻す(&U)\tCtrl+Z"
-    IDM_WORLD_UNDO_KEY = 40011,      // Ctrl+Z
-    IDM_WORLD_REDO = 40053,          // "やり直し(&R)\tCtrl+Y"
-    IDM_WORLD_REDO_KEY = 40010,      // Ctrl+Y
-    IDM_WORLD_CHIP_PALETTE = 40073,  // "マップチップ(&M)"
-    IDM_WORLD_EVENT_PALETTE = 40050, // "イベント(&E)"
-    IDM_WORLD_CHIP_BUTTON = 40071,   // toolbar "マップチップパレット"
-    IDM_WORLD_EVENT_BUTTON = 40072,  // toolbar "イベントパレット"
-    IDM_WORLD_CLEAR_CHIPS = 40066,   // "全てのマップチップをクリア(&M)"
-    IDM_WORLD_CLEAR_EVENTS = 40068,  // "全てのイベントをクリア(&V)"
-    IDM_WORLD_SETTINGS = 40056,      // "ワールドマップの設定(&W)"
-    // The popup of event mode.
-    IDM_WORLD_EVENT_EDIT = 50059,    // "編集"
-    IDM_WORLD_EVENT_CUT = 40038,     // "切り取り"
-    IDM_WORLD_EVENT_COPY = 40039,    // "コピー"
-    IDM_WORLD_EVENT_PASTE = 40040,   // "貼り付け"
-    IDM_WORLD_EVENT_NEW = 40028,     // "新規作成"
-    IDM_WORLD_EVENT_DELETE = 40043,  // "削除"
-};
 
 // The view's client size: 640 x 480 by default, within 192 x 160 .. 640 x 480.
 enum {

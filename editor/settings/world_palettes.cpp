@@ -11,6 +11,7 @@
 #include "editor/settings/world_edit_state.h"
 #include "editor/settings/world_event_dlg.h"
 #include "editor/settings/world_palette_rules.h"
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/input_value_dlg.h"
 #include "editor/shell/stage_editor_services.h"
@@ -33,20 +34,7 @@ constexpr int32_t kPictureSize = 32;
 // Below the top of the window the palette stands beside.
 constexpr int32_t kBelowTop = 10;
 
-// The list's keys (table 108) and popup (menu 115): cut, copy, paste and delete are the list's
-// own; Ctrl+I and "新規挿入" insert through the event dialog as "挿入" does.
-enum {
-    IDM_WPAL_CUT_KEY = 40009,
-    IDM_WPAL_COPY_KEY = 40001,
-    IDM_WPAL_PASTE_KEY = 40007,
-    IDM_WPAL_INSERT_KEY = 40033,
-    IDM_WPAL_DELETE_KEY = 40032,
-    IDM_WPAL_CUT = 40038,
-    IDM_WPAL_COPY = 40039,
-    IDM_WPAL_PASTE = 40040,
-    IDM_WPAL_INSERT = 40042,
-    IDM_WPAL_DELETE = 40043,
-};
+// The list's keys table and popup menu (their commands are IDM_WPAL_*).
 enum { WPAL_LIST_ACCEL = 108, WPAL_LIST_MENU = 115 };
 
 bool IsCutOrCopy(uint16_t nId)

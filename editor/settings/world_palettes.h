@@ -8,6 +8,7 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 #include "model/worldmap/worldmap_event.h"
 
 #include <cstdint>
@@ -16,23 +17,6 @@
 class cWnd;
 class cWndList;
 class cWorldEventDlg;
-
-enum {
-    IDD_MAP_CHIP_PALETTE = 154,
-    IDD_WORLD_EVENT_PALETTE = 158,
-    IDC_WPAL_VIEW = 1006,              // the chip palette's view; the event palette's black picture
-    IDC_WPAL_VSCROLL = 1009,           // the chip palette's scroll bar (rows)
-    IDC_WPAL_STATUS = 1010,            // the chip palette's status bar, made by the program
-    IDC_WPAL_EDIT_IF_PLACED = 1037,    // "配置済みなら編集"
-    IDC_WPAL_EDIT_BEFORE_PLACING = 1035,  // "配置直前に編集"
-    IDC_WPAL_AUTO_WORLD_NO = 1036,     // "ワールド番号を自動で振り分け"
-    IDC_WPAL_GROUP = 1053,             // "イベント一覧(テンプレート)"
-    IDC_WPAL_LIST = 1241,              // the templates
-    IDC_WPAL_INSERT = 1066,            // "挿入"
-    IDC_WPAL_EDIT = 1226,              // "編集"
-    IDC_WPAL_DELETE = 1067,            // "削除"
-    IDC_WPAL_COUNT = 11071,            // "ﾃﾞｰﾀ数"
-};
 
 // The chip palette: the map's chips five to a row from the scroll row; a click picks the chip
 // under it as a 1 x 1 brush.

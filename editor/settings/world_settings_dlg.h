@@ -5,32 +5,13 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 
 class cWnd;
 class cWndList;
 class cEdWorldMap;
-
-enum {
-    IDD_WORLD_SETTINGS = 153,
-    IDC_WSET_OK = 1000,
-    IDC_WSET_CANCEL = 1001,
-    IDC_WSET_USE_PICTURE = 1035,   // "背景画像を使用する"
-    IDC_WSET_START_X = 1213,       // "初期位置 X", 0..199
-    IDC_WSET_START_X_SPIN = 1214,
-    IDC_WSET_START_Y = 1215,       // "初期位置 Y", 0..149
-    IDC_WSET_START_Y_SPIN = 1216,
-    IDC_WSET_PICTURE = 1255,       // "背景画像", 260 bytes
-    IDC_WSET_BROWSE = 1256,        // "参照"
-    IDC_WSET_BACK_COLOR = 1257,    // "背景色", 16..207
-    IDC_WSET_BACK_COLOR_SPIN = 1258,
-    IDC_WSET_SAMPLE = 1259,        // 32 x 32 sample of the background colour
-    IDC_WSET_WIDTH = 11210,        // "横幅", 20..200
-    IDC_WSET_HEIGHT = 11211,       // "縦幅", 15..150
-    IDC_WSET_WIDTH_SPIN = 11212,
-    IDC_WSET_HEIGHT_SPIN = 11166,
-};
 
 enum { WORLD_SETTINGS_SAMPLE_SIZE = 32 };
 

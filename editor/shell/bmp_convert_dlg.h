@@ -8,28 +8,10 @@
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
 #include "editor/controls/ctrl_string_list.h"
+#include "editor/shell/editor_ids.h"
 
 #include <string>
 #include <vector>
-
-enum {
-    IDD_BMP_CONVERT = 188,
-    IDC_BMPCONV_LIST = 1328,
-    IDC_BMPCONV_ADD = 1008,             // "リストへ追加"
-    IDC_BMPCONV_CLEAR = 1009,           // "リストのクリア"
-    IDC_BMPCONV_USE_TRANS = 1334,       // "透過色を使用している"
-    IDC_BMPCONV_TRANS = 1329,
-    IDC_BMPCONV_TRANS_SPIN = 1330,
-    IDC_BMPCONV_REPLACE_LINE = 1338,    // "線色を置換する"
-    IDC_BMPCONV_LINE_IN = 1339,
-    IDC_BMPCONV_LINE_IN_SPIN = 1340,
-    IDC_BMPCONV_LINE_OUT = 1341,
-    IDC_BMPCONV_LINE_OUT_SPIN = 1342,
-    IDC_BMPCONV_OVERWRITE = 1331,       // "入力と同じ（※上書きする）"
-    IDC_BMPCONV_FOLDER = 1332,
-    IDC_BMPCONV_BROWSE = 1333,          // "参照"
-    IDC_BMPCONV_CONVERT = 1007,         // "変換！！"
-};
 
 class cBmpConvertDlg : public cDlgOf<cBmpConvertDlg> {
 public:

@@ -2,6 +2,7 @@
 // characters of a stage's character layer use, the check box that stands for each group, where
 // the window opens and when it is visible.
 #pragma once
+#include "editor/shell/editor_ids.h"
 #include "model/palette/chara.h"
 
 #include <array>
@@ -13,15 +14,6 @@ class cStageEditState;
 
 // 60 groups, shown in two rows of 30 boxes (group g in row g / 30, column g % 30).
 enum { CHARA_GROUP_COUNT = 60, CHARA_GROUP_ROW = 30 };
-
-// The window's dialog template and the ids of its boxes: group 0 has its own id, groups 1 to 40
-// and 41 to 59 follow two runs.
-enum {
-    IDD_CHARA_GROUP = 271,
-    IDC_CHARA_GROUP_0 = 1453,
-    IDC_CHARA_GROUP_1 = 1413,   // groups 1 .. 40: 1413 .. 1452
-    IDC_CHARA_GROUP_41 = 1454,  // groups 41 .. 59: 1454 .. 1472
-};
 
 // One flag (0/1) per group number.
 using CHARAGROUPS = std::array<int32_t, CHARA_GROUP_COUNT>;

@@ -7,17 +7,7 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
-
-enum {
-    IDD_NEW_STAGE = 247,
-    IDC_NEW_STAGE_TEMPLATE = 1247,         // edit: the template stage path
-    IDC_NEW_STAGE_TEMPLATE_BROWSE = 1248,  // "参照"
-    IDC_NEW_STAGE_PALETTE = 1310,          // combo: the stage palette choice
-    IDC_NEW_STAGE_PALETTE_FILE = 1311,     // edit: the stage palette file
-    IDC_NEW_STAGE_PALETTE_BROWSE = 1312,   // "参照"
-    IDC_NEW_STAGE_OK = 1000,
-    IDC_NEW_STAGE_CANCEL = 1001,
-};
+#include "editor/shell/editor_ids.h"
 
 class cNewStageDlg : public cDlgOf<cNewStageDlg> {
 public:

@@ -8,15 +8,12 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 
 #include <cstdint>
 #include <string>
 
-enum {
-    IDD_STAGE_ADVANCED2 = 242,
-    ADV2_HIT_ROWS = 16,
-    ADV2_SHOW_ROWS = 4,
-};
+enum { ADV2_HIT_ROWS = 16, ADV2_SHOW_ROWS = 4 };
 
 // Which hit-box table of the stage a row belongs to.
 enum { HITROW_PLAYER = 0, HITROW_ENEMY = 1, HITROW_OTHER = 2 };

@@ -7,21 +7,11 @@
 #include "base/containers.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 
 enum {
-    IDD_STAGE_ADVANCED = 241,
-    IDC_ADV_FRAME_RATE = 11222,       // 30..120
-    IDC_ADV_FRAME_RATE_SPIN = 11167,
-    IDC_ADV_HIT_LEVEL = 1271,         // combo, stored row + 1
-    IDC_ADV_SHOT_PRECISION = 1279,    // combo, stored row
-    IDC_ADV_USE_Z = 1272,
-    IDC_ADV_NO_DAMAGE_OFF_SCREEN = 1273,
-    // Removal row i (group i / 4 in DIRSET order, side i % 4 in DIR_SET order): check, edit, spin.
-    IDC_ADV_VANISH_CHECK = 1434,
-    IDC_ADV_VANISH_EDIT = 11223,
-    IDC_ADV_VANISH_SPIN = 11168,
     ADV_VANISH_ROWS = 20,
-    ADV_VANISH_MAX = 99,              // bl beyond the screen edge
+    ADV_VANISH_MAX = 99,  // bl beyond the screen edge
 };
 
 class cStageAdvancedPage : public cDlgOf<cStageAdvancedPage> {

@@ -7,28 +7,9 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 
 class cEdStageBack;
-
-enum {
-    IDD_STAGE_BACK = 136,
-    IDC_STAGE_BACK_FRONT = 1181,         // check: drawn in front of the characters
-    IDC_STAGE_BACK_SHOW_FIRST = 1182,    // check: shown from the start
-    IDC_STAGE_BACK_FILL = 1250,          // check: a plain colour instead of the bitmap
-    IDC_STAGE_BACK_COLOR = 1251,         // value: colour number 16..207
-    IDC_STAGE_BACK_COLOR_SPIN = 1252,
-    IDC_STAGE_BACK_FILE = 1253,          // text: the bitmap, relative to the project folder
-    IDC_STAGE_BACK_BROWSE = 1254,        // "参照"
-    IDC_STAGE_BACK_PREVIEW = 1255,       // picture 32x32: the colour number's palette colour
-    IDC_STAGE_BACK_SPEED_X = 1256,       // real: horizontal scroll speed -640..640
-    IDC_STAGE_BACK_SPEED_X_SPIN = 1257,
-    IDC_STAGE_BACK_AUTO_X = 1258,        // check: horizontal auto-scroll
-    IDC_STAGE_BACK_SPEED_Y = 1259,       // real: vertical scroll speed -480..480
-    IDC_STAGE_BACK_SPEED_Y_SPIN = 1260,
-    IDC_STAGE_BACK_AUTO_Y = 1261,        // check: vertical auto-scroll
-    IDC_STAGE_BACK_OK = 1000,
-    IDC_STAGE_BACK_CANCEL = 1001,
-};
 
 // The size of the colour preview in pixels.
 enum { STAGE_BACK_PREVIEW_SIZE = 32 };

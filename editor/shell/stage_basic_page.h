@@ -9,43 +9,13 @@
 #include "base/ui/ctrl_groups.h"
 #include "base/ui/dlg_of.h"
 #include "editor/controls/ctrl_groups.h"
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/stage_back_dlg.h"
 #include "model/stage/stage_parts.h"
 
 #include <string>
 #include <vector>
 
-enum {
-    IDD_STAGE_BASIC = 144,
-    IDC_STAGE_NAME = 1002,
-    IDC_STAGE_WIDTH = 11210,
-    IDC_STAGE_WIDTH_SPIN = 11212,
-    IDC_STAGE_HEIGHT = 11211,
-    IDC_STAGE_HEIGHT_SPIN = 11166,
-    IDC_STAGE_RESIZE_X = 1286,
-    IDC_STAGE_RESIZE_Y = 1287,
-    IDC_STAGE_LIMIT_LEFT_ON = 1265,  // 1265 + i with the edit 11214 + 2 i and the text 1429 + i
-    IDC_STAGE_LIMIT_LEFT = 11214,
-    IDC_STAGE_SCROLL_X = 1263,
-    IDC_STAGE_AUTO_X = 1256,
-    IDC_STAGE_SCROLL_Y = 1264,
-    IDC_STAGE_AUTO_Y = 1259,
-    IDC_STAGE_TIME_ON = 1269,
-    IDC_STAGE_TIME = 1258,
-    IDC_STAGE_WARNING = 1262,
-    IDC_STAGE_GRAVITY = 11223,
-    IDC_STAGE_MUSIC = 11222,
-    IDC_STAGE_MUSIC_PLAY = 1217,
-    IDC_STAGE_NO_CLEAR_WAIT = 1285,
-    IDC_STAGE_RANKING_FIRST = 1316,  // 1316 to 1320
-    IDC_STAGE_BACK_INSERT = 1219,
-    IDC_STAGE_BACK_EDIT = 1220,
-    IDC_STAGE_BACK_DELETE = 1221,
-    IDC_STAGE_BACK_LIST = 1222,
-    IDC_STAGE_MEMORY = 1427,       // consumption and limit
-    IDC_STAGE_MEMORY_NOTE = 1428,  // the undo steps that fit, when fewer than the setting
-    IDC_STAGE_HIDDEN_FIRST = 1429,  // 1429 to 1432: left, right, top, bottom
-};
 // The layers a stage holds at most.
 enum { STAGE_BACK_MAX = 8 };
 

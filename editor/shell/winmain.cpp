@@ -6,6 +6,7 @@
 #include "base/ui/win_platform.h"
 #include "base/ui/wnd_list.h"
 #include "editor/shell/editor_globals.h"
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/editor_start.h"
 #include "editor/shell/main_frame.h"
 
@@ -13,8 +14,6 @@
 #include <mmsystem.h>
 
 namespace {
-
-enum { IDI_EDITOR = 103, IDC_DLG_HSCROLL = 1008, IDC_DLG_VSCROLL = 1009 };
 
 bool RegisterFrameClass(HINSTANCE hInstance)
 {

@@ -12,6 +12,7 @@
 #include "editor/commands/cmd_picker_table.h"
 #include "editor/entries/chara_page.h"
 #include "editor/entries/flow_page.h"
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/palette_ids.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
@@ -41,7 +42,6 @@
 
 namespace {
 
-enum { IDC_STAGE_VIEW = 1006, IDC_STAGE_TOOLBAR = 124, IDM_LAYER_CHARA_BUTTON = 40049 };
 enum { IDC_NEW_TEMPLATE = 1247, IDC_DLG_OK = 1000 };
 enum { IDC_BASIC_NAME = 1002, IDC_BASIC_TIME_ON = 1269, IDC_BASIC_TIME = 1258 };
 enum { IDC_TURN_TIME = 1113, IDC_TURN_SPEED = 1118 };

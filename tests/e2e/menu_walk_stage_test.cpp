@@ -4,6 +4,7 @@
 // project's files are checked after every item. At the end the Editor saves what it can - OK in
 // the stage settings, database, system and project option sheets, the common palette, the stage
 // under a new name - and every file equals its original: no Cancel left anything in memory either.
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "tests/e2e/menu_walk.h"
 #include "tests/support/fixture_project.h"
@@ -35,12 +36,8 @@ const char kPrjOption[] = "プロジェクトオプション";
 const char kWorldMap[] = "ワールドマップ";
 
 enum {
-    IDC_STAGE_NAME = 1002,         // stage settings, basic page
-    IDC_STAGE_BACK_INSERT = 1219,  // stage settings, basic page: a background layer
     IDC_SYSTEM_TITLE = 1317,       // system settings, tab 1: "ゲームタイトル"
-    IDC_DB_COUNT = 11071,          // database pages: "データ数"
     IDC_DB_ANIME_LIST = 1160,
-    IDC_DB_ANIME_PATTERN = 1226,   // "パターンの編集"
     IDC_DB_SWORD_LIST = 1207,
     IDC_DB_SWORD_POS_INSERT = 1214,
     IDC_DB_EFFECT_LIST = 1158,

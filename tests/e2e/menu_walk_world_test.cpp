@@ -4,6 +4,7 @@
 // clear questions answered No, and the project's files are checked after every item. At the end
 // the editor is left through "終了" with Yes to its save question, and every file equals its
 // original: no Cancel left anything in the map that the save then wrote.
+#include "editor/shell/editor_ids.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/e2e/menu_walk.h"
 #include "tests/support/fixture_project.h"
@@ -26,20 +27,9 @@ const char kEvent[] = "イベント";
 const char kClearCaption[] = "データクリアの確認";
 
 enum {
-    IDM_WORLD_MAP = 40064,  // the stage editor's command
     IDR_WORLD_MENU = 155,
     IDR_WORLD_POPUP = 163,
     IDC_VIEW = 1006,
-    // menu 155
-    IDM_WORLD_SAVE = 40015,
-    IDM_WORLD_EXIT = 40055,
-    IDM_WORLD_UNDO = 40052,
-    IDM_WORLD_REDO = 40053,
-    IDM_WORLD_CHIP_PALETTE = 40073,
-    IDM_WORLD_EVENT_PALETTE = 40050,
-    IDM_WORLD_CLEAR_CHIPS = 40066,
-    IDM_WORLD_CLEAR_EVENTS = 40068,
-    IDM_WORLD_SETTINGS = 40056,
     // popup 163
     IDM_EVENT_EDIT = 50059,
     IDM_EVENT_CUT = 40038,
@@ -47,11 +37,6 @@ enum {
     IDM_EVENT_PASTE = 40040,
     IDM_EVENT_NEW = 40028,
     IDM_EVENT_DELETE = 40043,
-    // the event dialog and the settings dialog
-    IDC_WEV_INSERT = 1066,
-    IDC_WEV_PAGES = 1254,
-    IDC_WEV_BROWSE = 1248,
-    IDC_WSET_BROWSE = 1256,
 };
 
 // The placed event of the walk, and an empty cell beside it.

@@ -4,6 +4,7 @@
 // Editor back, and OK writing the ten files that the Game's own loader then reads as the Editor
 // wrote them.
 #include "editor/settings/anime_pattern_dlg.h"
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "game/stage/start/start_tables.h"
@@ -27,8 +28,6 @@ enum {
     IDC_ANIME_LIST = 1160,
     IDC_ANIME_PATTERN_EDIT = 1226,  // "パターンの編集"
     IDC_CHARA_EFFECT_LIST = 1157,
-    IDC_EFFECT_LIST = 1158,
-    IDC_DB_COUNT = 11071,  // "データ数"
 };
 
 // The names of a list's records in order.

@@ -1,6 +1,7 @@
 // Stage files in the real Editor through its real file dialogs, answered by typing: open, a file
 // that does not load, the re-save of an older version's stage, the save prompt with a cancelled
 // save dialog, a read-only stage file, and the stage palette files.
+#include "editor/shell/editor_ids.h"
 #include "model/record/version.h"
 #include "model/stage/stage.h"
 #include "tests/editor/shell/main/editor_process_fixture.h"
@@ -15,8 +16,7 @@ namespace {
 const char kDefaultFile[] = "data\\stg4\\Default.stg4_420";
 const char kOpenTitle[] = "読み込むファイルの選択";
 const char kSaveTitle[] = "保存先のファイルの選択";
-enum { IDM_UNDO = 40052, IDM_LOAD_STAGE_PALETTE = 40083, IDM_SAVE_STAGE_PALETTE = 40084, IDC_TOOLBAR = 124,
-       IDC_VIEW = 1006 };
+enum { IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
 
 std::string StageTitle(const char* lpPath) { return std::string(kTitle) + "  " + lpPath; }
 

@@ -2,6 +2,7 @@
 // and the common palette and starts one Game on the stage's path, the Editor refuses a second
 // start while it runs, and the Game's end (closed, or killed without its notice) lets the next
 // one start; F7 without a stage starts the whole game and writes nothing.
+#include "editor/shell/editor_ids.h"
 #include "tests/editor/shell/main/editor_process_fixture.h"
 #include "tests/editor/shell/main/file_dialog_input.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 const char kStageFile[] = "data\\stg4\\Default.stg4_420";
 const char kPaletteFile[] = "data\\CommonPalette.cplt4";
-enum { IDM_UNDO = 40052, IDM_CLOSE_STAGE = 40130, IDM_SAVE_AS = 40076, IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
+enum { IDC_TOOLBAR = 124, IDC_VIEW = 1006 };
 
 class TestPlayProcess : public EditorProcess {
 protected:

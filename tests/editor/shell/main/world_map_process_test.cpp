@@ -4,6 +4,7 @@
 // data\WorldMap.dat is the map the same edits make natively; an event placed from the event
 // palette; a background colour typed key by key into the settings dialog; and the Game, started on
 // the saved project, showing the painted chips and the event at their cells on its world map.
+#include "editor/shell/editor_ids.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "model/worldmap/worldmap.h"
 #include "tests/editor/shell/main/placed_chara_fixture.h"
@@ -32,7 +33,6 @@ const char kSettingsCaption[] = "ワールドマップの設定";
 const char kWorldMapFile[] = "data\\WorldMap.dat";
 enum {
     IDC_VIEW = 1006,
-    IDM_UNDO = 40052,
     IDM_SETTINGS = 40056,
     IDC_EVENT_OK = 1000,
     IDC_SETTINGS_OK = 1000,
