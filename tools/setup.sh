@@ -27,16 +27,6 @@ if [ -n "${missing// /}" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
 fi
 
-# MinGW's GCC calls its linker by a fixed path (/usr/bin/<target>-ld) and takes -fuse-ld=lld only
-# from beside it, as <target>-ld.lld: the LLVM linker under that name (CMakeLists.txt uses it).
-for target in x86_64-w64-mingw32 i686-w64-mingw32; do
-  gnu_ld=$("$target-g++-posix" -print-prog-name=ld 2>/dev/null || true)
-  if [ -n "$gnu_ld" ] && [ "${gnu_ld#/}" != "$gnu_ld" ] && [ ! -e "$gnu_ld.lld" ]; then
-    SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
-    $SUDO ln -s "$(command -v ld.lld)" "$gnu_ld.lld"
-  fi
-done
-
 # The Japanese locale makes Wine's ANSI code page 932 (Shift-JIS).
 if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf8$'; then
   echo "setup: generating ja_JP.UTF-8"
