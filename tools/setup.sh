@@ -74,12 +74,14 @@ own_display() {  # own_display N: our Xvfb on display :N runs
 # which no other test sees. Seat 0 is the display and prefix that start_display and prepare_wine set
 # up, shared by all other tests; seats 1 to TS_SEATS are for the tests that run alone, one at a time
 # each. On a desktop that is not ours (DISPLAY set by the user) there is one display: the tests that
-# run alone then take it from all others, as if they ran one after the other.
+# run alone then take it from all others, as if they ran one after the other. Three seats at least:
+# the tests that run alone take four fifths of the step's test time, so with two seats they alone
+# held the step on two processors to at least half their sum.
 seat_count() {
   local n=${TS_SEATS:-}
   if [ -z "$n" ]; then
     n=$(( $(nproc) / 2 ))
-    [ "$n" -lt 2 ] && n=2
+    [ "$n" -lt 3 ] && n=3
     [ "$n" -gt 4 ] && n=4
   fi
   echo "$n"
