@@ -39,7 +39,7 @@
 namespace {
 
 // The innermost dialog open: a kind dialog, else the picker.
-HWND KindOrPicker()
+HWND BasicKindOrPicker()
 {
     for (HWND h : {OpenWnd<cCmdWaitDlg>(), OpenWnd<cCmdDirectionDlg>(), OpenWnd<cCmdJumpDlg>(),
                    OpenWnd<cCmdSelectDlg>()})
@@ -126,7 +126,7 @@ protected:
         cFlowPage page(&m_WndList);
         cModalDriver drv(
             [&page]() {
-                if (HWND h = KindOrPicker()) return h;
+                if (HWND h = BasicKindOrPicker()) return h;
                 return page.m_bInitialized && page.m_hWnd ? page.m_hWnd : HWND(nullptr);
             },
             std::move(vSteps));

@@ -17,6 +17,7 @@
 #include "model/flow/command_kinds.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/controls/list_host.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/mci_recorder.h"
 #include "tests/support/test_support.h"
@@ -164,12 +165,6 @@ HWND KindWnd()
 // The innermost open dialog: the kind dialog while it runs, else the character picker.
 HWND TopWnd() { return KindWnd() ? KindWnd() : ShownPickerWnd<cCmdSelectDlg>(); }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-void ChooseRow(HWND hDlg, int nId, int nRow)
-{
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
-}
 
 struct BUTTONSEEN {
     uint16_t nId;

@@ -19,6 +19,7 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/flow/command_kinds.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/commands/item_cmd_host.h"
 #include "tests/editor/controls/list_host.h"
 #include "tests/editor/commands/cmd_rules_checks.h"
 #include "tests/editor/shell/dlg_items.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-enum { IDD_CMD_HOST = 3205, IDC_HOST_LIST = 1095 };
 
 // The item's own visibility (the dialog may not be shown yet when a step runs).
 
@@ -77,26 +77,6 @@ cEdCommand ItemCommand(int8_t nKind, std::vector<int32_t> vParams, int nFlows = 
     return c;
 }
 
-// The owner page: an item command list over a working vector, its rows through the item
-// summaries, as item page 2 has it.
-class cItemCmdHost : public cListHost<cEdCommand> {
-public:
-    cItemCmdSelectDlg* m_lpPicker = nullptr;
-
-    explicit cItemCmdHost(cWndList* lpList) : cListHost(IDD_CMD_HOST, lpList)
-    {
-        SetWiredListData(m_List.m_Data, ELIST_ITEM_CMDS, nullptr, &m_vWork, nullptr, FormatItemCommandRow);
-    }
-    int32_t Edit(cWndList* lpList)
-    {
-        return EditElementByDlg(List(), m_lpPicker, *FindListWiring(ELIST_ITEM_CMDS), lpList, 0, nullptr);
-    }
-    int32_t Insert(cWndList* lpList)
-    {
-        return InsertElementByDlg(List(), m_lpPicker, *FindListWiring(ELIST_ITEM_CMDS), lpList, 0, nullptr);
-    }
-    std::vector<std::string> Rows() { return ListRows(m_hWnd, IDC_HOST_LIST); }
-};
 
 class CmdFlowChangeDlgTest : public ::testing::Test {
 protected:
@@ -227,7 +207,7 @@ TEST_F(CmdFlowChangeDlgTest, ANewFlowChangeFromTheItemPickerFollowsItsOperation)
     EXPECT_TRUE(onDelete == (STATES{true, false}));
     EXPECT_TRUE(onChange == (STATES{true, true}));
     EXPECT_TRUE(backOnAdd == (STATES{false, true}));
-    EXPECT_EQ(hOwnerCtrl, GetDlgItem(m_lpHost->m_hWnd, IDC_HOST_LIST)) << "opened over the item command list";
+    EXPECT_EQ(hOwnerCtrl, GetDlgItem(m_lpHost->m_hWnd, cItemCmdHost::IDC_HOST_LIST)) << "opened over the item command list";
     ASSERT_EQ(m_lpHost->m_vWork.Count(), 2);
     const cEdCommand& c = First();
     EXPECT_EQ(c.m_nOwner, CMD_OWNER_ITEM);

@@ -37,7 +37,7 @@
 namespace {
 
 // The innermost dialog open: the name input, a kind dialog, else a picker.
-HWND KindOrPicker()
+HWND GameKindOrPicker()
 {
     for (HWND h : {InputDlg(), OpenWnd<cCmdFlowOperationDlg>(), OpenWnd<cCmdStageClearDlg>(),
                    OpenWnd<cCmdGameWaitDlg>(), OpenWnd<cCmdMessageDlg>(), OpenWnd<cCmdWarpDlg>(),
@@ -75,7 +75,7 @@ std::string LongText(HWND hDlg, int nId)
 
 class CmdGameDlgTest : public cCmdKindFixture {
 protected:
-    CmdGameDlgTest() : cCmdKindFixture(KindOrPicker) {}
+    CmdGameDlgTest() : cCmdKindFixture(GameKindOrPicker) {}
 
     void TearDown() override
     {
@@ -348,7 +348,7 @@ TEST_F(CmdGameDlgTest, TheItemKindsOpenTheSameDialogs)
         SCOPED_TRACE(t.nItemKind);
         host.List().ResetSel(0, false);
         std::string caption;
-        cModalDriver drv(KindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(t.nItemKind)); },
+        cModalDriver drv(GameKindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(t.nItemKind)); },
                                         [&](HWND h) {
                                             ASSERT_EQ(h, t.fnDlg());
                                             caption = WindowText(h);

@@ -21,9 +21,11 @@
 #include "model/stage/stage.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/commands/cmd_rules_checks.h"
+#include "tests/editor/commands/item_cmd_host.h"
 #include "tests/editor/controls/list_host.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
+#include "tests/editor/shell/var_names.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -35,41 +37,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// The name input's window once it has initialised; null otherwise.
-inline HWND InputDlg()
-{
-    const cInputStringDlg* d = g_lpInputStringDlg;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
-
-// nCount names "<prefix>0", "<prefix>1", ...
-inline void SetVarNames(cVector<cEdGValInfo>& vList, int nCount, const std::string& strPrefix)
-{
-    vList.clear();
-    for (int i = 0; i < nCount; i++) {
-        vList.push_back(cEdGValInfo());
-        vList[i].m_strName = strPrefix + std::to_string(i);
-    }
-}
-
-// The owner page of an item command list, as item page 2 has it.
-class cItemCmdHost : public cListHost<cEdCommand> {
-public:
-    enum { IDD_CMD_HOST = 3205, IDC_HOST_LIST = 1095 };
-
-    cItemCmdSelectDlg* m_lpPicker = nullptr;
-
-    explicit cItemCmdHost(cWndList* lpList) : cListHost(IDD_CMD_HOST, lpList)
-    {
-        SetWiredListData(m_List.m_Data, ELIST_ITEM_CMDS, nullptr, &m_vWork, nullptr, FormatItemCommandRow);
-    }
-    int32_t Insert(cWndList* lpList)
-    {
-        return InsertElementByDlg(List(), m_lpPicker, *FindListWiring(ELIST_ITEM_CMDS), lpList, 0, nullptr);
-    }
-    std::vector<std::string> Rows() { return ListRows(m_hWnd, IDC_HOST_LIST); }
-};
 
 class cCmdKindFixture : public ::testing::Test {
 public:

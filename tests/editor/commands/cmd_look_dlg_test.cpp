@@ -20,6 +20,7 @@
 #include "model/flow/command_kinds.h"
 #include "model/palette/chara.h"
 #include "tests/editor/commands/cmd_rules_checks.h"
+#include "tests/editor/settings/db_records.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 
@@ -34,16 +35,6 @@
 
 namespace {
 
-template <class V>
-void Named(V& vRecords, std::vector<const char*> vNames)
-{
-    vRecords.clear();
-    for (const char* lpName : vNames) {
-        typename V::value_type r;
-        r.m_strName = lpName;
-        vRecords.push_back(r);
-    }
-}
 
 // The 32 x 32 pixels of a drawing surface.
 std::vector<uint8_t> Pixels(const cGdiSurface& s)
@@ -143,7 +134,7 @@ protected:
     cWndList m_WndList;
 };
 
-cEdCommand Cmd(int8_t nOwner, int8_t nKind)
+cEdCommand LookCmd(int8_t nOwner, int8_t nKind)
 {
     cEdCommand c;
     c.m_nOwner = nOwner;
@@ -173,7 +164,7 @@ TEST_F(CmdLookDlgTest, NewCommandsOpenOnTheirFirstValuesAndTakeNoTime)
     };
     for (const CASE& t : cases) {
         SCOPED_TRACE(std::to_string(t.nOwner) + "/" + std::to_string(t.nKind));
-        cEdCommand c = Cmd(t.nOwner, t.nKind);
+        cEdCommand c = LookCmd(t.nOwner, t.nKind);
         std::string shown, number, shift;
         std::vector<std::string> rows;
         bool bShift = false, bList = false;
@@ -217,7 +208,7 @@ TEST_F(CmdLookDlgTest, TheGraphicKindLimitsTheValuesAndDisabledOnesAreStillStore
 {
     for (bool bOk : {true, false}) {
         SCOPED_TRACE(bOk);
-        cEdCommand c = Cmd(CMD_OWNER_CHARA, CMD_GRAPHIC);
+        cEdCommand c = LookCmd(CMD_OWNER_CHARA, CMD_GRAPHIC);
         c.m_ParamList.resize(3);
         c.m_ParamList[0] = 1;
         c.m_ParamList[1] = 30;
@@ -251,7 +242,7 @@ TEST_F(CmdLookDlgTest, TheGraphicKindLimitsTheValuesAndDisabledOnesAreStillStore
 // following what is typed; "一覧" opens the kind's sheet and the cell clicked becomes the number.
 TEST_F(CmdLookDlgTest, ThePreviewIsTheStageChipAndTheChooserWritesTheNumber)
 {
-    cEdCommand c = Cmd(CMD_OWNER_CHARA, CMD_GRAPHIC);
+    cEdCommand c = LookCmd(CMD_OWNER_CHARA, CMD_GRAPHIC);
     std::vector<uint8_t> atOpen, onTwo, onItem;
     int32_t nSheet = -1;
     std::string chosen;
@@ -295,7 +286,7 @@ TEST_F(CmdLookDlgTest, ThePreviewIsTheStageChipAndTheChooserWritesTheNumber)
 // An existing run of entry 2 shows it; Cancel after choosing another keeps the command.
 TEST_F(CmdLookDlgTest, AnExistingAnimationShowsItsEntryAndCancelKeepsIt)
 {
-    cEdCommand c = Cmd(CMD_OWNER_CHARA, CMD_ANIME);
+    cEdCommand c = LookCmd(CMD_OWNER_CHARA, CMD_ANIME);
     c.m_ParamList.resize(1);
     c.m_ParamList[0] = 2;
     c.m_nAnime = 1;

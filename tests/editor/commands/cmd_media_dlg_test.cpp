@@ -40,7 +40,7 @@
 namespace {
 
 // The innermost dialog open: the name input, a kind dialog, else a picker.
-HWND KindOrPicker()
+HWND MediaKindOrPicker()
 {
     for (HWND h : {InputDlg(), OpenWnd<cCmdSoundDlg>(), OpenWnd<cCmdBgmDlg>(), OpenWnd<cCmdCodeDlg>(),
                    OpenWnd<cCmdSelectDlg>(), OpenWnd<cItemCmdSelectDlg>()})
@@ -70,7 +70,7 @@ std::vector<std::string> BoxTexts(const cHookRecorder& hooks)
 
 class CmdMediaDlgTest : public cCmdKindFixture {
 protected:
-    CmdMediaDlgTest() : cCmdKindFixture(KindOrPicker) {}
+    CmdMediaDlgTest() : cCmdKindFixture(MediaKindOrPicker) {}
 
     void SetUp() override
     {
@@ -431,7 +431,7 @@ TEST_F(CmdMediaDlgTest, TheItemKindsOpenTheSameDialogs)
         SCOPED_TRACE(t.nItemKind);
         host.List().ResetSel(0, false);
         std::string caption;
-        cModalDriver drv(KindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(t.nItemKind)); },
+        cModalDriver drv(MediaKindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(t.nItemKind)); },
                                         [&](HWND h) {
                                             ASSERT_EQ(h, t.fnDlg());
                                             caption = WindowText(h);

@@ -46,7 +46,7 @@ const KIND kBlockKinds[] = {kKinds[0], kKinds[1], kKinds[3], kKinds[4], kKinds[5
 HWND MoveWnd() { return OpenWnd<cCmdMoveDlg>(); }
 
 // Typed keys, one change notification each.
-void Type(HWND hDlg, int nId, const char* lpKeys)
+void TypeKeys(HWND hDlg, int nId, const char* lpKeys)
 {
     HWND hEdit = GetDlgItem(hDlg, nId);
     for (const char* p = lpKeys; *p; p++) SendMessageA(hEdit, WM_CHAR, static_cast<WPARAM>(*p), 0);
@@ -234,14 +234,14 @@ TEST_F(CmdMoveDlgTest, TheRatioTextFollowsEveryKeystroke)
     Run(IDD_CMD_CHARGE_MOVE, cmd, false, {[&](HWND h) {
             texts.push_back(ItemText(h, IDC_MOVE_RATIO));  // 1 hbl at 10
             SelectAll(h, IDC_MOVE_SPEED);
-            Type(h, IDC_MOVE_SPEED, "1");
+            TypeKeys(h, IDC_MOVE_SPEED, "1");
             texts.push_back(ItemText(h, IDC_MOVE_RATIO));
-            Type(h, IDC_MOVE_SPEED, "6");
+            TypeKeys(h, IDC_MOVE_SPEED, "6");
             texts.push_back(ItemText(h, IDC_MOVE_RATIO));
-            Type(h, IDC_MOVE_SPEED, "0");
+            TypeKeys(h, IDC_MOVE_SPEED, "0");
             texts.push_back(ItemText(h, IDC_MOVE_RATIO));
             SelectAll(h, IDC_MOVE_DISTANCE);
-            Type(h, IDC_MOVE_DISTANCE, "3");
+            TypeKeys(h, IDC_MOVE_DISTANCE, "3");
             texts.push_back(ItemText(h, IDC_MOVE_RATIO));
             ChooseRow(h, IDC_MOVE_UNIT, MOVE_UNIT_DOT);
             texts.push_back(ItemText(h, IDC_MOVE_RATIO));

@@ -15,6 +15,7 @@
 #include "model/flow/command_kinds.h"
 #include "model/flow/param_layout.h"
 #include "tests/editor/commands/cmd_rules_checks.h"
+#include "tests/editor/settings/db_records.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 
@@ -29,16 +30,6 @@
 
 namespace {
 
-template <class V>
-void Named(V& vRecords, std::vector<const char*> vNames)
-{
-    vRecords.clear();
-    for (const char* lpName : vNames) {
-        typename V::value_type r;
-        r.m_strName = lpName;
-        vRecords.push_back(r);
-    }
-}
 
 // The enable states of the controls, in order.
 std::vector<int> EnabledStates(HWND hDlg, std::initializer_list<int> ids)
@@ -160,7 +151,7 @@ protected:
 };
 
 // A command of the owner with the character kind's item twin for items, time 25, not parallel.
-cEdCommand Cmd(int8_t nOwner, int8_t nCharaKind)
+cEdCommand ScreenCmd(int8_t nOwner, int8_t nCharaKind)
 {
     cEdCommand c;
     c.m_nOwner = nOwner;
@@ -172,7 +163,7 @@ cEdCommand Cmd(int8_t nOwner, int8_t nCharaKind)
 
 cEdCommand CmdWith(int8_t nOwner, int8_t nCharaKind, std::vector<int32_t> vParams)
 {
-    cEdCommand c = Cmd(nOwner, nCharaKind);
+    cEdCommand c = ScreenCmd(nOwner, nCharaKind);
     c.m_ParamList.clear();
     for (int32_t n : vParams) c.m_ParamList.push_back(n);
     return c;
@@ -202,7 +193,7 @@ TEST_F(CmdScreenDlgTest, ANewEffectStartsCentredAndItsPauseDecidesTheParallelFla
     for (int8_t nOwner : kOwners) {
         for (bool bPause : {false, true}) {
             SCOPED_TRACE(std::to_string(nOwner) + (bPause ? " paused" : ""));
-            cEdCommand c = Cmd(nOwner, CMD_EFFECT);
+            cEdCommand c = ScreenCmd(nOwner, CMD_EFFECT);
             std::string entry, position, scale;
             std::vector<std::string> rows;
             std::vector<int> enabled;
@@ -274,7 +265,7 @@ TEST_F(CmdScreenDlgTest, ANewPictureWaitsForTheKeyAndPausesTheGame)
 {
     for (int8_t nOwner : kOwners) {
         SCOPED_TRACE(nOwner);
-        cEdCommand c = Cmd(nOwner, CMD_PICTURE);
+        cEdCommand c = ScreenCmd(nOwner, CMD_PICTURE);
         std::string entry, show, scale, time;
         bool bFront = false, bPause = false;
         std::vector<int> enabled;
@@ -347,7 +338,7 @@ TEST_F(CmdScreenDlgTest, TheCharacterAndScreenEffectsOpenOnTheirLists)
     for (const auto& k : kinds) {
         for (int8_t nOwner : kOwners) {
             SCOPED_TRACE(std::to_string(k.nKind) + "/" + std::to_string(nOwner));
-            cEdCommand c = Cmd(nOwner, k.nKind);
+            cEdCommand c = ScreenCmd(nOwner, k.nKind);
             std::vector<std::string> rows, runs;
             std::string shown;
             bool bLoop = true;
@@ -394,7 +385,7 @@ TEST_F(CmdScreenDlgTest, RestoringTheColourDisablesTheSlidersAndTheFlashes)
 {
     for (int8_t nOwner : kOwners) {
         SCOPED_TRACE(nOwner);
-        cEdCommand c = Cmd(nOwner, CMD_SCREEN_COLOR);
+        cEdCommand c = ScreenCmd(nOwner, CMD_SCREEN_COLOR);
         std::vector<std::string> numbers;
         std::string flashes;
         std::vector<int> atOpen, onFlash, onRestore;
@@ -480,7 +471,7 @@ TEST_F(CmdScreenDlgTest, ANewBackgroundShowsLayerOne)
 {
     for (int8_t nOwner : kOwners) {
         SCOPED_TRACE(nOwner);
-        cEdCommand c = Cmd(nOwner, CMD_BACKGROUND);
+        cEdCommand c = ScreenCmd(nOwner, CMD_BACKGROUND);
         std::string layer, action, typed;
         std::vector<std::string> rows;
         EXPECT_EQ(Run(c, true, {[&](HWND h) {

@@ -42,7 +42,7 @@ namespace {
 using V = std::vector<std::string>;
 
 // The innermost dialog open: the name input, a kind dialog, else a picker.
-HWND KindOrPicker()
+HWND StatusKindOrPicker()
 {
     for (HWND h : {InputDlg(), OpenWnd<cCmdTargetDlg>(), OpenWnd<cCmdStatusDlg>(), OpenWnd<cCmdStatus2Dlg>(),
                    OpenWnd<cCmdItemGetDlg>(), OpenWnd<cCmdSelectDlg>(), OpenWnd<cItemCmdSelectDlg>()})
@@ -50,12 +50,6 @@ HWND KindOrPicker()
     return nullptr;
 }
 
-std::vector<bool> EnabledOf(HWND h, std::initializer_list<int> ids)
-{
-    std::vector<bool> v;
-    for (int nId : ids) v.push_back(Enabled(h, nId));
-    return v;
-}
 
 template <class L>
 void NameList(L& list, std::initializer_list<const char*> names)
@@ -67,7 +61,7 @@ void NameList(L& list, std::initializer_list<const char*> names)
 
 class CmdStatusDlgTest : public cCmdKindFixture {
 protected:
-    CmdStatusDlgTest() : cCmdKindFixture(KindOrPicker) {}
+    CmdStatusDlgTest() : cCmdKindFixture(StatusKindOrPicker) {}
 
     static void SetUpTestSuite()
     {
@@ -193,7 +187,7 @@ TEST_F(CmdStatusDlgTest, ANewStatusOperationOpensOnItsDefaults)
     V shown;
     std::vector<bool> enabled;
     bool bBar = false;
-    cModalDriver drv(KindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(7)); },
+    cModalDriver drv(StatusKindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(7)); },
                                     [&](HWND h) {
                                         ASSERT_EQ(h, OpenWnd<cCmdStatusDlg>());
                                         shown = {ComboText(h, 11175), ComboText(h, 1400), ComboText(h, 1401),
@@ -560,7 +554,7 @@ TEST_F(CmdStatusDlgTest, TheItemKindsOpenTheSameDialogs)
         host.List().ResetSel(0, false);
         std::string caption;
         bool bNote = true;
-        cModalDriver drv(KindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(t.nItemKind)); },
+        cModalDriver drv(StatusKindOrPicker, {[&](HWND h) { Post(h, CmdPickerButtonId(t.nItemKind)); },
                                         [&](HWND h) {
                                             ASSERT_EQ(h, t.fnDlg());
                                             caption = WindowText(h);

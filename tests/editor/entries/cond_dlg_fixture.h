@@ -15,6 +15,7 @@
 #include "model/stage/stage_tables.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
+#include "tests/editor/shell/var_names.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -43,21 +44,6 @@ inline HWND KindDlg()
 {
     const cCondKindDlg* d = KindDlgObject();
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
-inline HWND InputDlg()
-{
-    const cInputStringDlg* d = g_lpInputStringDlg;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
-
-// nCount names "<prefix>0", "<prefix>1", ...
-inline void SetVarNames(cVector<cEdGValInfo>& vList, int nCount, const std::string& strPrefix = "var")
-{
-    vList.clear();
-    for (int i = 0; i < nCount; i++) {
-        vList.push_back(cEdGValInfo());
-        vList[i].m_strName = strPrefix + std::to_string(i);
-    }
 }
 
 class cCondDlgFixture : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/support/test_support.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 
 // A combo row picked as the author does it (the selection and its notification).
 void Pick(HWND hDlg, int nId, int nRow)
@@ -40,21 +40,7 @@ void Pick(HWND hDlg, int nId, int nRow)
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
 }
 
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-// The item's own visibility (the dialog may not be shown yet when a step runs).
-bool Visible(HWND hDlg, int nId) { return (GetWindowLongA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0; }
 
-std::vector<std::string> ListRows(HWND hDlg, int nId)
-{
-    std::vector<std::string> rows;
-    const int nCount = static_cast<int>(SendDlgItemMessageA(hDlg, nId, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nCount; i++) {
-        char sz[512] = "";
-        SendDlgItemMessageA(hDlg, nId, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        rows.emplace_back(sz);
-    }
-    return rows;
-}
 
 // The flow list's rows without its append row (the last one, which holds no flow).
 std::vector<std::string> FlowRows(HWND hDlg)

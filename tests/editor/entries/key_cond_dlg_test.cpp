@@ -11,6 +11,7 @@
 #include "model/flow/key_cond.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/controls/list_host.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -45,28 +46,8 @@ HWND KeyDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
 int ComboRow(HWND hDlg, int nId) { return static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0)); }
-// A row chosen as the user does: the selection and the notification the combo sends.
-void ChooseRow(HWND hDlg, int nId, int nRow)
-{
-    SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
-}
-void Type(HWND hDlg, int nId, const char* lpText) { SetDlgItemTextA(hDlg, nId, lpText); }
 
-std::vector<std::string> ListRows(HWND hHost)
-{
-    std::vector<std::string> v;
-    const int n = static_cast<int>(SendDlgItemMessageA(hHost, IDC_KEY_LIST, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; i++) {
-        char sz[512] = {};
-        SendDlgItemMessageA(hHost, IDC_KEY_LIST, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        v.push_back(sz);
-    }
-    return v;
-}
 
 cEdKeyCond Key(int nMin, int nMax)
 {
@@ -108,7 +89,7 @@ protected:
         return InsertElementByDlg(m_lpHost->List(), m_lpHost->m_lpKeyDlg, *FindListWiring(ELIST_KEY_CONDS),
                                   &m_WndList, 0, nullptr);
     }
-    std::vector<std::string> Rows() const { return ListRows(m_lpHost->m_hWnd); }
+    std::vector<std::string> Rows() const { return ListRows(m_lpHost->m_hWnd, IDC_KEY_LIST); }
 
     cHookRecorder m_Hooks;
     cWndList m_WndList;

@@ -9,6 +9,7 @@
 #include "editor/shell/chip_surfaces.h"
 #include "model/database/database.h"
 #include "tests/base/ui/ui_test_support.h"
+#include "tests/editor/settings/db_records.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -24,17 +25,7 @@
 
 namespace {
 
-// The row after the last frame, where "挿入" appends.
-const std::string kAppendRow(64, '-');
 
-cEdAnimeFrame Frame(int32_t nCell, int32_t nTime, int32_t bCommand = 0)
-{
-    cEdAnimeFrame f;
-    f.m_nFrame = nCell;
-    f.m_nTime = nTime;
-    f.m_bCommand = bCommand;
-    return f;
-}
 
 cEdAnime Anime(std::initializer_list<cEdAnimeFrame> frames)
 {
@@ -57,12 +48,8 @@ void SelectRows(HWND hDlg, std::initializer_list<int> rows)
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_ANIME_PAT_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
 }
 
-void Type(HWND hDlg, int nId, const char* lpText) { SetDlgItemTextA(hDlg, nId, lpText); }
 
-HWND PatternDlg() { return OpenWnd<cAnimePatternDlg>(); }
 
-// The colour of a cell of the test's special bitmap: distinct for every cell, never black.
-COLORREF CellColour(int nCell) { return RGB(10 + 5 * nCell, 200 - 3 * nCell, 77); }
 
 // The colour the preview's drawing surface holds at its centre.
 COLORREF PreviewColour()
@@ -104,7 +91,7 @@ protected:
     int32_t Run(cEdAnime& anime, std::vector<cModalDriver::STEP> vSteps, ANIMEPATTERNOPENER opener = {},
                 int32_t bDisableOthers = 0)
     {
-        return RunDriven(PatternDlg, std::move(vSteps), [&] {
+        return RunDriven(OpenWnd<cAnimePatternDlg>, std::move(vSteps), [&] {
             return RunAnimePatternDlg(nullptr, nullptr, anime, opener, &m_WndList, bDisableOthers);
         });
     }
@@ -143,7 +130,7 @@ protected:
 
 TEST_F(AnimePatternDlgTest, RowsShowTheRunMarkAndTheCurrentFrameFillsTheControls)
 {
-    cEdAnime anime = Anime({Frame(3, 10, 1), Frame(3, 10, 0), Frame(7, 25)});
+    cEdAnime anime = Anime({AnimeFrame(3, 10, 1), AnimeFrame(3, 10, 0), AnimeFrame(7, 25)});
     std::vector<std::string> rows;
     std::vector<std::string> first, second;
     std::vector<int> checks;
@@ -182,7 +169,7 @@ TEST_F(AnimePatternDlgTest, AnEmptyAnimationGetsOneFrameEvenWhenCancelled)
                   }}),
                   0);
         EXPECT_EQ(rows, (std::vector<std::string>{"0-1", kAppendRow}));
-        EXPECT_EQ(anime.m_vFrame, cVector<cEdAnimeFrame>({Frame(0, 1, 0)}));
+        EXPECT_EQ(anime.m_vFrame, cVector<cEdAnimeFrame>({AnimeFrame(0, 1, 0)}));
     }
 }
 
@@ -205,14 +192,14 @@ TEST_F(AnimePatternDlgTest, OkStoresTheTypedFrames)
               }}),
               1);
     EXPECT_EQ(rows, (std::vector<std::string>{"実行 3-10", "4-2", kAppendRow}));
-    EXPECT_EQ(anime.m_vFrame, cVector<cEdAnimeFrame>({Frame(3, 10, 1), Frame(4, 2, 0)}));
+    EXPECT_EQ(anime.m_vFrame, cVector<cEdAnimeFrame>({AnimeFrame(3, 10, 1), AnimeFrame(4, 2, 0)}));
     EXPECT_EQ(m_Hooks.nBeeps, 0);
 }
 
 // Typed values are held to the ranges: cells 0..299, times 1..9999.
 TEST_F(AnimePatternDlgTest, TypedValuesStayInTheirRanges)
 {
-    cEdAnime anime = Anime({Frame(1, 1)});
+    cEdAnime anime = Anime({AnimeFrame(1, 1)});
     EXPECT_EQ(Run(anime, {[&](HWND h) {
                   Type(h, IDC_ANIME_PAT_CELL, "500");
                   Type(h, IDC_ANIME_PAT_TIME, "0");
@@ -227,7 +214,7 @@ TEST_F(AnimePatternDlgTest, TypedValuesStayInTheirRanges)
 // "削除" takes the selected frames but never the last one; with only one left it beeps.
 TEST_F(AnimePatternDlgTest, DeletingStopsAtOneFrameAndThenBeeps)
 {
-    cEdAnime anime = Anime({Frame(1, 1), Frame(2, 2), Frame(3, 3)});
+    cEdAnime anime = Anime({AnimeFrame(1, 1), AnimeFrame(2, 2), AnimeFrame(3, 3)});
     std::vector<std::string> afterAll, afterLast;
     int nBeepsAfterAll = -1;
     EXPECT_EQ(Run(anime, {[&](HWND h) {
@@ -255,7 +242,7 @@ TEST_F(AnimePatternDlgTest, InsertingAHundredthFrameBeeps)
         SCOPED_TRACE(nFrames);
         cEdAnime anime;
         anime.m_vFrame.clear();
-        for (int i = 0; i < nFrames; i++) anime.m_vFrame.push_back(Frame(i % 300, 1));
+        for (int i = 0; i < nFrames; i++) anime.m_vFrame.push_back(AnimeFrame(i % 300, 1));
         const int nBeeps = m_Hooks.nBeeps;
         EXPECT_EQ(Run(anime, {[&](HWND h) {
                       SelectRows(h, {1});
@@ -266,7 +253,7 @@ TEST_F(AnimePatternDlgTest, InsertingAHundredthFrameBeeps)
         const bool bFull = nFrames == ANIME_FRAMES_MAX;
         EXPECT_EQ(m_Hooks.nBeeps - nBeeps, bFull ? 1 : 0);
         ASSERT_EQ(anime.m_vFrame.Count(), ANIME_FRAMES_MAX);
-        EXPECT_EQ(anime.m_vFrame[1], bFull ? Frame(1, 1) : Frame(0, 1)) << "a default frame before row 1";
+        EXPECT_EQ(anime.m_vFrame[1], bFull ? AnimeFrame(1, 1) : AnimeFrame(0, 1)) << "a default frame before row 1";
     }
 }
 
@@ -276,7 +263,7 @@ TEST_F(AnimePatternDlgTest, TheSetPageDisablesTheRunCommandMark)
 {
     for (int32_t bFromSet : {1, 0}) {
         SCOPED_TRACE(bFromSet);
-        cEdAnime anime = Anime({Frame(3, 10, 1)});
+        cEdAnime anime = Anime({AnimeFrame(3, 10, 1)});
         ANIMEPATTERNOPENER opener;
         opener.bFromSetPage = bFromSet;
         opener.nSetRow = bFromSet ? ANIMESET_STAND : -1;
@@ -288,7 +275,7 @@ TEST_F(AnimePatternDlgTest, TheSetPageDisablesTheRunCommandMark)
                       opener),
                   1);
         EXPECT_EQ(bEnabled, !bFromSet);
-        EXPECT_EQ(anime.m_vFrame, cVector<cEdAnimeFrame>({Frame(3, 10, 1)}));
+        EXPECT_EQ(anime.m_vFrame, cVector<cEdAnimeFrame>({AnimeFrame(3, 10, 1)}));
     }
 }
 
@@ -307,7 +294,7 @@ TEST_F(AnimePatternDlgTest, TheOtherWindowsAreDisabledOnlyWhenTheOpenerAsks)
     for (int32_t bDisable : {1, 0}) {
         for (int nEnd : {IDC_ANIME_PAT_CANCEL, IDC_ANIME_PAT_OK}) {
             SCOPED_TRACE(testing::Message() << bDisable << " " << nEnd);
-            cEdAnime anime = Anime({Frame(1, 1)});
+            cEdAnime anime = Anime({AnimeFrame(1, 1)});
             bool bEnabledMeanwhile = false;
             EXPECT_EQ(Run(anime, {[&](HWND h) {
                           bEnabledMeanwhile = IsWindowEnabled(hOther) != FALSE;
@@ -342,7 +329,7 @@ TEST_F(AnimePatternDlgTest, PreviewDrawsStartPlusCellPlusTheFlyingOffset)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.nRow << " cell " << c.lpCell);
-        cEdAnime anime = Anime({Frame(0, 1)});
+        cEdAnime anime = Anime({AnimeFrame(0, 1)});
         anime.m_nSampleKind = ANIME_SAMPLE_CHARA_EXC;
         anime.m_nSampleNo = 2;
         anime.m_nSampleStart = 5;

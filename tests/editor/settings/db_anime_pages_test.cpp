@@ -10,6 +10,8 @@
 #include "editor/shell/stage_editor_ids.h"
 #include "model/database/database.h"
 #include "tests/editor/settings/database_sheet_fixture.h"
+#include "tests/editor/settings/db_records.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -22,22 +24,8 @@
 
 namespace {
 
-cEdAnimeFrame Frame(int32_t nCell, int32_t nTime)
-{
-    cEdAnimeFrame f;
-    f.m_nFrame = nCell;
-    f.m_nTime = nTime;
-    return f;
-}
 
-// The colour of a cell of the test's special bitmap sheet: distinct for every cell, never black.
-COLORREF CellColour(int nCell) { return RGB(10 + 5 * nCell, 200 - 3 * nCell, 77); }
 
-HWND PatternDlg()
-{
-    cAnimePatternDlg* lpDlg = cAnimePatternDlg::s_lpInstance;
-    return lpDlg && lpDlg->m_bInitialized ? lpDlg->m_hWnd : nullptr;
-}
 
 class DbAnimePagesTest : public cDatabaseSheetTest {
 protected:
@@ -51,8 +39,8 @@ protected:
         set.m_strName = "勇者";
         set.m_vAnime[0].m_nSampleKind = ANIME_SAMPLE_CHARA_EXC;
         set.m_vAnime[0].m_nSampleNo = 2;
-        for (cEdAnime& anime : set.m_vAnime) anime.m_vFrame.assign(1, Frame(1, 3));
-        set.m_vAnime[1].m_vFrame.push_back(Frame(2, 3));
+        for (cEdAnime& anime : set.m_vAnime) anime.m_vFrame.assign(1, AnimeFrame(1, 3));
+        set.m_vAnime[1].m_vFrame.push_back(AnimeFrame(2, 3));
         set.m_nFlyOffset = 20;
         set.m_nInvincibleOffset = 11;
         set.m_nBlockOffset = 12;
@@ -62,7 +50,7 @@ protected:
         a1.m_strName = "歩き";
         a1.m_nSampleKind = ANIME_SAMPLE_CHARA_EXC;
         a1.m_nSampleNo = 2;
-        a1.m_vFrame = cVector<cEdAnimeFrame>{Frame(5, 10), Frame(6, 2)};
+        a1.m_vFrame = cVector<cEdAnimeFrame>{AnimeFrame(5, 10), AnimeFrame(6, 2)};
         cEdAnime& a2 = g_EdDatabase.m_vAnime[2];
         a2.m_strName = "跳び";
         a2.m_nSampleKind = ANIME_SAMPLE_CHARA;
@@ -138,7 +126,7 @@ TEST_F(DbAnimePagesTest, SetPageShowsFourAnimationRowsAndEditCopiesTheSample)
     // "編集" on 飛行: 立ち's sample goes into it; the dialog's run mark is disabled; a frame inserted.
     Pick(IDC_DB_ANIMESET_LIST, 2);
     bool bCommandEnabled = true;
-    cModalDriver drv(PatternDlg,
+    cModalDriver drv(OpenWnd<cAnimePatternDlg>,
                      {[&](HWND h) { bCommandEnabled = IsWindowEnabled(GetDlgItem(h, IDC_ANIME_PAT_COMMAND)) != 0; },
                       [](HWND h) { SendDlgItemMessageA(h, IDC_ANIME_PAT_INSERT, BM_CLICK, 0, 0); },
                       [](HWND h) { SendDlgItemMessageA(h, IDC_ANIME_PAT_OK, BM_CLICK, 0, 0); }});
@@ -158,7 +146,7 @@ TEST_F(DbAnimePagesTest, SetPageShowsFourAnimationRowsAndEditCopiesTheSample)
     EXPECT_EQ(fly.m_nSampleKind, ANIME_SAMPLE_CHARA_EXC);
     EXPECT_EQ(fly.m_nSampleNo, 2);
     ASSERT_EQ(fly.m_vFrame.Count(), 2);
-    EXPECT_EQ(fly.m_vFrame[1], Frame(1, 3));
+    EXPECT_EQ(fly.m_vFrame[1], AnimeFrame(1, 3));
     // The walking animation's sample was not touched.
     EXPECT_EQ(db.m_vAnimeSet[0].m_vAnime[ANIMESET_WALK].m_nSampleKind, ANIME_SAMPLE_CHARA);
 }
@@ -284,7 +272,7 @@ TEST_F(DbAnimePagesTest, PatternEditOnTheAnimationPageReachesTheRecordOnOk)
     Open();
     Show(DB_ANIME);
     PickRecord(1160, 1);
-    cModalDriver drv(PatternDlg, {[](HWND h) { SendDlgItemMessageA(h, IDC_ANIME_PAT_INSERT, BM_CLICK, 0, 0); },
+    cModalDriver drv(OpenWnd<cAnimePatternDlg>, {[](HWND h) { SendDlgItemMessageA(h, IDC_ANIME_PAT_INSERT, BM_CLICK, 0, 0); },
                                   [](HWND h) { SendDlgItemMessageA(h, IDC_ANIME_PAT_OK, BM_CLICK, 0, 0); }});
     Click(IDC_DB_ANIME_PATTERN);
     EXPECT_FALSE(drv.TimedOut());
@@ -301,7 +289,7 @@ TEST_F(DbAnimePagesTest, DoubleClickOpensThePatternAndCancelWritesNothing)
     Open();
     Pick(IDC_DB_ANIMESET_LIST, 1);
     bool bOpened = false;
-    cModalDriver drv(PatternDlg, {[&](HWND h) {
+    cModalDriver drv(OpenWnd<cAnimePatternDlg>, {[&](HWND h) {
                                       bOpened = true;
                                       SendDlgItemMessageA(h, IDC_ANIME_PAT_INSERT, BM_CLICK, 0, 0);
                                   },

@@ -13,6 +13,7 @@
 #include "model/database/sword.h"
 #include "tests/base/ui/ui_test_support.h"
 #include "tests/editor/controls/list_host.h"
+#include "tests/editor/settings/db_records.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
@@ -64,16 +65,6 @@ public:
     }
 };
 
-HWND SwordDlg()
-{
-    const cSwordPosDlg* d = cSwordPosDlg::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
-HWND FrameDlg()
-{
-    const cEffectFrameDlg* d = cEffectFrameDlg::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 
 void Close(HWND hDlg) { SendMessageA(hDlg, WM_CLOSE, 0, 0); }
 
@@ -108,13 +99,6 @@ cEdSwordPos Pos(int32_t nDirection, int32_t nX, int32_t nY, int32_t nWidth, int3
     return pos;
 }
 
-cEdEffectFrame Frame(int32_t nCell, int32_t nTime)
-{
-    cEdEffectFrame frame;
-    frame.m_nFrame = nCell;
-    frame.m_nTime = nTime;
-    return frame;
-}
 
 // Everything the sword position dialog shows, in one text.
 std::string SwordShown(HWND h)
@@ -276,7 +260,7 @@ TEST_F(DbDialogsTest, SwordPositionShowsTheStoredFlagsAndCancelKeepsThem)
         std::string shown;
         std::vector<std::string> directions;
         const bool bClose = c.bClose;
-        cModalDriver drv(SwordDlg, {[&](HWND h) {
+        cModalDriver drv(OpenWnd<cSwordPosDlg>, {[&](HWND h) {
                                         shown = SwordShown(h);
                                         directions = ComboRows(h, IDC_SWORD_POS_DIRECTION);
                                         Click(h, IDC_SWORD_POS_MIRROR_X);
@@ -308,7 +292,7 @@ TEST_F(DbDialogsTest, SwordPositionOkStoresEveryField)
 {
     OpenSword({Pos(SWORD_FRONT, 1, 2, 3, 4, 5, 1, 0), Pos(SWORD_BACK, 6, 7, 8, 9, 10, 1, 0)}, 0);
     const cEdSwordPos other = m_lpSword->m_vWork[1];
-    cModalDriver drv(SwordDlg, {[](HWND h) {
+    cModalDriver drv(OpenWnd<cSwordPosDlg>, {[](HWND h) {
                                     Click(h, IDC_SWORD_POS_MIRROR_X);
                                     Click(h, IDC_SWORD_POS_MIRROR_Y);
                                     SetDlgItemTextA(h, IDC_SWORD_POS_X, "0");
@@ -339,7 +323,7 @@ TEST_F(DbDialogsTest, SwordPositionOkStoresEveryField)
 
     // Opened again and cancelled: the box shows the cleared flag and the position keeps it.
     std::string shown;
-    cModalDriver again(SwordDlg, {[&](HWND h) {
+    cModalDriver again(OpenWnd<cSwordPosDlg>, {[&](HWND h) {
                                       shown = SwordShown(h);
                                       Click(h, IDC_SWORD_POS_CANCEL);
                                   }});
@@ -358,7 +342,7 @@ TEST_F(DbDialogsTest, SwordPositionInsertion)
     const std::vector<cEdSwordPos> before = Elements(m_lpSword->m_vWork);
     const std::vector<std::string> rows = SwordRows();
     std::string shown;
-    cModalDriver cancel(SwordDlg, {[&](HWND h) {
+    cModalDriver cancel(OpenWnd<cSwordPosDlg>, {[&](HWND h) {
                                        shown = SwordShown(h);
                                        SetDlgItemTextA(h, IDC_SWORD_POS_X, "50");
                                    },
@@ -371,7 +355,7 @@ TEST_F(DbDialogsTest, SwordPositionInsertion)
     EXPECT_EQ(m_lpSword->List().GetCurIndex(), 1);
 
     for (const char* lpTime : {"11", "12"}) {
-        cModalDriver ok(SwordDlg, {[lpTime](HWND h) {
+        cModalDriver ok(OpenWnd<cSwordPosDlg>, {[lpTime](HWND h) {
                                        SetDlgItemTextA(h, IDC_SWORD_POS_TIME, lpTime);
                                        Click(h, IDC_SWORD_POS_OK);
                                    }});
@@ -404,12 +388,12 @@ TEST_F(DbDialogsTest, EffectFrameEditWritesOnlyOnOk)
         SCOPED_TRACE(c.lpWhat);
         TearDown();
         SetUp();
-        OpenFrames({Frame(3, 4), Frame(5, 6)}, 1);
+        OpenFrames({EffectFrame(3, 4), EffectFrame(5, 6)}, 1);
         std::string shown;
         const int nEnd = c.nEnd;
         const char* lpCell = c.lpCell;
         const char* lpTime = c.lpTime;
-        cModalDriver drv(FrameDlg, {[&](HWND h) {
+        cModalDriver drv(OpenWnd<cEffectFrameDlg>, {[&](HWND h) {
                                         shown = ItemText(h, IDC_EFFECT_FRAME_CELL) + " " +
                                                 ItemText(h, IDC_EFFECT_FRAME_TIME);
                                         SetDlgItemTextA(h, IDC_EFFECT_FRAME_CELL, lpCell);
@@ -437,7 +421,7 @@ TEST_F(DbDialogsTest, EffectFrameInsertionIntoANewEffect)
     OpenFrames(Elements(fresh.m_vFrame), 0);
     ASSERT_TRUE(FrameRows().empty());
     std::string shown;
-    cModalDriver cancel(FrameDlg, {[&](HWND h) {
+    cModalDriver cancel(OpenWnd<cEffectFrameDlg>, {[&](HWND h) {
                                        shown = ItemText(h, IDC_EFFECT_FRAME_CELL) + " " +
                                                ItemText(h, IDC_EFFECT_FRAME_TIME);
                                        SetDlgItemTextA(h, IDC_EFFECT_FRAME_CELL, "9");
@@ -449,7 +433,7 @@ TEST_F(DbDialogsTest, EffectFrameInsertionIntoANewEffect)
     EXPECT_TRUE(FrameRows().empty());
     EXPECT_EQ(m_lpFrame->m_vWork.Count(), 0);
 
-    cModalDriver ok(FrameDlg, {[](HWND h) { Click(h, IDC_EFFECT_FRAME_OK); }});
+    cModalDriver ok(OpenWnd<cEffectFrameDlg>, {[](HWND h) { Click(h, IDC_EFFECT_FRAME_OK); }});
     EXPECT_EQ(InsertFrame(), 1);
     EXPECT_FALSE(ok.TimedOut());
     EXPECT_EQ(FrameRows(), (std::vector<std::string>{"0-1"}));

@@ -12,8 +12,10 @@
 #include "editor/shell/stage_editor_ids.h"
 #include "model/database/database.h"
 #include "model/palette/palette.h"
+#include "tests/editor/settings/db_records.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
 #include "tests/editor/settings/database_sheet_fixture.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -38,24 +40,7 @@ cEdSwordPos Pos(int32_t nDir, int32_t nX, int32_t nY, int32_t nW, int32_t nH, in
     return pos;
 }
 
-cEdEffectFrame Frame(int32_t nCell, int32_t nTime)
-{
-    cEdEffectFrame frame;
-    frame.m_nFrame = nCell;
-    frame.m_nTime = nTime;
-    return frame;
-}
 
-HWND SwordDlg()
-{
-    const cSwordPosDlg* d = cSwordPosDlg::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
-HWND FrameDlg()
-{
-    const cEffectFrameDlg* d = cEffectFrameDlg::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 void ClickIn(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 
 class DbSwordEffectPagesTest : public cDatabaseSheetTest {
@@ -83,8 +68,8 @@ protected:
             effect.m_nHeight = 20 + i;
             effect.m_bAllowGiant = 1;
             effect.m_bNameIsFile = 1;
-            effect.m_vFrame.push_back(Frame(i, 2));
-            effect.m_vFrame.push_back(Frame(i + 1, 3));
+            effect.m_vFrame.push_back(EffectFrame(i, 2));
+            effect.m_vFrame.push_back(EffectFrame(i + 1, 3));
         }
         ASSERT_EQ(g_EdDatabase.SaveAll(), 1);
         for (const char* lpPath : g_lpDatabasePath) m_vBefore.push_back(ReadFileBytes(lpPath));
@@ -173,7 +158,7 @@ TEST_F(DbSwordEffectPagesTest, SwordPositionsChangeOnlyThroughOk)
     SelectSubRows({1});
     bool bShownChecked = true;
     {
-        cModalDriver drv(SwordDlg, {[](HWND h) { SetDlgItemTextA(h, IDC_SWORD_POS_X, "9"); },
+        cModalDriver drv(OpenWnd<cSwordPosDlg>, {[](HWND h) { SetDlgItemTextA(h, IDC_SWORD_POS_X, "9"); },
                                     [](HWND h) { ClickIn(h, IDC_SWORD_POS_CANCEL); }});
         Click(1214);  // "挿入"
         EXPECT_FALSE(drv.TimedOut());
@@ -181,7 +166,7 @@ TEST_F(DbSwordEffectPagesTest, SwordPositionsChangeOnlyThroughOk)
     }
     EXPECT_EQ(SubRows(), before);
     {
-        cModalDriver drv(SwordDlg, {[&](HWND h) {
+        cModalDriver drv(OpenWnd<cSwordPosDlg>, {[&](HWND h) {
                                         bShownChecked = IsDlgButtonChecked(h, IDC_SWORD_POS_MIRROR_X) == BST_CHECKED;
                                         SetDlgItemTextA(h, IDC_SWORD_POS_Y, "-30");
                                     },
@@ -194,7 +179,7 @@ TEST_F(DbSwordEffectPagesTest, SwordPositionsChangeOnlyThroughOk)
 
     // A confirmed insertion stands before the row that was current; that row stays current.
     {
-        cModalDriver drv(SwordDlg, {[](HWND h) {
+        cModalDriver drv(OpenWnd<cSwordPosDlg>, {[](HWND h) {
                                         SendDlgItemMessageA(h, IDC_SWORD_POS_DIRECTION, CB_SETCURSEL, 3, 0);
                                         SetDlgItemTextA(h, IDC_SWORD_POS_TIME, "7");
                                     },
@@ -204,7 +189,7 @@ TEST_F(DbSwordEffectPagesTest, SwordPositionsChangeOnlyThroughOk)
     }
     EXPECT_EQ(SubRows(), (std::vector<std::string>{before[0], "下(0,0) 横0 縦0 時間7", before[1]}));
     {
-        cModalDriver drv(SwordDlg, {[](HWND h) { SetDlgItemTextA(h, IDC_SWORD_POS_WIDTH, "30"); },
+        cModalDriver drv(OpenWnd<cSwordPosDlg>, {[](HWND h) { SetDlgItemTextA(h, IDC_SWORD_POS_WIDTH, "30"); },
                                     [](HWND h) { ClickIn(h, IDC_SWORD_POS_OK); }});
         Click(1212);
         EXPECT_FALSE(drv.TimedOut());
@@ -386,7 +371,7 @@ TEST_F(DbSwordEffectPagesTest, NewEffectGetsItsFirstFrameByInsert)
     EXPECT_FALSE(Checked(1225));
     EXPECT_EQ(RowsOf(IDC_EFFECT_FRAME_LIST).size(), 1u);  // the append row only
     {
-        cModalDriver drv(FrameDlg, {[](HWND h) { SetDlgItemTextA(h, IDC_EFFECT_FRAME_CELL, "8"); },
+        cModalDriver drv(OpenWnd<cEffectFrameDlg>, {[](HWND h) { SetDlgItemTextA(h, IDC_EFFECT_FRAME_CELL, "8"); },
                                     [](HWND h) { ClickIn(h, IDC_EFFECT_FRAME_CANCEL); }});
         Click(1227);
         EXPECT_FALSE(drv.TimedOut());
@@ -394,7 +379,7 @@ TEST_F(DbSwordEffectPagesTest, NewEffectGetsItsFirstFrameByInsert)
     }
     EXPECT_EQ(RowsOf(IDC_EFFECT_FRAME_LIST).size(), 1u);
     {
-        cModalDriver drv(FrameDlg, {[](HWND h) { ClickIn(h, IDC_EFFECT_FRAME_OK); }});
+        cModalDriver drv(OpenWnd<cEffectFrameDlg>, {[](HWND h) { ClickIn(h, IDC_EFFECT_FRAME_OK); }});
         Click(1227);
         EXPECT_FALSE(drv.TimedOut());
     }
@@ -402,7 +387,7 @@ TEST_F(DbSwordEffectPagesTest, NewEffectGetsItsFirstFrameByInsert)
     // Double click on the frame: edited in the dialog.
     SelectSubRows({0});
     {
-        cModalDriver drv(FrameDlg, {[](HWND h) { SetDlgItemTextA(h, IDC_EFFECT_FRAME_TIME, "12"); },
+        cModalDriver drv(OpenWnd<cEffectFrameDlg>, {[](HWND h) { SetDlgItemTextA(h, IDC_EFFECT_FRAME_TIME, "12"); },
                                     [](HWND h) { ClickIn(h, IDC_EFFECT_FRAME_OK); }});
         HWND hList = GetDlgItem(m_hPage, IDC_EFFECT_FRAME_LIST);
         SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(IDC_EFFECT_FRAME_LIST, LBN_DBLCLK),
@@ -416,7 +401,7 @@ TEST_F(DbSwordEffectPagesTest, NewEffectGetsItsFirstFrameByInsert)
     const cEdDatabase db = Saved();
     ASSERT_EQ(db.m_vEffect.Count(), 6);
     ASSERT_EQ(db.m_vEffect[5].m_vFrame.Count(), 1);
-    EXPECT_EQ(db.m_vEffect[5].m_vFrame[0], Frame(0, 12));
+    EXPECT_EQ(db.m_vEffect[5].m_vFrame[0], EffectFrame(0, 12));
     EXPECT_EQ(db.m_vEffect[5].m_nWidth, 32);
 }
 

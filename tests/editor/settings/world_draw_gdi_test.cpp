@@ -17,7 +17,7 @@ namespace {
 // Sheet pixels: transparent dots here and there, otherwise varied within each 16-dot block. The
 // event sheet, shown at half size, is made of 2 x 2 blocks: which dot of a block a shrinking copy
 // keeps is the platform's choice (Wine keeps the second, the memory canvas the first).
-uint8_t SheetIndex(int nSheet, int x, int y)
+uint8_t WorldSheetIndex(int nSheet, int x, int y)
 {
     if (nSheet == CHIP_WORLD_EVENT) {
         x = x / 2 * 2;
@@ -38,7 +38,7 @@ protected:
         } const sheets[] = {{CHIP_WORLD_BACK, 320, 256, 0}, {CHIP_WORLD_CHIP, 160, 64, 1}, {CHIP_WORLD_EVENT, 64, 64, 1}};
         for (const auto& s : sheets) {
             const int nSheet = s.nSheet;
-            const auto index = [nSheet](int x, int y) { return SheetIndex(nSheet, x, y); };
+            const auto index = [nSheet](int x, int y) { return WorldSheetIndex(nSheet, x, y); };
             ASSERT_NO_FATAL_FAILURE(LoadChipSheet(nSheet, s.w, s.h, s.bMask != 0, index));
             for (cMemoryCanvas* lpMemory : {&m_Memory, &m_PaletteMemory}) {
                 // Unmasked, index 0 is black like any other colour.

@@ -14,6 +14,7 @@
 #include "tests/editor/shell/core/file_choice_recorder.h"
 #include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/modal_driver.h"
+#include "tests/editor/shell/var_names.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-const std::string kAppendRow(64, '-');
 
 HWND EventDlg() { return OpenWnd<cWorldEventDlg>(); }
-HWND InputDlg()
-{
-    const cInputStringDlg* d = g_lpInputStringDlg;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 // The innermost dialog open.
 HWND Innermost()
 {
@@ -69,7 +64,6 @@ std::string Bytes(cEdWorldEvent& e)
     return sink.Bytes();
 }
 
-void Type(HWND h, int nId, const char* lpText) { SetDlgItemTextA(h, nId, lpText); }
 
 void SelectPage(HWND h, int nRow)
 {
@@ -80,12 +74,6 @@ void SelectPage(HWND h, int nRow)
     SendMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_WEV_PAGES, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
 }
 
-std::vector<bool> EnabledOf(HWND h, std::initializer_list<int> ids)
-{
-    std::vector<bool> v;
-    for (int nId : ids) v.push_back(Enabled(h, nId));
-    return v;
-}
 
 const std::initializer_list<int> kWorldFields = {IDC_WEV_WORLD_NO, IDC_WEV_WORLD_NAME, IDC_WEV_STAGE,
                                                  IDC_WEV_PASS,     IDC_WEV_PLAY,       IDC_WEV_GAME_CLEAR};

@@ -31,7 +31,6 @@ namespace {
 
 using V = std::vector<std::string>;
 
-const std::string kAppendRow(64, '-');
 enum { IDM_COPY_KEY = 40001, IDM_INSERT_KEY = 40033, IDM_POPUP_CUT = 40038, IDM_POPUP_PASTE = 40040 };
 
 // A plain window standing for the world map editor.
@@ -99,7 +98,7 @@ void SelectRows(HWND h, std::initializer_list<int> rows)
     SendMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_WPAL_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
 }
 
-void ChordCtrl(WORD nKey)
+void ChordCtrlKey(WORD nKey)
 {
     SendKey(VK_CONTROL, false);
     SendKey(nKey, false);
@@ -527,7 +526,7 @@ TEST_F(WorldPalettesTest, OnlyTheListsOwnCutOrCopyHandsTheTemplateToTheEditor)
     // Focus on a check box: nothing, though the list's clipboard holds the map's event.
     SetEventPaletteClipboard(Template("地図", 1));
     SetFocus(GetDlgItem(h, IDC_WPAL_AUTO_WORLD_NO));
-    ChordCtrl('C');
+    ChordCtrlKey('C');
     Pump(300, &m_WndList);
     EXPECT_EQ(g_WorldMapEditState.m_bClipboardValid, 0);
     SendMessageA(h, WM_COMMAND, MAKEWPARAM(IDM_COPY_KEY, 1), 0);
@@ -536,7 +535,7 @@ TEST_F(WorldPalettesTest, OnlyTheListsOwnCutOrCopyHandsTheTemplateToTheEditor)
     // Focus on the list: the list copies row 1 and the editor gets it.
     SetFocus(hList);
     ASSERT_TRUE(PumpUntil([&] { return GetFocus() == hList; }, 1000));
-    ChordCtrl('C');
+    ChordCtrlKey('C');
     for (int i = 0; i < 200 && !g_WorldMapEditState.m_bClipboardValid; i++) Pump(10, &m_WndList);
     ASSERT_EQ(g_WorldMapEditState.m_bClipboardValid, 1);
     EXPECT_EQ(g_WorldMapEditState.m_Clipboard.m_strName, "城");

@@ -31,7 +31,6 @@ const char kEditorClass[] = "WorldSettingsTestEditor";
 
 HWND SettingsDlg() { return OpenWnd<cWorldMapSettingsDlg>(); }
 
-void Type(HWND h, int nId, const char* lpText) { SetDlgItemTextA(h, nId, lpText); }
 
 // The chip a test paints on a cell (the map's ten chips).
 int32_t ChipAt(int32_t x, int32_t y) { return (x * 3 + y) % 10; }

@@ -10,8 +10,10 @@
 #include "editor/shell/chip_surfaces.h"
 #include "editor/shell/file_choice.h"
 #include "model/editor/edit_config.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
+#include "tests/editor/shell/reg_wnd.h"
 #include "tests/support/bmp_build.h"
 #include "tests/support/test_support.h"
 
@@ -36,19 +38,10 @@ HWND ConvertDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-
-std::vector<std::string> ListRows(HWND hDlg)
+// The file list's rows, without its append row below the files.
+std::vector<std::string> FileRows(HWND hDlg)
 {
-    std::vector<std::string> rows;
-    const int n = static_cast<int>(SendDlgItemMessageA(hDlg, IDC_BMPCONV_LIST, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; i++) {
-        char sz[PATH_BUF] = {};
-        SendDlgItemMessageA(hDlg, IDC_BMPCONV_LIST, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        rows.push_back(sz);
-    }
-    // The list's append row below the files.
+    std::vector<std::string> rows = ListRows(hDlg, IDC_BMPCONV_LIST);
     if (!rows.empty() && rows.back().rfind("----", 0) == 0) rows.pop_back();
     return rows;
 }
@@ -72,7 +65,6 @@ void Drop(HWND hDlg, const std::vector<std::string>& paths)
     SendMessageA(hDlg, WM_DROPFILES, reinterpret_cast<WPARAM>(hDrop), 0);
 }
 
-void Type(HWND hDlg, int nId, const char* lpText) { SetDlgItemTextA(hDlg, nId, lpText); }
 
 std::string FullPath(const std::string& relative)
 {
@@ -109,15 +101,6 @@ struct CHOICES {
     }
 };
 
-struct REGWND {
-    cWnd wnd;
-    REGWND()
-    {
-        wnd.m_hWnd = CreateWindowExA(0, "STATIC", "registered", WS_POPUP | WS_VISIBLE | WS_CAPTION, 50, 50, 200, 150,
-                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    }
-    ~REGWND() { DestroyWindow(wnd.m_hWnd); }
-};
 
 class BmpConvertDlgTest : public ::testing::Test {
 protected:
@@ -245,7 +228,7 @@ TEST_F(BmpConvertDlgTest, ConvertsTheListReportingWhatIsNot256Colours)
     Run({[&](HWND h) {
              bOthersDisabled = !IsWindowEnabled(reg.wnd.m_hWnd);
              Drop(h, {FullPath("bmp\\chara_sp\\rgb.bmp"), FullPath("bmp\\chara_sp\\a.bmp")});
-             rows = ListRows(h);
+             rows = FileRows(h);
          },
          [](HWND h) { Click(h, IDC_BMPCONV_CONVERT); }});
     EXPECT_TRUE(bOthersDisabled);
@@ -271,14 +254,14 @@ TEST_F(BmpConvertDlgTest, DropsAndTheOpenDialogFillTheList)
     std::vector<std::string> afterFolder, afterOthers, afterDialog, afterClear;
     Run({[&](HWND h) {
              Drop(h, {FullPath("bmp\\chara_sp")});
-             afterFolder = ListRows(h);
+             afterFolder = FileRows(h);
              Drop(h, {FullPath("other\\A.BMP"), FullPath("other\\c.png"), FullPath("bmp\\chara_sp\\a.bmp")});
-             afterOthers = ListRows(h);
+             afterOthers = FileRows(h);
              CHOICES::s_files = {FullPath("other\\d.bmp"), FullPath("bmp\\chara_sp\\b.bmp")};
              Click(h, IDC_BMPCONV_ADD);
-             afterDialog = ListRows(h);
+             afterDialog = FileRows(h);
              Click(h, IDC_BMPCONV_CLEAR);
-             afterClear = ListRows(h);
+             afterClear = FileRows(h);
          }});
     std::sort(afterFolder.begin(), afterFolder.end());
     EXPECT_EQ(afterFolder, (std::vector<std::string>{".\\bmp\\chara_sp\\a.bmp", ".\\bmp\\chara_sp\\b.bmp"}));

@@ -4,6 +4,7 @@
 #include "editor/shell/busy_wnd.h"
 #include "editor/shell/input_dlg_ids.h"
 #include "tests/editor/shell/modal_driver.h"
+#include "tests/editor/shell/reg_wnd.h"
 #include "tests/support/process_support.h"
 #include "tests/support/test_support.h"
 
@@ -15,16 +16,6 @@
 
 namespace {
 
-// A registered window of the Editor: a plain popup window in a framework window object.
-struct REGWND {
-    cWnd wnd;
-    REGWND(int x, int y)
-    {
-        wnd.m_hWnd = CreateWindowExA(0, "STATIC", "registered", WS_POPUP | WS_VISIBLE | WS_CAPTION, x, y, 200, 150,
-                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    }
-    ~REGWND() { DestroyWindow(wnd.m_hWnd); }
-};
 
 HCURSOR SysCursor(LPCSTR lpId) { return LoadCursorA(nullptr, lpId); }
 

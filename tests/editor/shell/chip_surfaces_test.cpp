@@ -8,6 +8,7 @@
 #include "model/stage/stage.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
+#include "tests/editor/shell/sheet_pattern.h"
 #include "tests/game/media/screen/bmp_files.h"
 #include "tests/support/test_support.h"
 
@@ -29,13 +30,6 @@ std::vector<TESTRGB> Palette()
     return colors;
 }
 
-// The index of a sheet's pixel: never 0 (transparent) inside a sheet, except the pixels where
-// x + y is a multiple of 13, so that every composed cell also carries transparent pixels.
-uint8_t SheetIndex(int nSheet, int x, int y)
-{
-    if ((x + y) % 13 == 0) return 0;
-    return static_cast<uint8_t>(1 + (nSheet * 31 + x / 16 * 7 + y / 16 * 3 + x % 5) % 250);
-}
 
 struct SHEET {
     const char* lpPath;

@@ -4,8 +4,12 @@
 #pragma once
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+// The row that closes the Editor's record lists, where a new entry is appended.
+inline const std::string kAppendRow(64, '-');
 
 inline void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 // A click that opens a nested modal dialog, posted so that the step returns first.
@@ -25,6 +29,15 @@ inline void EnterText(HWND hDlg, int nId, const char* lpText)
     SetFocus(GetNextDlgTabItem(hDlg, hEdit, FALSE));
 }
 inline bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
+// The enable states of the items, in order.
+inline std::vector<bool> EnabledOf(HWND hDlg, std::initializer_list<int> ids)
+{
+    std::vector<bool> v;
+    for (int nId : ids) v.push_back(Enabled(hDlg, nId));
+    return v;
+}
+// An edit's text put in at once (no focus change: a value edit keeps it as typed).
+inline void Type(HWND hDlg, int nId, const char* lpText) { SetDlgItemTextA(hDlg, nId, lpText); }
 inline bool Checked(HWND hDlg, int nId) { return IsDlgButtonChecked(hDlg, nId) == BST_CHECKED; }
 // Whether the dialog shows the item: its own visibility style, which does not wait for the dialog
 // itself to be on screen (a loaded machine can run a step before the modal loop shows it).

@@ -8,17 +8,13 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/stage/stage.h"
 #include "tests/editor/shell/gdi_sheet_fixture.h"
+#include "tests/editor/shell/sheet_pattern.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-uint8_t SheetIndex(int nSheet, int x, int y)
-{
-    if ((x + y) % 13 == 0) return 0;
-    return static_cast<uint8_t>(1 + (nSheet * 31 + x / 16 * 7 + y / 16 * 3 + x % 5) % 250);
-}
 
 class GdiCanvasTest : public GdiSheetTest {
 protected:

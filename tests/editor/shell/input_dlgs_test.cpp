@@ -5,6 +5,7 @@
 #include "editor/shell/input_dlg_ids.h"
 #include "editor/shell/input_string_dlg.h"
 #include "editor/shell/input_value_dlg.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
 #include "tests/support/test_support.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-HWND ValueDlg()
-{
-    const cInputValueDlg* d = cInputValueDlg::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 
 HWND StringDlg()
 {
@@ -31,7 +27,6 @@ HWND StringDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 
 // Characters as the keyboard delivers them to the edit.
 void TypeChars(HWND hDlg, const std::string& chars)
@@ -186,7 +181,7 @@ TEST_F(InputDlgTest, ValueOkWithoutTypingStoresTheShownValueBroughtIntoTheRange)
         int32_t nValue = c.nStart;
         std::string title, shown;
         std::pair<int, int> sel;
-        cModalDriver drv(ValueDlg, {[&](HWND h) {
+        cModalDriver drv(OpenWnd<cInputValueDlg>, {[&](HWND h) {
                                         title = WindowText(h);
                                         shown = ItemText(h, IDC_INPUT_EDIT);
                                         sel = Selection(h);
@@ -220,7 +215,7 @@ TEST_F(InputDlgTest, ValueTypedOrSpunIsStoredInItsRangeOnOk)
         SCOPED_TRACE(c.lpName);
         int32_t nValue = 5;
         std::string shown;
-        cModalDriver drv(ValueDlg, {Focus, c.fnInput, [&](HWND h) { shown = ItemText(h, IDC_INPUT_EDIT); },
+        cModalDriver drv(OpenWnd<cInputValueDlg>, {Focus, c.fnInput, [&](HWND h) { shown = ItemText(h, IDC_INPUT_EDIT); },
                                     [](HWND h) { Click(h, IDC_INPUT_OK); }});
         EXPECT_EQ(InputValue(nullptr, &list, &nValue, 1, 999, "データ数", 100, 100), 1);
         EXPECT_FALSE(drv.TimedOut());
@@ -236,7 +231,7 @@ TEST_F(InputDlgTest, CancelTheCloseBoxAndAltF4ReturnZeroAndLeaveTheCallersVariab
         int32_t nValue = 1500;
         std::string typed;
         {
-            cModalDriver drv(ValueDlg, {Focus, [](HWND h) { TypeChars(h, "77"); },
+            cModalDriver drv(OpenWnd<cInputValueDlg>, {Focus, [](HWND h) { TypeChars(h, "77"); },
                                         [&](HWND h) { typed = ItemText(h, IDC_INPUT_EDIT); },
                                         [&](HWND h) { EndWithout(h, nEnder); }});
             EXPECT_EQ(InputValue(nullptr, &list, &nValue, 1, 999, "データ数", 100, 100), 0);
@@ -262,8 +257,8 @@ TEST_F(InputDlgTest, EnterIsOkAndEscapeLeavesTheDialogOpen)
 {
     int32_t nValue = 5;
     bool bOpenAfterEscape = false;
-    cModalDriver drv(ValueDlg, {Focus, [](HWND h) { TypeChars(h, "42"); }, [](HWND) { PressKeys({VK_ESCAPE}); },
-                                [&](HWND h) { bOpenAfterEscape = IsWindowVisible(h) && ValueDlg() == h; },
+    cModalDriver drv(OpenWnd<cInputValueDlg>, {Focus, [](HWND h) { TypeChars(h, "42"); }, [](HWND) { PressKeys({VK_ESCAPE}); },
+                                [&](HWND h) { bOpenAfterEscape = IsWindowVisible(h) && OpenWnd<cInputValueDlg>() == h; },
                                 [](HWND) { PressKeys({VK_RETURN}); }});
     EXPECT_EQ(InputValue(nullptr, &list, &nValue, 1, 999, "データ数", 100, 100), 1);
     EXPECT_FALSE(drv.TimedOut());
@@ -399,7 +394,7 @@ TEST_F(InputDlgTest, PlacementKeepsTheDialogInsideTheWorkArea)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpName);
         RECT rc = {}, client = {};
-        cModalDriver drv(c.bValue ? ValueDlg : StringDlg, {[&](HWND h) {
+        cModalDriver drv(c.bValue ? OpenWnd<cInputValueDlg> : StringDlg, {[&](HWND h) {
                                                               GetWindowRect(h, &rc);
                                                               GetClientRect(h, &client);
                                                           },

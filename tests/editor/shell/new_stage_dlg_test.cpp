@@ -11,8 +11,10 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/stage/stage.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
+#include "tests/editor/shell/dlg_items.h"
 #include "tests/editor/shell/dlg_template.h"
 #include "tests/editor/shell/modal_driver.h"
+#include "tests/editor/shell/reg_wnd.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,6 @@ HWND NewStageDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-void Click(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 
 // A choice picked in the combo as the author does it (the selection and its notification).
 void Pick(HWND hDlg, int nRow)
@@ -47,7 +48,6 @@ void Pick(HWND hDlg, int nRow)
 
 void SetItemText(HWND hDlg, int nId, const char* lpText) { SetDlgItemTextA(hDlg, nId, lpText); }
 
-bool Enabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
 
 // The palette file's edit and chooser: 1 both enabled, 0 both disabled, -1 one of each.
 int FileControlsEnabled(HWND hDlg)
@@ -57,28 +57,7 @@ int FileControlsEnabled(HWND hDlg)
     return bEdit == bButton ? (bEdit ? 1 : 0) : -1;
 }
 
-std::vector<std::string> ComboRows(HWND hDlg, int nId)
-{
-    std::vector<std::string> rows;
-    const int n = static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; i++) {
-        char sz[256] = {};
-        SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        rows.push_back(sz);
-    }
-    return rows;
-}
 
-// A registered window of the Editor, disabled while the dialog runs.
-struct REGWND {
-    cWnd wnd;
-    REGWND()
-    {
-        wnd.m_hWnd = CreateWindowExA(0, "STATIC", "registered", WS_POPUP | WS_VISIBLE | WS_CAPTION, 50, 50, 200, 150,
-                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    }
-    ~REGWND() { DestroyWindow(wnd.m_hWnd); }
-};
 
 class NewStageDlgTest : public ::testing::Test {
 protected:

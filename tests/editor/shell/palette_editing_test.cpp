@@ -86,11 +86,6 @@ void CALLBACK OnPopupShown(HWND, UINT, UINT_PTR nTimer, DWORD)
     EndMenu();
 }
 
-HWND ValueDlg()
-{
-    const cInputValueDlg* d = cInputValueDlg::s_lpInstance;
-    return d && d->m_bInitialized ? d->m_hWnd : nullptr;
-}
 
 class PaletteEditingTest : public cEditorWindowTest {
 protected:
@@ -190,7 +185,7 @@ protected:
     {
         COUNTSEEN seen;
         const std::string value = lpValue ? lpValue : "";
-        cModalDriver drv(ValueDlg, {[&](HWND h) {
+        cModalDriver drv(OpenWnd<cInputValueDlg>, {[&](HWND h) {
                                         seen.title = WindowText(h);
                                         seen.shown = ItemText(h, IDC_INPUT_EDIT);
                                         GetWindowRect(h, &seen.rc);

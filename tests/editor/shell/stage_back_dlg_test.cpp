@@ -106,18 +106,6 @@ const int kSwapped[] = {IDC_STAGE_BACK_COLOR,   IDC_STAGE_BACK_COLOR_SPIN, IDC_S
 const int kTexts[] = {IDC_STAGE_BACK_COLOR, IDC_STAGE_BACK_FILE, IDC_STAGE_BACK_SPEED_X, IDC_STAGE_BACK_SPEED_Y};
 const int kChecks[] = {IDC_STAGE_BACK_SHOW_FIRST, IDC_STAGE_BACK_FRONT, IDC_STAGE_BACK_AUTO_X, IDC_STAGE_BACK_AUTO_Y};
 
-// The texts of the owner's list rows.
-std::vector<std::string> ListRows(HWND hHost)
-{
-    std::vector<std::string> v;
-    const int n = static_cast<int>(SendDlgItemMessageA(hHost, IDC_BACK_LIST, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; i++) {
-        char sz[512] = {};
-        SendDlgItemMessageA(hHost, IDC_BACK_LIST, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        v.push_back(sz);
-    }
-    return v;
-}
 
 std::string EnabledMap(HWND hDlg)
 {
@@ -311,7 +299,7 @@ TEST_F(StageBackDlgTest, CancelOrCloseLeavesTheRowAsItWas)
         SetUp();
         Open({BitmapLayer("bmp\\back\\a.bmp"), BitmapLayer("bmp\\back\\b.bmp")}, 0);
         const std::vector<cEdStageBack> before = Work();
-        const std::vector<std::string> rows = ListRows(m_lpHost->m_hWnd);
+        const std::vector<std::string> rows = ListRows(m_lpHost->m_hWnd, IDC_BACK_LIST);
         const bool bClose = c.bClose;
         cModalDriver drv(BackDlg, {[](HWND h) {
                                        for (int nId : {IDC_STAGE_BACK_SHOW_FIRST, IDC_STAGE_BACK_FRONT,
@@ -332,7 +320,7 @@ TEST_F(StageBackDlgTest, CancelOrCloseLeavesTheRowAsItWas)
         EXPECT_FALSE(drv.TimedOut());
         EXPECT_EQ(drv.Left(), 0u);
         EXPECT_TRUE(Work() == before);
-        EXPECT_EQ(ListRows(m_lpHost->m_hWnd), rows);
+        EXPECT_EQ(ListRows(m_lpHost->m_hWnd, IDC_BACK_LIST), rows);
     }
 }
 
@@ -368,7 +356,7 @@ TEST_F(StageBackDlgTest, OkStoresEveryField)
     EXPECT_EQ(got.m_dExtra[0], 3.5);
     EXPECT_EQ(got.m_dExtra[1], 4.5);
     EXPECT_TRUE(m_lpHost->m_vWork[1] == other);
-    const std::vector<std::string> rows = ListRows(m_lpHost->m_hWnd);
+    const std::vector<std::string> rows = ListRows(m_lpHost->m_hWnd, IDC_BACK_LIST);
     ASSERT_FALSE(rows.empty());
     EXPECT_NE(rows[0].find("color 100"), std::string::npos) << rows[0];
 }
