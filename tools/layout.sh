@@ -13,9 +13,10 @@ done
 # No empty data\: the programs make it from default\ at their first start (the Game reads its
 # database from data\ only).
 rmdir "$project/data" 2>/dev/null || true
-# The media of the default project (bitmaps, blend tables, sounds, music, toolbar strips),
-# generated once per build root; the generator returns at once when it is up to date.
-media=${BUILD_ROOT:-$TOP/build}/media
+# The media of the default project (bitmaps, blend tables, sounds, music, toolbar strips): the
+# native build's (its target media), generated here when that build has not made them yet; the
+# generator returns at once when they are up to date.
+media=${BUILD_ROOT:-$TOP/build}/native/media
 PYTHONDONTWRITEBYTECODE=1 python3 "$TOP/tools/media/generate.py" "$media" --contact-sheet "$media-contact.png"
 cp -ru "$media/." "$project/"
 # The factory copy default\ of the default project, written through the project's own records
