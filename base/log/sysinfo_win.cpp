@@ -63,8 +63,10 @@ double MeasureCpuClock()
     QueryPerformanceCounter(&c1);
     unsigned long long t0 = __rdtsc();
     DWORD start = GetTickCount();
-    while (GetTickCount() - start < 1000) {
-    }
+    // Busy the whole second (the processor stays at its working clock), but each turn lets any
+    // other thread that is ready run first: a program started beside others takes only what
+    // they leave.
+    while (GetTickCount() - start < 1000) Sleep(0);
     QueryPerformanceCounter(&c2);
     unsigned long long t1 = __rdtsc();
     QueryPerformanceFrequency(&f);
