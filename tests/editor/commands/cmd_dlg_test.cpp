@@ -165,7 +165,6 @@ HWND KindWnd()
 // The innermost open dialog: the kind dialog while it runs, else the character picker.
 HWND TopWnd() { return KindWnd() ? KindWnd() : ShownPickerWnd<cCmdSelectDlg>(); }
 
-
 struct BUTTONSEEN {
     uint16_t nId;
     bool bVisible, bEnabled;

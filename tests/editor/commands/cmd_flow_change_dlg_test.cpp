@@ -39,7 +39,6 @@
 
 namespace {
 
-
 // The item's own visibility (the dialog may not be shown yet when a step runs).
 
 cFlowPage* NestedPage()
@@ -76,7 +75,6 @@ cEdCommand ItemCommand(int8_t nKind, std::vector<int32_t> vParams, int nFlows = 
     }
     return c;
 }
-
 
 class CmdFlowChangeDlgTest : public ::testing::Test {
 protected:

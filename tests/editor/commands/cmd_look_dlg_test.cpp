@@ -35,7 +35,6 @@
 
 namespace {
 
-
 // The 32 x 32 pixels of a drawing surface.
 std::vector<uint8_t> Pixels(const cGdiSurface& s)
 {

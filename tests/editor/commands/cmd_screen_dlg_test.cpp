@@ -30,7 +30,6 @@
 
 namespace {
 
-
 // The enable states of the controls, in order.
 std::vector<int> EnabledStates(HWND hDlg, std::initializer_list<int> ids)
 {

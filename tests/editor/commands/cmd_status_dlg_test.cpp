@@ -50,7 +50,6 @@ HWND StatusKindOrPicker()
     return nullptr;
 }
 
-
 template <class L>
 void NameList(L& list, std::initializer_list<const char*> names)
 {

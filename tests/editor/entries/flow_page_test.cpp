@@ -32,15 +32,12 @@
 
 namespace {
 
-
 // A combo row picked as the author does it (the selection and its notification).
 void Pick(HWND hDlg, int nId, int nRow)
 {
     SendDlgItemMessageA(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
 }
-
-
 
 // The flow list's rows without its append row (the last one, which holds no flow).
 std::vector<std::string> FlowRows(HWND hDlg)

@@ -48,7 +48,6 @@ HWND KeyDlg()
 
 int ComboRow(HWND hDlg, int nId) { return static_cast<int>(SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0)); }
 
-
 cEdKeyCond Key(int nMin, int nMax)
 {
     cEdKeyCond key;

@@ -25,8 +25,6 @@
 
 namespace {
 
-
-
 cEdAnime Anime(std::initializer_list<cEdAnimeFrame> frames)
 {
     cEdAnime a;
@@ -47,9 +45,6 @@ void SelectRows(HWND hDlg, std::initializer_list<int> rows)
     if (nLast >= 0) SendMessageA(hList, LB_SETCARETINDEX, static_cast<WPARAM>(nLast), FALSE);
     SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_ANIME_PAT_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
 }
-
-
-
 
 // The colour the preview's drawing surface holds at its centre.
 COLORREF PreviewColour()

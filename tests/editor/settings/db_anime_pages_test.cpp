@@ -24,9 +24,6 @@
 
 namespace {
 
-
-
-
 class DbAnimePagesTest : public cDatabaseSheetTest {
 protected:
     void SetUp() override

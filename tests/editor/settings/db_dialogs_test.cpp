@@ -65,7 +65,6 @@ public:
     }
 };
 
-
 void Close(HWND hDlg) { SendMessageA(hDlg, WM_CLOSE, 0, 0); }
 
 std::vector<std::string> ElementRows(HWND hHost, int nList)
@@ -98,7 +97,6 @@ cEdSwordPos Pos(int32_t nDirection, int32_t nX, int32_t nY, int32_t nWidth, int3
     pos.m_nSrcY = 64;
     return pos;
 }
-
 
 // Everything the sword position dialog shows, in one text.
 std::string SwordShown(HWND h)

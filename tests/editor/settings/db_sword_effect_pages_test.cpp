@@ -40,7 +40,6 @@ cEdSwordPos Pos(int32_t nDir, int32_t nX, int32_t nY, int32_t nW, int32_t nH, in
     return pos;
 }
 
-
 void ClickIn(HWND hDlg, int nId) { SendDlgItemMessageA(hDlg, nId, BM_CLICK, 0, 0); }
 
 class DbSwordEffectPagesTest : public cDatabaseSheetTest {

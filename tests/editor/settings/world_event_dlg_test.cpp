@@ -29,7 +29,6 @@ namespace {
 
 using V = std::vector<std::string>;
 
-
 HWND EventDlg() { return OpenWnd<cWorldEventDlg>(); }
 // The innermost dialog open.
 HWND Innermost()
@@ -64,7 +63,6 @@ std::string Bytes(cEdWorldEvent& e)
     return sink.Bytes();
 }
 
-
 void SelectPage(HWND h, int nRow)
 {
     HWND hList = GetDlgItem(h, IDC_WEV_PAGES);
@@ -73,7 +71,6 @@ void SelectPage(HWND h, int nRow)
     SendMessageA(hList, LB_SETCARETINDEX, static_cast<WPARAM>(nRow), FALSE);
     SendMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_WEV_PAGES, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
 }
-
 
 const std::initializer_list<int> kWorldFields = {IDC_WEV_WORLD_NO, IDC_WEV_WORLD_NAME, IDC_WEV_STAGE,
                                                  IDC_WEV_PASS,     IDC_WEV_PLAY,       IDC_WEV_GAME_CLEAR};

@@ -31,7 +31,6 @@ const char kEditorClass[] = "WorldSettingsTestEditor";
 
 HWND SettingsDlg() { return OpenWnd<cWorldMapSettingsDlg>(); }
 
-
 // The chip a test paints on a cell (the map's ten chips).
 int32_t ChipAt(int32_t x, int32_t y) { return (x * 3 + y) % 10; }
 

@@ -65,7 +65,6 @@ void Drop(HWND hDlg, const std::vector<std::string>& paths)
     SendMessageA(hDlg, WM_DROPFILES, reinterpret_cast<WPARAM>(hDrop), 0);
 }
 
-
 std::string FullPath(const std::string& relative)
 {
     char sz[MAX_PATH] = {};
@@ -100,7 +99,6 @@ struct CHOICES {
         s_asked.clear();
     }
 };
-
 
 class BmpConvertDlgTest : public ::testing::Test {
 protected:

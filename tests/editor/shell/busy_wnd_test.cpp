@@ -16,7 +16,6 @@
 
 namespace {
 
-
 HCURSOR SysCursor(LPCSTR lpId) { return LoadCursorA(nullptr, lpId); }
 
 class BusyWndTest : public ::testing::Test {

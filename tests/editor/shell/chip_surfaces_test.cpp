@@ -30,7 +30,6 @@ std::vector<TESTRGB> Palette()
     return colors;
 }
 
-
 struct SHEET {
     const char* lpPath;
     int nSheet, w, h;

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 class GdiCanvasTest : public GdiSheetTest {
 protected:
     void SetUp() override

@@ -20,13 +20,11 @@
 
 namespace {
 
-
 HWND StringDlg()
 {
     const cInputStringDlg* d = cInputStringDlg::s_lpInstance;
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
-
 
 // Characters as the keyboard delivers them to the edit.
 void TypeChars(HWND hDlg, const std::string& chars)

@@ -37,7 +37,6 @@ HWND NewStageDlg()
     return d && d->m_bInitialized ? d->m_hWnd : nullptr;
 }
 
-
 // A choice picked in the combo as the author does it (the selection and its notification).
 void Pick(HWND hDlg, int nRow)
 {
@@ -48,7 +47,6 @@ void Pick(HWND hDlg, int nRow)
 
 void SetItemText(HWND hDlg, int nId, const char* lpText) { SetDlgItemTextA(hDlg, nId, lpText); }
 
-
 // The palette file's edit and chooser: 1 both enabled, 0 both disabled, -1 one of each.
 int FileControlsEnabled(HWND hDlg)
 {
@@ -56,8 +54,6 @@ int FileControlsEnabled(HWND hDlg)
     const bool bButton = Enabled(hDlg, IDC_NEW_STAGE_PALETTE_BROWSE);
     return bEdit == bButton ? (bEdit ? 1 : 0) : -1;
 }
-
-
 
 class NewStageDlgTest : public ::testing::Test {
 protected:

@@ -86,7 +86,6 @@ void CALLBACK OnPopupShown(HWND, UINT, UINT_PTR nTimer, DWORD)
     EndMenu();
 }
 
-
 class PaletteEditingTest : public cEditorWindowTest {
 protected:
     void SetUp() override
