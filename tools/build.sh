@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one of the builds: win64, win32, native or fuzz (a second argument builds
-# only that target).
+# Configures and builds one of the builds: win64, win32, native, fuzz or bench (a second argument
+# builds only that target).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 kind=$1
@@ -11,6 +11,8 @@ case $kind in
   win32) args+=(-DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" -DTS_BUILD_TESTS=OFF) ;;
   native) args+=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DTS_SANITIZE=ON) ;;
   fuzz) args+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DTS_FUZZ=ON) ;;
+  # The timing programs over the optimised code without the sanitizers: the figures to read.
+  bench) args+=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc) ;;
   *) echo "build.sh: unknown build $kind" >&2; exit 2 ;;
 esac
 if [ ! -f "$dir/build.ninja" ]; then
@@ -28,4 +30,5 @@ find "$dir" -path '*/Unity/unity_*' -type f \( -name '*.cxx' -o -name '*.c' \) -
 # The 32-bit build is a link check of what ships: the two programs and the music player.
 targets=${2:-}
 [ -z "$targets" ] && [ "$kind" = win32 ] && targets="Editor Game Vox"
+[ -z "$targets" ] && [ "$kind" = bench ] && targets=benches
 cmake --build "$dir" ${targets:+--target $targets} -- -j"$(nproc)"

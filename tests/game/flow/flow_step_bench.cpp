@@ -3,7 +3,7 @@
 // long enough that no flow ends while the timing runs. Must stay under 0.5 ms. Measured as the
 // characters' whole flow runs, and as the flow steps alone. The flow interpreter and the stage
 // runtime are compiled into the program again without the sanitizers, so the figures are real.
-//   $BUILD_ROOT/native/bin/bench_flow_step
+//   $BUILD_ROOT/bench/bin/bench_flow_step
 #include "game/flow/flow_instance.h"
 #include "game/stage/chara/chara.h"
 #include "game/stage/scene/stage_scene.h"

@@ -3,7 +3,7 @@
 // each rider follows its platform (FollowRide), moves and meets the block characters
 // (BlockCharaCollisions), as the play frame runs them. The stage runtime is compiled into the
 // program again without the sanitizers, so the figures are the real ones.
-//   $BUILD_ROOT/native/bin/bench_block_charas
+//   $BUILD_ROOT/bench/bin/bench_block_charas
 #include "game/stage/block/block_map.h"
 #include "game/stage/scene/stage_scene.h"
 #include "game/stage/start/play_stage.h"

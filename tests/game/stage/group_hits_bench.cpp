@@ -5,7 +5,7 @@
 // 1 ms a frame on one core. Argument 0 is the play's passes, 1 the plain passes of shots against
 // characters and of characters against characters that test every pair. The stage runtime is compiled into the program again without the
 // sanitizers, so the figures are the real ones.
-//   $BUILD_ROOT/native/bin/bench_group_hits
+//   $BUILD_ROOT/bench/bin/bench_group_hits
 #include "game/stage/hits/group_hits.h"
 #include "game/stage/scene/stage_scene.h"
 #include "game/stage/shot/shot.h"

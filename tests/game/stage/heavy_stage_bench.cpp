@@ -7,7 +7,7 @@
 // it. The timed frames are whole fire cycles (a spread every 72 frames, shots living 60), so that
 // the air is as full of shots on average as in play. The stage runtime is compiled into the
 // program again without the sanitizers, so the figures are the real ones.
-//   $BUILD_ROOT/native/bin/bench_heavy_stage --benchmark_repetitions=5
+//   $BUILD_ROOT/bench/bin/bench_heavy_stage --benchmark_repetitions=5
 #include "game/stage/presentation/effect_state.h"
 #include "game/stage/scene/stage_scene.h"
 #include "game/stage/start/play_stage.h"

@@ -3,7 +3,7 @@
 // characters that act over the whole stage ("全範囲") walking along the floor. 200 characters must
 // stay under 2 ms a frame (a small part of the 16.7 ms of a frame at 60 fps). The stage runtime is
 // compiled into the program again without the sanitizers, so the figures are the real ones.
-//   $BUILD_ROOT/native/bin/bench_play_frame
+//   $BUILD_ROOT/bench/bin/bench_play_frame
 #include "game/stage/presentation/effect_state.h"
 #include "game/stage/scene/stage_scene.h"
 #include "game/stage/start/play_stage.h"

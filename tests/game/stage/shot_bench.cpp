@@ -3,7 +3,7 @@
 // ("近いキャラへ誘導"), each step choosing again. Aim: (a) under 1 ms and (b) under 2 ms a frame on
 // one core. The stage runtime is compiled into the program again without the sanitizers, so the
 // figures are the real ones.
-//   $BUILD_ROOT/native/bin/bench_shots
+//   $BUILD_ROOT/bench/bin/bench_shots
 #include "game/stage/block/block_map.h"
 #include "game/stage/chara/chara.h"
 #include "game/stage/scene/stage_scene.h"

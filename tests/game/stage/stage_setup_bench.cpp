@@ -4,7 +4,7 @@
 // map of the largest stage, 512 x 512, empty and full, which must stay under 100 MB here so that it
 // fits easily in the 32-bit Game. The stage runtime is compiled into the program again without the
 // sanitizers, so the figures are the real ones.
-//   $BUILD_ROOT/native/bin/bench_stage_setup
+//   $BUILD_ROOT/bench/bin/bench_stage_setup
 #include "game/stage/block/block_map.h"
 #include "game/stage/scene/stage_scene.h"
 #include "game/stage/start/play_stage.h"

@@ -1,6 +1,6 @@
 // Loading and saving a large list file (6,000 and 60,000 sample entries: about 1 and 10 MB), on
 // disk and in memory; the two sizes show that the time grows linearly with the file.
-//   $BUILD_ROOT/native/bin/bench_record_lists
+//   $BUILD_ROOT/bench/bin/bench_record_lists
 #include "tests/model/record/sample_records.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // per cell of pitch x height in each of the three layers) and by the Game's (compact layers), and
 // for comparison a 512 x 512 stage with one block, character and item in every 64th cell. The
 // files are a few KB whatever the size: the times show what a load costs per cell of the grid.
-//   $BUILD_ROOT/native/bin/bench_stage_load
+//   $BUILD_ROOT/bench/bin/bench_stage_load
 #include "model/stage/stage.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // Timing of one conversion of a 4096 x 4096 8-bit bitmap in memory (native only; not a test):
-// $BUILD_ROOT/native/bin/bench_bmp_convert
+// $BUILD_ROOT/bench/bin/bench_bmp_convert
 #include "editor/shell/bmp_convert.h"
 #include "tests/support/bmp_build.h"
 
