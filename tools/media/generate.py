@@ -7,6 +7,7 @@ bmp\\ (sheets, palette, blend tables, backgrounds), wave\\, bgm\\ and e_bmp\\.
 A stamp beside OUT_DIR (OUT_DIR.stamp) records a hash of the generator's sources; when it
 matches, nothing is written again (unless --force) and the stamp is only touched."""
 import argparse
+import concurrent.futures
 import hashlib
 import os
 import sys
@@ -88,8 +89,32 @@ def write(root, rel, data):
         f.write(data)
 
 
+def blend_files():
+    return {"bmp/hbt/%s.dat" % name: table for name, table in blend.blend_tables().items()}
+
+
+def sound_files():
+    out = {"wave/" + name: data
+           for name, data in list(sounds.system_sounds().items()) + list(sounds.effect_sounds().items())}
+    out["wave/" + sounds.PREVIEW_SOUND] = sounds.preview_sound()
+    return out
+
+
+def music_files():
+    out = {"bgm/" + name: data for name, data in music.midi_files().items()}
+    out["bgm/Title.ogg"] = music.ogg_file("Title")
+    return out
+
+
 def generate(root, contact_png=None):
-    bitmaps = build_bitmaps()
+    # The blend tables, the sounds and the music are made by other processes while this one draws
+    # the bitmaps: each is a pure function of the sources, so the files are the same either way.
+    with concurrent.futures.ProcessPoolExecutor(max_workers=3) as pool:
+        others = [pool.submit(f) for f in (blend_files, sound_files, music_files)]
+        bitmaps = build_bitmaps()
+        files = {}
+        for job in others:
+            files.update(job.result())
     if set(bitmaps) != set(manifest.BITMAPS):
         raise AssertionError("bitmaps and manifest differ: %s" % (set(bitmaps) ^ set(manifest.BITMAPS)))
     for rel, img in bitmaps.items():
@@ -102,14 +127,8 @@ def generate(root, contact_png=None):
             write(root, rel, canvas.bmp8_bytes(img, pal))
         else:
             write(root, rel, canvas.bmp24_bytes(*img))
-    for name, table in blend.blend_tables().items():
-        write(root, "bmp/hbt/%s.dat" % name, table)
-    for name, data in list(sounds.system_sounds().items()) + list(sounds.effect_sounds().items()):
-        write(root, "wave/" + name, data)
-    write(root, "wave/" + sounds.PREVIEW_SOUND, sounds.preview_sound())
-    for name, data in music.midi_files().items():
-        write(root, "bgm/" + name, data)
-    write(root, "bgm/Title.ogg", music.ogg_file("Title"))
+    for rel, data in files.items():
+        write(root, rel, data)
     if contact_png:
         items = [(rel.split("/")[-1][:-4], img, rel not in manifest.OPAQUE and not rel.startswith("e_bmp"))
                  for rel, img in sorted(bitmaps.items()) if not rel.endswith("Palette2.bmp")]
