@@ -61,9 +61,11 @@ prepare_seats() {  # seat 0 first: the others' prefixes are copies of its first 
 # Making a prefix is mostly waiting for Wine, so it runs beside the build; its lines follow the build's.
 timed "Wine set-up" prepare_seats >"$BUILD_ROOT/wine-setup.log" 2>&1 &
 wine_setup=$!
-if timed "64-bit build" "$TOP/tools/build.sh" win64; then
-  wait $wine_setup
-  cat "$BUILD_ROOT/wine-setup.log"
+timed "64-bit build" "$TOP/tools/build.sh" win64
+built=$?
+wait $wine_setup
+cat "$BUILD_ROOT/wine-setup.log"
+if [ $built = 0 ]; then
   write_seat_spec "$BUILD_ROOT/seats.json"
   # A Windows test waits for about a third of its time (Wine starting, frames paced at 60 a second,
   # windows answering): one test more than there are processors keeps them busy.
@@ -73,11 +75,7 @@ if timed "64-bit build" "$TOP/tools/build.sh" win64; then
     --resource-spec-file "$BUILD_ROOT/seats.json" 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
   count "$BUILD_ROOT/win64-ctest.log"
   for n in 0 $(seq "$seats"); do (use_seat "$n" && /usr/lib/wine/wineserver64 -k >/dev/null 2>&1) || true; done
-else
-  broken=1
-  wait $wine_setup
-  cat "$BUILD_ROOT/wine-setup.log"
-fi
+else broken=1; fi
 
 echo
 disk "after"

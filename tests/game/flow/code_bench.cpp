@@ -1,6 +1,6 @@
 // Timings of the code-execution evaluator on one character over plain values: the everyday
 // statement "hp = hp + 10" (aim: under 2 µs) and the costliest statements within the limits of
-// 1,024 bytes and 64 nested groups (aim: under 1 ms each). Compiled without the sanitizers.
+// 1,024 bytes and 64 nested groups (aim: under 1 ms each).
 //   $BUILD_ROOT/bench/bin/bench_flow_code
 #include "game/flow/code_eval.h"
 #include "game/stage/chara/chara_base.h"

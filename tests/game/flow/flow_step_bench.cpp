@@ -1,8 +1,7 @@
 // One logic step of 4,000 running flows: 1,000 characters with 4 flows of 10 commands each, the
 // first 5 commands of every flow parallel (so each step runs 6 commands a flow), the commands
 // long enough that no flow ends while the timing runs. Must stay under 0.5 ms. Measured as the
-// characters' whole flow runs, and as the flow steps alone. The flow interpreter and the stage
-// runtime are compiled into the program again without the sanitizers, so the figures are real.
+// characters' whole flow runs, and as the flow steps alone.
 //   $BUILD_ROOT/bench/bin/bench_flow_step
 #include "game/flow/flow_instance.h"
 #include "game/stage/chara/chara.h"

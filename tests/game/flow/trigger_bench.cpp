@@ -1,5 +1,4 @@
-// Timings of the flow gates (native only; not a test). The flow interpreter and the stage runtime
-// are compiled into the program again without the sanitizers, so the figures are real.
+// Timings of the flow gates (native only; not a test).
 //   $BUILD_ROOT/bench/bin/bench_flow_trigger
 // MatchKeySequence at its worst must stay under 50 us a call: 10 key conditions of 19 keys each,
 // tolerance 10, every earlier condition found only by the one-frame-later try after the whole

@@ -1,8 +1,7 @@
 // One drawn frame of moving platforms: 50 block characters moving on both axes, each carrying two
 // walking characters, at 10 logic steps per frame. In every step the platforms move first, then
 // each rider follows its platform (FollowRide), moves and meets the block characters
-// (BlockCharaCollisions), as the play frame runs them. The stage runtime is compiled into the
-// program again without the sanitizers, so the figures are the real ones.
+// (BlockCharaCollisions), as the play frame runs them.
 //   $BUILD_ROOT/bench/bin/bench_block_charas
 #include "game/stage/block/block_map.h"
 #include "game/stage/scene/stage_scene.h"

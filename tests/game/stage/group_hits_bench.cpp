@@ -3,8 +3,7 @@
 // against 200 characters of another, (a) none touching, (b) one shot in ten on a character of its
 // own; and (c) 200 characters of two groups standing body to body in a row. (a) should stay under
 // 1 ms a frame on one core. Argument 0 is the play's passes, 1 the plain passes of shots against
-// characters and of characters against characters that test every pair. The stage runtime is compiled into the program again without the
-// sanitizers, so the figures are the real ones.
+// characters and of characters against characters that test every pair.
 //   $BUILD_ROOT/bench/bin/bench_group_hits
 #include "game/stage/hits/group_hits.h"
 #include "game/stage/scene/stage_scene.h"

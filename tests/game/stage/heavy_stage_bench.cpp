@@ -5,8 +5,7 @@
 // beside each other, where the cost should grow with the number of objects (about four times),
 // not with its square. A frame at 60 fps is 16.7 ms; the logic should take at most a quarter of
 // it. The timed frames are whole fire cycles (a spread every 72 frames, shots living 60), so that
-// the air is as full of shots on average as in play. The stage runtime is compiled into the
-// program again without the sanitizers, so the figures are the real ones.
+// the air is as full of shots on average as in play.
 //   $BUILD_ROOT/bench/bin/bench_heavy_stage --benchmark_repetitions=5
 #include "game/stage/presentation/effect_state.h"
 #include "game/stage/scene/stage_scene.h"

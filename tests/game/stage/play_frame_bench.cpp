@@ -1,8 +1,7 @@
 // The logic of one drawn frame of play at N = 10 logic steps (the null backend, drawing left out):
 // a 200 x 30 stage with a floor, the player at the left and 200 (then 1000, to show how it scales)
 // characters that act over the whole stage ("全範囲") walking along the floor. 200 characters must
-// stay under 2 ms a frame (a small part of the 16.7 ms of a frame at 60 fps). The stage runtime is
-// compiled into the program again without the sanitizers, so the figures are the real ones.
+// stay under 2 ms a frame (a small part of the 16.7 ms of a frame at 60 fps).
 //   $BUILD_ROOT/bench/bin/bench_play_frame
 #include "game/stage/presentation/effect_state.h"
 #include "game/stage/scene/stage_scene.h"

@@ -1,8 +1,7 @@
 // Timings of the shot step of one drawn frame at N = 10 logic steps on a 100 x 40 stage without
 // blocks: (a) 500 straight shots, (b) 200 shots homing in on the nearest of 200 characters
 // ("近いキャラへ誘導"), each step choosing again. Aim: (a) under 1 ms and (b) under 2 ms a frame on
-// one core. The stage runtime is compiled into the program again without the sanitizers, so the
-// figures are the real ones.
+// one core.
 //   $BUILD_ROOT/bench/bin/bench_shots
 #include "game/stage/block/block_map.h"
 #include "game/stage/chara/chara.h"

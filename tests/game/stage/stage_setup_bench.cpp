@@ -2,8 +2,7 @@
 // block in every cell, 300 characters (some with copies, some carrying items, each with a few
 // flows) and 100 items, which must take less than three frames (50 ms); and the memory of the block
 // map of the largest stage, 512 x 512, empty and full, which must stay under 100 MB here so that it
-// fits easily in the 32-bit Game. The stage runtime is compiled into the program again without the
-// sanitizers, so the figures are the real ones.
+// fits easily in the 32-bit Game.
 //   $BUILD_ROOT/bench/bin/bench_stage_setup
 #include "game/stage/block/block_map.h"
 #include "game/stage/scene/stage_scene.h"

@@ -1,6 +1,6 @@
 // Timings of the pixel effects over a full 640x480 32-bit screen and a 64x64 character, drawn the
 // way the stage draws them (screen effects without the colour key, character effects with it).
-// Built without the sanitizers.
+//   $BUILD_ROOT/bench/bin/bench_media_pixels
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
