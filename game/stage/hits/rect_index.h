@@ -1,7 +1,12 @@
-// Rectangles (inclusive edges) numbered by their positions, ordered by their left edges, so that
-// the ones a rectangle meets are found without testing them all: a look-up gives exactly the
-// positions that RectsMeet (group_hits.h) would pick from a walk over all of them, in ascending
-// order. It is a picture: whoever built it builds it anew when the rectangles change.
+// Rectangles (inclusive edges) numbered by their positions, so that the ones a rectangle meets are
+// found without testing them all: a look-up gives exactly the positions that RectsMeet
+// (group_hits.h) would pick from a walk over all of them, in ascending order. It is a picture:
+// whoever built it builds it anew when the rectangles change.
+//
+// The rectangles are filed in horizontal bands by their vertical extents, and within each band
+// ordered by their left edges: a look-up walks only the bands it reaches and, in each, only the
+// rectangles whose horizontal extents can reach it. A rectangle is filed in every band it reaches,
+// so a stage twice as tall costs a look-up no more than one twice as wide.
 #pragma once
 #include "game/stage/object/geometry.h"
 
@@ -27,7 +32,15 @@ private:
         double dRight;
         int32_t nPos;
     };
-    std::vector<DRECT> m_vRects;    // by position
-    std::vector<SPAN> m_vSpans;     // by dLeft; rectangles with an edge that is not a number left out
-    std::vector<double> m_vReach;   // the largest dRight of the spans up to each one
+    // The band of a vertical coordinate: never smaller for a larger coordinate, whatever its value
+    // (infinities included), so that two vertical extents that overlap share a band.
+    int32_t BandOf(double dY) const;
+
+    std::vector<DRECT> m_vRects;     // by position
+    std::vector<SPAN> m_vSpans;      // band by band, each by dLeft; rectangles with an edge that is
+                                     // not a number left out
+    std::vector<double> m_vReach;    // the largest dRight of the spans of its band up to each one
+    std::vector<int32_t> m_vBandAt;  // where each band's spans start in m_vSpans, and the end
+    double m_dBandTop = 0;           // the top of band 0 and the height of a band
+    double m_dBandHeight = 1;
 };
