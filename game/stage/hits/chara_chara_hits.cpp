@@ -70,12 +70,15 @@ int32_t CharaAgainstGroup(cStageScene& scene, cGroupIndexes& indexes, int32_t j,
     const cList<cCharaBase*>& groupB = scene.m_vCharaGroups[j];
     int32_t nFrom = 0;  // the characters from this list position on are still to be met
     for (;;) {
+        // A body that meets none (a block character, one switched off, dead or off the screen)
+        // need not look for the others; only a touch could change that.
+        if (!MeetsBodies(a, bOnScreenOnly)) return 0;
         cShotTargetIndex& index = indexes.For(j, groupB);
         index.Query(a.m_BodyHit.Rect, nFrom, vMet);
         const cCharaBase* lpTouched = nullptr;
         for (const int32_t nPos : vMet) {
             cCharaBase& b = *index.At(nPos);
-            if (!MeetsBodies(a, bOnScreenOnly) || !MeetsBodies(b, bOnScreenOnly)) continue;
+            if (!MeetsBodies(b, bOnScreenOnly)) continue;
             const int32_t nResult = Touch(a, b);
             if (nResult != 0) return nResult;
             indexes.AfterHit();
