@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "base/fs.h"
+#include "game/media/pixels/half_blend_pixel.h"
+#include "game/media/pixels/half_blend_sse2.h"
 
 namespace {
-// Per byte floor((a + b) / 2) of two packed pixels.
-inline uint32_t Average4(uint32_t a, uint32_t b) { return (a & b) + (((a ^ b) & 0xFEFEFEFEu) >> 1); }
-
 // out = f applied n times (n <= 0: identity), for a map of the 256 byte values.
 void PowerMap(const uint8_t* f, int n, uint8_t* out) {
   uint8_t base[256], next[256];
@@ -70,13 +69,7 @@ void HalfBlend32(const DDPIXELVIEW& dst, int x, int y, const DDPIXELVIEW& src, i
   for (int j = r.j0; j < r.j1; ++j) {
     uint32_t* d = PixelRow32(dst, y + j);
     const uint32_t* s = PixelRow32(src, sy + j);
-    for (int i = r.i0; i < r.i1; ++i) {
-      // Every pixel computed, the skipped ones written back unchanged (no branches on pixels).
-      const uint32_t sp = s[sx + i], dp = d[x + i];
-      const uint32_t mixed = dp == dkey ? sp : Average4(dp, sp);
-      const uint32_t out = (mixed & 0x00FFFFFFu) | (dp & 0xFF000000u);
-      d[x + i] = bColorKey && sp == skey ? dp : out;
-    }
+    for (int i = r.i0; i < r.i1; ++i) d[x + i] = HalfBlendPixel32(d[x + i], s[sx + i], dkey, skey, bColorKey);
   }
 }
 }  // namespace
@@ -94,6 +87,15 @@ void HalfBlendPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, const D
   if (dst.m_nBitCount != src.m_nBitCount) return;
   const DDCLIPRANGE r = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
   if (r.Empty()) return;
+  if (HalfBlend32Sse2(dst, x, y, src, sx, sy, r, bColorKey, false)) return;
+  HalfBlendPixelsReference(dst, x, y, w, h, src, sx, sy, bColorKey, lpBlendTable);
+}
+
+void HalfBlendPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src,
+                              int sx, int sy, bool bColorKey, const uint8_t* lpBlendTable) {
+  if (dst.m_nBitCount != src.m_nBitCount) return;
+  const DDCLIPRANGE r = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
+  if (r.Empty()) return;
   switch (dst.m_nBitCount) {
     case 8: HalfBlend8(dst, x, y, src, sx, sy, r, bColorKey, lpBlendTable); break;
     case 16: HalfBlend16(dst, x, y, src, sx, sy, r, bColorKey); break;
@@ -106,15 +108,19 @@ void HalfBlendPixelsOpaque(const DDPIXELVIEW& dst, int x, int y, int w, int h,
                            const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
   if (dst.m_nBitCount != 32 || src.m_nBitCount != 32) return;
   const DDCLIPRANGE r = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
+  if (r.Empty() || HalfBlend32Sse2(dst, x, y, src, sx, sy, r, bColorKey, true)) return;
+  HalfBlendPixelsOpaqueReference(dst, x, y, w, h, src, sx, sy, bColorKey);
+}
+
+void HalfBlendPixelsOpaqueReference(const DDPIXELVIEW& dst, int x, int y, int w, int h,
+                                    const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
+  if (dst.m_nBitCount != 32 || src.m_nBitCount != 32) return;
+  const DDCLIPRANGE r = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
   const uint32_t skey = src.m_dwTransColor;
   for (int j = r.j0; j < r.j1; ++j) {
     uint32_t* d = PixelRow32(dst, y + j);
     const uint32_t* s = PixelRow32(src, sy + j);
-    for (int i = r.i0; i < r.i1; ++i) {
-      const uint32_t sp = s[sx + i], dp = d[x + i];
-      const uint32_t out = (Average4(sp, dp) & 0x00FFFFFFu) | 0xFF000000u;
-      d[x + i] = bColorKey && sp == skey ? dp : out;
-    }
+    for (int i = r.i0; i < r.i1; ++i) d[x + i] = HalfBlendOpaquePixel32(d[x + i], s[sx + i], skey, bColorKey);
   }
 }
 
@@ -122,6 +128,17 @@ void HalfBlendColorPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h,
                           const DDPIXELVIEW& src, int sx, int sy, bool bColorKey,
                           const uint8_t* lpPalette, const uint8_t* lpBlendTable, uint32_t dwColor,
                           int nLevel) {
+  if (nLevel == 0 || dst.m_nBitCount != src.m_nBitCount) return;
+  const DDCLIPRANGE r = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
+  if (r.Empty()) return;
+  if (HalfBlendColor32Sse2(dst, x, y, src, sx, sy, r, bColorKey, lpPalette + 4 * (dwColor & 0xFF), nLevel)) return;
+  HalfBlendColorPixelsReference(dst, x, y, w, h, src, sx, sy, bColorKey, lpPalette, lpBlendTable, dwColor, nLevel);
+}
+
+void HalfBlendColorPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h,
+                                   const DDPIXELVIEW& src, int sx, int sy, bool bColorKey,
+                                   const uint8_t* lpPalette, const uint8_t* lpBlendTable, uint32_t dwColor,
+                                   int nLevel) {
   if (nLevel == 0 || dst.m_nBitCount != src.m_nBitCount) return;
   const DDCLIPRANGE r = ClipCopyRange(dst, x, y, w, h, src, sx, sy);
   if (r.Empty()) return;

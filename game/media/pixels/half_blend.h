@@ -43,3 +43,14 @@ void HalfBlendColorPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h,
                           const DDPIXELVIEW& src, int sx, int sy, bool bColorKey,
                           const uint8_t* lpPalette, const uint8_t* lpBlendTable, uint32_t dwColor,
                           int nLevel);
+
+// The three blends one pixel at a time: the references that the SSE2 paths of 32-bit pixels
+// (half_blend_sse2.h) equal byte for byte. The functions above take those paths where they apply.
+void HalfBlendPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h, const DDPIXELVIEW& src,
+                              int sx, int sy, bool bColorKey, const uint8_t* lpBlendTable);
+void HalfBlendPixelsOpaqueReference(const DDPIXELVIEW& dst, int x, int y, int w, int h,
+                                    const DDPIXELVIEW& src, int sx, int sy, bool bColorKey);
+void HalfBlendColorPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h,
+                                   const DDPIXELVIEW& src, int sx, int sy, bool bColorKey,
+                                   const uint8_t* lpPalette, const uint8_t* lpBlendTable, uint32_t dwColor,
+                                   int nLevel);

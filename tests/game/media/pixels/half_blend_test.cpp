@@ -1,6 +1,7 @@
 // Half blends and the colour blend on locked pixels, and the blend-table file.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "game/media/pixels/half_blend.h"
@@ -160,6 +161,51 @@ TEST(HalfBlends, RectanglesOutsideEitherSurfaceStayInside) {
   src.Fill(0x00000002);
   HalfBlendPixels(dst.View(), 0, 0, 4, 1, src.View(), -1, 0, false, nullptr);
   EXPECT_EQ(dst.Pixels(), (std::vector<uint32_t>{0, 1, 1, 0}));
+}
+
+// The 32-bit blends as drawn (four pixels at a time where they can) against the plain code, over
+// random pictures with transparent pixels on both sides, odd sizes, rectangles over every edge,
+// the colour key on and off, and every colour level from below 0 to far beyond 8.
+TEST(HalfBlends, TheFastPathsGiveThePlainPixels) {
+  const uint32_t kTrans = 0x00FF00FF;
+  for (uint32_t nSeed : {1u, 2u, 3u, 17u, 42u, 1234u, 99991u, 271828u}) {
+    std::mt19937 gen(nSeed);
+    auto Int = [&gen](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+    auto Pixel = [&]() {
+      if (Int(0, 5) == 0) return kTrans;
+      return static_cast<uint32_t>(Int(0, 0x7FFFFFFF)) * 2u + static_cast<uint32_t>(Int(0, 1));
+    };
+    uint8_t palette[1024];
+    for (uint8_t& b : palette) b = static_cast<uint8_t>(Int(0, 255));
+    for (int nCase = 0; nCase < 40; ++nCase) {
+      const int dw = Int(1, 37), dh = Int(1, 9), sw = Int(1, 37), sh = Int(1, 9);
+      cTestSurface fast(dw, dh, 32, kTrans), plain(dw, dh, 32, kTrans), src(sw, sh, 32, kTrans);
+      fast.FillWith([&](int, int) { return Pixel(); });
+      for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) plain.Set(x, y, fast.Get(x, y));
+      src.FillWith([&](int, int) { return Pixel(); });
+      const int x = Int(-6, dw), y = Int(-3, dh), w = Int(0, dw + 8), h = Int(0, dh + 4);
+      const int sx = Int(-6, sw), sy = Int(-3, sh);
+      const bool bKey = Int(0, 1) == 1;
+      const int nKind = nCase % 3, nLevel = Int(-2, 20);
+      const uint32_t dwColour = static_cast<uint32_t>(Int(0, 0xFFFF));
+      SCOPED_TRACE(testing::Message() << "seed " << nSeed << " case " << nCase << " kind " << nKind << " level "
+                                      << nLevel);
+      if (nKind == 0) {
+        HalfBlendPixels(fast.View(), x, y, w, h, src.View(), sx, sy, bKey, nullptr);
+        HalfBlendPixelsReference(plain.View(), x, y, w, h, src.View(), sx, sy, bKey, nullptr);
+      } else if (nKind == 1) {
+        HalfBlendPixelsOpaque(fast.View(), x, y, w, h, src.View(), sx, sy, bKey);
+        HalfBlendPixelsOpaqueReference(plain.View(), x, y, w, h, src.View(), sx, sy, bKey);
+      } else {
+        HalfBlendColorPixels(fast.View(), x, y, w, h, src.View(), sx, sy, bKey, palette, nullptr, dwColour, nLevel);
+        HalfBlendColorPixelsReference(plain.View(), x, y, w, h, src.View(), sx, sy, bKey, palette, nullptr, dwColour,
+                                      nLevel);
+      }
+      ASSERT_EQ(fast.Pixels(), plain.Pixels());
+      ASSERT_TRUE(fast.PaddingIntact());
+    }
+  }
 }
 
 TEST(LoadBlendTable, ReadsUpToTheTableSize) {
