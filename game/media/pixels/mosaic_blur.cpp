@@ -1,6 +1,7 @@
 #include "game/media/pixels/mosaic_blur.h"
 
 #include "game/media/pixels/blur_sse2.h"
+#include "game/media/pixels/mosaic_sse2.h"
 
 #include <algorithm>
 #include <vector>
@@ -341,6 +342,13 @@ void BlurRectPacked(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, in
 
 void MosaicPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nCell,
                   const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
+  if (nCell < 1) return;
+  if (MosaicPixelsSse2(dst, x, y, w, h, nCell, src, sx, sy, bColorKey)) return;
+  MosaicPixelsReference(dst, x, y, w, h, nCell, src, sx, sy, bColorKey);
+}
+
+void MosaicPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nCell,
+                           const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
   if (nCell < 1 || dst.m_nBitCount != src.m_nBitCount) return;
   const DDCLIPRANGE rs = ClipRectRange(w, h, src, sx, sy);
   const DDCLIPRANGE rd = ClipRectRange(w, h, dst, x, y);

@@ -17,9 +17,15 @@
 // pixels' bytes 3 (Direct3D textures: 255 for opaque texels, so an opaque black cell is painted).
 // At 8 bits the cell's colour is its top-left source pixel, and a transparent one leaves the cell
 // unpainted. Only the part of each cell whose source pixels lie inside the source surface counts
-// and is painted (the top-left of that part at 8 bits). A cell size below 1 does nothing.
+// and is painted (the top-left of that part at 8 bits). A cell size below 1 does nothing. 32-bit
+// pixels take the SSE2 path (mosaic_sse2.h) where it applies, everything else
+// MosaicPixelsReference.
 void MosaicPixels(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nCell,
                   const DDPIXELVIEW& src, int sx, int sy, bool bColorKey);
+// The same mosaic one cell, one pixel and one channel at a time, for every depth: the reference
+// that the SSE2 path of 32-bit pixels (mosaic_sse2.h) equals byte for byte.
+void MosaicPixelsReference(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nCell,
+                           const DDPIXELVIEW& src, int sx, int sy, bool bColorKey);
 
 // Replaces every pixel (x + i, y + j) of the w x h rectangle by the mean of the source window
 // rows j - ry .. j + ry - 1, columns i - rx .. i + rx - 1 (one more above and to the left than

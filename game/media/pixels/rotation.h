@@ -18,3 +18,7 @@ DDROTATIONFACTORS RotationFactors(int nAngle);
 // have the same depth (8, 16 or 32 bits), another depth draws nothing.
 void RotatePixels(const DDPIXELVIEW& dst, int dcx, int dcy, int w, int h, int cx, int cy,
                   int nAngle, const DDPIXELVIEW& src, int sx, int sy, bool bColorKey);
+// The same rotation testing every pixel of the bounding box on its own: the reference that
+// RotatePixels (each row's drawn columns found first, no test per pixel) equals pixel for pixel.
+void RotatePixelsReference(const DDPIXELVIEW& dst, int dcx, int dcy, int w, int h, int cx, int cy,
+                           int nAngle, const DDPIXELVIEW& src, int sx, int sy, bool bColorKey);

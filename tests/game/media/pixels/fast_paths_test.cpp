@@ -1,7 +1,8 @@
-// The fast paths of the pixel effects (the SSE2 blur and lens, the split by rows, the scaled blit
-// with its column table) against the plain code they stand for, over random frames and random
-// parameters from a table of seeds: odd widths, rectangles and discs over every edge, windows and
-// radii from 1 to far beyond the surfaces. Every pixel, and the row padding, must come out alike.
+// The fast paths of the pixel effects (the SSE2 blur, lens and mosaic, the rotation by spans, the
+// split by rows, the scaled blit with its column table) against the plain code they stand for,
+// over random frames and random parameters from a table of seeds: odd widths, rectangles and discs
+// over every edge, windows, cells and radii from 1 to far beyond the surfaces, angles of every
+// quadrant. Every pixel, and the row padding, must come out alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 
 #include "game/media/pixels/char_effects.h"
 #include "game/media/pixels/circle_lens.h"
+#include "game/media/pixels/mean_sse2.h"
 #include "game/media/pixels/mosaic_blur.h"
+#include "game/media/pixels/rotation.h"
 #include "game/media/pixels/split_pixels.h"
 #include "tests/game/media/pixels/pixel_surface.h"
 
@@ -135,7 +138,8 @@ TEST(FastPaths, BlurEqualsTheReference) {
       const cTestSurface before =
           big ? r.Surface(sw + r.Range(0, 3), sh + r.Range(0, 3), bits) : r.Surface(r.Range(1, 45), r.Range(1, 40), bits);
       const int w = big ? sw : r.Range(1, 50), h = big ? sh : r.Range(1, 45);
-      const int x = big ? r.Range(-5, 5) : r.Place(before.Width(), w), y = big ? r.Range(-5, 5) : r.Place(before.Height(), h);
+      const int x = big ? r.Range(-5, 5) : r.Place(before.Width(), w);
+      const int y = big ? r.Range(-5, 5) : r.Place(before.Height(), h);
       const int sx = big ? 0 : r.Place(sw, w), sy = big ? 0 : r.Place(sh, h);
       const int rx = big == 3 ? r.Range(1, 20) : big ? r.Range(36, 200) : r.Pick({1, 2, 3, r.Range(1, 9), r.Range(1, 40), 64, 1000000});
       const int ry = big == 3 ? r.Range(129, 400)
@@ -261,5 +265,189 @@ TEST(FastPaths, ScaledBlitAndTurnEqualThePlainBlit) {
       BltPixelsPlain(samePlain.View(), x, y, w, h, samePlain.View(), 1, 0, sw, sh, nFlags);
       ExpectSame(same, samePlain);
     }
+  }
+}
+
+TEST(FastPaths, MeansByReciprocalAreExact) {
+#if defined(__SSE2__)
+  // The quotient the formula gives never falls as the sum grows, so it is exact for every sum up to
+  // 255 n when it is at every step of the exact one: at least q at s = q n, below q at q n - 1.
+  for (int n = 1; n <= kPixelMeanReciprocalMaxCount; ++n) {
+    const __m128 r = _mm_div_ps(_mm_set1_ps(1.0f), _mm_set1_ps(static_cast<float>(n)));
+    for (int q = 0; q <= 255; q += 2) {
+      // Lanes: (q n - 1, q n, (q + 1) n - 1, (q + 1) n), the first and last only where they count.
+      const __m128i s = _mm_setr_epi32(q * n - 1, q * n, (q + 1) * n - 1, (q + 1) * n);
+      alignas(16) int32_t m[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(m), PixelMeansByReciprocal(s, r));
+      if (q > 0) {
+        ASSERT_EQ(m[0], q - 1) << n << " " << q;
+      }
+      ASSERT_EQ(m[1], q) << n << " " << q;
+      ASSERT_EQ(m[2], q) << n << " " << q;
+      if (q < 255) {
+        ASSERT_EQ(m[3], q + 1) << n << " " << q;
+      }
+    }
+  }
+#endif
+}
+
+namespace {
+// A 32-bit surface for the mosaic whose colours lie near a transparent value: the key itself, the
+// key with one channel one higher (cells of such pixels have means whose bytes 0 to 2 are the
+// key's, and whose byte 3 is too), and with bAlpha the key's colour with any byte 3.
+cTestSurface NearKeySurface(cRandom& r, int w, int h, uint32_t key, bool bAlpha) {
+  cTestSurface s(w, h, 32, key);
+  s.FillWith([&](int, int) -> uint32_t {
+    const int k = r.Range(0, 5);
+    if (k <= 1) return key;
+    if (k == 5 && bAlpha) return (key & 0x00FFFFFFu) | static_cast<uint32_t>(r.Range(0, 255)) << 24;
+    return key + (1u << (8 * r.Range(0, 2)));
+  });
+  return s;
+}
+}  // namespace
+
+TEST(FastPaths, MosaicEqualsTheReference) {
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (int round = 0; round < 24; ++round) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+      const int bits = r.Pick({32, 32, 32, 32, 16, 8});
+      // Mostly small frames; now and then a large one (cells of more than 257 or 4,096 pixels,
+      // rows of cells of more than 256 rows).
+      const bool big = bits == 32 && r.Range(0, 5) == 0;
+      const int sw = big ? r.Range(60, 300) : r.Range(1, 50), sh = big ? r.Range(60, 300) : r.Range(1, 45);
+      const int kind = bits == 32 ? r.Range(0, 3) : 0;
+      const uint32_t keys[] = {0x80808080u, 0x00FE00FEu, 0xFF102030u, 0x01010101u};
+      cTestSurface src = kind == 3 ? NearKeySurface(r, sw, sh, keys[r.Range(0, 3)], r.Coin())
+                                   : r.Surface(sw, sh, bits, r.Pick({0, 0, 1, 2}));
+      const cTestSurface before = big ? r.Surface(sw + r.Range(-3, 3), sh + r.Range(-3, 3), bits)
+                                      : r.Surface(r.Range(1, 50), r.Range(1, 45), bits);
+      const int w = big ? sw + r.Range(-4, 4) : r.Range(-2, 55), h = big ? sh + r.Range(-4, 4) : r.Range(-2, 50);
+      const int x = big ? r.Range(-5, 5) : r.Place(before.Width(), w);
+      const int y = big ? r.Range(-5, 5) : r.Place(before.Height(), h);
+      const int sx = big ? r.Range(-5, 5) : r.Place(sw, w), sy = big ? r.Range(-5, 5) : r.Place(sh, h);
+      const int n = big ? r.Pick({2, 17, 65, 100, 257, 300, 1000000})
+                        : r.Pick({1, 2, 2, 3, 4, r.Range(1, 9), r.Range(1, 40), r.Range(1, 40), 64, 1000000, -1, 0});
+      const bool bKey = r.Coin();
+      cTestSurface fast = before, plain = before;
+      MosaicPixels(fast.View(), x, y, w, h, n, src.View(), sx, sy, bKey);
+      MosaicPixelsReference(plain.View(), x, y, w, h, n, src.View(), sx, sy, bKey);
+      ExpectSame(fast, plain);
+
+      // The source in the destination's memory: the very pixels painted over, and shifted.
+      for (int shift : {0, 1}) {
+        cTestSurface same = before, samePlain = before;
+        const int ox = shift ? r.Range(-3, 3) : 0, oy = shift ? r.Range(-3, 3) : 0;
+        MosaicPixels(same.View(), x, y, w, h, n, same.View(), x + ox, y + oy, bKey);
+        MosaicPixelsReference(samePlain.View(), x, y, w, h, n, samePlain.View(), x + ox, y + oy, bKey);
+        ExpectSame(same, samePlain);
+      }
+    }
+  }
+}
+
+TEST(FastPaths, MosaicMeansMeetingTheKeyEqualTheReference) {
+  // Cells whose means are the transparent colour in bytes 0 to 2: left unpainted when byte 3's
+  // mean is the key's too, painted otherwise.
+  const uint32_t keys[] = {0x80808080u, 0x00FE00FEu, 0xFF102030u, 0x01010101u};
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (int round = 0; round < 8; ++round) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+      const cTestSurface src = NearKeySurface(r, r.Range(20, 40), r.Range(10, 30), keys[r.Range(0, 3)], r.Coin());
+      const cTestSurface before = r.Surface(src.Width(), src.Height(), 32);
+      const int n = r.Pick({2, 2, 3, 4, r.Range(1, 12), 70});
+      cTestSurface s = src, fast = before, plain = before;
+      MosaicPixels(fast.View(), 0, 0, src.Width(), src.Height(), n, s.View(), 0, 0, true);
+      MosaicPixelsReference(plain.View(), 0, 0, src.Width(), src.Height(), n, s.View(), 0, 0, true);
+      ExpectSame(fast, plain);
+    }
+  }
+}
+
+TEST(FastPaths, MosaicOfALargerFrameEqualsTheReference) {
+  // A larger frame (whole cells of two pixels and more, many to a row) at every cell size from 1 to
+  // 40, with and without the key.
+  cRandom r(7);
+  const cTestSurface src = r.Surface(160, 120, 32);
+  const cTestSurface before = r.Surface(160, 120, 32);
+  for (int n = 1; n <= 40; ++n)
+    for (bool bKey : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "cell " << n << (bKey ? ", key" : ""));
+      cTestSurface s = src, fast = before, plain = before;
+      MosaicPixels(fast.View(), 0, 0, 160, 120, n, s.View(), 0, 0, bKey);
+      MosaicPixelsReference(plain.View(), 0, 0, 160, 120, n, s.View(), 0, 0, bKey);
+      ExpectSame(fast, plain);
+    }
+}
+
+TEST(FastPaths, RotationEqualsTheReference) {
+  for (uint32_t seed : kSeeds) {
+    cRandom r(seed);
+    for (int round = 0; round < 24; ++round) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+      const int bits = r.Pick({8, 16, 32, 32});
+      cTestSurface src = r.Surface(r.Range(1, 60), r.Range(1, 50), bits);
+      const cTestSurface before = r.Surface(r.Range(1, 64), r.Range(1, 56), bits);
+      // Rectangles smaller than the source, larger, and over its edges; pivots inside and out.
+      const int w = r.Pick({r.Range(1, 70), r.Range(1, 9), src.Width(), 0, -3}),
+                h = r.Pick({r.Range(1, 60), r.Range(1, 9), src.Height(), 0});
+      const int sx = r.Pick({0, r.Range(-20, 60), -5}), sy = r.Pick({0, r.Range(-20, 50), -4});
+      const int cx = r.Pick({w / 2, r.Range(-30, 80), 0, -1000, 1000000}),
+                cy = r.Pick({h / 2, r.Range(-30, 80), 0, -900, -1000000});
+      const int dcx = r.Place(before.Width(), 1), dcy = r.Place(before.Height(), 1);
+      const int angle =
+          r.Pick({0, 90, 180, 270, -90, 360, 390, 725, -45, -3600, r.Range(-1000, 1000), r.Range(0, 359)});
+      const bool bKey = r.Coin();
+      cTestSurface fast = before, plain = before;
+      RotatePixels(fast.View(), dcx, dcy, w, h, cx, cy, angle, src.View(), sx, sy, bKey);
+      RotatePixelsReference(plain.View(), dcx, dcy, w, h, cx, cy, angle, src.View(), sx, sy, bKey);
+      ExpectSame(fast, plain);
+
+      // The destination's own pixels as the source: read where the reference reads them.
+      cTestSurface same = before, samePlain = before;
+      RotatePixels(same.View(), dcx, dcy, w, h, cx, cy, angle, same.View(), sx, sy, bKey);
+      RotatePixelsReference(samePlain.View(), dcx, dcy, w, h, cx, cy, angle, samePlain.View(), sx, sy, bKey);
+      ExpectSame(same, samePlain);
+    }
+  }
+}
+
+TEST(FastPaths, RotationOfLongSourcesEqualsTheReference) {
+  // Sources of 32,764 x 8 pixels and 8 x 32,764: points up to 2^15 from the pivot and beyond it
+  // (the 16-bit lanes of the fast path's indices, and the plain steps past them), the far ends
+  // drawn; and a row longer than 32,767 pixels (no 16-bit multiply-add of its indices).
+  cRandom r(11);
+  const int kLong = 32764;
+  for (bool bRow : {true, false}) {
+    const cTestSurface src = bRow ? r.Surface(kLong, 8, 32) : r.Surface(8, kLong, 32);
+    const cTestSurface before = r.Surface(70, 40, 32);
+    for (int pivot : {0, kLong - 1, -4, -5, kLong + 4, kLong + 5, kLong / 2})
+      for (int angle : {0, 180, 1, 359, 90})
+        for (int end : {0, kLong - 1}) {
+          SCOPED_TRACE(testing::Message() << (bRow ? "row" : "column") << ", pivot " << pivot << ", angle " << angle
+                                          << ", end " << end);
+          // The pivot placed so that the point `end` of the long side lands in the destination
+          // (exactly at 0 degrees, nearby at 1 and 359, mirrored at 180).
+          const int reach = angle == 180 ? pivot - end : end - pivot;
+          const int dcx = bRow ? 35 - reach : 35, dcy = bRow ? 20 : 20 - reach;
+          const int cx = bRow ? pivot : 0, cy = bRow ? 0 : pivot;
+          cTestSurface s = src, fast = before, plain = before;
+          RotatePixels(fast.View(), dcx, dcy, src.Width(), src.Height(), cx, cy, angle, s.View(), 0, 0, end == 0);
+          RotatePixelsReference(plain.View(), dcx, dcy, src.Width(), src.Height(), cx, cy, angle, s.View(), 0, 0,
+                                end == 0);
+          ExpectSame(fast, plain);
+        }
+  }
+  const cTestSurface wide = r.Surface(33000, 3, 32);
+  const cTestSurface before = r.Surface(70, 40, 32);
+  for (int angle : {0, 10, 90, 135, 200, 359}) {
+    SCOPED_TRACE(angle);
+    cTestSurface s = wide, fast = before, plain = before;
+    RotatePixels(fast.View(), 35, 20, 33000, 3, 16500, 1, angle, s.View(), 0, 0, true);
+    RotatePixelsReference(plain.View(), 35, 20, 33000, 3, 16500, 1, angle, s.View(), 0, 0, true);
+    ExpectSame(fast, plain);
   }
 }

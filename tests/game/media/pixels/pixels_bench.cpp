@@ -117,6 +117,15 @@ void Rotation(benchmark::State& st) {
     angle = angle == 30 ? 45 : 30;
   }
 }
+void RotationReference(benchmark::State& st) {
+  const bool s = st.range(0) != 0;
+  int angle = 30;
+  for (auto _ : st) {
+    RotatePixelsReference(Screen().m_View, s ? 320 : 132, s ? 240 : 132, W(s), H(s), W(s) / 2, H(s) / 2, angle,
+                          Src(s), 0, 0, Key(s));
+    angle = angle == 30 ? 45 : 30;
+  }
+}
 void HalfBlend(benchmark::State& st) {
   const bool s = st.range(0) != 0;
   for (auto _ : st) HalfBlendPixels(Screen().m_View, s ? 0 : 100, s ? 0 : 100, W(s), H(s), Src(s), 0, 0, Key(s), nullptr);
@@ -137,6 +146,12 @@ void Mosaic(benchmark::State& st) {
   const bool s = st.range(0) != 0;
   const int cell = static_cast<int>(st.range(1));
   for (auto _ : st) MosaicPixels(Screen().m_View, s ? 0 : 100, s ? 0 : 100, W(s), H(s), cell, Src(s), 0, 0, Key(s));
+}
+void MosaicReference(benchmark::State& st) {
+  const bool s = st.range(0) != 0;
+  const int cell = static_cast<int>(st.range(1));
+  for (auto _ : st)
+    MosaicPixelsReference(Screen().m_View, s ? 0 : 100, s ? 0 : 100, W(s), H(s), cell, Src(s), 0, 0, Key(s));
 }
 void Blur(benchmark::State& st) {
   const bool s = st.range(0) != 0;
@@ -176,10 +191,12 @@ BENCHMARK(TurnLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Burst)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Circle)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rotation)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RotationReference)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HalfBlend)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HalfBlendOpaque)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ColourBlend)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mosaic)->Args({1, 2})->Args({1, 8})->Args({1, 32})->Args({0, 4})->Unit(benchmark::kMicrosecond);
+BENCHMARK(MosaicReference)->Args({1, 2})->Args({1, 32})->Args({0, 4})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Blur)->Args({1, 1})->Args({1, 4})->Args({1, 16})->Args({0, 2})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BlurReference)->Args({1, 4})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lens)->Args({1, 40})->Args({1, 200})->Args({0, 10})->Unit(benchmark::kMicrosecond);

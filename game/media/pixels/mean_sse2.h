@@ -1,0 +1,23 @@
+// Exact integer means of pixel channel sums with SSE2, shared by the averaging effects that take
+// them from the reciprocal of the pixel count instead of a division (the mosaic; the blur in
+// blur_sse2.cpp uses the same formula).
+#pragma once
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+// Up to this many pixels a mean is taken with the reciprocal of the count: with r = 1 / n rounded
+// to a float and the product s x r rounded as floats, s x r lies within 2^-15 of s / n (below
+// 256), so s x r + 2^-13, rounded once more and truncated, is the integer quotient of s / n as long
+// as 1 / n exceeds 2^-15 + 2^-13 + 2^-17 (n <= 6,240). Checked one by one for every count up to
+// 4,096 and every sum up to 255 times the count (FastPaths.MeansByReciprocalAreExact checks the
+// sums at every step of the quotient, which is enough since the result never falls as s grows).
+constexpr int64_t kPixelMeanReciprocalMaxCount = 4096;
+
+// s / n truncated in each lane of `sums` (0 <= s <= 255 n, 1 <= n <= kPixelMeanReciprocalMaxCount),
+// given r = 1.0f / n as the float division rounds it (in every lane of r that is used).
+inline __m128i PixelMeansByReciprocal(__m128i sums, __m128 r) {
+  return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sums), r), _mm_set1_ps(1.0f / 8192)));
+}
+#endif
