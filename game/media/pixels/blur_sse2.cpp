@@ -1,5 +1,7 @@
 #include "game/media/pixels/blur_sse2.h"
 
+#include "game/media/pixels/blur_opaque_sse2.h"
+
 #include <algorithm>
 #include <type_traits>
 #include <vector>
@@ -234,6 +236,7 @@ bool BlurPixelsSse2(const DDPIXELVIEW& dst, int x, int y, int w, int h, int rx, 
   const int64_t maxCount =
       std::min<int64_t>(2 * int64_t{rx}, rs.i1 - rs.i0) * std::min<int64_t>(2 * int64_t{ry}, rs.j1 - rs.j0);
   if (maxCount > kVectorMaxCount) return false;
+  if (!bColorKey && BlurOpaqueSse2(dst, x, y, rx, ry, src, sx, sy, rs, rd)) return true;
   // Column sums of at most 2 x 128 pixels stay below 2^16 (the radius as BlurRect32 cuts it).
   const bool bNarrow = std::min<int64_t>(ry, rs.j1 - rs.j0 + 1) <= 128;
   if (bColorKey) {

@@ -1,5 +1,6 @@
 // The blur of 32-bit pixels with SSE2: the same means as BlurPixelsReference, byte for byte, four
 // channel sums (blue, green, red and the pixel count) held in one vector per column and per window.
+// Without the colour key the blur of blur_opaque_sse2.h draws it where it applies.
 #pragma once
 #include "game/media/pixels/pixel_view.h"
 

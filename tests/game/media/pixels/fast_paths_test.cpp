@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <random>
 
+#include "game/media/pixels/blur_opaque_sse2.h"
 #include "game/media/pixels/char_effects.h"
 #include "game/media/pixels/circle_lens.h"
 #include "game/media/pixels/mean_sse2.h"
@@ -172,6 +173,51 @@ TEST(FastPaths, BlurOfAFlatWindowIsItsColour) {
       BlurPixels(dst.View(), 0, 0, size.w, size.h, size.w, size.h, src.View(), 0, 0, r.Coin());
       EXPECT_EQ(dst.Pixels(), std::vector<uint32_t>(static_cast<size_t>(size.w * size.h), 0x7F000000 | colour));
     }
+  }
+}
+
+TEST(FastPaths, BlurWindowsOfEveryKindOfCountEqualTheReference) {
+  // Windows whose inner pixels' counts (2 rx x 2 ry) take each way of dividing without the key:
+  // sums below 2^16 (with no shift, a shift after, a shift before), sums beyond (packed directly or
+  // less 2^15), counts without a 16-bit multiplier (floats), and the cases the path refuses (more
+  // than 128 window rows, more than 4,096 pixels); narrow rectangles with no inner pixels; the
+  // rows near the top and bottom with smaller counts. Rectangles over the edges of both surfaces.
+  const struct {
+    int rx, ry, w, h;
+  } cases[] = {{1, 1, 40, 12}, {4, 4, 37, 30},  {3, 5, 33, 21},   {2, 25, 30, 60},  {5, 27, 31, 70},
+               {3, 22, 25, 50}, {7, 29, 40, 64}, {16, 16, 45, 40}, {2, 70, 20, 150}, {40, 40, 90, 90},
+               {9, 1, 12, 5},   {1, 3, 2, 7},    {30, 2, 70, 9},   {1, 64, 9, 140}};
+  for (const auto& c : cases) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(testing::Message() << "rx " << c.rx << ", ry " << c.ry << ", seed " << seed);
+      cRandom r(seed);
+      const cTestSurface src = r.Surface(c.w + r.Range(0, 3), c.h + r.Range(0, 3), 32, r.Pick({0, 1, 2}));
+      const cTestSurface before = r.Surface(c.w + r.Range(-2, 5), c.h + r.Range(-2, 3), 32);
+      const int x = r.Range(-3, 3), y = r.Range(-3, 3), sx = r.Range(-2, 2), sy = r.Range(-2, 2);
+      for (bool bKey : {false, true}) {
+        cTestSurface fast = before, plain = before;
+        cTestSurface s = src;
+        BlurPixels(fast.View(), x, y, c.w, c.h, c.rx, c.ry, s.View(), sx, sy, bKey);
+        BlurPixelsReference(plain.View(), x, y, c.w, c.h, c.rx, c.ry, s.View(), sx, sy, bKey);
+        ExpectSame(fast, plain);
+      }
+    }
+  }
+}
+
+TEST(FastPaths, ShortDividerQuotientsAreExact) {
+  // Every count the blur can divide by: where a divider is found, the quotient of the sums with
+  // the smallest and the largest remainder for every mean (the largest remainder leaves the least
+  // room for the multiplier's error).
+  for (int64_t n = 1; n <= 4096; ++n) {
+    const cShortDivider div(n);
+    if (!div.m_bExact) continue;
+    for (uint32_t q = 0; q <= 255; ++q)
+      for (uint32_t rest : {0u, static_cast<uint32_t>(n) - 1}) {
+        const uint32_t s = q * static_cast<uint32_t>(n) + rest;
+        if (q == 255 && rest > 0) continue;
+        ASSERT_EQ(div.Divide(s), q) << "n " << n << ", s " << s;
+      }
   }
 }
 

@@ -197,7 +197,8 @@ BENCHMARK(HalfBlendOpaque)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ColourBlend)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mosaic)->Args({1, 2})->Args({1, 8})->Args({1, 32})->Args({0, 4})->Unit(benchmark::kMicrosecond);
 BENCHMARK(MosaicReference)->Args({1, 2})->Args({1, 32})->Args({0, 4})->Unit(benchmark::kMicrosecond);
-BENCHMARK(Blur)->Args({1, 1})->Args({1, 4})->Args({1, 16})->Args({0, 2})->Args({0, 8})->Unit(benchmark::kMicrosecond);
+// Radius 17: the inner pixels' count 1,156 has no 16-bit multiplier, the means come from floats.
+BENCHMARK(Blur)->Args({1, 1})->Args({1, 4})->Args({1, 16})->Args({1, 17})->Args({0, 2})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BlurReference)->Args({1, 4})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lens)->Args({1, 40})->Args({1, 200})->Args({0, 10})->Unit(benchmark::kMicrosecond);
 
