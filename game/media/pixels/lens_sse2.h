@@ -1,6 +1,8 @@
 // The lens with SSE2: the same pixels as LensPixelsReference, byte for byte. The disc is walked by
 // quarters: a point (|i|, |j|) and its mirror images share the square root and the two quotients,
-// which are taken for two points at a time.
+// which are taken for two points at a time, or come from the offsets kept from the frames before
+// (lens_table.h) when the same lens is drawn again. The points of a row that lie inside the source
+// are one run, found by halving; they are copied without a test on the bounds.
 #pragma once
 #include "game/media/pixels/pixel_view.h"
 

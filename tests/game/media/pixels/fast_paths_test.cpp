@@ -236,10 +236,46 @@ TEST(FastPaths, LensEqualsTheReference) {
       const int cx = r.Place(before.Width(), 1), cy = r.Place(before.Height(), 1);
       const int scx = r.Place(src.Width(), 1), scy = r.Place(src.Height(), 1);
       const int limW = r.Pick({640, r.Range(1, 80), 1 << 30, -5}), limH = r.Pick({480, r.Range(1, 80), 1 << 30, -1});
-      cTestSurface fast = before, plain = before;
-      const bool bFast = LensPixels(fast.View(), cx, cy, rad, m, src.View(), scx, scy, limW, limH);
+      cTestSurface plain = before;
       const bool bPlain = LensPixelsReference(plain.View(), cx, cy, rad, m, src.View(), scx, scy, limW, limH);
-      EXPECT_EQ(bFast, bPlain);
+      // Twice: the second time the offsets may come from those kept from the first.
+      for (int k = 0; k < 2; ++k) {
+        cTestSurface fast = before;
+        EXPECT_EQ(LensPixels(fast.View(), cx, cy, rad, m, src.View(), scx, scy, limW, limH), bPlain);
+        ExpectSame(fast, plain);
+      }
+    }
+  }
+}
+
+TEST(FastPaths, LensOffsetsKeptBetweenCallsFollowRadiusDepthAndRowLength) {
+  // A run of calls as frames make them: the same lens again and again (its offsets kept from the
+  // second call on), then a changed depth, radius or source row length (the source surface one
+  // pixel wider), and back. Depth 0 and the lenses of radius 5 and depth 1 and of radius 50 and
+  // depth 7 put points on the rim; in the last one the point before the rim on quarter row 48
+  // samples further out (oy 65, ox 18) than the rim point itself (48, 14). Every call on its own
+  // is compared with the reference.
+  const struct {
+    int rad, m, extra;  // radius, depth, source columns beyond 90
+  } steps[] = {{30, 10, 0}, {30, 10, 0}, {30, 10, 0}, {30, 11, 0}, {30, 11, 0}, {31, 11, 0}, {31, 11, 0},
+               {31, 11, 1}, {31, 11, 1}, {31, 11, 0}, {5, 0, 0},   {5, 0, 0},   {25, 0, 0},  {25, 0, 0},
+               {5, 1, 0},   {5, 1, 0},   {0, 0, 0},   {45, 3, 0},  {45, 3, 0},  {45, 3, 2},  {45, 3, 2},
+               {50, 7, 0},  {50, 7, 0},  {50, 7, 0},  {50, 7, 0},  {50, 7, 0},  {50, 7, 0}};
+  for (int bits : {8, 16, 32}) {
+    cRandom r(static_cast<uint32_t>(bits));
+    const cTestSurface wide[3] = {r.Surface(90, 70, bits), r.Surface(91, 70, bits), r.Surface(92, 70, bits)};
+    const cTestSurface before = r.Surface(80, 75, bits);
+    for (size_t k = 0; k < sizeof(steps) / sizeof(steps[0]); ++k) {
+      SCOPED_TRACE(testing::Message() << bits << " bits, step " << k);
+      cTestSurface src = wide[steps[k].extra];
+      // Discs over the edges of both surfaces, the source centre now and then far outside.
+      const int cx = r.Range(-10, 90), cy = r.Range(-10, 85);
+      const int scx = r.Pick({r.Range(-10, 100), r.Range(20, 60), -40000}), scy = r.Range(-10, 80);
+      const int limW = r.Pick({640, r.Range(1, 90)}), limH = r.Pick({480, r.Range(1, 75)});
+      cTestSurface fast = before, plain = before;
+      const bool bPlain =
+          LensPixelsReference(plain.View(), cx, cy, steps[k].rad, steps[k].m, src.View(), scx, scy, limW, limH);
+      EXPECT_EQ(LensPixels(fast.View(), cx, cy, steps[k].rad, steps[k].m, src.View(), scx, scy, limW, limH), bPlain);
       ExpectSame(fast, plain);
     }
   }

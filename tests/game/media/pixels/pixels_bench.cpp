@@ -170,6 +170,18 @@ void Lens(benchmark::State& st) {
   for (auto _ : st)
     LensPixels(Screen().m_View, s ? 320 : 132, s ? 240 : 132, r, static_cast<int>(st.range(1)), Src(s), r, r, 640, 480);
 }
+// The lens with its depth changing every frame (from range(1) to twice that and back): the
+// offsets kept from the frame before never serve.
+void LensChanging(benchmark::State& st) {
+  const bool s = st.range(0) != 0;
+  const int r = s ? 240 : 32, m0 = static_cast<int>(st.range(1));
+  int step = 0;
+  for (auto _ : st) {
+    const int m = m0 + (step < m0 ? step : 2 * m0 - step);
+    step = (step + 1) % (2 * m0);
+    LensPixels(Screen().m_View, s ? 320 : 132, s ? 240 : 132, r, m, Src(s), r, r, 640, 480);
+  }
+}
 void LensReference(benchmark::State& st) {
   const bool s = st.range(0) != 0;
   const int r = s ? 240 : 32;
@@ -201,6 +213,7 @@ BENCHMARK(MosaicReference)->Args({1, 2})->Args({1, 32})->Args({0, 4})->Unit(benc
 BENCHMARK(Blur)->Args({1, 1})->Args({1, 4})->Args({1, 16})->Args({1, 17})->Args({0, 2})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BlurReference)->Args({1, 4})->Args({0, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lens)->Args({1, 40})->Args({1, 200})->Args({0, 10})->Unit(benchmark::kMicrosecond);
+BENCHMARK(LensChanging)->Args({1, 40})->Args({0, 10})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(LensReference)->Args({1, 200})->Args({0, 10})->Unit(benchmark::kMicrosecond);
 
