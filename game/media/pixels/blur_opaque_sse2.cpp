@@ -58,10 +58,12 @@ struct alignas(16) cFloats {
 // Columns c and c + 1 of the column sums (16-bit lanes: blue, green, red, byte 3 of each).
 inline __m128i PairAt(const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-// The 16-bit differences of two columns, {d0, d1}, as two vectors of 32-bit lanes.
+// The 16-bit differences of two columns, {d0, d1}, as two vectors of 32-bit lanes (the sign
+// extended by interleaving with a comparison rather than by shifts, which share one unit).
 inline void Widen(__m128i d, __m128i& d0, __m128i& d1) {
-  d0 = _mm_srai_epi32(_mm_unpacklo_epi16(d, d), 16);
-  d1 = _mm_srai_epi32(_mm_unpackhi_epi16(d, d), 16);
+  const __m128i sign = _mm_cmpgt_epi16(_mm_setzero_si128(), d);
+  d0 = _mm_unpacklo_epi16(d, sign);
+  d1 = _mm_unpackhi_epi16(d, sign);
 }
 
 // Adds the pixels of row a to the column sums and takes those of row b away (bIn, bOut: the rows
