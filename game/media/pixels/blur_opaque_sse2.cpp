@@ -121,7 +121,7 @@ class cOpaqueRow {
 
   // The reciprocals of the counts of pixels [a, b) for windows of nRows rows, for FloatSpan<false>
   // (blue, green and red; 0 for byte 3, whose mean then comes out 0).
-  void SetReciprocals(int64_t a, int64_t b, int64_t nRows) const {
+  void SetReciprocals(int64_t a, int64_t b, int64_t nRows) {
     const __m128 keep = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
     for (int64_t i = a; i < b; ++i) {
       const float n = static_cast<float>(m_lpCols[i - m_nFirst] * nRows);
@@ -307,7 +307,7 @@ bool BlurOpaqueSse2(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, in
     cols[static_cast<size_t>(i - rd.i0)] =
         static_cast<int32_t>(std::min<int64_t>(i + rx, rs.i1) - std::max<int64_t>(i - rx, rs.i0));
   std::vector<cFloats> rcp(static_cast<size_t>(rd.i1 - rd.i0));
-  const cOpaqueRow line(col, nBase, rx, cols.data(), reinterpret_cast<float*>(rcp.data()), rd.i0);
+  cOpaqueRow line(col, nBase, rx, cols.data(), reinterpret_cast<float*>(rcp.data()), rd.i0);
   // The pixels the uniform spans leave: all of them without groups, else those on either side.
   const int64_t iB = nGroups > 0 ? iA + 4 * nGroups : rd.i0;
   int64_t lastRows = -1;
