@@ -1,5 +1,7 @@
 #include "game/media/pixels/blur_opaque_sse2.h"
 
+#include "game/media/pixels/mean_sse2.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -38,9 +40,6 @@ cShortDivider::cShortDivider(int64_t n) {
 #include <emmintrin.h>
 
 namespace {
-// Counts up to this many pixels take their means from the reciprocal of the count (see
-// blur_sse2.cpp: s x r + 2^-13, truncated, is the exact quotient).
-constexpr int64_t kOpaqueMaxCount = 4096;
 // Column sums of at most 128 rows stay below 2^15, so that the difference of two of them is a
 // signed 16-bit value.
 constexpr int64_t kOpaqueMaxRows = 128;
@@ -104,6 +103,13 @@ void MoveOpaqueRows(const uint32_t* a, const uint32_t* b, __m128i* s, int64_t n)
   }
 }
 
+// 1 / n as the float division rounds it for blue, green and red, and 0 for byte 3 (whose mean
+// then comes out 0).
+inline __m128 ColourReciprocals(int64_t n) {
+  return _mm_and_ps(_mm_div_ps(_mm_set1_ps(1.0f), _mm_set1_ps(static_cast<float>(n))),
+                    _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0)));
+}
+
 // Writes four means (bytes 0-2 of each pixel, byte 3 zero) over four pixels, keeping their byte 3.
 inline void PutFour(uint32_t* p, __m128i means) {
   __m128i* put = reinterpret_cast<__m128i*>(p);
@@ -122,11 +128,8 @@ class cOpaqueRow {
   // The reciprocals of the counts of pixels [a, b) for windows of nRows rows, for FloatSpan<false>
   // (blue, green and red; 0 for byte 3, whose mean then comes out 0).
   void SetReciprocals(int64_t a, int64_t b, int64_t nRows) {
-    const __m128 keep = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
-    for (int64_t i = a; i < b; ++i) {
-      const float n = static_cast<float>(m_lpCols[i - m_nFirst] * nRows);
-      _mm_store_ps(m_lpRcp + 4 * (i - m_nFirst), _mm_and_ps(_mm_div_ps(_mm_set1_ps(1.0f), _mm_set1_ps(n)), keep));
-    }
+    for (int64_t i = a; i < b; ++i)
+      _mm_store_ps(m_lpRcp + 4 * (i - m_nFirst), ColourReciprocals(m_lpCols[i - m_nFirst] * nRows));
   }
 
   // Pixels [a, b) of d (pixel i at d[i]), means from float reciprocals: with bUniform all of
@@ -138,10 +141,8 @@ class cOpaqueRow {
     const uint16_t* in = Col(a + m_nRx);
     const uint16_t* out = Col(a - m_nRx);
     const float* rcp = m_lpRcp + 4 * (a - m_nFirst);
-    const __m128 bias = _mm_set1_ps(1.0f / 8192);
     auto mean = [&](__m128i s, int k) {
-      const __m128 r = bUniform ? uniform : _mm_load_ps(rcp + 4 * k);
-      return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(s), r), bias));
+      return PixelMeansByReciprocal(s, bUniform ? uniform : _mm_load_ps(rcp + 4 * k));
     };
     int64_t i = a;
     uint32_t* p = d + a;
@@ -260,7 +261,7 @@ bool BlurOpaqueSse2(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, in
   rx = std::min<int64_t>(rx, rs.i1 - rs.i0 + 1);
   ry = std::min<int64_t>(ry, rs.j1 - rs.j0 + 1);
   const int64_t maxRows = std::min<int64_t>(2 * ry, rs.j1 - rs.j0);
-  if (maxRows > kOpaqueMaxRows || std::min<int64_t>(2 * rx, rs.i1 - rs.i0) * maxRows > kOpaqueMaxCount) return false;
+  if (maxRows > kOpaqueMaxRows || std::min<int64_t>(2 * rx, rs.i1 - rs.i0) * maxRows > kPixelMeanReciprocalMaxCount) return false;
   // The pixels whose windows lie wholly inside the source, in groups of four from iA.
   const int64_t iA = std::max<int64_t>(rd.i0, rs.i0 + rx);
   const int64_t nGroups = std::max<int64_t>(0, std::min<int64_t>(rd.i1, rs.i1 - rx + 1) - iA) / 4;
@@ -323,8 +324,7 @@ bool BlurOpaqueSse2(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, in
       line.SetReciprocals(iB, rd.i1, rows);
       if (nGroups > 0) {
         div = cShortDivider(n);
-        uniform = _mm_and_ps(_mm_div_ps(_mm_set1_ps(1.0f), _mm_set1_ps(static_cast<float>(n))),
-                             _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0)));
+        uniform = ColourReciprocals(n);
       }
     }
     uint32_t* d = reinterpret_cast<uint32_t*>(dst.m_lpBits) + (y + j) * dst.m_nPitch + x;

@@ -1,6 +1,7 @@
 #include "game/media/pixels/blur_sse2.h"
 
 #include "game/media/pixels/blur_opaque_sse2.h"
+#include "game/media/pixels/mean_sse2.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -15,26 +16,15 @@ namespace {
 // quotient is below 256, so its rounding error stays below 1 / 65,536, less than the distance of
 // a fraction with denominator n <= 65,535 from the next integer).
 constexpr int64_t kVectorMaxCount = 65535;
-// Up to this many pixels a window's means are taken with the reciprocal of its count instead of a
-// division: with r = 1 / n and the product s x r rounded as floats, s x r lies within 2^-15 of
-// s / n (below 256), so s x r + 2^-13, rounded once more and truncated, is the integer quotient
-// as long as 1 / n exceeds 2^-15 + 2^-13 + 2^-17 (n <= 6,240). (Checked one by one for every
-// count up to 4,096 and every sum up to 255 times the count.)
-constexpr int64_t kReciprocalMaxCount = 4096;
 
 // Four 32-bit pixels as four vectors of {blue, green, red, 1}; transparent pixels (with the key)
 // as zero vectors, so that they add nothing and are not counted.
 struct cExpand {
-  __m128i m_Key, m_Colour, m_One, m_Zero;
+  __m128i m_Key, m_Zero;
   bool m_bKey;
   cExpand(uint32_t key, bool bKey)
-      : m_Key(_mm_set1_epi32(static_cast<int>(key))), m_Colour(_mm_set1_epi32(0x00FFFFFF)),
-        m_One(_mm_set1_epi32(0x01000000)), m_Zero(_mm_setzero_si128()), m_bKey(bKey) {}
-  __m128i Counted(__m128i p) const {
-    __m128i v = _mm_or_si128(_mm_and_si128(p, m_Colour), m_One);
-    if (m_bKey) v = _mm_andnot_si128(_mm_cmpeq_epi32(p, m_Key), v);
-    return v;
-  }
+      : m_Key(_mm_set1_epi32(static_cast<int>(key))), m_Zero(_mm_setzero_si128()), m_bKey(bKey) {}
+  __m128i Counted(__m128i p) const { return PixelsCounted(p, m_Key, m_bKey); }
   void Four(const uint32_t* p, __m128i e[4]) const {
     const __m128i v = Counted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
     const __m128i lo = _mm_unpacklo_epi8(v, m_Zero), hi = _mm_unpackhi_epi8(v, m_Zero);
@@ -59,11 +49,11 @@ inline __m128i Means(__m128i sum) {
   return _mm_cvttps_epi32(_mm_div_ps(f, n));
 }
 
-// The same for four windows from the reciprocals of their counts (kReciprocalMaxCount).
+// The same for four windows from the reciprocals of their counts (up to
+// kPixelMeanReciprocalMaxCount pixels, mean_sse2.h).
 template <int k>
 inline __m128i MeansBy(__m128i sum, __m128 rcp) {
-  const __m128 r = _mm_shuffle_ps(rcp, rcp, _MM_SHUFFLE(k, k, k, k));
-  return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sum), r), _mm_set1_ps(1.0f / 8192)));
+  return PixelMeansByReciprocal(sum, _mm_shuffle_ps(rcp, rcp, _MM_SHUFFLE(k, k, k, k)));
 }
 
 // Adds the n pixels of row a to the column sums s and takes those of row b away (bIn, bOut: the
@@ -174,7 +164,7 @@ void BlurRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, int64_
   const __m128i key = _mm_set1_epi32(static_cast<int>(src.m_dwTransColor));
   const __m128i colour = _mm_set1_epi32(0x00FFFFFF), zero = _mm_setzero_si128();
   const bool bReciprocal =
-      std::min<int64_t>(2 * rx, rs.i1 - rs.i0) * std::min<int64_t>(2 * ry, rs.j1 - rs.j0) <= kReciprocalMaxCount;
+      std::min<int64_t>(2 * rx, rs.i1 - rs.i0) * std::min<int64_t>(2 * ry, rs.j1 - rs.j0) <= kPixelMeanReciprocalMaxCount;
   for (int64_t j = rd.j0; j < rd.j1; ++j) {
     if (j > rd.j0) moveRows(j + ry - 1, j - 1 - ry);
     // The window of the first pixel: columns rd.i0 - rx .. rd.i0 + rx - 1.

@@ -1,6 +1,5 @@
 // Exact integer means of pixel channel sums with SSE2, shared by the averaging effects that take
-// them from the reciprocal of the pixel count instead of a division (the mosaic; the blur in
-// blur_sse2.cpp uses the same formula).
+// them from the reciprocal of the pixel count instead of a division (the mosaic and the blurs).
 #pragma once
 #include <cstdint>
 
@@ -19,5 +18,13 @@ constexpr int64_t kPixelMeanReciprocalMaxCount = 4096;
 // given r = 1.0f / n as the float division rounds it (in every lane of r that is used).
 inline __m128i PixelMeansByReciprocal(__m128i sums, __m128 r) {
   return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sums), r), _mm_set1_ps(1.0f / 8192)));
+}
+
+// Four 32-bit pixels as {blue, green, red, 1} bytes each, so that summing them sums the channels
+// and counts the pixels; with bKey those equal to the key as zero (they add nothing and are not
+// counted).
+inline __m128i PixelsCounted(__m128i p, __m128i key, bool bKey) {
+  const __m128i v = _mm_or_si128(_mm_and_si128(p, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(0x01000000));
+  return bKey ? _mm_andnot_si128(_mm_cmpeq_epi32(p, key), v) : v;
 }
 #endif

@@ -15,14 +15,6 @@ constexpr int64_t kMosaicMaxRows = 256;
 // The most pixels a cell may have here: its sums stay below 2^32 in 32-bit lanes.
 constexpr int64_t kMosaicMaxCount = int64_t{1} << 24;
 
-// Four 32-bit pixels as {blue, green, red, 1} bytes each; with the key transparent ones as zero,
-// so that they add nothing and are not counted.
-template <bool bKey>
-inline __m128i MosaicCounted(__m128i p, __m128i key) {
-  const __m128i v = _mm_or_si128(_mm_and_si128(p, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(0x01000000));
-  return bKey ? _mm_andnot_si128(_mm_cmpeq_epi32(p, key), v) : v;
-}
-
 // Column sums of rows 0 .. nRows - 1 of s (one row every `pitch` pixels), columns 0 .. nCols - 1:
 // {blue, green, red, count} in four 16-bit lanes per column at sums + 4 c.
 template <bool bKey>
@@ -33,7 +25,7 @@ void MosaicColumnSums(const uint32_t* s, int64_t pitch, int64_t nRows, int64_t n
   for (; c + 4 <= nCols; c += 4) {
     __m128i lo = zero, hi = zero;
     for (int64_t j = 0; j < nRows; ++j) {
-      const __m128i v = MosaicCounted<bKey>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j * pitch + c)), k);
+      const __m128i v = PixelsCounted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j * pitch + c)), k, bKey);
       lo = _mm_add_epi16(lo, _mm_unpacklo_epi8(v, zero));
       hi = _mm_add_epi16(hi, _mm_unpackhi_epi8(v, zero));
     }
@@ -44,7 +36,7 @@ void MosaicColumnSums(const uint32_t* s, int64_t pitch, int64_t nRows, int64_t n
     __m128i a = zero;
     for (int64_t j = 0; j < nRows; ++j) {
       const __m128i v = _mm_cvtsi32_si128(static_cast<int>(s[j * pitch + c]));
-      a = _mm_add_epi16(a, _mm_unpacklo_epi8(MosaicCounted<bKey>(v, k), zero));
+      a = _mm_add_epi16(a, _mm_unpacklo_epi8(PixelsCounted(v, k, bKey), zero));
     }
     _mm_storel_epi64(reinterpret_cast<__m128i*>(sums + 4 * c), a);
   }
@@ -245,14 +237,14 @@ void MosaicRect32(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t n, const
       const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
       for (int64_t i = fA, k0 = kIn0; i < fB; i += 8, k0 += 4) {
         const uint32_t* p = sBase + sAt(j0) + i;
-        __m128i a = MosaicCounted<bKey>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), key4);
-        __m128i b = MosaicCounted<bKey>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)), key4);
+        __m128i a = PixelsCounted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), key4, bKey);
+        __m128i b = PixelsCounted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)), key4, bKey);
         // Columns 0, 1 (cell 0) | 2, 3 (cell 1) and 4, 5 | 6, 7 in 16-bit lanes.
         __m128i lo0 = _mm_unpacklo_epi8(a, zero), hi0 = _mm_unpackhi_epi8(a, zero);
         __m128i lo1 = _mm_unpacklo_epi8(b, zero), hi1 = _mm_unpackhi_epi8(b, zero);
         if (nRows == 2) {
-          a = MosaicCounted<bKey>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + src.m_nPitch)), key4);
-          b = MosaicCounted<bKey>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + src.m_nPitch + 4)), key4);
+          a = PixelsCounted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + src.m_nPitch)), key4, bKey);
+          b = PixelsCounted(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + src.m_nPitch + 4)), key4, bKey);
           lo0 = _mm_add_epi16(lo0, _mm_unpacklo_epi8(a, zero));
           hi0 = _mm_add_epi16(hi0, _mm_unpackhi_epi8(a, zero));
           lo1 = _mm_add_epi16(lo1, _mm_unpacklo_epi8(b, zero));
