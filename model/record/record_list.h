@@ -23,12 +23,16 @@
 #pragma once
 #include "model/record/record.h"
 
+#include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <algorithm>
 #include <type_traits>
 
 // The smallest record stream: its member count and its string count.
 enum { RECORD_MIN_BYTES = 8 };
+// The memory a list may set aside for each byte of the file still to read.
+enum { RECORD_ROOM_PER_BYTE = 16 };
 
 // Reads a list of records: records already in the list stay and are read over, new positions get
 // default-constructed records, surplus records are removed.
@@ -39,7 +43,10 @@ void LoadList(cVector<T, C>& list, cByteSource& file)
     int32_t nCount = 0;
     if (!nest.Ok() || !file.ReadCount(nCount, RECORD_MIN_BYTES)) return;
     if (list.Count() > nCount) list.erase(list.begin() + nCount, list.end());
-    // Grown one record at a time, as the data is actually there.
+    // Room for the whole list at once, as far as the bytes still to read could fill it: a count
+    // that the file cannot back with data makes no more room than its bytes would need in memory.
+    const uint64_t nBacked = file.Remaining() * RECORD_ROOM_PER_BYTE / sizeof(T);
+    list.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(nCount), nBacked)));
     for (int32_t i = 0; i < nCount && file.IsGood(); i++) {
         if (i == list.Count()) list.emplace_back();
         list[i].Load(file);
@@ -170,9 +177,10 @@ void LoadOptional(boost::shared_ptr<T>& lpObject, cByteSource& file)
     if (!nest.Ok() || !file.ReadI32(nFlag)) return;
     lpObject.reset();
     if (nFlag == 0) return;
-    boost::shared_ptr<T> object(new T());
+    // The object and its count in one allocation.
+    boost::shared_ptr<T> object = boost::make_shared<T>();
     object->Load(file);
-    lpObject = object;
+    lpObject = std::move(object);
 }
 
 template <class T>

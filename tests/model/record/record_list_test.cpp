@@ -173,4 +173,29 @@ TEST_F(RecordListTest, ListFilesRoundTripByteForByte)
     EXPECT_EQ(ReadFileBytes(path), bytes);
 }
 
+// A record far larger in memory than its smallest stream (no members: eight bytes).
+class cWideRecord : public cSaveRecord {
+    SAVE_RECORD(cWideRecord)
+    cWideRecord() = default;
+    int32_t m_anCells[4096] = {};
+};
+
+TEST_F(RecordListTest, AListTakesOneBlockButAForgedCountNoMoreRoomThanItsBytesCouldFill)
+{
+    // A whole list read from nothing sits in one block of exactly its records.
+    cVector<cSampleEntry> entries = Entries(0, 37), list;
+    ASSERT_EQ(LoadListBytes(list, ListFileOf(entries)), 1);
+    EXPECT_EQ(list.capacity(), 37u);
+
+    // 1,000 records claimed, each of which could be eight bytes, and the first one damaged: the
+    // list may set aside 16 bytes of memory for each byte still to read, not 1,000 x 16 KB.
+    const std::string forged =
+        cBytes().I32(1000).I32(5).Raw(std::string(8000, '\0')).str();
+    cMemorySource source(forged);
+    cVector<cWideRecord> wide;
+    LoadList(wide, source);
+    EXPECT_FALSE(source.IsGood());
+    EXPECT_LE(wide.capacity() * sizeof(cWideRecord), (forged.size() - 4) * RECORD_ROOM_PER_BYTE);
+}
+
 }  // namespace
