@@ -73,13 +73,12 @@ public:
 
     int32_t m_bInView = 0;      // passed the view test in this logic step
     int32_t m_bActing = 0;      // acts in this logic step
+    cItem m_CarriedItem;        // present when its carried flag is set
     int32_t m_nIconCounter = 0; // drawn frames of the carried-item icon, 0..95 between frames
     int32_t m_bIgnoreViewX = 0; // the view test skips the horizontal axis
     int32_t m_bIgnoreViewY = 0; // the view test skips the vertical axis
     int32_t m_bWokeOnce = 0;    // has acted at least once
     int32_t m_nSpareWord = 0;
-    // Last, so that the flags above sit beside the base part: read in every logic step.
-    cItem m_CarriedItem;        // present when its carried flag is set
 
 private:
     // Every field of cChara after the base part.

@@ -251,20 +251,6 @@ public:
     static int32_t CalcApproachY(double& vx, double& vy, int32_t& nDir, const cCharaBase* lpTarget, double y,
                                  double ty, double dSpeed, int32_t bMoverSync, int32_t bSnap);
 
-    // The fields that every logic step reads of every character come first, beside the box of
-    // cObject, so that a pass over many characters reads few memory lines of each.
-    HITRECT m_BodyHit{};
-    HITRECT m_ShotHit{};
-    int32_t m_nSqueezeGuard = 0;
-    int32_t m_bDead = 0;
-    int32_t m_nDeathFrames = 0;
-    int32_t m_bContactLeft = 0;
-    int32_t m_bContactRight = 0;
-    int32_t m_bContactUp = 0;
-    int32_t m_bContactDown = 0;
-    int32_t m_nMoveState18 = 0;          // turn request: pushed sideways by a block character or a wall
-    int32_t m_bOnBlockChara = 0;
-    int32_t m_nMoveState20 = 0;          // id of the block character ridden
     cCharaBase* m_lpTarget = nullptr;
     cVector<cCharaBase*> m_vTargetedBy;  // objects whose target this is (no duplicates)
     cVector<cShot*> m_vOwnedObjects;     // shots aimed at this object
@@ -294,6 +280,16 @@ public:
     cEdBlock* m_lpGroundBlock = nullptr;
     cEdBlock* m_lpMoveState9 = nullptr;  // block last landed on
     cEdBlock* m_lpMoveState10 = nullptr; // its value in the previous step
+    int32_t m_nSqueezeGuard = 0;
+    int32_t m_bDead = 0;
+    int32_t m_nDeathFrames = 0;
+    int32_t m_bContactLeft = 0;
+    int32_t m_bContactRight = 0;
+    int32_t m_bContactUp = 0;
+    int32_t m_bContactDown = 0;
+    int32_t m_nMoveState18 = 0;          // turn request: pushed sideways by a block character or a wall
+    int32_t m_bOnBlockChara = 0;
+    int32_t m_nMoveState20 = 0;          // id of the block character ridden
     DRECT m_ContactRect{};
     DRECT m_PrevRect{};
     int32_t m_nHP = 0;
@@ -309,6 +305,8 @@ public:
     int32_t m_bPlayerMark = 0;
     int32_t m_nSightRange = 0;           // dots
     int32_t m_bHiddenThisStep = 0;
+    HITRECT m_BodyHit{};
+    HITRECT m_ShotHit{};
 };
 
 // Unit conversions of the stage (the play stage's N, N as a double, N squared and gravity).

@@ -117,6 +117,7 @@ public:
     int32_t m_nFacing = 0;      // 0 left, 1 right
     int16_t m_nCloneIndex = 0;  // "分身値"
     int32_t m_nGraphicCell = 0;
+    cAnimPlayer m_Anim;
     int32_t m_nScreenLeft = 0;  // the drawn picture on screen
     int32_t m_nScreenTop = 0;
     int32_t m_nScreenRight = 0;
@@ -157,9 +158,6 @@ public:
     int32_t m_bActive = 0;      // takes part in the play step
     int32_t m_bOnScreen = 0;
     uint8_t m_bAppearedOnce = 0;  // the entry's appearance conditions have held once
-    // Last: the fields above are read in every logic step, the animation only when it is stepped
-    // and drawn.
-    cAnimPlayer m_Anim;
 
 protected:
     cObject& operator=(const cObject& other) = default;
