@@ -78,8 +78,12 @@ int32_t cShot::MoveY()
     if (m_dVy != 0) {
         LimitSpeed(m_dVy);
         m_dY += m_dVy;
+        // Held twice: a shot taller than the map, held to one edge, lies beyond the other, and the
+        // second hold puts it there. A hold that leaves the position as it was changes nothing,
+        // so the second one is only taken after the first moved the shot.
+        const double dHeld = m_dY;
         ClampY(2);
-        ClampY(2);
+        if (!(m_dY == dHeld)) ClampY(2);
     }
     return 0;
 }

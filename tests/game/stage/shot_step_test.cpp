@@ -130,6 +130,35 @@ TEST_F(ShotStep, TheEraseAreaIsLookedAtInTheFirstStepOfAFrameAndNeverForASword)
     EXPECT_EQ(lpSword->m_dX, 0);
 }
 
+TEST_F(ShotStep, AShotTallerThanTheMapIsHeldTwiceOnItsVerticalStep)
+{
+    // A map 40 dots high. A 64-dot shot held to one edge is beyond the other, and the second hold
+    // puts it there; a shot that fits is held once.
+    scene.m_ScrollY.m_nExtent = 40;
+    const struct {
+        int32_t nHeight;
+        double dY, dHeld;
+    } cases[] = {
+        {64, 10, 0},     // 11: past the bottom, to 40 - 64 = -24, then back to the top
+        {64, -5, -24},   // -4: above the top, to 0, then to the bottom edge
+        {64, -24, -24},  // -23: to 0, then back to -24
+        {8, 35, 32},     // 36: past the bottom, to 32, and there it stays
+        {8, 10, 11},     // inside
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dY);
+        cShot s = Make(Player1(), Params(0), Spawn(100, 0, 0, 0, 0));
+        s.m_nHeight = c.nHeight;
+        s.m_dY = c.dY;
+        s.m_dVy = 1;
+        s.m_dInertiaY = 0;
+        s.MoveY();
+        EXPECT_EQ(s.m_dY, c.dHeld);
+        EXPECT_EQ(s.m_dBottom, c.dHeld + c.nHeight - 1);
+        EXPECT_EQ(s.m_nCellTop, static_cast<int32_t>(c.dHeld) >> 5);
+    }
+}
+
 TEST_F(ShotStep, AShotLeavesOnTheBlockItFliesInto)
 {
     Put(32, 15, Block(1));  // dots 1024 .. 1055, 480 .. 511
