@@ -4,14 +4,12 @@
 
 cVector<cEdBlock> g_vBlockMap;
 
-int32_t BlockCellIndex(int32_t nColumn, int32_t nRow)
+int32_t BlockCellShift()
 {
     const cStageScene* lpScene = StageScene();
-    const int32_t nShift = lpScene ? lpScene->m_ScrollX.m_nShift : 0;
-    // Worked unsigned so that a negative row gives an index outside the map rather than undefined
-    // behaviour; the checked access then reports it.
-    const uint32_t nIndex = static_cast<uint32_t>(nColumn) + (static_cast<uint32_t>(nRow) << (nShift & 31));
-    return static_cast<int32_t>(nIndex);
+    return lpScene ? lpScene->m_ScrollX.m_nShift : 0;
 }
+
+int32_t BlockCellIndex(int32_t nColumn, int32_t nRow) { return BlockCellIndexFor(nColumn, nRow, BlockCellShift()); }
 
 cEdBlock& BlockAt(int32_t nColumn, int32_t nRow) { return g_vBlockMap[BlockCellIndex(nColumn, nRow)]; }

@@ -17,13 +17,22 @@ struct SAMPLE {
     int32_t nHit;
 };
 
-SAMPLE Sample(int32_t x, int32_t y, int32_t nGroup)
-{
-    // Arithmetic shifts: a dot left of or above the map lies in a negative column or row, which
-    // the checked access of the map reports.
-    const int32_t nCell = BlockCellIndex(x >> 5, y >> 5);
-    return {nCell, g_vBlockMap[nCell].GetHitType(nGroup)};
-}
+// The dots of one scan: the map's width shift and the group, taken once.
+class cSampler {
+public:
+    explicit cSampler(int32_t nGroup) : m_nShift(BlockCellShift()), m_nGroup(nGroup) {}
+    SAMPLE operator()(int32_t x, int32_t y) const
+    {
+        // Arithmetic shifts: a dot left of or above the map lies in a negative column or row,
+        // which the checked access of the map reports.
+        const int32_t nCell = BlockCellIndexFor(x >> 5, y >> 5, m_nShift);
+        return {nCell, g_vBlockMap[nCell].GetHitType(m_nGroup)};
+    }
+
+private:
+    int32_t m_nShift;
+    int32_t m_nGroup;
+};
 
 // The dot i steps of nStep from n (held to int32).
 int32_t StepFrom(int32_t n, int32_t i, int32_t nStep)
@@ -61,10 +70,11 @@ int32_t cStageScene::ScanBlockLine(const cCharaBase& obj, int32_t x1, int32_t y1
     // One point more than the scale: a larger object is sampled at one point per base size.
     const int32_t nPoints = obj.m_Entry.m_nGiant + 1;
     if (x1 == x2) {
+        const cSampler sample(obj.m_nGroup);
         int32_t nBestHit = -1;
         int32_t nCell = 0;
         for (int32_t i = 0; i < nPoints; i++) {
-            const SAMPLE s = Sample(x1, StepFrom(y1, i, obj.m_nBaseHeight - 1), obj.m_nGroup);
+            const SAMPLE s = sample(x1, StepFrom(y1, i, obj.m_nBaseHeight - 1));
             // Strictly harder: of equals the topmost stays.
             if (s.nHit > nBestHit) {
                 nBestHit = s.nHit;
@@ -74,10 +84,11 @@ int32_t cStageScene::ScanBlockLine(const cCharaBase& obj, int32_t x1, int32_t y1
         return nCell;
     }
     if (y1 == y2) {
+        const cSampler sample(obj.m_nGroup);
         cRowChoice choice(ClampToInt32((static_cast<int64_t>(x1) + x2) >> 1));
         for (int32_t i = 0; i < nPoints; i++) {
             const int32_t x = StepFrom(x1, i, obj.m_nBaseWidth - 1);
-            choice.Offer(x, Sample(x, y1, obj.m_nGroup));
+            choice.Offer(x, sample(x, y1));
         }
         return choice.Cell();
     }
@@ -94,11 +105,12 @@ int32_t cStageScene::ScanFootRow(const cCharaBase& obj) const
     const int32_t nLeft = TruncToInt32(obj.m_dX);
     const int32_t nRight = TruncToInt32(obj.m_dRight);
     const int32_t y = TruncToInt32(obj.m_dBottom);
+    const cSampler sample(obj.m_nGroup);
     cRowChoice choice(ClampToInt32((static_cast<int64_t>(nLeft) + nRight) >> 1));
     for (int32_t i = 0; i < nCount; i++) {
         // The last point is the right edge itself, whatever the division left over.
         const int32_t x = i == nCount - 1 ? nRight : StepFrom(nLeft, i, nStep);
-        choice.Offer(x, Sample(x, y, obj.m_nGroup));
+        choice.Offer(x, sample(x, y));
     }
     return choice.Cell();
 }
