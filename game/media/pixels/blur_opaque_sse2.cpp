@@ -43,8 +43,6 @@ namespace {
 // Column sums of at most 128 rows stay below 2^15, so that the difference of two of them is a
 // signed 16-bit value.
 constexpr int64_t kOpaqueMaxRows = 128;
-// The most pixels whose channel sums stay below 2^16: 255 x 257 = 65,535.
-constexpr int64_t kShortMaxCount = 257;
 
 // Storage of 16-byte vectors: two columns of 16-bit sums, or four floats.
 struct alignas(16) cPair {
@@ -336,7 +334,7 @@ bool BlurOpaqueSse2(const DDPIXELVIEW& dst, int64_t x, int64_t y, int64_t rx, in
     line.FloatSpan<false>(d, rd.i0, iA, uniform, sum);
     if (!div.m_bExact) {
       line.FloatSpan<true>(d, iA, iB, uniform, sum);
-    } else if (n <= kShortMaxCount) {
+    } else if (n <= kPixelSumShortMaxCount) {
       if (div.m_nPre > 0) {
         if (div.m_nPost > 0) line.ShortSpan<true, true>(d, iA, nGroups, div, sum);
         else line.ShortSpan<true, false>(d, iA, nGroups, div, sum);

@@ -1,5 +1,6 @@
 // Exact integer means of pixel channel sums with SSE2, shared by the averaging effects that take
-// them from the reciprocal of the pixel count instead of a division (the mosaic and the blurs).
+// them from the reciprocal of the pixel count instead of a division (the mosaic and the blurs), and
+// the limit of sums in 16-bit lanes.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +14,10 @@
 // 4,096 and every sum up to 255 times the count (FastPaths.MeansByReciprocalAreExact checks the
 // sums at every step of the quotient, which is enough since the result never falls as s grows).
 constexpr int64_t kPixelMeanReciprocalMaxCount = 4096;
+
+// The most pixels whose channel sums (and count) stay below 2^16 and so fit 16-bit lanes:
+// 255 x 257 = 65,535.
+constexpr int64_t kPixelSumShortMaxCount = 257;
 
 // s / n truncated in each lane of `sums` (0 <= s <= 255 n, 1 <= n <= kPixelMeanReciprocalMaxCount),
 // given r = 1.0f / n as the float division rounds it (in every lane of r that is used).

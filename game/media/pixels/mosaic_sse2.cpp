@@ -332,8 +332,8 @@ bool MosaicPixelsSse2(const DDPIXELVIEW& dst, int x, int y, int w, int h, int nC
     if (!MosaicSpan(dst, db, de) || !MosaicSpan(src, sb, se)) return false;
     if (db < se && sb < de) return false;
   }
-  // Sums of 16-bit lanes for cells of at most 257 pixels, of 32-bit lanes beyond.
-  if (maxCount > 257) {
+  // Sums of 16-bit lanes for cells whose sums fit them, of 32-bit lanes beyond.
+  if (maxCount > kPixelSumShortMaxCount) {
     if (bColorKey) MosaicRect32<true, true, 0>(dst, x, y, n, src, sx, sy, rs, rd);
     else MosaicRect32<false, true, 0>(dst, x, y, n, src, sx, sy, rs, rd);
   } else if (n == 2) {

@@ -66,26 +66,24 @@ bool RotationBox(const DDPIXELVIEW& dst, int dcx, int dcy, int w, int h, int cx,
 
 // The reference: every pixel of the box mapped back and tested on its own.
 template <typename T>
-void RotateRows(const DDPIXELVIEW& dst, int64_t dcx, int64_t dcy, int64_t cx, int64_t cy,
-                int64_t x0, int64_t x1, int64_t y0, int64_t y1, DDROTATIONFACTORS back,
-                const DDPIXELVIEW& src, int64_t sx, int64_t sy, int64_t u0, int64_t u1,
-                int64_t v0, int64_t v1, bool bColorKey) {
+void RotateRows(const DDPIXELVIEW& dst, int64_t dcx, int64_t dcy, int64_t cx, int64_t cy, const ROTATIONBOX& box,
+                const DDPIXELVIEW& src, int64_t sx, int64_t sy, bool bColorKey) {
   const T key = static_cast<T>(src.m_dwTransColor);
   const bool bKey = bColorKey && static_cast<uint32_t>(key) == src.m_dwTransColor;
-  const int64_t cB = back.nCos, sB = back.nSin;
+  const int64_t cB = box.back.nCos, sB = box.back.nSin;
   const T* sbase = reinterpret_cast<const T*>(src.m_lpBits);
-  for (int64_t y = y0; y < y1; ++y) {
+  for (int64_t y = box.y0; y < box.y1; ++y) {
     const int64_t dy = y - cy;
     T* drow = reinterpret_cast<T*>(dst.m_lpBits) + (dcy + dy) * dst.m_nPitch;
     const int64_t col0 = dcx - cx;  // destination column of box column 0
-    int64_t dx = x0 - cx;
+    int64_t dx = box.x0 - cx;
     int64_t nu = cB * dx - sB * dy;  // grows by cB per column
     int64_t nv = sB * dx + cB * dy;  // grows by sB per column
-    for (int64_t x = x0; x < x1; ++x, nu += cB, nv += sB) {
+    for (int64_t x = box.x0; x < box.x1; ++x, nu += cB, nv += sB) {
       const int64_t v = cy + Shift10(nv);
-      if (v < v0 || v >= v1) continue;
+      if (v < box.v0 || v >= box.v1) continue;
       const int64_t u = cx + Shift10(nu);
-      if (u < u0 || u >= u1) continue;
+      if (u < box.u0 || u >= box.u1) continue;
       const T p = sbase[(sy + v) * src.m_nPitch + sx + u];
       if (bKey && p == key) continue;
       drow[col0 + x] = p;
@@ -237,22 +235,12 @@ void RotatePixels(const DDPIXELVIEW& dst, int dcx, int dcy, int w, int h, int cx
 
 void RotatePixelsReference(const DDPIXELVIEW& dst, int dcx, int dcy, int w, int h, int cx, int cy,
                            int nAngle, const DDPIXELVIEW& src, int sx, int sy, bool bColorKey) {
-  ROTATIONBOX b;
-  if (!RotationBox(dst, dcx, dcy, w, h, cx, cy, nAngle, src, sx, sy, b)) return;
+  ROTATIONBOX box;
+  if (!RotationBox(dst, dcx, dcy, w, h, cx, cy, nAngle, src, sx, sy, box)) return;
   switch (dst.m_nBitCount) {
-    case 8:
-      RotateRows<uint8_t>(dst, dcx, dcy, cx, cy, b.x0, b.x1, b.y0, b.y1, b.back, src, sx, sy, b.u0, b.u1, b.v0, b.v1,
-                          bColorKey);
-      break;
-    case 16:
-      RotateRows<uint16_t>(dst, dcx, dcy, cx, cy, b.x0, b.x1, b.y0, b.y1, b.back, src, sx, sy, b.u0, b.u1, b.v0, b.v1,
-                           bColorKey);
-      break;
-    case 32:
-      RotateRows<uint32_t>(dst, dcx, dcy, cx, cy, b.x0, b.x1, b.y0, b.y1, b.back, src, sx, sy, b.u0, b.u1, b.v0, b.v1,
-                           bColorKey);
-      break;
-    default:
-      break;
+    case 8: RotateRows<uint8_t>(dst, dcx, dcy, cx, cy, box, src, sx, sy, bColorKey); break;
+    case 16: RotateRows<uint16_t>(dst, dcx, dcy, cx, cy, box, src, sx, sy, bColorKey); break;
+    case 32: RotateRows<uint32_t>(dst, dcx, dcy, cx, cy, box, src, sx, sy, bColorKey); break;
+    default: break;
   }
 }

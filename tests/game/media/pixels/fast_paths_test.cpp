@@ -371,6 +371,8 @@ TEST(FastPaths, MeansByReciprocalAreExact) {
       }
     }
   }
+#else
+  GTEST_SKIP() << "a build without SSE2 has no reciprocal means";
 #endif
 }
 
