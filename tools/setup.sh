@@ -69,21 +69,16 @@ own_display() {  # own_display N: our Xvfb on display :N runs
   fi
 }
 
-# Seats. A test that reads the screen back or needs the foreground window, the cursor and the input
-# queue to itself runs alone on a seat: a display and a Wine prefix (so a Wine server) of its own,
-# which no other test sees. Seat 0 is the display and prefix that start_display and prepare_wine set
-# up, shared by all other tests; seats 1 to TS_SEATS are for the tests that run alone, one at a time
-# each. On a desktop that is not ours (DISPLAY set by the user) there is one display: the tests that
-# run alone then take it from all others, as if they ran one after the other. Three seats at least:
-# the tests that run alone take four fifths of the step's test time, so with two seats they alone
-# held the step on two processors to at least half their sum.
+# Seats. A Windows test runs on a seat of its own: a display and a Wine prefix (so a Wine server)
+# that no other test uses while it runs, so that no other test's window covers, activates or
+# delays its windows, and the pointer, the keyboard and the input queue are its alone. Seat 0 is
+# the display and prefix that start_display and prepare_wine set up (the programs that run.sh
+# starts); seats 1 to TS_SEATS are the tests', one test at a time each. As many seats as tests run
+# at once: one more than there are processors, since a Windows test waits for about a third of its
+# time (Wine starting, frames paced at 60 a second, windows answering).
 seat_count() {
   local n=${TS_SEATS:-}
-  if [ -z "$n" ]; then
-    n=$(( $(nproc) / 2 ))
-    [ "$n" -lt 3 ] && n=3
-    [ "$n" -gt 4 ] && n=4
-  fi
+  [ -n "$n" ] || n=$(( $(nproc) + 1 ))
   echo "$n"
 }
 use_seat() {  # use_seat N: DISPLAY and WINEPREFIX of seat N (after start_display)

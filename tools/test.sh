@@ -49,32 +49,16 @@ if timed "fuzz build" "$TOP/tools/build.sh" fuzz; then
 else broken=1; fi
 
 step "64-bit Windows build under Wine (the Wine prefixes are made meanwhile)"
-start_display
-seats=$(seat_count)
-prepare_seats() {  # seat 0 first: the others' prefixes are copies of its first state
-  local n
-  prepare_wine
-  # On a desktop of the user's every test uses seat 0 (tools/wine-run.sh).
-  [ -n "${TS_OWN_DISPLAY:-}" ] || return 0
-  for n in $(seq "$seats"); do (use_seat "$n" && prepare_wine); done
-}
 # Making a prefix is mostly waiting for Wine, so it runs beside the build; its lines follow the build's.
-timed "Wine set-up" prepare_seats >"$BUILD_ROOT/wine-setup.log" 2>&1 &
+timed "Wine set-up" "$TOP/tools/windows-tests.sh" --prepare >"$BUILD_ROOT/wine-setup.log" 2>&1 &
 wine_setup=$!
 timed "64-bit build" "$TOP/tools/build.sh" win64
 built=$?
 wait $wine_setup
 cat "$BUILD_ROOT/wine-setup.log"
 if [ $built = 0 ]; then
-  write_seat_spec "$BUILD_ROOT/seats.json"
-  # A Windows test waits for about a third of its time (Wine starting, frames paced at 60 a second,
-  # windows answering): one test more than there are processors keeps them busy.
-  win_jobs=$((jobs + 1))
-  echo "Windows tests: $jobs processors, $win_jobs at a time, $seats seats for the tests that run alone"
-  timed "Windows tests" ctest --test-dir "$BUILD_ROOT/win64" --output-on-failure -j"$win_jobs" --timeout 300 \
-    --resource-spec-file "$BUILD_ROOT/seats.json" 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
+  timed "Windows tests" "$TOP/tools/windows-tests.sh" 2>&1 | tee "$BUILD_ROOT/win64-ctest.log"
   count "$BUILD_ROOT/win64-ctest.log"
-  for n in 0 $(seq "$seats"); do (use_seat "$n" && /usr/lib/wine/wineserver64 -k >/dev/null 2>&1) || true; done
 else broken=1; fi
 
 echo

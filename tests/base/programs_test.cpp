@@ -29,17 +29,21 @@ BOOL CALLBACK FindProc(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The first top-level window of the process with that class, waiting up to kTimeoutMs.
-HWND WaitForWindow(DWORD nPid, const char* lpClass)
+// The first top-level window of the process with that class, waiting up to kTimeoutMs (a quiet
+// machine's; WaitFor stretches it).
+HWND WaitForWindow(DWORD nPid, const char* lpClass, const char* lpFile = __builtin_FILE(),
+                   int nLine = __builtin_LINE())
 {
-    const DWORD nStart = GetTickCount();
-    for (;;) {
-        FINDWINDOW find{nPid, lpClass, nullptr};
-        EnumWindows(FindProc, reinterpret_cast<LPARAM>(&find));
-        if (find.hFound) return find.hFound;
-        if (GetTickCount() - nStart >= kTimeoutMs) return nullptr;
-        Sleep(50);
-    }
+    FINDWINDOW find{nPid, lpClass, nullptr};
+    WaitFor(
+        (std::string("a window of class ") + lpClass + " of process " + std::to_string(nPid)).c_str(),
+        [&] {
+            find.hFound = nullptr;
+            EnumWindows(FindProc, reinterpret_cast<LPARAM>(&find));
+            return find.hFound != nullptr;
+        },
+        kTimeoutMs, lpFile, nLine);
+    return find.hFound;
 }
 
 PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder)
@@ -53,11 +57,15 @@ PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder)
     return pi;
 }
 
-DWORD WaitExit(PROCESS_INFORMATION& pi)
+DWORD WaitExit(PROCESS_INFORMATION& pi, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
     DWORD code = 999;
-    if (WaitForSingleObject(pi.hProcess, kTimeoutMs) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-    else TerminateProcess(pi.hProcess, 998);
+    if (WaitForSingleObject(pi.hProcess, ScaledMs(kTimeoutMs)) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(pi.hProcess, &code);
+    } else {
+        ReportGaveUp("the process to end", kTimeoutMs, lpFile, nLine);
+        TerminateProcess(pi.hProcess, 998);
+    }
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     return code;
@@ -96,12 +104,11 @@ TEST_P(Programs, StartLogOneInstanceAndClose)
     ASSERT_NE(hBox, nullptr) << "no box of the second start";
     char caption[64] = "", text[64] = "";
     // The box may be found before its caption and its text are set.
-    const DWORD nStart = GetTickCount();
-    while ((!caption[0] || !text[0]) && IsWindow(hBox) && GetTickCount() - nStart < kTimeoutMs) {
-        Sleep(20);
+    WaitFor("the caption and text of the second start's box", [&] {
         GetWindowTextA(hBox, caption, sizeof(caption));
         if (HWND hText = GetDlgItem(hBox, 0xFFFF)) GetWindowTextA(hText, text, sizeof(text));
-    }
+        return (caption[0] && text[0]) || !IsWindow(hBox);
+    });
     EXPECT_STREQ(caption, "二重起動");
     EXPECT_STREQ(text, "既に起動しています");
     PostMessageA(hBox, WM_COMMAND, IDOK, 0);

@@ -3,6 +3,7 @@
 #include "base/thread.h"
 #include "base/ui/win_platform.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <atomic>
 
@@ -27,15 +28,24 @@ struct WORK {
     std::string busyUntilLogged;  // when set: stays busy until the report log holds this text
 };
 
-// Works until asked to stop, then cleans up (as a thread holding a file or the heap must).
+// Works until asked to stop, then cleans up (as a thread holding a file or the heap must). A busy
+// thread gives up waiting for its text after 30 s on a quiet machine (stretched: test_waits.h).
 unsigned __stdcall CooperativeProc(void* p)
 {
     WORK* work = static_cast<WORK*>(p);
     DWORD start = GetTickCount();
+    const DWORD nBusyMs = ScaledMs(30000);
+    bool bGaveUp = false;
     for (;;) {
         work->nLoops++;
-        bool bBusy = !work->busyUntilLogged.empty() && GetTickCount() - start < 30000 &&
+        bool bBusy = !work->busyUntilLogged.empty() && !bGaveUp &&
                      ReadFileBytes(GetReportLogPath()).find(work->busyUntilLogged) == std::string::npos;
+        if (bBusy && GetTickCount() - start >= nBusyMs) {
+            ReportGaveUp(("the report log to hold \"" + work->busyUntilLogged + "\"").c_str(), 30000, __FILE__,
+                         __LINE__);
+            bGaveUp = true;
+            bBusy = false;
+        }
         if (!bBusy && ThreadShouldQuit()) break;
         Sleep(1);
     }
@@ -97,7 +107,7 @@ TEST_F(ThreadTest, TerminableThreadThatNeverStopsIsEndedAndLogged)
     ASSERT_EQ(t.Start(DeafProc, &work, true), 1);
     DWORD start = GetTickCount();
     t.Exit();
-    EXPECT_LT(GetTickCount() - start, 5000u);
+    EXPECT_LT(GetTickCount() - start, ScaledMs(5000));
     EXPECT_EQ(t.m_hThread, nullptr);
     EXPECT_NE(ReadFileBytes(report).find("ended by force"), std::string::npos);
 }

@@ -84,10 +84,13 @@ void PressWith(WORD nModifier, WORD nKey)
     PumpFor(300);
 }
 
-// The edit clicked, its text selected by the keys and replaced by the typed text.
+// The edit clicked, its text selected by the keys and replaced by the typed text. The keys go to
+// the window in front when they are sent: the click's activation of the edit's window first (a
+// busy Editor may take a while to handle the click).
 void TypeIntoEdit(HWND hEdit, const std::string& text)
 {
     ClickWindow(hEdit);
+    EXPECT_TRUE(BringToFront(GetAncestor(hEdit, GA_ROOT))) << "the window of the edit did not come to the front";
     PressKey(VK_END);
     PressWith(VK_SHIFT, VK_HOME);
     if (text.empty())
@@ -229,12 +232,14 @@ protected:
         if (nGame) m_vGames.push_back(nGame);
         return nGame;
     }
-    // Waits for the Game's end (its script closes it); false when it still runs.
-    static bool WaitForGameEnd(DWORD nGame, DWORD nMs)
+    // Waits for the Game's end (its script closes it); false when it still runs. nMs is a quiet
+    // machine's (stretched by WaitPumping).
+    static bool WaitForGameEnd(DWORD nGame, DWORD nMs, const char* lpFile = __builtin_FILE(),
+                               int nLine = __builtin_LINE())
     {
         HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, nGame);
         if (!h) return true;
-        const bool bEnded = WaitPumping(h, nMs);
+        const bool bEnded = WaitPumping(h, nMs, "the Game to come to its script's close", lpFile, nLine);
         CloseHandle(h);
         return bEnded;
     }
@@ -332,7 +337,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ClickWindow(GetDlgItem(question.hWnd, IDYES));
     HWND hEditor = StageEditor(editor, "テッサロイ4  .\\data\\stg4\\Default.stg4_420");
     ASSERT_NE(hEditor, nullptr) << editor.TimeoutReport("the stage editor on the factory stage");
-    WaitForInputIdle(editor.Process(), kTimeoutMs);
+    WaitEditorIdle(editor);
 
     // Ctrl+N: the built-in stage (the template path emptied), the palette choice as it stands.
     EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front for Ctrl+N";
@@ -352,7 +357,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ASSERT_TRUE(WaitGone(hNew));
     hEditor = StageEditor(editor, "テッサロイ4", hEditor);
     ASSERT_NE(hEditor, nullptr) << editor.TimeoutReport("the stage editor of the new stage");
-    WaitForInputIdle(editor.Process(), kTimeoutMs);
+    WaitEditorIdle(editor);
     // The stage editor and its tool windows are made anew after the dialog: the one that stays.
     {
         HWND hLast = nullptr;
@@ -363,7 +368,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
                 hLast = h;
                 nSince = GetTickCount();
             }
-            return h && GetTickCount() - nSince > 1500;
+            return h && GetTickCount() - nSince > ScaledMs(1500);
         });
         hEditor = hLast;
         ASSERT_NE(hEditor, nullptr);
@@ -381,6 +386,9 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     // Characters: Space in the stage editor (activated by a click on its status bar); the common palette's player at the left, the
     // stage palette's entry 1 further right, turned to face right by the range tool's R.
     ClickWindow(FindWindowExA(hEditor, nullptr, STATUSCLASSNAMEA, nullptr));
+    // The key goes to the window in front when it is sent: the click's activation first (a busy
+    // Editor may take a while to handle the click).
+    ASSERT_TRUE(BringToFront(hEditor)) << DescribeProcessWindows(editor.Pid());
     PressKey(VK_SPACE);
     {
         ASSERT_NE(PickChip(editor, "[コモン]キャラパレット", kSteps.nPlayerEntry), nullptr)
@@ -391,6 +399,9 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
             << DescribeProcessWindows(editor.Pid());
         pt = CellPoint(hEditor, kSteps.nEnemyX, MYSTAGE_STAND_ROW);
         Click(pt.x, pt.y, false);
+        // The click takes the front back from the palette window clicked before; R goes to the
+        // window in front when it is sent: the stage editor's activation first.
+        ASSERT_TRUE(BringToFront(hEditor)) << DescribeProcessWindows(editor.Pid());
         // R while the right button holds the range of the enemy's cell.
         WaitOutDoubleClick();
         MoveTo(pt.x, pt.y);
@@ -459,6 +470,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
 
     // Ctrl+S: the new stage has no path, so the save dialog asks for one.
     ClickWindow(FindWindowExA(hEditor, nullptr, STATUSCLASSNAMEA, nullptr));
+    EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front for Ctrl+S";
     CtrlKey('S');
     HWND hSave = WaitForFileDialog(editor.Pid(), "保存先のファイルの選択");
     ASSERT_NE(hSave, nullptr) << editor.TimeoutReport("the save dialog");

@@ -150,7 +150,7 @@ protected:
             ADD_FAILURE() << editor.TimeoutReport("no stage editor");
             return nullptr;
         }
-        WaitForInputIdle(editor.Process(), kTimeoutMs);
+        WaitEditorIdle(editor);
         return hStageEditor;
     }
 
@@ -231,6 +231,9 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
 
     // The world name typed; "参照": the stage chosen by typing its name in the real file dialog.
     ClickControl(GetDlgItem(hEvent, IDC_WORLD_NAME));
+    // The keys go to the window in front when they are sent: the click's activation of the event
+    // window first (a busy Editor may take a while to handle the click).
+    EXPECT_TRUE(BringToFront(hEvent)) << "the event window did not come to the front for the world name";
     TypeText(kWorldName);
     // The keys wait in the Editor's input queue; a read of the text may come before them.
     EXPECT_TRUE(WaitUntil([&] { return ControlText(GetDlgItem(hEvent, IDC_WORLD_NAME)) == kWorldName; }))
@@ -292,7 +295,7 @@ TEST_F(AuthoringWorld, TheWorldMapLinksTheStageAndTheWholeGamePlaysIt)
     m_vGames.push_back(nGame);
     HANDLE hGame = OpenProcess(SYNCHRONIZE, FALSE, nGame);
     ASSERT_NE(hGame, nullptr);
-    const bool bEnded = WaitPumping(hGame, 3 * kTimeoutMs);
+    const bool bEnded = WaitPumping(hGame, 3 * kTimeoutMs, "the Game to come to its script's close");
     CloseHandle(hGame);
     EXPECT_EQ(FindMessageBox(editor.Pid()), nullptr) << "a box in the Editor";
     int nLast = nDumps;

@@ -322,7 +322,7 @@ void cMenuWalk::RunRow(HWND hOwner, const WALKROW& row, const std::string& keys)
     }
     HWND hWnd = m_editor.WaitForWindow(row.opens);
     if (!hWnd) return;
-    WaitForInputIdle(m_editor.Process(), kTimeoutMs);
+    WaitEditorIdle(m_editor);
     if (row.fnVisit) row.fnVisit(*this, hWnd);
     if (IsWindow(hWnd) && IsWindowVisible(hWnd)) {
         EXPECT_TRUE(Close(hWnd, row.close)) << name;
@@ -330,7 +330,7 @@ void cMenuWalk::RunRow(HWND hOwner, const WALKROW& row, const std::string& keys)
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hOwner) && IsWindowVisible(hOwner); }))
         << name << ": the window that owns the menu did not come back\n"
         << m_editor.TimeoutReport(name);
-    WaitForInputIdle(m_editor.Process(), kTimeoutMs);
+    WaitEditorIdle(m_editor);
     CheckProject(name);
 }
 
@@ -356,7 +356,7 @@ bool cMenuWalk::OpenAndClose(HWND hButton, const std::string& caption, eWALKCLOS
     if (!PostClick(hButton)) return false;
     HWND hWnd = m_editor.WaitForWindow(caption);
     if (!hWnd) return false;
-    WaitForInputIdle(m_editor.Process(), kTimeoutMs);
+    WaitEditorIdle(m_editor);
     if (fnVisit) fnVisit(*this, hWnd);
     const bool bGone = Close(hWnd, close);
     EXPECT_TRUE(bGone) << "\"" << caption << "\" stayed";
@@ -471,17 +471,17 @@ bool cMenuWalk::ExitEditor()
     EXPECT_EQ(box.text, "終了しますか？\n");
     if (!box.hWnd) return false;
     cEditorDriver::AnswerBox(box.hWnd, IDYES);
-    const DWORD nStart = GetTickCount();
     HWND hAnswered = nullptr;
-    while (m_editor.Running() && GetTickCount() - nStart < kTimeoutMs) {
+    WaitFor("the Editor to end after Yes to its exit question", [&] {
+        if (!m_editor.Running()) return true;
         HWND hBox = FindMessageBox(m_editor.Pid());
         if (hBox && hBox != hAnswered && IsWindowVisible(hBox)) {
             ADD_FAILURE() << "a further box at the exit: " << WindowText(hBox) << ": " << MessageBoxText(hBox);
             cEditorDriver::AnswerBox(hBox, IDNO);
             hAnswered = hBox;
         }
-        PumpFor(50);
-    }
+        return false;
+    });
     return m_editor.WaitExit(1000) != -1;
 }
 

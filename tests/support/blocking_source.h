@@ -42,7 +42,7 @@ protected:
         if (lp->pfnOnRead) lp->pfnOnRead(lp->nCaller);
         const DWORD nStart = GetTickCount();
         while (!ThreadShouldQuit()) {
-            if (GetTickCount() - nStart > kTimeoutMs) return false;
+            if (GetTickCount() - nStart > ScaledMs(kTimeoutMs)) return false;
             Sleep(1);
         }
         lp->bStopSeen = true;

@@ -19,7 +19,7 @@ constexpr UINT kSendMs = kTimeoutMs;
 LRESULT SendBounded(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* lpAnswered = nullptr)
 {
     DWORD_PTR nResult = 0;
-    const LRESULT r = SendMessageTimeoutA(hWnd, nMsg, wParam, lParam, SMTO_NORMAL, kSendMs, &nResult);
+    const LRESULT r = SendMessageTimeoutA(hWnd, nMsg, wParam, lParam, SMTO_NORMAL, ScaledMs(kSendMs), &nResult);
     if (lpAnswered) *lpAnswered = r != 0;
     return static_cast<LRESULT>(nResult);
 }
@@ -27,7 +27,7 @@ LRESULT SendBounded(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* lp
 LRESULT SendBoundedW(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* lpAnswered = nullptr)
 {
     DWORD_PTR nResult = 0;
-    const LRESULT r = SendMessageTimeoutW(hWnd, nMsg, wParam, lParam, SMTO_NORMAL, kSendMs, &nResult);
+    const LRESULT r = SendMessageTimeoutW(hWnd, nMsg, wParam, lParam, SMTO_NORMAL, ScaledMs(kSendMs), &nResult);
     if (lpAnswered) *lpAnswered = r != 0;
     return static_cast<LRESULT>(nResult);
 }
@@ -138,23 +138,24 @@ std::string DescribeProcessWindows(DWORD nPid)
     return out.str();
 }
 
-bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs)
+bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs, const char* lpFile, int nLine)
 {
-    const DWORD nStart = GetTickCount();
-    for (;;) {
-        if (fnDone()) return true;
-        if (GetTickCount() - nStart >= nMs) return false;
-        PumpFor(20);
-    }
+    return WaitFor("the condition", fnDone, nMs, lpFile, nLine);
 }
 
-bool WaitGone(HWND hWnd, DWORD nMs)
+bool WaitGone(HWND hWnd, DWORD nMs, const char* lpFile, int nLine)
 {
-    return WaitUntil([hWnd] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nMs);
+    return WaitFor(
+        "the window to be hidden or destroyed", [hWnd] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, nMs,
+        lpFile, nLine);
 }
 
-bool WaitForAnswer(HWND hWnd, const std::function<bool()>& fnDone, std::string* lpWhy, DWORD nIdleMs, DWORD nMaxMs)
+bool WaitForAnswer(HWND hWnd, const std::function<bool()>& fnDone, std::string* lpWhy, DWORD nIdleMs, DWORD nMaxMs,
+                   const char* lpFile, int nLine)
 {
+    const DWORD nIdleBase = nIdleMs, nMaxBase = nMaxMs;
+    nIdleMs = ScaledMs(nIdleMs);
+    nMaxMs = ScaledMs(nMaxMs);
     const DWORD nStart = GetTickCount();
     DWORD nPromptSince = nStart, nBusy = 0;
     for (;;) {
@@ -168,24 +169,32 @@ bool WaitForAnswer(HWND hWnd, const std::function<bool()>& fnDone, std::string* 
             nBusy += nNow - nAsked;
             nPromptSince = nNow;
         } else if (nNow - nPromptSince >= nIdleMs) {
-            if (lpWhy)
-                *lpWhy = "missing: the window's thread answered promptly for " + std::to_string(nIdleMs) +
-                         " ms on end (busy " + std::to_string(nBusy) + " ms of " + std::to_string(nNow - nStart) +
-                         " ms)";
+            const std::string why = "missing: the window's thread answered promptly for " + std::to_string(nIdleMs) +
+                                    " ms on end (busy " + std::to_string(nBusy) + " ms of " +
+                                    std::to_string(nNow - nStart) + " ms)";
+            ReportGaveUp(("the window's answer (" + why + ")").c_str(), nIdleBase, lpFile, nLine);
+            if (lpWhy) *lpWhy = why;
             return false;
         }
         if (nNow - nStart >= nMaxMs) {
-            if (lpWhy)
-                *lpWhy = "too slow: the window's thread was busy " + std::to_string(nBusy) + " ms of the " +
-                         std::to_string(nMaxMs) + " ms waited";
+            const std::string why = "too slow: the window's thread was busy " + std::to_string(nBusy) + " ms of the " +
+                                    std::to_string(nMaxMs) + " ms waited";
+            ReportGaveUp(("the window's answer (" + why + ")").c_str(), nMaxBase, lpFile, nLine);
+            if (lpWhy) *lpWhy = why;
             return false;
         }
-        PumpFor(20);
+        PumpSlice(20);
     }
 }
 
-bool BringToFront(HWND hWnd, DWORD nMs)
+bool BringToFront(HWND hWnd, DWORD nMs, const char* lpFile, int nLine)
 {
+    const DWORD nBase = nMs;
+    nMs = ScaledMs(nMs);
+    auto fnGiveUp = [&] {
+        ReportGaveUp("the window to come to the front", nBase, lpFile, nLine);
+        return false;
+    };
     const DWORD nStart = GetTickCount();
     DWORD nAsked = 0;
     bool bAsked = false;
@@ -197,7 +206,7 @@ bool BringToFront(HWND hWnd, DWORD nMs)
             bAsked = true;
         }
         const DWORD nSpent = GetTickCount() - nStart;
-        if (nSpent >= nMs) return false;
+        if (nSpent >= nMs) return fnGiveUp();
         DWORD_PTR nResult = 0;
         if (SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, nMs - nSpent, &nResult) &&
             GetForegroundWindow() == hWnd) {
@@ -208,8 +217,8 @@ bool BringToFront(HWND hWnd, DWORD nMs)
             bAsked = false;
             continue;
         }
-        if (GetTickCount() - nStart >= nMs) return false;
-        PumpFor(20);
+        if (GetTickCount() - nStart >= nMs) return fnGiveUp();
+        PumpSlice(20);
     }
 }
 
@@ -231,11 +240,13 @@ constexpr DWORD kAskAgainMs = 100;
 
 }  // namespace
 
-bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function<bool()>& fnDone, DWORD nMs)
+bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function<bool()>& fnDone, DWORD nMs,
+                  const char* lpFile, int nLine)
 {
     bool bChanged = false;
     DWORD nAskedAt = 0;
-    return WaitUntil(
+    return WaitFor(
+        ("a write of " + path).c_str(),
         [&] {
             const FILESTAMP now = StampOf(path);
             if (!(now == stamp)) {
@@ -247,7 +258,7 @@ bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function
             nAskedAt = GetTickCount();
             return fnDone();
         },
-        nMs);
+        nMs, lpFile, nLine);
 }
 
 // ---- controls ----
@@ -421,10 +432,10 @@ void cEditorDriver::End()
     m_bStarted = false;
 }
 
-int cEditorDriver::WaitExit(DWORD nMs)
+int cEditorDriver::WaitExit(DWORD nMs, const char* lpFile, int nLine)
 {
     if (!m_bStarted) return -1;
-    return WaitExitCode(m_pi.hProcess, nMs);
+    return WaitExitCode(m_pi.hProcess, nMs, lpFile, nLine);
 }
 
 HWND cEditorDriver::FindWindowByCaption(const std::string& caption) const
@@ -435,14 +446,16 @@ HWND cEditorDriver::FindWindowByCaption(const std::string& caption) const
     return nullptr;
 }
 
-HWND cEditorDriver::WaitForWindowOrReport(const std::string& caption, DWORD nMs, std::string* lpReport)
+HWND cEditorDriver::WaitForWindowOrReport(const std::string& caption, DWORD nMs, std::string* lpReport,
+                                          const char* lpFile, int nLine)
 {
     const DWORD nStart = GetTickCount();
     for (;;) {
         if (HWND h = FindWindowByCaption(caption)) return h;
-        if (!Running() || GetTickCount() - nStart >= nMs) break;
-        PumpFor(20);
+        if (!Running() || GetTickCount() - nStart >= ScaledMs(nMs)) break;
+        PumpSlice(20);
     }
+    if (Running()) ReportGaveUp(("the window \"" + caption + "\"").c_str(), nMs, lpFile, nLine);
     const std::string what = Running() ? "no window \"" + caption + "\" in time"
                                        : "the Editor is not running while waiting for \"" + caption + "\"";
     if (lpReport) *lpReport = TimeoutReport(what);
@@ -450,10 +463,10 @@ HWND cEditorDriver::WaitForWindowOrReport(const std::string& caption, DWORD nMs,
     return nullptr;
 }
 
-HWND cEditorDriver::WaitForWindow(const std::string& caption, DWORD nMs)
+HWND cEditorDriver::WaitForWindow(const std::string& caption, DWORD nMs, const char* lpFile, int nLine)
 {
     std::string report;
-    HWND h = WaitForWindowOrReport(caption, nMs, &report);
+    HWND h = WaitForWindowOrReport(caption, nMs, &report, lpFile, nLine);
     if (!h) ADD_FAILURE() << report;
     return h;
 }

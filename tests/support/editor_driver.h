@@ -26,9 +26,12 @@ std::string SnapshotDifference(const FILESNAPSHOT& before, const FILESNAPSHOT& a
 std::string DescribeProcessWindows(DWORD nPid);
 
 // Pumps this thread's messages until the condition holds; false when it still does not after nMs.
-bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs = kTimeoutMs);
+// (Every nMs here is a quiet machine's, stretched as test_waits.h says; a wait that gives up reports
+// the caller's file and line.)
+bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
+               int nLine = __builtin_LINE());
 // Until the window is destroyed or hidden; false when it stays.
-bool WaitGone(HWND hWnd, DWORD nMs = kTimeoutMs);
+bool WaitGone(HWND hWnd, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE());
 // What real input to a window of another process brings (a popup, a window): pumps until fnDone
 // holds. A loaded machine may take long to hand the input on and to answer it, so the wait goes on
 // while the window's thread is busy (takes more than a quarter of a second to answer a message),
@@ -36,13 +39,13 @@ bool WaitGone(HWND hWnd, DWORD nMs = kTimeoutMs);
 // fnDone coming true: then what was awaited is missing. *lpWhy says which of the two ended a
 // failed wait.
 bool WaitForAnswer(HWND hWnd, const std::function<bool()>& fnDone, std::string* lpWhy, DWORD nIdleMs = 15000,
-                   DWORD nMaxMs = 5 * kTimeoutMs);
+                   DWORD nMaxMs = 5 * kTimeoutMs, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE());
 // Makes the window (of another process) the foreground window for the real input that follows,
 // as the author's click on it would: asked again while another window holds the front (the Editor
 // may bring a tool window forward meanwhile); done once the window's thread has taken what was sent
 // to it before (the activation with it) and the window is still in front after a moment's settling.
 // False when that does not come within nMs.
-bool BringToFront(HWND hWnd, DWORD nMs = kTimeoutMs);
+bool BringToFront(HWND hWnd, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE());
 
 // A file as its folder lists it (whether it exists, its size and last write time), read without
 // opening the file. The Editor saves by renaming a new file over the old one, which fails while
@@ -64,7 +67,7 @@ FILESTAMP StampOf(const std::string& path);
 // held by the writer and fail, and the stamp shows no later change. `stamp` ends as the last stamp
 // seen, ready for the next step. False when no such write comes within nMs.
 bool WaitForWrite(const std::string& path, FILESTAMP& stamp, const std::function<bool()>& fnDone,
-                  DWORD nMs = kTimeoutMs);
+                  DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE());
 
 // ---- controls of another process, read and set by messages ----
 
@@ -128,14 +131,16 @@ public:
     // Ends the process by its handle when it still runs and closes the handles.
     void End();
     // Waits for the end (pumping); the exit code, or -1 when it still runs.
-    int WaitExit(DWORD nMs = kTimeoutMs);
+    int WaitExit(DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE());
 
     // A visible top-level window of the process with exactly the caption (CP932); null when none.
     HWND FindWindowByCaption(const std::string& caption) const;
     // Waits for it. On a timeout: a test failure with the report, the process ended, null.
-    HWND WaitForWindow(const std::string& caption, DWORD nMs = kTimeoutMs);
+    HWND WaitForWindow(const std::string& caption, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
+                       int nLine = __builtin_LINE());
     // The same without the failure: the report in *lpReport (the window list and Report_Editor.txt).
-    HWND WaitForWindowOrReport(const std::string& caption, DWORD nMs, std::string* lpReport);
+    HWND WaitForWindowOrReport(const std::string& caption, DWORD nMs, std::string* lpReport,
+                               const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE());
     // What a failure shows: the cause, the Editor's windows and its report log.
     std::string TimeoutReport(const std::string& what) const;
 
@@ -147,8 +152,15 @@ public:
     RECT TabRect(HWND hSheet, int nIndex) const;
 
     // A visible message box of the process (waited for); hWnd null when none came.
-    MSGBOXSEEN WaitForBox(DWORD nMs = kTimeoutMs) const { return WaitForMessageBox(Pid(), nMs, Process()); }
-    static bool AnswerBox(HWND hBox, int nButtonId) { return AnswerMessageBox(hBox, nButtonId); }
+    MSGBOXSEEN WaitForBox(DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
+                          int nLine = __builtin_LINE()) const
+    {
+        return WaitForMessageBox(Pid(), nMs, Process(), lpFile, nLine);
+    }
+    static bool AnswerBox(HWND hBox, int nButtonId, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
+    {
+        return AnswerMessageBox(hBox, nButtonId, lpFile, nLine);
+    }
 
     FILESNAPSHOT Snapshot() const { return SnapshotProjectFiles(m_project); }
 

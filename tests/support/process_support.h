@@ -1,8 +1,11 @@
 // Helpers of the tests that start the real programs as processes under Wine: bounded waits that
 // keep this thread's messages flowing, folder copies, the windows of another process, and the
 // message boxes those processes show (found, read and answered from outside), and the dialogs of
-// the test's own thread.
+// the test's own thread. Every deadline and pause given here is a quiet machine's: the waits
+// stretch it as test_waits.h says, and report where they gave up (the caller's file and line).
 #pragma once
+#include "tests/support/test_waits.h"
+
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+// The usual deadline of a wait, on a quiet machine (the waits stretch it: test_waits.h).
 constexpr DWORD kTimeoutMs = 60000;
 
 // A program of the build: the file beside this test program.
@@ -23,30 +27,58 @@ inline std::string ProgramBesideTest(const char* lpName)
     return path.substr(0, path.find_last_of('\\') + 1) + lpName;
 }
 
-// Pumps this thread's messages while waiting for the handle; false on timeout.
-inline bool WaitPumping(HANDLE h, DWORD nMs)
-{
-    const DWORD nStart = GetTickCount();
-    for (;;) {
-        const DWORD nLeft = nMs - (GetTickCount() - nStart);
-        if (GetTickCount() - nStart >= nMs) return false;
-        const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, nLeft, QS_ALLINPUT);
-        if (r == WAIT_OBJECT_0) return true;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-}
-
-inline void PumpFor(DWORD nMs)
+// Pumps this thread's messages for nMs as they are (the slice of a polling loop).
+inline void PumpSlice(DWORD nMs)
 {
     const DWORD nStart = GetTickCount();
     while (GetTickCount() - nStart < nMs) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         Sleep(5);
+    }
+}
+
+// A pause that pumps this thread's messages: nMs on a quiet machine.
+inline void PumpFor(DWORD nMs) { PumpSlice(ScaledMs(nMs)); }
+
+// Pumps this thread's messages until fnDone holds; false when it still does not after nMs (reported
+// as a wait for lpWhat, from the caller's line).
+template <class FN>
+inline bool WaitFor(const char* lpWhat, FN&& fnDone, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
+                    int nLine = __builtin_LINE())
+{
+    const DWORD nLimit = ScaledMs(nMs);
+    const DWORD nStart = GetTickCount();
+    for (;;) {
+        if (fnDone()) return true;
+        if (GetTickCount() - nStart >= nLimit) {
+            ReportGaveUp(lpWhat, nMs, lpFile, nLine);
+            return false;
+        }
+        PumpSlice(20);
+    }
+}
+
+// Pumps this thread's messages while waiting for the handle; false on timeout (reported as a wait
+// for lpWhat).
+inline bool WaitPumping(HANDLE h, DWORD nMs, const char* lpWhat = "an object to be signalled",
+                        const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
+{
+    const DWORD nLimit = ScaledMs(nMs);
+    const DWORD nStart = GetTickCount();
+    for (;;) {
+        const DWORD nSpent = GetTickCount() - nStart;
+        if (nSpent >= nLimit) {
+            ReportGaveUp(lpWhat, nMs, lpFile, nLine);
+            return false;
+        }
+        const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, nLimit - nSpent, QS_ALLINPUT);
+        if (r == WAIT_OBJECT_0) return true;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
     }
 }
 
@@ -80,13 +112,14 @@ inline bool CopyTree(const std::string& from, const std::string& to)
 }
 
 // Pumps messages until the file exists; false after the timeout.
-inline bool WaitForFile(const std::string& path)
+inline bool WaitForFile(const std::string& path, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
     const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kTimeoutMs) {
+    while (GetTickCount() - nStart < ScaledMs(kTimeoutMs)) {
         if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-        PumpFor(20);
+        PumpSlice(20);
     }
+    ReportGaveUp(("the file " + path).c_str(), kTimeoutMs, lpFile, nLine);
     return false;
 }
 
@@ -128,14 +161,19 @@ inline HWND FindProcessWindow(DWORD nPid, const char* lpClass, const char* lpTit
     return nullptr;
 }
 
-inline HWND WaitForWindow(DWORD nPid, const char* lpClass, const char* lpTitle, bool bVisible)
+inline HWND WaitForWindow(DWORD nPid, const char* lpClass, const char* lpTitle, bool bVisible,
+                          const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
     const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kTimeoutMs) {
+    while (GetTickCount() - nStart < ScaledMs(kTimeoutMs)) {
         HWND h = FindProcessWindow(nPid, lpClass, lpTitle);
         if (h && (!bVisible || IsWindowVisible(h))) return h;
-        PumpFor(20);
+        PumpSlice(20);
     }
+    const std::string what = std::string(bVisible ? "a visible" : "a") + " window of class " +
+                             (lpClass ? lpClass : "(any)") + " titled " + (lpTitle ? lpTitle : "(any)") +
+                             " of process " + std::to_string(nPid);
+    ReportGaveUp(what.c_str(), kTimeoutMs, lpFile, nLine);
     return nullptr;
 }
 
@@ -202,8 +240,9 @@ inline HWND FindMessageBox(DWORD nPid)
 inline std::string MessageBoxText(HWND hBox)
 {
     const DWORD nStart = GetTickCount();
-    while (IsWindow(hBox) && WindowText(GetDlgItem(hBox, kBoxTextId)).empty() && GetTickCount() - nStart < kTimeoutMs)
-        PumpFor(20);
+    while (IsWindow(hBox) && WindowText(GetDlgItem(hBox, kBoxTextId)).empty() &&
+           GetTickCount() - nStart < ScaledMs(kTimeoutMs))
+        PumpSlice(20);
     return WindowText(GetDlgItem(hBox, kBoxTextId));
 }
 
@@ -215,11 +254,12 @@ struct MSGBOXSEEN {
 // Waits up to nMs for a visible message box of the process and reads its text and caption (the
 // text waited for as MessageBoxText does); hWnd null when none came. hProcess, when given, ends the
 // wait early once the process has ended.
-inline MSGBOXSEEN WaitForMessageBox(DWORD nPid, DWORD nMs = kTimeoutMs, HANDLE hProcess = nullptr)
+inline MSGBOXSEEN WaitForMessageBox(DWORD nPid, DWORD nMs = kTimeoutMs, HANDLE hProcess = nullptr,
+                                    const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
     MSGBOXSEEN seen;
     const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < nMs) {
+    while (GetTickCount() - nStart < ScaledMs(nMs)) {
         HWND h = FindMessageBox(nPid);
         if (h) {
             seen.hWnd = h;
@@ -227,31 +267,35 @@ inline MSGBOXSEEN WaitForMessageBox(DWORD nPid, DWORD nMs = kTimeoutMs, HANDLE h
             seen.caption = WindowText(h);
             return seen;
         }
-        if (hProcess && WaitForSingleObject(hProcess, 0) == WAIT_OBJECT_0) break;
-        PumpFor(20);
+        if (hProcess && WaitForSingleObject(hProcess, 0) == WAIT_OBJECT_0) return seen;
+        PumpSlice(20);
     }
+    ReportGaveUp(("a message box of process " + std::to_string(nPid)).c_str(), nMs, lpFile, nLine);
     return seen;
 }
 
 // Answers the box as a click on the button would (IDOK, IDCANCEL, IDYES, IDNO); then waits until
 // the box is gone. False when it stays.
-inline bool AnswerMessageBox(HWND hBox, int nAnswer)
+inline bool AnswerMessageBox(HWND hBox, int nAnswer, const char* lpFile = __builtin_FILE(),
+                             int nLine = __builtin_LINE())
 {
     if (!hBox || !PostMessageA(hBox, WM_COMMAND, static_cast<WPARAM>(nAnswer), 0)) return false;
     const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kTimeoutMs) {
+    while (GetTickCount() - nStart < ScaledMs(kTimeoutMs)) {
         if (!IsWindow(hBox) || !IsWindowVisible(hBox)) return true;
-        PumpFor(20);
+        PumpSlice(20);
     }
+    ReportGaveUp("the answered message box to go", kTimeoutMs, lpFile, nLine);
     return false;
 }
 
 // ---- process ends ----
 
 // Waits (pumping) up to nMs for the process to end; its exit code, or -1 when it still runs.
-inline int WaitExitCode(HANDLE hProcess, DWORD nMs = kTimeoutMs)
+inline int WaitExitCode(HANDLE hProcess, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
+                        int nLine = __builtin_LINE())
 {
-    if (!WaitPumping(hProcess, nMs)) return -1;
+    if (!WaitPumping(hProcess, nMs, "the process to end", lpFile, nLine)) return -1;
     DWORD n = 0;
     GetExitCodeProcess(hProcess, &n);
     return static_cast<int>(n);
@@ -279,7 +323,7 @@ inline void EndStartedProgram(PROCESS_INFORMATION& pi)
 {
     if (IsRunning(pi.hProcess)) {
         TerminateProcess(pi.hProcess, 99);
-        WaitForSingleObject(pi.hProcess, 5000);
+        WaitForSingleObject(pi.hProcess, ScaledMs(5000));
     }
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
@@ -321,7 +365,7 @@ inline void EndProcessById(DWORD nPid)
     HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
     if (!h) return;
     TerminateProcess(h, 9);
-    WaitForSingleObject(h, 5000);
+    WaitForSingleObject(h, ScaledMs(5000));
     CloseHandle(h);
 }
 // The Game processes that the Editor started.

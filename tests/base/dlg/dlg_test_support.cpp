@@ -17,6 +17,7 @@ LRESULT cTestDlg::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
         if (wParam == TIMER_WATCHDOG) {
             KillTimer(hWnd, TIMER_WATCHDOG);
             m_bTimedOut = true;
+            ReportGaveUp("the dialog's steps to end it", static_cast<DWORD>(m_nWatchdogMs), __FILE__, __LINE__);
             if (m_bModeless)
                 DestroyWindow(hWnd);
             else
@@ -48,8 +49,10 @@ void cTestDlg::OnInit(WPARAM wParam, LPARAM lParam)
         m_vCtrl.push_back(b.first);
     }
     m_bInitialized = 1;
-    SetTimer(m_hWnd, TIMER_WATCHDOG, static_cast<UINT>(m_nWatchdogMs), nullptr);
-    if (!m_vSteps.empty()) SetTimer(m_hWnd, TIMER_STEP, static_cast<UINT>(m_nStepMs), nullptr);
+    // Both times are a quiet machine's, stretched by the machine's wait factor: a busy machine
+    // takes longer to show the dialog and to answer each step.
+    SetTimer(m_hWnd, TIMER_WATCHDOG, ScaledMs(static_cast<DWORD>(m_nWatchdogMs)), nullptr);
+    if (!m_vSteps.empty()) SetTimer(m_hWnd, TIMER_STEP, ScaledMs(static_cast<DWORD>(m_nStepMs)), nullptr);
     if (m_fnInit) m_fnInit(*this);
 }
 

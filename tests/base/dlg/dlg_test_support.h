@@ -59,6 +59,8 @@ public:
     std::function<void(cTestDlg&)> m_fnInit;
     // Steps run one per timer tick while the window is open; the last step normally ends it.
     std::vector<std::function<void(cTestDlg&)>> m_vSteps;
+    // The step interval and the watchdog that ends a dialog whose steps did not, on a quiet machine
+    // (stretched as tests/support/test_waits.h says).
     int m_nStepMs = 100;
     int m_nWatchdogMs = 8000;
     bool m_bTimedOut = false;

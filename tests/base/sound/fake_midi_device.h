@@ -3,6 +3,7 @@
 // reaches an event with the callback flag).
 #pragma once
 #include "base/sound/midi_stream.h"
+#include "tests/support/test_waits.h"
 
 #include <gtest/gtest.h>
 
@@ -166,17 +167,23 @@ public:
         h->dwOffset = nOffset;
         PostThreadMessageA(device.nThreadId, MM_MOM_POSITIONCB, reinterpret_cast<WPARAM>(fakemidi::Handle()), reinterpret_cast<LPARAM>(h));
     }
-    // Waits up to 5 s for the condition (checked under the device's lock).
-    bool WaitFor(const std::function<bool(FAKEMIDIDEVICE&)>& cond)
+    // Waits up to 5 s (on a quiet machine, stretched as test_waits.h says) for the condition
+    // (checked under the device's lock); a give-up is reported from the caller's line.
+    bool WaitFor(const std::function<bool(FAKEMIDIDEVICE&)>& cond, const char* lpFile = __builtin_FILE(),
+                 int nLine = __builtin_LINE())
     {
-        for (int i = 0; i < 5000; i++) {
+        const DWORD nStart = GetTickCount();
+        for (;;) {
             {
                 std::lock_guard<std::mutex> lock(device.mutex);
                 if (cond(device)) return true;
             }
+            if (GetTickCount() - nStart >= ScaledMs(5000)) {
+                ReportGaveUp("the MIDI device's state", 5000, lpFile, nLine);
+                return false;
+            }
             Sleep(1);
         }
-        return false;
     }
     size_t SentCount()
     {

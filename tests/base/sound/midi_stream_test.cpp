@@ -96,7 +96,7 @@ TEST_F(MidiStreamTest, WithoutLoopTheEndStopsReadyForTheNextStart)
     ASSERT_EQ(fake.device.sent.size(), 1u);  // the whole piece fits one buffer
     fake.Reach(fake.device.sentHeaders[0], 10 * 12);
     ASSERT_TRUE(fake.WaitFor([](FAKEMIDIDEVICE& d) { return d.nStops == 1 && d.sent.size() == 2; }));
-    Sleep(20);
+    Sleep(ScaledMs(20));
     EXPECT_EQ(fake.device.nRestarts, 1);
     EXPECT_EQ(stream.m_nState, MIDI_STATE_STOPPED);
     EXPECT_EQ(Word(1, 0), NoteWord(0));
@@ -145,7 +145,7 @@ TEST_F(MidiStreamTest, RefillsDoNotRaceWithStopAndPlay)
         if (i % 3 == 0) stream.Stop(0);
         stream.Play(1);
     }
-    Sleep(300);  // let the callbacks drain
+    Sleep(ScaledMs(300));  // let the callbacks drain
     EXPECT_EQ(fake.device.nBadCalls, 0);
 }
 
@@ -276,7 +276,7 @@ TEST(MidiStreamPlatform, RealDevicePlaysOrSaysWhyNot)
         cMidiList list;
         list.Resize(1);
         ASSERT_EQ(list.Play(0, path.c_str(), 1), 1);
-        Sleep(300);
+        Sleep(ScaledMs(300));
         list.StopAll(1);
         list.StopAll(0);
     }

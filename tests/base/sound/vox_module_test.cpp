@@ -4,6 +4,7 @@
 #include "base/log/log.h"
 #include "base/sound/bgm.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <cstring>
 
@@ -21,10 +22,19 @@ class VoxModuleTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(InitReportLog((dir / "Report.txt").c_str()), 1); }
     std::string Log() { return ReadFileBytes(dir / "Report.txt"); }
-    // Waits up to the time for the player to stop playing on its own.
-    static bool WaitUntilSilent(IVoxPlayer* p, int nMs)
+    // Waits up to the time (a quiet machine's, stretched as test_waits.h says) for the player to
+    // stop playing on its own.
+    static bool WaitUntilSilent(IVoxPlayer* p, int nMs, const char* lpFile = __builtin_FILE(),
+                                int nLine = __builtin_LINE())
     {
-        for (int i = 0; i < nMs / 10 && p->IsPlaying(); i++) Sleep(10);
+        const DWORD nStart = GetTickCount();
+        while (p->IsPlaying()) {
+            if (GetTickCount() - nStart >= ScaledMs(static_cast<DWORD>(nMs))) {
+                ReportGaveUp("the player to fall silent", static_cast<DWORD>(nMs), lpFile, nLine);
+                break;
+            }
+            Sleep(10);
+        }
         return !p->IsPlaying();
     }
     cTempDir dir;

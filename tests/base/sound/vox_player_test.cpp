@@ -3,6 +3,7 @@
 #include "base/sound/vox/vox_player_win.h"
 #include "base/sound/vox/vox_source.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <atomic>
 #include <deque>
@@ -124,9 +125,18 @@ protected:
         g_WaveOutApi = m_saved;
         g_lpWave = nullptr;
     }
-    bool WaitUntilSilent(int nMs)
+    // Waits up to nMs (a quiet machine's, stretched as test_waits.h says) for the player to stop
+    // playing on its own.
+    bool WaitUntilSilent(int nMs, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        for (int i = 0; i < nMs && lpPlayer->IsPlaying(); i++) Sleep(1);
+        const DWORD nStart = GetTickCount();
+        while (lpPlayer->IsPlaying()) {
+            if (GetTickCount() - nStart >= ScaledMs(static_cast<DWORD>(nMs))) {
+                ReportGaveUp("the player to fall silent", static_cast<DWORD>(nMs), lpFile, nLine);
+                break;
+            }
+            Sleep(1);
+        }
         return !lpPlayer->IsPlaying();
     }
     std::vector<int16_t> Played()
@@ -171,7 +181,14 @@ TEST_F(VoxPlayerTest, EndlessUntilStoppedThenNothingMoreGoesOut)
 {
     lpPlayer->SetRepeatCount(VOX_REPEAT_ENDLESS);
     ASSERT_EQ(lpPlayer->Play(), 1);
-    for (int i = 0; i < 5000 && Played().size() < 4 * tone.size(); i++) Sleep(1);
+    const DWORD nStart = GetTickCount();
+    while (Played().size() < 4 * tone.size()) {
+        if (GetTickCount() - nStart >= ScaledMs(5000)) {
+            ReportGaveUp("four passes of the piece", 5000, __FILE__, __LINE__);
+            break;
+        }
+        Sleep(1);
+    }
     EXPECT_TRUE(lpPlayer->IsPlaying());
     std::vector<int16_t> played = Played();
     ASSERT_GE(played.size(), 4 * tone.size());
@@ -181,7 +198,7 @@ TEST_F(VoxPlayerTest, EndlessUntilStoppedThenNothingMoreGoesOut)
     EXPECT_EQ(wave.nResets, 1);
     EXPECT_EQ(wave.nCloses, 1);
     size_t nAfterStop = Played().size();
-    Sleep(20);
+    Sleep(ScaledMs(20));
     EXPECT_EQ(Played().size(), nAfterStop);
     EXPECT_EQ(wave.nBadCalls, 0);  // no buffer unprepared or closed while the device held it
 }

@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr DWORD kWaitMs = 20000;  // any single wait of the driver; a failing test cancels after it
+// Any single wait of the driver, on a quiet machine (the waits stretch it: test_waits.h); a failing
+// test cancels after it.
+constexpr DWORD kWaitMs = 20000;
 
 const char kOpenTitle[] = "Open a test stage";
 const char kSaveTitle[] = "Save a test stage";
@@ -59,14 +61,14 @@ HWND FindOwnedDialog(HWND hOwner, const char* lpTitle)
     return find.hFound;
 }
 
-HWND WaitOwnedDialog(HWND hOwner, const char* lpTitle)
+HWND WaitOwnedDialog(HWND hOwner, const char* lpTitle, const char* lpFile = __builtin_FILE(),
+                     int nLine = __builtin_LINE())
 {
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kWaitMs) {
-        if (HWND h = FindOwnedDialog(hOwner, lpTitle)) return h;
-        Sleep(20);
-    }
-    return nullptr;
+    HWND hFound = nullptr;
+    const std::string what = std::string("a dialog titled ") + (lpTitle ? lpTitle : "(any)") + " over its owner";
+    WaitFor(what.c_str(), [&] { return (hFound = FindOwnedDialog(hOwner, lpTitle)) != nullptr; }, kWaitMs, lpFile,
+            nLine);
+    return hFound;
 }
 
 // The text of the item selected in the folder browser's tree; "" before it has one.
@@ -121,14 +123,9 @@ void Press(HWND hDlg, int nId)
     PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));
 }
 
-bool WaitGone(HWND h)
+bool WaitGone(HWND h, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < kWaitMs) {
-        if (!IsWindow(h) || !IsWindowVisible(h)) return true;
-        Sleep(20);
-    }
-    return false;
+    return WaitFor("the dialog to close", [&] { return !IsWindow(h) || !IsWindowVisible(h); }, kWaitMs, lpFile, nLine);
 }
 
 // Drives one dialog from a second thread: finds it by its title among the owner's windows, runs
@@ -456,8 +453,7 @@ TEST_F(FileDialogs, BrowseFolderStartsAtTheFolder)
             bFound = hDlg != nullptr;
             if (!hDlg) return;
             // The start folder is selected once the dialog has initialised (later on a loaded machine).
-            const DWORD nStart = GetTickCount();
-            while (SelectedFolderText(hDlg) != "stg4" && GetTickCount() - nStart < kWaitMs) Sleep(20);
+            WaitFor("the folder browser to select stg4", [&] { return SelectedFolderText(hDlg) == "stg4"; }, kWaitMs);
             EnumChildWindows(
                 hDlg,
                 [](HWND h, LPARAM l) -> BOOL {

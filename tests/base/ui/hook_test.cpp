@@ -72,13 +72,13 @@ INT_PTR CALLBACK ListDialogProc(HWND hDlg, UINT nMsg, WPARAM wParam, LPARAM lPar
     case WM_INITDIALOG:
         SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
         Prepare(hDlg, reinterpret_cast<DLGSTATE*>(lParam));
-        SetTimer(hDlg, 1, 100, nullptr);
+        SetTimer(hDlg, 1, ScaledMs(100), nullptr);
         return FALSE;
     case WM_TIMER:
         KillTimer(hDlg, wParam);
         if (wParam == 1) {
             Type(s->keys);
-            SetTimer(hDlg, 2, 400, nullptr);
+            SetTimer(hDlg, 2, ScaledMs(400), nullptr);
         } else {
             s->nSelection = SendDlgItemMessageA(hDlg, kListId, LB_GETCURSEL, 0, 0);
             EndDialog(hDlg, 1);

@@ -33,7 +33,10 @@ void RegisterFrameClass()
 
 }  // namespace
 
-void Pump(int nMs, cWndList* lpList)
+namespace {
+
+// Processes the queued messages for nMs as it is (the slice of a polling loop).
+void PumpSliceOf(DWORD nMs, cWndList* lpList)
 {
     DWORD nStart = GetTickCount();
     do {
@@ -44,15 +47,23 @@ void Pump(int nMs, cWndList* lpList)
             DispatchMessageA(&msg);
         }
         Sleep(1);
-    } while (GetTickCount() - nStart < static_cast<DWORD>(nMs));
+    } while (GetTickCount() - nStart < nMs);
 }
 
-bool PumpUntil(const std::function<bool()>& cond, int nMs)
+}  // namespace
+
+void Pump(int nMs, cWndList* lpList) { PumpSliceOf(ScaledMs(static_cast<DWORD>(nMs)), lpList); }
+
+bool PumpUntil(const std::function<bool()>& cond, int nMs, const char* lpFile, int nLine)
 {
+    const DWORD nLimit = ScaledMs(static_cast<DWORD>(nMs));
     DWORD nStart = GetTickCount();
     while (!cond()) {
-        if (GetTickCount() - nStart > static_cast<DWORD>(nMs)) return false;
-        Pump(5);
+        if (GetTickCount() - nStart > nLimit) {
+            ReportGaveUp("the condition", static_cast<DWORD>(nMs), lpFile, nLine);
+            return false;
+        }
+        PumpSliceOf(5, nullptr);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "base/ui/frame_wnd.h"
 #include "base/ui/wnd_list.h"
+#include "tests/support/test_waits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include <vector>
 
 // Processes the queued messages for about nMs milliseconds (through the registry's
-// pre-translation when one is given).
+// pre-translation when one is given). nMs is a quiet machine's: the pause is stretched by the
+// machine's wait factor (tests/support/test_waits.h).
 void Pump(int nMs, cWndList* lpList = nullptr);
-// Pumps until the condition holds or about nMs milliseconds have passed; the condition's value.
-bool PumpUntil(const std::function<bool()>& cond, int nMs = 2000);
+// Pumps until the condition holds or about nMs milliseconds (a quiet machine's, stretched the same
+// way) have passed; the condition's value. A give-up is reported from the caller's line.
+bool PumpUntil(const std::function<bool()>& cond, int nMs = 2000, const char* lpFile = __builtin_FILE(),
+               int nLine = __builtin_LINE());
 
 // Synthesized input through the platform's input queue.
 void SendKey(WORD nVirtKey, bool bUp);

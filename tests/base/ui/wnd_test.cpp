@@ -281,7 +281,7 @@ TEST_F(WndTest, PopupMenusOpenAtThePopupPosition)
     SetForegroundWindow(f->m_hWnd);
     // The menu runs its own loop: a timer inside it notes where the menu is and closes it.
     s_rcMenu = RECT{-1, -1, -1, -1};
-    UINT_PTR nTimer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) {
+    UINT_PTR nTimer = SetTimer(nullptr, 0, ScaledMs(200), [](HWND, UINT, UINT_PTR, DWORD) {
         HWND hMenuWnd = FindWindowA("#32768", nullptr);
         if (hMenuWnd) GetWindowRect(hMenuWnd, &s_rcMenu);
         EndMenu();

@@ -13,6 +13,7 @@
 #include "tests/editor/controls/controls_test_ids.h"
 #include "tests/editor/controls/core/list_cases.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <gmock/gmock.h>
 
@@ -43,6 +44,8 @@ bool s_bTimedOut = false;
 std::function<void(const EDITDLGDATA*)> s_fnOnOk;
 
 enum { DLGCLASS_PLAIN = 0, DLGCLASS_KEY = 1, DLGCLASS_CMD = 2, DLGCLASS_ITEM_CMD = 3 };
+// How long an element dialog may stay open, on a quiet machine.
+constexpr DWORD kElemWatchdogMs = 5000;
 
 class cElemTestDlg : public cDlg {
 public:
@@ -68,13 +71,14 @@ public:
             s_vAnswers.erase(s_vAnswers.begin());
         }
         PostMessageA(m_hWnd, WM_COMMAND, static_cast<WPARAM>(nAnswer), 0);
-        // The watchdog: a dialog still open after five seconds ends with -2.
-        SetTimer(m_hWnd, 1, 5000, nullptr);
+        // The watchdog: a dialog still open after five seconds (on a quiet machine) ends with -2.
+        SetTimer(m_hWnd, 1, ScaledMs(kElemWatchdogMs), nullptr);
         m_bInitialized = 1;
     }
     LRESULT OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) override
     {
         if (nMsg == WM_TIMER && wParam == 1) {
+            ReportGaveUp("the element dialog to answer itself", kElemWatchdogMs, __FILE__, __LINE__);
             s_bTimedOut = true;
             Close(-2);
             return 1;

@@ -8,6 +8,7 @@
 #include "tests/editor/controls/controls_test_ids.h"
 #include "tests/editor/controls/core/list_cases.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <functional>
 #include <string>
@@ -47,7 +48,7 @@ public:
         A().SetAccelMenu(105, 112, LISTSTYLE_APPEND, 1);
         B().SetAccelMenu(108, 115, LISTSTYLE_INSERT, 1);
         m_bInitialized = 1;
-        if (m_fnModal) SetTimer(m_hWnd, kModalTimer, 150, nullptr);
+        if (m_fnModal) SetTimer(m_hWnd, kModalTimer, ScaledMs(150), nullptr);
     }
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {

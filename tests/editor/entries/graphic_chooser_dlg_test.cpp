@@ -56,16 +56,14 @@ void PointAt(HWND hDlg, int x, int y)
     PumpFor(100);
 }
 
-// Waits (up to 3 s) until the dialog shows and is the window under the middle of its sheet, so that
-// real input reaches it.
+// Waits (up to 3 s on a quiet machine) until the dialog shows and is the window under the middle of
+// its sheet, so that real input reaches it.
 void WaitShown(HWND hDlg)
 {
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < 3000) {
+    WaitFor("the chooser to show under the pointer", [&] {
         HWND hHit = WindowFromPoint(ScreenOf(hDlg, 128, 240));
-        if (IsWindowVisible(hDlg) && (hHit == hDlg || GetParent(hHit) == hDlg)) break;
-        PumpFor(20);
-    }
+        return IsWindowVisible(hDlg) && (hHit == hDlg || GetParent(hHit) == hDlg);
+    }, 3000);
     PumpFor(100);
 }
 

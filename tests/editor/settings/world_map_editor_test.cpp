@@ -100,17 +100,20 @@ protected:
         SetForegroundWindow(Wnd());
         Loop(100);
     }
-    // The Editor's loop: the window list first, then the registered windows' idle ticks.
-    void Loop(DWORD nMs = 50)
+    // The Editor's loop for nMs as they are: the window list first, then the registered windows'
+    // idle ticks.
+    static void LoopSlice(DWORD nMs)
     {
         const DWORD nStart = GetTickCount();
         do {
-            PumpLikeTheEditor(10);
+            PumpEditorSlice(10);
             const std::list<cWnd*> windows = g_WndList.m_cgWnd;
             for (cWnd* lpWnd : windows)
                 if (g_WndList.HasWnd(lpWnd)) lpWnd->OnIdle();
         } while (GetTickCount() - nStart < nMs);
     }
+    // A pause in the Editor's loop: nMs on a quiet machine.
+    void Loop(DWORD nMs = 50) { LoopSlice(ScaledMs(nMs)); }
     HWND Wnd() const { return WorldMapEditorWindow(); }
     cWorldMapEditor& Ed() const { return *CurrentWorldMapEditor(); }
     void Command(int nId) { SendMessageA(Wnd(), WM_COMMAND, static_cast<WPARAM>(nId), 0); }
@@ -139,9 +142,9 @@ protected:
         MoveTo(x, y);
         Press(MOUSEEVENTF_RIGHTDOWN);
         s_bPopupSeen = false;
-        SetTimer(nullptr, 0, 300, &ReadPopup);
+        SetTimer(nullptr, 0, ScaledMs(300), &ReadPopup);
         MouseInput(MOUSEEVENTF_RIGHTUP);
-        for (int i = 0; i < 40 && !s_bPopupSeen; i++) Loop(50);
+        SliceUntil("the event popup to be read", [] { return s_bPopupSeen; }, [] { LoopSlice(50); }, 2000);
         ASSERT_TRUE(s_bPopupSeen);
     }
     std::vector<bool> PopupGreyed() const

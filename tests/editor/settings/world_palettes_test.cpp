@@ -520,6 +520,8 @@ TEST_F(WorldPalettesTest, OnlyTheListsOwnCutOrCopyHandsTheTemplateToTheEditor)
     HWND h = Open(WORLD_PALETTE_EVENT);
     ASSERT_NE(h, nullptr);
     SetForegroundWindow(h);
+    // The keys below go to the foreground window: the activation is awaited first.
+    PumpUntil([&] { return GetForegroundWindow() == h; });
     SelectRows(h, {1});
     HWND hList = GetDlgItem(h, IDC_WPAL_LIST);
 
@@ -536,7 +538,10 @@ TEST_F(WorldPalettesTest, OnlyTheListsOwnCutOrCopyHandsTheTemplateToTheEditor)
     SetFocus(hList);
     ASSERT_TRUE(PumpUntil([&] { return GetFocus() == hList; }, 1000));
     ChordCtrlKey('C');
-    for (int i = 0; i < 200 && !g_WorldMapEditState.m_bClipboardValid; i++) Pump(10, &m_WndList);
+    const DWORD nStart = GetTickCount();
+    while (!g_WorldMapEditState.m_bClipboardValid && GetTickCount() - nStart < ScaledMs(2000)) Pump(10, &m_WndList);
+    if (!g_WorldMapEditState.m_bClipboardValid)
+        ReportGaveUp("the copied template to reach the world map editor", 2000, __FILE__, __LINE__);
     ASSERT_EQ(g_WorldMapEditState.m_bClipboardValid, 1);
     EXPECT_EQ(g_WorldMapEditState.m_Clipboard.m_strName, "城");
     EXPECT_EQ(g_WorldMapEditState.m_Clipboard.m_PageList[0].m_nWorldNo, 7);

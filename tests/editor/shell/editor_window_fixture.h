@@ -10,12 +10,15 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/stage/stage.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <windows.h>
 
 #include <string>
 
-inline void Pump(DWORD nMs = 50)
+// Pumps this thread's messages for nMs as they are (the slice of a polling loop), and destroys the
+// property sheets that ended meanwhile.
+inline void PumpWindowSlice(DWORD nMs)
 {
     const DWORD nStart = GetTickCount();
     do {
@@ -31,9 +34,12 @@ inline void Pump(DWORD nMs = 50)
     } while (GetTickCount() - nStart < nMs);
 }
 
-// The Editor's message loop: the window list sees every message first (accelerators, dialog
-// navigation, and a closed property sheet goes there).
-inline void PumpLikeTheEditor(DWORD nMs = 50)
+// A pause that pumps as PumpWindowSlice does: nMs on a quiet machine (test_waits.h stretches it).
+inline void Pump(DWORD nMs = 50) { PumpWindowSlice(ScaledMs(nMs)); }
+
+// The Editor's message loop for nMs as they are: the window list sees every message first
+// (accelerators, dialog navigation, and a closed property sheet goes there).
+inline void PumpEditorSlice(DWORD nMs)
 {
     const DWORD nStart = GetTickCount();
     do {
@@ -48,6 +54,35 @@ inline void PumpLikeTheEditor(DWORD nMs = 50)
         }
         Sleep(5);
     } while (GetTickCount() - nStart < nMs);
+}
+
+// A pause in the Editor's message loop: nMs on a quiet machine.
+inline void PumpLikeTheEditor(DWORD nMs = 50) { PumpEditorSlice(ScaledMs(nMs)); }
+
+// Runs fnSlice (a slice of pumping, as long as it is) until fnDone holds; false when it still does
+// not after nMs (a quiet machine's), reported as a wait for lpWhat from the caller's line.
+template <class DONE, class SLICE>
+inline bool SliceUntil(const char* lpWhat, DONE&& fnDone, SLICE&& fnSlice, DWORD nMs,
+                       const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
+{
+    const DWORD nLimit = ScaledMs(nMs);
+    const DWORD nStart = GetTickCount();
+    while (!fnDone()) {
+        if (GetTickCount() - nStart >= nLimit) {
+            ReportGaveUp(lpWhat, nMs, lpFile, nLine);
+            return false;
+        }
+        fnSlice();
+    }
+    return true;
+}
+
+// Pumps as Pump does, in slices of 50 ms, until fnDone holds (as SliceUntil).
+template <class DONE>
+inline bool PumpUntilDone(const char* lpWhat, DONE&& fnDone, DWORD nMs, const char* lpFile = __builtin_FILE(),
+                          int nLine = __builtin_LINE())
+{
+    return SliceUntil(lpWhat, fnDone, [] { PumpWindowSlice(50); }, nMs, lpFile, nLine);
 }
 
 inline std::string TitleOf(HWND hWnd)

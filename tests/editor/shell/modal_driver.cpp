@@ -11,8 +11,9 @@ cModalDriver::cModalDriver(std::function<HWND()> fnDialog, std::vector<STEP> vSt
     : m_fnDialog(std::move(fnDialog)), m_vSteps(std::move(vSteps))
 {
     s_lpDriver = this;
-    m_nStepTimer = SetTimer(nullptr, 0, static_cast<UINT>(nStepMs), &cModalDriver::OnTimer);
-    m_nWatchdogTimer = SetTimer(nullptr, 0, static_cast<UINT>(nWatchdogMs), &cModalDriver::OnTimer);
+    m_nWatchdogMs = static_cast<DWORD>(nWatchdogMs);
+    m_nStepTimer = SetTimer(nullptr, 0, ScaledMs(static_cast<DWORD>(nStepMs)), &cModalDriver::OnTimer);
+    m_nWatchdogTimer = SetTimer(nullptr, 0, ScaledMs(static_cast<DWORD>(nWatchdogMs)), &cModalDriver::OnTimer);
 }
 
 cModalDriver::~cModalDriver()
@@ -30,10 +31,13 @@ void CALLBACK cModalDriver::OnTimer(HWND, UINT, UINT_PTR nId, DWORD)
     if (!hDlg) return;
     if (nId == d->m_nWatchdogTimer) {
         d->m_bTimedOut = true;
+        ReportGaveUp("the driven dialog to end", d->m_nWatchdogMs, __FILE__, __LINE__);
         EndDialog(hDlg, -2);
         return;
     }
-    if (nId != d->m_nStepTimer || d->m_vSteps.empty()) return;
+    // A modal dialog is shown once its loop first finds no message waiting: on a busy machine the
+    // first tick can come before that, and a step must find the dialog as the author sees it.
+    if (nId != d->m_nStepTimer || d->m_vSteps.empty() || !IsWindowVisible(hDlg)) return;
     STEP step = d->m_vSteps.front();
     d->m_vSteps.erase(d->m_vSteps.begin());
     step(hDlg);

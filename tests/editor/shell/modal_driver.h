@@ -1,6 +1,7 @@
 // Drives a modal dialog from inside its own message loop: steps run one per tick of a thread timer
-// (whose procedure the modal loop dispatches) once the dialog window exists, and a watchdog ends
-// the dialog with -2 when it is still open after the time allowed, so that a test never hangs.
+// (whose procedure the modal loop dispatches) once the dialog window exists and is shown, and a
+// watchdog ends the dialog with -2 when it is still open after the time allowed, so that a test
+// never hangs. Both times are a quiet machine's (test_waits.h stretches them).
 #pragma once
 #include "tests/support/process_support.h"
 
@@ -34,6 +35,7 @@ private:
     std::function<HWND()> m_fnDialog;
     std::vector<STEP> m_vSteps;
     UINT_PTR m_nStepTimer = 0, m_nWatchdogTimer = 0;
+    DWORD m_nWatchdogMs = 0;  // on a quiet machine
     bool m_bTimedOut = false;
 
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR nId, DWORD);

@@ -50,10 +50,13 @@ struct POPUPRUN {
     std::map<int, bool> grey;
 };
 POPUPRUN* s_lpRun = nullptr;
+// How long a clicked item may take to end its menu, on a quiet machine.
+constexpr DWORD kPopupWatchdogMs = 3000;
 
 void CALLBACK OnPopupWatchdog(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
     KillTimer(nullptr, nTimer);
+    ReportGaveUp("the clicked popup item to end the menu", kPopupWatchdogMs, __FILE__, __LINE__);
     EndMenu();
 }
 
@@ -79,7 +82,7 @@ void CALLBACK OnPopupShown(HWND, UINT, UINT_PTR nTimer, DWORD)
             in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
             SendInput(3, in, sizeof(INPUT));
             run.bClicked = true;
-            run.nWatchdog = SetTimer(nullptr, 0, 3000, &OnPopupWatchdog);
+            run.nWatchdog = SetTimer(nullptr, 0, ScaledMs(kPopupWatchdogMs), &OnPopupWatchdog);
             return;
         }
     }
@@ -160,9 +163,9 @@ protected:
         const POINT pt = EntryPoint(nSource, n);
         // The timer counts from the click.
         WaitOutDoubleClick();
-        SetTimer(nullptr, 0, 300, &OnPopupShown);
+        SetTimer(nullptr, 0, ScaledMs(300), &OnPopupShown);
         Click(pt.x, pt.y, true);
-        for (int i = 0; i < 60 && !run.bShown; i++) Pump(50);
+        PumpUntilDone("the entry popup to be read", [&] { return run.bShown; }, 3000);
         Pump(150);
         if (run.nWatchdog) KillTimer(nullptr, run.nWatchdog);
         s_lpRun = nullptr;
@@ -196,7 +199,7 @@ protected:
                                     }});
         PostMessageA(Hwnd(nSource), WM_COMMAND, IDM_PALETTE_COUNT, 0);
         Pump(300);
-        for (int i = 0; i < 100 && drv.Left(); i++) Pump(50);
+        PumpUntilDone("the value input's steps", [&] { return drv.Left() == 0; }, 5000);
         seen.bTimedOut = drv.TimedOut();
         Pump(100);
         return seen;
@@ -483,7 +486,7 @@ protected:
                                                  fnFinish});
         PostMessageA(Hwnd(nSource), WM_COMMAND, IDM_PALETTE_MOVE, 0);
         Pump(300);
-        for (int i = 0; i < 100 && drv.Left(); i++) Pump(50);
+        PumpUntilDone("the data move's steps", [&] { return drv.Left() == 0; }, 5000);
         seen.bTimedOut = drv.TimedOut();
         Pump(100);
         return seen;

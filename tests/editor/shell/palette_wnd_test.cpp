@@ -340,9 +340,9 @@ TEST_F(PaletteWndTest, RealRightClickInMenuModeSelectsAndShowsThePopup)
     MouseInput(MOUSEEVENTF_RIGHTDOWN);
     Pump(120);
     s_bPopupSeen = false;
-    SetTimer(nullptr, 0, 300, &ReadPopup);
+    SetTimer(nullptr, 0, ScaledMs(300), &ReadPopup);
     MouseInput(MOUSEEVENTF_RIGHTUP);
-    for (int i = 0; i < 40 && !s_bPopupSeen; i++) Pump(50);
+    PumpUntilDone("the entry popup to be read", [] { return s_bPopupSeen; }, 2000);
     ASSERT_TRUE(s_bPopupSeen);
     EXPECT_EQ(g_StageEditState.m_nSelSource, 0);
     EXPECT_EQ(g_StageEditState.m_nSelIndex, 3);

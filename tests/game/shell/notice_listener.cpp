@@ -2,7 +2,10 @@
 // a hidden top-level window of the Editor's class and title that appends each WM_COPYDATA it takes
 // to the file named on its command line, one line "kind bytes value sender" (the value only when
 // the data holds 4 bytes, the sender window as a hexadecimal number). It ends on WM_CLOSE, and by
-// itself after a minute so that it never outlives a failed test for long.
+// itself after a minute (stretched by the machine's wait factor, as the test's own waits are) so
+// that it never outlives a failed test for long.
+#include "tests/support/test_waits.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -55,7 +58,7 @@ int main(int argc, char** argv)
     HWND hWnd = CreateWindowA("Tessaroy4", "テッサロイ4", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                               wc.hInstance, nullptr);
     if (!hWnd) return 4;
-    SetTimer(hWnd, kLifeTimer, kLifeMs, nullptr);
+    SetTimer(hWnd, kLifeTimer, ScaledMs(kLifeMs), nullptr);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
     return 0;

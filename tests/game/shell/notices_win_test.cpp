@@ -89,7 +89,7 @@ protected:
         int nCode = WaitExitCode(m_pi.hProcess);
         if (nCode < 0) {
             TerminateProcess(m_pi.hProcess, 1);
-            WaitForSingleObject(m_pi.hProcess, 10000);
+            WaitForSingleObject(m_pi.hProcess, ScaledMs(10000));
         }
         CloseHandle(m_pi.hThread);
         CloseHandle(m_pi.hProcess);

@@ -110,7 +110,9 @@ TEST_F(StageLoadWinTest, AQuitTakenByThePumpIsPostedAgainAndTheLoadGivenUp)
     g_KeepStage.m_strName = "keep";
     cThread thread;
     ASSERT_EQ(thread.Start(LoadOnWorker, nullptr), 1);
-    ASSERT_EQ(WaitForSingleObject(thread.m_hThread, kTimeoutMs), WAIT_OBJECT_0) << "the worker's load did not end";
+    const DWORD nEnded = WaitForSingleObject(thread.m_hThread, ScaledMs(kTimeoutMs));
+    if (nEnded != WAIT_OBJECT_0) ReportGaveUp("the worker's load to end", kTimeoutMs, __FILE__, __LINE__);
+    ASSERT_EQ(nEnded, WAIT_OBJECT_0) << "the worker's load did not end";
     thread.Exit();
     s_lpWorker = nullptr;
 
@@ -193,7 +195,7 @@ TEST_F(StageLoadWinTest, ClosingTheGameWindowDuringASlowLoadEndsTheLoadWithZero)
     // The main thread's loop, as the Game runs it, until the window is gone.
     const DWORD nStart = GetTickCount();
     bool bQuit = false;
-    while (GetTickCount() - nStart < kTimeoutMs) {
+    while (GetTickCount() - nStart < ScaledMs(kTimeoutMs)) {
         MSG msg;
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
@@ -206,6 +208,7 @@ TEST_F(StageLoadWinTest, ClosingTheGameWindowDuringASlowLoadEndsTheLoadWithZero)
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         }
     }
+    if (!bQuit) ReportGaveUp("the quit after the game window's close", kTimeoutMs, __FILE__, __LINE__);
     EXPECT_TRUE(bQuit) << "no quit came after the game window's close";
     EXPECT_FALSE(IsWindow(s_hGame));
     EXPECT_EQ(s_nGameResult.load(), 0);

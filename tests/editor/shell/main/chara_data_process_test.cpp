@@ -131,7 +131,8 @@ TEST_F(CharaDataProcess, AnIdleWindowCostsNoProcessorTime)
     ASSERT_NE(hStageEditor, nullptr);
     HWND hSheet = OpenPlaced(editor, hStageEditor);
     ASSERT_NE(hSheet, nullptr);
-    WaitForInputIdle(editor.Process(), kTimeoutMs);
+    if (WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
+        ReportGaveUp("the Editor to wait for input", kTimeoutMs, __FILE__, __LINE__);
     auto Busy = [&] {
         FILETIME c, e, k, u;
         GetProcessTimes(editor.Process(), &c, &e, &k, &u);

@@ -98,7 +98,8 @@ TEST_F(EditorDriver, StageSettingsReadAcrossTheProcessAndCancelChangesNoFile)
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(StageEditorCaption());
     ASSERT_NE(hStageEditor, nullptr);
-    WaitForInputIdle(editor.Process(), kTimeoutMs);
+    if (WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
+        ReportGaveUp("the Editor to wait for input", kTimeoutMs, __FILE__, __LINE__);
     const FILESNAPSHOT before = editor.Snapshot();
     ASSERT_FALSE(before.empty());
 
@@ -201,7 +202,9 @@ TEST_F(EditorDriver, ACaptionThatNeverComesReportsTheWindowsAndEndsTheEditor)
     EXPECT_NE(report.find("Report_Editor.txt"), std::string::npos) << report;
     // Ended by its handle, at once.
     EXPECT_FALSE(editor.Running());
-    EXPECT_EQ(WaitForSingleObject(hKept, kTimeoutMs), WAIT_OBJECT_0) << "the Editor runs on after the failed wait";
+    const DWORD nEnded = WaitForSingleObject(hKept, ScaledMs(kTimeoutMs));
+    if (nEnded == WAIT_TIMEOUT) ReportGaveUp("the ended Editor's process to go", kTimeoutMs, __FILE__, __LINE__);
+    EXPECT_EQ(nEnded, WAIT_OBJECT_0) << "the Editor runs on after the failed wait";
     CloseHandle(hKept);
 }
 
@@ -222,7 +225,9 @@ TEST_F(EditorDriver, TheFailingWaitCarriesTheReportAndNoEditorOutlivesTheDriver)
         ASSERT_NE(editor.WaitForWindow(StageEditorCaption()), nullptr);
     }
     ASSERT_NE(hKept, nullptr);
-    EXPECT_EQ(WaitForSingleObject(hKept, kTimeoutMs), WAIT_OBJECT_0) << "the Editor outlived its driver";
+    const DWORD nEnded = WaitForSingleObject(hKept, ScaledMs(kTimeoutMs));
+    if (nEnded == WAIT_TIMEOUT) ReportGaveUp("the driver's Editor to end with it", kTimeoutMs, __FILE__, __LINE__);
+    EXPECT_EQ(nEnded, WAIT_OBJECT_0) << "the Editor outlived its driver";
     CloseHandle(hKept);
 }
 

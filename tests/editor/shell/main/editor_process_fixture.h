@@ -91,33 +91,37 @@ protected:
 
     // Waits for the end, answering every message box that comes on the way with the answer
     // (recording its text) and noting whether the frame window ever existed.
-    EXITSEEN WaitExitSeeing(EDITORPROC& e, int nAnswer = IDOK)
+    EXITSEEN WaitExitSeeing(EDITORPROC& e, int nAnswer = IDOK, const char* lpFile = __builtin_FILE(),
+                            int nLine = __builtin_LINE())
     {
         EXITSEEN seen;
         if (!e.bRunning) return seen;
-        const DWORD nStart = GetTickCount();
         HWND hAnswered = nullptr;
-        while (IsRunning(e.pi.hProcess) && GetTickCount() - nStart < kTimeoutMs) {
-            if (FindProcessWindow(e.Pid(), "Tessaroy4", nullptr)) seen.bFrame = true;
-            HWND hBox = FindMessageBox(e.Pid());
-            if (hBox && hBox != hAnswered) {
-                // Its text may be set a moment after it shows.
-                seen.boxes.push_back(MessageBoxText(hBox));
-                seen.captions.push_back(WindowText(hBox));
-                PostMessageA(hBox, WM_COMMAND, static_cast<WPARAM>(nAnswer), 0);
-                hAnswered = hBox;
-            }
-            PumpFor(20);
-        }
-        seen.nCode = WaitExit(e);
+        WaitFor(
+            "the Editor to end, its boxes answered",
+            [&] {
+                if (!IsRunning(e.pi.hProcess)) return true;
+                if (FindProcessWindow(e.Pid(), "Tessaroy4", nullptr)) seen.bFrame = true;
+                HWND hBox = FindMessageBox(e.Pid());
+                if (hBox && hBox != hAnswered) {
+                    // Its text may be set a moment after it shows.
+                    seen.boxes.push_back(MessageBoxText(hBox));
+                    seen.captions.push_back(WindowText(hBox));
+                    PostMessageA(hBox, WM_COMMAND, static_cast<WPARAM>(nAnswer), 0);
+                    hAnswered = hBox;
+                }
+                return false;
+            },
+            kTimeoutMs, lpFile, nLine);
+        seen.nCode = WaitExit(e, lpFile, nLine);
         return seen;
     }
 
     // Waits for the end; the exit code, or -1 after ending it by force.
-    int WaitExit(EDITORPROC& e)
+    int WaitExit(EDITORPROC& e, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
         if (!e.bRunning) return -1;
-        const int nCode = WaitExitCode(e.pi.hProcess);
+        const int nCode = WaitExitCode(e.pi.hProcess, kTimeoutMs, lpFile, nLine);
         if (nCode == -1) ADD_FAILURE() << "the Editor did not end in time";
         End(e);
         return nCode;
@@ -131,20 +135,26 @@ protected:
     }
 
     // The frame window (class "Tessaroy4", title "テッサロイ4"); null when it did not come.
-    HWND WaitForFrame(EDITORPROC& e) { return WaitForWindow(e.Pid(), "Tessaroy4", kTitle, false); }
+    HWND WaitForFrame(EDITORPROC& e, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
+    {
+        return WaitForWindow(e.Pid(), "Tessaroy4", kTitle, false, lpFile, nLine);
+    }
 
     // The stage editor: a visible dialog of the process owned by the frame that is not a message
     // box, with the title when one is given; null when none came in time.
-    HWND WaitForStageEditor(EDITORPROC& e, HWND hFrame, const char* lpTitle = nullptr, HWND hNot = nullptr)
+    HWND WaitForStageEditor(EDITORPROC& e, HWND hFrame, const char* lpTitle = nullptr, HWND hNot = nullptr,
+                            const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        const DWORD nStart = GetTickCount();
-        while (GetTickCount() - nStart < kTimeoutMs) {
-            HWND h = FindStageEditor(e, hFrame);
-            if (h && h != hNot && (!lpTitle || WindowText(h) == lpTitle)) return h;
-            if (!IsRunning(e.pi.hProcess)) break;
-            PumpFor(20);
-        }
-        return nullptr;
+        HWND hFound = nullptr;
+        WaitFor(
+            "the stage editor",
+            [&] {
+                HWND h = FindStageEditor(e, hFrame);
+                if (h && h != hNot && (!lpTitle || WindowText(h) == lpTitle)) hFound = h;
+                return hFound || !IsRunning(e.pi.hProcess);
+            },
+            kTimeoutMs, lpFile, nLine);
+        return hFound;
     }
     HWND FindStageEditor(EDITORPROC& e, HWND hFrame)
     {
@@ -160,20 +170,22 @@ protected:
         HWND hFrame = nullptr;
         HWND hStageEditor = nullptr;
     };
-    STARTED StartToStageEditor(const char* lpTitle = nullptr)
+    STARTED StartToStageEditor(const char* lpTitle = nullptr, const char* lpFile = __builtin_FILE(),
+                               int nLine = __builtin_LINE())
     {
         STARTED s;
         s.lpProc = &Start();
-        s.hFrame = WaitForFrame(*s.lpProc);
+        s.hFrame = WaitForFrame(*s.lpProc, lpFile, nLine);
         if (!s.hFrame) {
-            const MSGBOXSEEN box = WaitForMessageBox(s.lpProc->Pid(), 1000, s.lpProc->pi.hProcess);
+            const MSGBOXSEEN box = WaitForMessageBox(s.lpProc->Pid(), 1000, s.lpProc->pi.hProcess, lpFile, nLine);
             ADD_FAILURE() << "no frame window; box shown: \"" << box.text << "\"";
             return s;
         }
-        s.hStageEditor = WaitForStageEditor(*s.lpProc, s.hFrame, lpTitle);
+        s.hStageEditor = WaitForStageEditor(*s.lpProc, s.hFrame, lpTitle, nullptr, lpFile, nLine);
         // The title comes before the tool windows: the start is over when the Editor waits for
         // input.
-        if (s.hStageEditor) WaitForInputIdle(s.lpProc->pi.hProcess, kTimeoutMs);
+        if (s.hStageEditor && WaitForInputIdle(s.lpProc->pi.hProcess, ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
+            ReportGaveUp("the Editor to wait for input", kTimeoutMs, lpFile, nLine);
         if (!s.hStageEditor) {
             HWND h = FindStageEditor(*s.lpProc, s.hFrame);
             ADD_FAILURE() << "no stage editor" << (lpTitle ? std::string(" titled \"") + lpTitle + "\"" : "")
@@ -186,33 +198,34 @@ protected:
 
     // Escape in the frame, answered Yes: the end of an orderly exit (boxes after the question
     // are failures, answered No so that nothing is saved). The exit code.
-    int ExitByEscape(EDITORPROC& e, HWND hFrame)
+    int ExitByEscape(EDITORPROC& e, HWND hFrame, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
         PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
-        const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+        const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess, lpFile, nLine);
         EXPECT_EQ(box.text, "終了しますか？\n");
         EXPECT_EQ(box.caption, "終了確認");
-        if (!box.hWnd) return WaitExit(e);
-        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDYES));
-        const EXITSEEN seen = WaitExitSeeing(e, IDNO);
+        if (!box.hWnd) return WaitExit(e, lpFile, nLine);
+        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDYES, lpFile, nLine));
+        const EXITSEEN seen = WaitExitSeeing(e, IDNO, lpFile, nLine);
         for (size_t i = 0; i < seen.boxes.size(); i++)
             ADD_FAILURE() << "a further box at the exit: " << seen.captions[i] << ": " << seen.boxes[i];
         return seen.nCode;
     }
 
     // The same with a modified stage: Yes to the question, then No to the stage's save question.
-    int ExitByEscapeAsked(EDITORPROC& e, HWND hFrame)
+    int ExitByEscapeAsked(EDITORPROC& e, HWND hFrame, const char* lpFile = __builtin_FILE(),
+                          int nLine = __builtin_LINE())
     {
         PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
-        MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+        MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess, lpFile, nLine);
         EXPECT_EQ(box.text, "終了しますか？\n");
-        if (!box.hWnd) return WaitExit(e);
-        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDYES));
-        box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+        if (!box.hWnd) return WaitExit(e, lpFile, nLine);
+        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDYES, lpFile, nLine));
+        box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess, lpFile, nLine);
         EXPECT_EQ(box.text, "ステージが変更された可能性があります。\n保存しますか？");
-        if (!box.hWnd) return WaitExit(e);
-        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDNO));
-        const EXITSEEN seen = WaitExitSeeing(e, IDNO);
+        if (!box.hWnd) return WaitExit(e, lpFile, nLine);
+        EXPECT_TRUE(AnswerMessageBox(box.hWnd, IDNO, lpFile, nLine));
+        const EXITSEEN seen = WaitExitSeeing(e, IDNO, lpFile, nLine);
         for (size_t i = 0; i < seen.boxes.size(); i++)
             ADD_FAILURE() << "a further box at the exit: " << seen.captions[i] << ": " << seen.boxes[i];
         return seen.nCode;

@@ -9,16 +9,24 @@
 
 #include <string>
 
-// The visible dialog of the process with that title; null when none came in time.
-inline HWND WaitForFileDialog(DWORD nPid, const char* lpTitle, DWORD nMs = kTimeoutMs)
+// The visible dialog of the process with that title; null when none came in time (nMs on a quiet
+// machine).
+inline HWND WaitForFileDialog(DWORD nPid, const char* lpTitle, DWORD nMs = kTimeoutMs,
+                              const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
-    const DWORD nStart = GetTickCount();
-    while (GetTickCount() - nStart < nMs) {
-        for (HWND h : ProcessWindows(nPid, "#32770"))
-            if (IsWindowVisible(h) && WindowText(h) == lpTitle) return h;
-        PumpFor(50);
-    }
-    return nullptr;
+    HWND hFound = nullptr;
+    WaitFor(
+        (std::string("the file dialog ") + lpTitle).c_str(),
+        [&] {
+            for (HWND h : ProcessWindows(nPid, "#32770"))
+                if (IsWindowVisible(h) && WindowText(h) == lpTitle) {
+                    hFound = h;
+                    return true;
+                }
+            return false;
+        },
+        nMs, lpFile, nLine);
+    return hFound;
 }
 
 // The dialog's name box: the explorer-style combo box, or the plain edit.
@@ -35,19 +43,20 @@ inline std::string FileTypeText(HWND hDlg) { return ControlText(GetDlgItem(hDlg,
 
 // The name typed into the emptied name box, then Enter; true when the dialog went away (false
 // also when it never came to the front for the keys).
-inline bool TypeIntoFileDialog(HWND hDlg, const std::string& name)
+inline bool TypeIntoFileDialog(HWND hDlg, const std::string& name, const char* lpFile = __builtin_FILE(),
+                               int nLine = __builtin_LINE())
 {
-    if (!BringToFront(hDlg)) return false;
+    if (!BringToFront(hDlg, kTimeoutMs, lpFile, nLine)) return false;
     SendMessageA(FileNameBox(hDlg), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
     TypeText(name);
     PressKey(VK_RETURN);
-    return WaitGone(hDlg);
+    return WaitGone(hDlg, kTimeoutMs, lpFile, nLine);
 }
 
 // Escape: the dialog cancelled (false when it stays, or never came to the front for the key).
-inline bool CancelFileDialog(HWND hDlg)
+inline bool CancelFileDialog(HWND hDlg, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
-    if (!BringToFront(hDlg)) return false;
+    if (!BringToFront(hDlg, kTimeoutMs, lpFile, nLine)) return false;
     PressKey(VK_ESCAPE);
-    return WaitGone(hDlg);
+    return WaitGone(hDlg, kTimeoutMs, lpFile, nLine);
 }

@@ -61,10 +61,10 @@ TEST_F(EditorFrame, TakesCopyDataFromAnotherProcessWithoutFaltering)
         int32_t nValue = n.nValue;
         COPYDATASTRUCT cds = {n.nKind, n.cbData, n.bData ? &nValue : nullptr};
         DWORD_PTR nResult = 0;
-        EXPECT_NE(SendMessageTimeoutA(s.hFrame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_NORMAL,
-                                      kTimeoutMs, &nResult),
-                  0)
-            << "not answered";
+        const LRESULT nAnswered = SendMessageTimeoutA(s.hFrame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds),
+                                                      SMTO_NORMAL, ScaledMs(kTimeoutMs), &nResult);
+        if (!nAnswered) ReportGaveUp("the frame to answer the notice", kTimeoutMs, __FILE__, __LINE__);
+        EXPECT_NE(nAnswered, 0) << "not answered";
         PumpFor(200);
         ASSERT_TRUE(IsRunning(s.lpProc->pi.hProcess));
         EXPECT_TRUE(IsWindow(s.hFrame));
@@ -128,18 +128,17 @@ TEST_F(EditorFrame, MinimisingTheStageEditorHidesItAndAnActivationRestoresIt)
     const STARTED s = StartToStageEditor(kDefaultStageTitle);
     ASSERT_NE(s.hStageEditor, nullptr);
     PostMessageA(s.hStageEditor, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    DWORD nStart = GetTickCount();
-    while ((IsWindowVisible(s.hStageEditor) || !IsIconic(s.hFrame)) && GetTickCount() - nStart < kTimeoutMs)
-        PumpFor(20);
+    WaitFor("the stage editor hidden and the frame minimised",
+            [&] { return !IsWindowVisible(s.hStageEditor) && IsIconic(s.hFrame); });
     EXPECT_FALSE(IsWindowVisible(s.hStageEditor)) << "the stage editor stays shown after the minimise";
     EXPECT_TRUE(IsIconic(s.hFrame)) << "the frame is not minimised with the stage editor";
 
     DWORD_PTR nResult = 0;
-    SendMessageTimeoutA(s.hFrame, WM_ACTIVATEAPP, 1, static_cast<LPARAM>(GetCurrentThreadId()), SMTO_NORMAL,
-                        kTimeoutMs, &nResult);
-    nStart = GetTickCount();
-    while ((!IsWindowVisible(s.hStageEditor) || IsIconic(s.hFrame)) && GetTickCount() - nStart < kTimeoutMs)
-        PumpFor(20);
+    if (!SendMessageTimeoutA(s.hFrame, WM_ACTIVATEAPP, 1, static_cast<LPARAM>(GetCurrentThreadId()), SMTO_NORMAL,
+                             ScaledMs(kTimeoutMs), &nResult))
+        ReportGaveUp("the frame to answer the activation", kTimeoutMs, __FILE__, __LINE__);
+    WaitFor("the stage editor shown and the frame restored",
+            [&] { return IsWindowVisible(s.hStageEditor) && !IsIconic(s.hFrame); });
     EXPECT_TRUE(IsWindowVisible(s.hStageEditor)) << "the activation did not show the stage editor again";
     EXPECT_FALSE(IsIconic(s.hFrame)) << "the activation did not restore the frame";
     EXPECT_EQ(ExitByEscape(*s.lpProc, s.hFrame), 0);

@@ -341,7 +341,8 @@ TEST_F(LookWindowsProcess, PaletteBlocksSteppedCancelledAndApplied)
     auto ClickEntry = [&](const char* lpPalette, int nEntry, bool bRight) {
         HWND hPalette = editor.WaitForWindow(lpPalette);
         if (!hPalette) return HWND(nullptr);
-        WaitForInputIdle(editor.Process(), kTimeoutMs);
+        if (WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
+            ReportGaveUp("the Editor to wait for input", kTimeoutMs, __FILE__, __LINE__);
         RECT chips = {};
         GetWindowRect(GetDlgItem(hPalette, 1006), &chips);
         EXPECT_TRUE(BringToFront(hPalette)) << "\"" << lpPalette << "\" did not come to the front";
@@ -529,7 +530,7 @@ TEST_F(LookWindowsProcess, ClipboardsReachTheNextWindowOfTheirKind)
     HWND hFlowCmds = FindControl(h, IDC_FLOW_CMD_LIST);
     const std::vector<std::string> flowRows = ListRows(hFlowCmds);
     KeyOnList(h, hFlowCmds, 'V');
-    Sleep(500);
+    PumpFor(500);
     EXPECT_EQ(ListRows(hFlowCmds), flowRows);
     ASSERT_TRUE(Click(h, IDCANCEL));
     EXPECT_TRUE(WaitGone(h));

@@ -42,11 +42,12 @@ protected:
     std::string StageEditorCaption() const { return "テッサロイ4  " + m_stagePath; }
 
     // The Editor started on the fixture, its stage editor found; null on failure.
-    HWND StartEditor(cEditorDriver& editor)
+    HWND StartEditor(cEditorDriver& editor, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
         if (!editor.Start()) return nullptr;
-        HWND hStageEditor = editor.WaitForWindow(StageEditorCaption());
-        if (hStageEditor) WaitForInputIdle(editor.Process(), kTimeoutMs);
+        HWND hStageEditor = editor.WaitForWindow(StageEditorCaption(), kTimeoutMs, lpFile, nLine);
+        if (hStageEditor && WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
+            ReportGaveUp("the Editor to wait for input", kTimeoutMs, lpFile, nLine);
         return hStageEditor;
     }
 

@@ -112,14 +112,14 @@ protected:
         MSGBOXSEEN box = editor.WaitForBox();
         EXPECT_EQ(box.text, "終了しますか？\n");
         if (box.hWnd) cEditorDriver::AnswerBox(box.hWnd, IDYES);
-        const DWORD nStart = GetTickCount();
-        while (editor.Running() && GetTickCount() - nStart < kTimeoutMs) {
+        WaitFor("the Editor to end after Yes", [&] {
+            if (!editor.Running()) return true;
             if (HWND hBox = FindMessageBox(editor.Pid())) {
                 ADD_FAILURE() << "a further box at the exit: " << WindowText(GetDlgItem(hBox, kBoxTextId));
                 AnswerMessageBox(hBox, IDNO);
             }
-            PumpFor(50);
-        }
+            return false;
+        });
         return editor.WaitExit();
     }
 

@@ -133,12 +133,11 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     // The view as it stands once a cell shows a graphic: the Editor draws when it gets to it,
     // which a loaded machine may not have done yet (the checks below tell what it showed).
     auto ShotOnceShown = [&](int col, int row, int32_t nCellGraphic) {
-        SCREENSHOT captured = CaptureView(view);
-        const DWORD nStart = GetTickCount();
-        while (!CellShows(captured, view, col, row, nCellGraphic).empty() && GetTickCount() - nStart < kTimeoutMs) {
-            PumpFor(50);
+        SCREENSHOT captured;
+        WaitFor("the view to show the cell's graphic", [&] {
             captured = CaptureView(view);
-        }
+            return CellShows(captured, view, col, row, nCellGraphic).empty();
+        });
         return captured;
     };
     SCREENSHOT shot = ShotOnceShown(groundCol, groundRow, nGraphic);
@@ -200,6 +199,9 @@ TEST_F(StageEditProcess, PaintUndoRedoSaveAndClose)
     // Ctrl+S without a change writes nothing.
     const FILESTAMP before = StampOf(m_dir / kStageFile);
     Sleep(1100);
+    // The save's busy notice took the activation and gave it back: the keys wait for the stage
+    // editor to be in front again.
+    BringToFront(hEditor);
     CtrlKey('S');
     EXPECT_TRUE(StampOf(m_dir / kStageFile) == before);
 

@@ -44,42 +44,47 @@ protected:
 
     // Waits for the one Game of this test play and its state file; its process id, 0 when it
     // did not come.
-    DWORD WaitForGame(EDITORPROC& e)
+    DWORD WaitForGame(EDITORPROC& e, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        const DWORD nStart = GetTickCount();
-        while (GetTickCount() - nStart < kTimeoutMs) {
-            const std::vector<DWORD> games = GamesOf(e.Pid());
-            if (!games.empty() && FileExists(m_state)) {
-                EXPECT_EQ(games.size(), 1u) << "one press, one Game";
-                m_vGames.push_back(games[0]);
-                return games[0];
-            }
-            if (HWND hBox = FindMessageBox(e.Pid())) {
-                ADD_FAILURE() << "the Editor said: " << WindowText(GetDlgItem(hBox, kBoxTextId));
-                AnswerMessageBox(hBox, IDOK);
-            }
-            PumpFor(50);
-        }
-        ADD_FAILURE() << "no Game came";
-        return 0;
+        DWORD nGame = 0;
+        WaitFor(
+            "the Game of the test play and its state file",
+            [&] {
+                const std::vector<DWORD> games = GamesOf(e.Pid());
+                if (!games.empty() && FileExists(m_state)) {
+                    EXPECT_EQ(games.size(), 1u) << "one press, one Game";
+                    m_vGames.push_back(games[0]);
+                    nGame = games[0];
+                    return true;
+                }
+                if (HWND hBox = FindMessageBox(e.Pid())) {
+                    ADD_FAILURE() << "the Editor said: " << WindowText(GetDlgItem(hBox, kBoxTextId));
+                    AnswerMessageBox(hBox, IDOK, lpFile, nLine);
+                }
+                return false;
+            },
+            kTimeoutMs, lpFile, nLine);
+        if (!nGame) ADD_FAILURE() << "no Game came";
+        return nGame;
     }
     std::map<std::string, std::string> GameState() { return KeyValueLines(ReadFileBytes(m_state)); }
 
     // Closes the Game as its player would (the window's close) and waits for its end.
-    void CloseGame(DWORD nPid)
+    void CloseGame(DWORD nPid, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
         HWND hGame = FindProcessWindow(nPid, "Tessaroy4", nullptr);
         ASSERT_NE(hGame, nullptr);
         PostMessageA(hGame, WM_CLOSE, 0, 0);
         HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, nPid);
         ASSERT_NE(h, nullptr);
-        EXPECT_TRUE(WaitPumping(h, kTimeoutMs)) << "the Game did not end";
+        EXPECT_TRUE(WaitPumping(h, kTimeoutMs, "the closed Game to end", lpFile, nLine)) << "the Game did not end";
         CloseHandle(h);
     }
     // The stage editor in front, then the key.
-    void KeyToEditor(HWND hEditor, WORD nKey, bool bControl = false)
+    void KeyToEditor(HWND hEditor, WORD nKey, bool bControl = false, const char* lpFile = __builtin_FILE(),
+                     int nLine = __builtin_LINE())
     {
-        EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front";
+        EXPECT_TRUE(BringToFront(hEditor, kTimeoutMs, lpFile, nLine)) << "the stage editor did not come to the front";
         PressKey(nKey, bControl);
     }
     static bool UndoEnabled(HWND hEditor)

@@ -8,6 +8,7 @@
 #include "game/media/surface.h"
 #include "tests/game/media/screen/bmp_files.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,16 @@ LRESULT CALLBACK FullWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, nMsg, wParam, lParam);
 }
 
-// Dispatches the messages of about a tenth of a second, while the windows settle.
+// Dispatches the messages of about a tenth of a second (on a quiet machine; longer on a busy one),
+// while the windows settle.
 void PumpAndSettle()
 {
     MSG msg;
-    for (int i = 0; i < 10; i++) {
+    const DWORD nStart = GetTickCount(), nMs = ScaledMs(100);
+    do {
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         Sleep(10);
-    }
+    } while (GetTickCount() - nStart < nMs);
 }
 
 TESTRGB Color(int i)

@@ -12,6 +12,7 @@
 #include "base/log/log.h"
 #include "tests/game/media/screen/bmp_files.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ void Present()
                                                                DDBLT_WAIT, nullptr)));
     }
     PumpMessages();
-    Sleep(50);
+    Sleep(ScaledMs(50));
 }
 
 // What the screen shows at the window's client area, 0x00RRGGBB.
@@ -155,23 +156,30 @@ std::vector<uint32_t> Capture(HWND hWnd)
 // A capture once the display has settled: two in a row alike (at most about two seconds).
 // The window's client area once the presented frame is on the screen: captured again until the
 // test's sign of its frame (fnShown) is there, for up to a minute (a loaded machine may show the
-// present late), then until two captures in a row agree.
-std::vector<uint32_t> Screenshot(HWND hWnd, const std::function<bool(const std::vector<uint32_t>&)>& fnShown)
+// present late), then until two captures in a row agree. Both bounds are a quiet machine's,
+// stretched as test_waits.h says.
+std::vector<uint32_t> Screenshot(HWND hWnd, const std::function<bool(const std::vector<uint32_t>&)>& fnShown,
+                                 const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
     std::vector<uint32_t> last = Capture(hWnd);
     const DWORD nStart = GetTickCount();
-    while (!fnShown(last) && GetTickCount() - nStart < 60000) {
+    while (!fnShown(last)) {
+        if (GetTickCount() - nStart >= ScaledMs(60000)) {
+            ReportGaveUp("the presented frame on the screen", 60000, lpFile, nLine);
+            break;
+        }
         PumpMessages();
         Sleep(50);
         last = Capture(hWnd);
     }
-    for (int i = 0; i < 40; i++) {
+    const DWORD nSettle = GetTickCount();
+    do {
         PumpMessages();
         Sleep(50);
         std::vector<uint32_t> next = Capture(hWnd);
         if (next == last) break;
         last.swap(next);
-    }
+    } while (GetTickCount() - nSettle < ScaledMs(2000));
     return last;
 }
 

@@ -1,4 +1,5 @@
 #include "tests/game/media/screen/virtual_desktop.h"
+#include "tests/support/test_waits.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -35,7 +36,8 @@ void RunChildOnVirtualDesktop(const char* lpDesktop, const char* lpChildVar, con
         CloseDesktop(hDesk);
         FAIL() << "cannot start " << cmd;
     }
-    const DWORD nWait = WaitForSingleObject(pi.hProcess, 120000);
+    const DWORD nWait = WaitForSingleObject(pi.hProcess, ScaledMs(120000));
+    if (nWait != WAIT_OBJECT_0) ReportGaveUp("the full-screen child test program to end", 120000, __FILE__, __LINE__);
     DWORD nExit = 1;
     GetExitCodeProcess(pi.hProcess, &nExit);
     if (nWait != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);

@@ -5,5 +5,6 @@
 // True when running under Wine.
 bool UnderWine();
 // Starts this test program again on the named virtual desktop, with the environment variable
-// lpChildVar set to "1" and the gtest filter given; waits up to two minutes. Expects a clean end.
+// lpChildVar set to "1" and the gtest filter given; waits up to two minutes on a quiet machine
+// (stretched as test_waits.h says). Expects a clean end.
 void RunChildOnVirtualDesktop(const char* lpDesktop, const char* lpChildVar, const char* lpFilter);

@@ -72,14 +72,10 @@ protected:
     // Waits (pumping messages) until the single dump's state file, which the Game writes again after
     // every frame, satisfies fnDone; false after the timeout.
     template <class FN>
-    bool WaitForState(FN fnDone)
+    bool WaitForState(FN fnDone, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        const DWORD nStart = GetTickCount();
-        while (!fnDone(State())) {
-            if (GetTickCount() - nStart > kTimeoutMs) return false;
-            PumpFor(20);
-        }
-        return true;
+        return WaitFor("the Game's state file GameDump.bmp.txt to show the awaited state",
+                       [&] { return fnDone(State()); }, kTimeoutMs, lpFile, nLine);
     }
 
     // The start of the last game frame that the state file names, in seconds of the Game's steady
@@ -195,6 +191,7 @@ TEST_F(DefaultProject, AShortTapOfARealKeyMovesTheTitleCursorOneRow)
     HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
     ASSERT_NE(hWnd, nullptr);
     SetForegroundWindow(hWnd);
+    WaitFor("the Game's window in front", [&] { return GetForegroundWindow() == hWnd; });
     PumpFor(200);
 
     INPUT in = {};

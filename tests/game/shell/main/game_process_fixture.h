@@ -164,19 +164,22 @@ protected:
     }
 
     // Waits for the end (pumping messages); the exit code, or -1 after ending it by force. A long
-    // scripted play may be given more time than a start or a close needs.
-    int WaitExit(GAMEPROC& g, DWORD nTimeoutMs = kTimeoutMs)
+    // scripted play may be given more time than a start or a close needs. nTimeoutMs is a quiet
+    // machine's (stretched by WaitPumping); a give-up is reported from the caller's line.
+    int WaitExit(GAMEPROC& g, DWORD nTimeoutMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
+                 int nLine = __builtin_LINE())
     {
         if (!g.bRunning) return -1;
         int nCode = -1;
-        if (WaitPumping(g.pi.hProcess, nTimeoutMs)) {
+        if (WaitPumping(g.pi.hProcess, nTimeoutMs, "the Game to end", lpFile, nLine)) {
             DWORD n = 0;
             GetExitCodeProcess(g.pi.hProcess, &n);
             nCode = static_cast<int>(n);
         } else {
-            ADD_FAILURE() << "the Game did not end in time";
+            ADD_FAILURE_AT(lpFile, nLine) << "the Game did not end in time (waited " << ScaledMs(nTimeoutMs) / 1000.0
+                                          << " s, " << nTimeoutMs << " ms on a quiet machine x" << WaitScale() << ")";
             TerminateProcess(g.pi.hProcess, 99);
-            WaitForSingleObject(g.pi.hProcess, 5000);
+            WaitForSingleObject(g.pi.hProcess, ScaledMs(5000));
         }
         End(g);
         return nCode;
@@ -187,7 +190,7 @@ protected:
         if (!g.bRunning) return;
         if (WaitForSingleObject(g.pi.hProcess, 0) == WAIT_TIMEOUT) {
             TerminateProcess(g.pi.hProcess, 99);
-            WaitForSingleObject(g.pi.hProcess, 5000);
+            WaitForSingleObject(g.pi.hProcess, ScaledMs(5000));
         }
         CloseHandle(g.pi.hProcess);
         CloseHandle(g.pi.hThread);

@@ -233,8 +233,7 @@ TEST_F(GameProcess, EscAndCloseShutDownInOrder)
         HWND hWnd = WaitForWindow(g.pi.dwProcessId, "Tessaroy4", nullptr, true);
         ASSERT_NE(hWnd, nullptr);
         // Frames are running once the dump exists.
-        const DWORD nStart = GetTickCount();
-        while (!FileExists(m_dir / "GameDump.bmp.txt") && GetTickCount() - nStart < kTimeoutMs) PumpFor(20);
+        WaitFor("the test mode's dump GameDump.bmp.txt", [&] { return FileExists(m_dir / "GameDump.bmp.txt"); });
         ASSERT_TRUE(FileExists(m_dir / "GameDump.bmp.txt"));
         PostMessageA(hWnd, nMsg, nMsg == WM_KEYDOWN ? VK_ESCAPE : 0, 0);
         EXPECT_EQ(WaitExit(g), 0);
@@ -252,13 +251,12 @@ TEST_F(GameProcess, WorkerInARequestIsReleasedWhenClosing)
                         {{"TS_GAME_TEST_FRAMES", "5"}, {"TS_GAME_TEST_AFTER", "sounds"}, {"TS_GAME_TEST_ERRORLOG", "1"}});
     HWND hWnd = WaitForWindow(g.pi.dwProcessId, "Tessaroy4", nullptr, true);
     ASSERT_NE(hWnd, nullptr);
-    const DWORD nStart = GetTickCount();
-    while (!FileExists(m_dir / "GameDump.bmp.txt") && GetTickCount() - nStart < kTimeoutMs) PumpFor(20);
+    WaitFor("the test mode's dump GameDump.bmp.txt", [&] { return FileExists(m_dir / "GameDump.bmp.txt"); });
     PumpFor(300);
     const DWORD nClose = GetTickCount();
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitExit(g), 0);
-    EXPECT_LT(GetTickCount() - nClose, 5000u);
+    EXPECT_LT(GetTickCount() - nClose, ScaledMs(5000));
     ExpectInOrder(File("EC_Game.txt"));
     EXPECT_EQ(File("Report_Game.txt").find("did not stop"), std::string::npos);
 }

@@ -46,11 +46,14 @@ SCENECOUNT CountScene(const std::string& dump)
 
 class HeavyStageProcess : public GameProcess {
 protected:
-    // Waits for the end of a long run, then as WaitExit.
-    int WaitRun(GAMEPROC& g)
+    // Waits for the end of a long run (kRunMs on a quiet machine, stretched by WaitPumping), then
+    // as WaitExit.
+    int WaitRun(GAMEPROC& g, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        if (g.bRunning && !WaitPumping(g.pi.hProcess, kRunMs)) ADD_FAILURE() << "the Game did not end in time";
-        return WaitExit(g);
+        if (g.bRunning && !WaitPumping(g.pi.hProcess, kRunMs, "the Game's long run to end", lpFile, nLine))
+            ADD_FAILURE_AT(lpFile, nLine) << "the Game did not end in time (waited " << ScaledMs(kRunMs) / 1000.0
+                                          << " s, " << kRunMs << " ms on a quiet machine x" << WaitScale() << ")";
+        return WaitExit(g, kTimeoutMs, lpFile, nLine);
     }
 };
 

@@ -43,12 +43,7 @@ std::string EnterName(const char* lpTyped)
     std::string shown = "<no dialog>";
     std::thread player([&] {
         HWND hDlg = nullptr;
-        const DWORD nStart = GetTickCount();
-        while (!hDlg && GetTickCount() - nStart < kTimeoutMs) {
-            Sleep(10);
-            hDlg = FindOwnDialog();
-        }
-        if (!hDlg) return;
+        if (!WaitFor("the name entry dialog", [&] { return (hDlg = FindOwnDialog()) != nullptr; })) return;
         HWND hEdit = GetDlgItem(hDlg, IDC_NAMEENTRY_EDIT);
         char sz[32] = "";
         SendMessageA(hEdit, WM_GETTEXT, sizeof(sz), reinterpret_cast<LPARAM>(sz));

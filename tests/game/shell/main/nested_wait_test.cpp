@@ -87,11 +87,10 @@ protected:
     }
 
     // Waits until the test mode has written its dump (the chosen frame has been drawn).
-    bool WaitForDump()
+    bool WaitForDump(const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        const DWORD nStart = GetTickCount();
-        while (!FileExists(m_dir / "GameDump.bmp.txt") && GetTickCount() - nStart < kTimeoutMs) PumpFor(20);
-        return FileExists(m_dir / "GameDump.bmp.txt");
+        return WaitFor("the test mode's dump GameDump.bmp.txt", [&] { return FileExists(m_dir / "GameDump.bmp.txt"); },
+                       kTimeoutMs, lpFile, nLine);
     }
 
     // A failing frame is kept beside the test program for a look.
@@ -169,11 +168,11 @@ TEST_F(NestedWait, CloseDuringAnEndlessKeyWaitEndsTheGame)
     ASSERT_EQ(WaitForSingleObject(g.pi.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "still waiting";
     const DWORD nStart = GetTickCount();
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
-    const bool bEnded = WaitPumping(g.pi.hProcess, 2500);
+    const bool bEnded = WaitPumping(g.pi.hProcess, 2500, "the Game to end after the close");
     const DWORD nTaken = GetTickCount() - nStart;
-    EXPECT_TRUE(bEnded) << "the Game still ran after 2.5 s";
+    EXPECT_TRUE(bEnded) << "the Game still ran after " << ScaledMs(2500) / 1000.0 << " s";
     EXPECT_EQ(WaitExit(g), 0);
-    EXPECT_LT(nTaken, 2500u);
+    EXPECT_LT(nTaken, ScaledMs(2500));
     EXPECT_NE(File("EC_Game.txt").find("WM_CLOSE thPause.m_hThread"), std::string::npos)
         << "the close found the loop running";
     EXPECT_EQ(CountGameProcesses(), 0);

@@ -83,11 +83,13 @@ protected:
         return texts;
     }
     // Waits for the end; on a time-out says which box held the Game.
-    int WaitEnd(GAMEPROC& g)
+    int WaitEnd(GAMEPROC& g, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        if (WaitForSingleObject(g.pi.hProcess, kTimeoutMs) == WAIT_TIMEOUT)
-            ADD_FAILURE() << "the Game did not end; box: " << BoxTexts(g);
-        return WaitExit(g);
+        if (WaitForSingleObject(g.pi.hProcess, ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT) {
+            ReportGaveUp("the Game to end", kTimeoutMs, lpFile, nLine);
+            ADD_FAILURE_AT(lpFile, nLine) << "the Game did not end; box: " << BoxTexts(g);
+        }
+        return WaitExit(g, kTimeoutMs, lpFile, nLine);
     }
 
     // Whether the process has the music player's module loaded (it is while the player is
@@ -104,12 +106,11 @@ protected:
         CloseHandle(hSnap);
         return bFound;
     }
-    bool WaitForDumpFile(int k)
+    bool WaitForDumpFile(int k, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
         const std::string name = "GameDump_" + std::to_string(k) + ".bmp.txt";
-        const DWORD nStart = GetTickCount();
-        while (!FileExists(m_dir / name) && GetTickCount() - nStart < kTimeoutMs) PumpFor(10);
-        return FileExists(m_dir / name);
+        return WaitFor(("the test mode's dump " + name).c_str(), [&] { return FileExists(m_dir / name); }, kTimeoutMs,
+                       lpFile, nLine);
     }
 
     HWND WaitForDialog(DWORD nPid) { return WaitForWindow(nPid, "#32770", nullptr, true); }

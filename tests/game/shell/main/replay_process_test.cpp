@@ -103,9 +103,8 @@ TEST_F(ReplayProcess, F1SavesThePlayAndTheReplayChooserLoadsIt)
     // before its text is in it).
     ASSERT_TRUE(WaitForFile((m_dir / "GameDump.bmp.stage.txt")));
     long long nPlayed = -1;
-    const DWORD nStart = GetTickCount();
-    while ((nPlayed = ValueIn(File("GameDump.bmp.stage.txt"), "frames")) < 0 && GetTickCount() - nStart < kTimeoutMs)
-        PumpFor(20);
+    WaitFor("the frame count in GameDump.bmp.stage.txt",
+            [&] { return (nPlayed = ValueIn(File("GameDump.bmp.stage.txt"), "frames")) >= 0; });
     HWND hWnd = FindProcessWindow(g.pi.dwProcessId, "Tessaroy4", nullptr);
     ASSERT_NE(hWnd, nullptr);
     PostMessageA(hWnd, WM_CLOSE, 0, 0);

@@ -1,0 +1,20 @@
+# Read by CTest (not by CMake) after every test is known: ts_stretch_bound(test seconds) sets the
+# test's TIMEOUT to its bound on a quiet machine times TS_WAIT_SCALE (a decimal number, 1 or more,
+# measured by tools/test.sh); without it the bounds stay as given.
+set(TS_BOUND_PERCENT 100)
+if("$ENV{TS_WAIT_SCALE}" MATCHES "^([0-9]+)(\\.([0-9]*))?$")
+  set(whole "${CMAKE_MATCH_1}")
+  string(SUBSTRING "${CMAKE_MATCH_3}00" 0 2 hundredths)
+  string(REGEX REPLACE "^0" "" hundredths "${hundredths}")
+  if(hundredths STREQUAL "")
+    set(hundredths 0)
+  endif()
+  math(EXPR TS_BOUND_PERCENT "${whole} * 100 + ${hundredths}")
+  if(TS_BOUND_PERCENT LESS 100)
+    set(TS_BOUND_PERCENT 100)
+  endif()
+endif()
+macro(ts_stretch_bound test seconds)
+  math(EXPR ts_bound "(${seconds} * ${TS_BOUND_PERCENT} + 99) / 100")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${ts_bound})
+endmacro()
