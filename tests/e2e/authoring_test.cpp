@@ -337,7 +337,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ClickWindow(GetDlgItem(question.hWnd, IDYES));
     HWND hEditor = StageEditor(editor, "テッサロイ4  .\\data\\stg4\\Default.stg4_420");
     ASSERT_NE(hEditor, nullptr) << editor.TimeoutReport("the stage editor on the factory stage");
-    WaitEditorIdle(editor);
+    WaitInputIdle(editor.Process());
 
     // Ctrl+N: the built-in stage (the template path emptied), the palette choice as it stands.
     EXPECT_TRUE(BringToFront(hEditor)) << "the stage editor did not come to the front for Ctrl+N";
@@ -357,7 +357,7 @@ TEST_F(Authoring, ANewStageMadeSavedAndPlayed)
     ASSERT_TRUE(WaitGone(hNew));
     hEditor = StageEditor(editor, "テッサロイ4", hEditor);
     ASSERT_NE(hEditor, nullptr) << editor.TimeoutReport("the stage editor of the new stage");
-    WaitEditorIdle(editor);
+    WaitInputIdle(editor.Process());
     // The stage editor and its tool windows are made anew after the dialog: the one that stays.
     {
         HWND hLast = nullptr;

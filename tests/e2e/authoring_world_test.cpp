@@ -150,7 +150,7 @@ protected:
             ADD_FAILURE() << editor.TimeoutReport("no stage editor");
             return nullptr;
         }
-        WaitEditorIdle(editor);
+        WaitInputIdle(editor.Process());
         return hStageEditor;
     }
 

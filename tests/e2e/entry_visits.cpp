@@ -72,7 +72,7 @@ void CancelKind(cMenuWalk& walk, HWND hChooser, int nButtonId, const std::string
     ASSERT_TRUE(PostClick(hButton));
     HWND hKind = walk.Editor().WaitForWindow(caption);
     ASSERT_NE(hKind, nullptr);
-    WaitEditorIdle(walk.Editor());
+    WaitInputIdle(walk.Editor().Process());
     EXPECT_TRUE(CloseByButton(hKind, kDialogCancel)) << "\"" << caption << "\" stayed";
     EXPECT_TRUE(WaitGone(hChooser)) << "the chooser stayed after \"" << caption << "\"";
     s_nCancelled++;
@@ -194,7 +194,7 @@ void VisitCharaData(cMenuWalk& walk, HWND hSheet)
     const std::vector<std::string> keys = ListBoxRows(hKeys);
     HWND hKeyDlg = OpenChooser(walk, GetDlgItem(hFlows, IDC_FLOW_KEY_INSERT), kKeyCondCaption);
     ASSERT_NE(hKeyDlg, nullptr);
-    WaitEditorIdle(walk.Editor());
+    WaitInputIdle(walk.Editor().Process());
     EXPECT_TRUE(CloseByButton(hKeyDlg, kDialogCancel)) << "\"" << kKeyCondCaption << "\" stayed";
     s_nCancelled++;
     ExpectRows(hKeys, keys, "\"キー条件\" cancelled");

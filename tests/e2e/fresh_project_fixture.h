@@ -5,7 +5,6 @@
 // The Editor and every Game it started end with the test, pass or fail.
 #pragma once
 #include "model/record/version.h"
-#include "tests/e2e/editor_idle.h"
 #include "tests/support/editor_driver.h"
 #include "tests/support/process_support.h"
 #include "tests/support/test_support.h"

@@ -322,7 +322,7 @@ void cMenuWalk::RunRow(HWND hOwner, const WALKROW& row, const std::string& keys)
     }
     HWND hWnd = m_editor.WaitForWindow(row.opens);
     if (!hWnd) return;
-    WaitEditorIdle(m_editor);
+    WaitInputIdle(m_editor.Process());
     if (row.fnVisit) row.fnVisit(*this, hWnd);
     if (IsWindow(hWnd) && IsWindowVisible(hWnd)) {
         EXPECT_TRUE(Close(hWnd, row.close)) << name;
@@ -330,7 +330,7 @@ void cMenuWalk::RunRow(HWND hOwner, const WALKROW& row, const std::string& keys)
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hOwner) && IsWindowVisible(hOwner); }))
         << name << ": the window that owns the menu did not come back\n"
         << m_editor.TimeoutReport(name);
-    WaitEditorIdle(m_editor);
+    WaitInputIdle(m_editor.Process());
     CheckProject(name);
 }
 
@@ -356,7 +356,7 @@ bool cMenuWalk::OpenAndClose(HWND hButton, const std::string& caption, eWALKCLOS
     if (!PostClick(hButton)) return false;
     HWND hWnd = m_editor.WaitForWindow(caption);
     if (!hWnd) return false;
-    WaitEditorIdle(m_editor);
+    WaitInputIdle(m_editor.Process());
     if (fnVisit) fnVisit(*this, hWnd);
     const bool bGone = Close(hWnd, close);
     EXPECT_TRUE(bGone) << "\"" << caption << "\" stayed";

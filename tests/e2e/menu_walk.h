@@ -31,7 +31,6 @@
 // original (ExitEditor, then once more after the Editor's own writes at its end).
 #pragma once
 #include "model/editor/edit_config.h"
-#include "tests/e2e/editor_idle.h"
 #include "tests/support/editor_driver.h"
 
 #include <gtest/gtest.h>

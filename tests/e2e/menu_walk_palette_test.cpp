@@ -184,7 +184,7 @@ TEST_F(MenuWalkPalette, EveryItemOfTheWindowMenuAndThePopupInEachPaletteWindow)
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(std::string("テッサロイ4  ") + m_stagePath);
     ASSERT_NE(hStageEditor, nullptr);
-    WaitEditorIdle(editor);
+    WaitInputIdle(editor.Process());
     cMenuWalk walk(editor);
 
     for (int nKind = 0; nKind < 3; nKind++) {
@@ -237,7 +237,7 @@ TEST_F(MenuWalkPalette, EveryItemOfTheWindowMenuAndThePopupInEachPaletteWindow)
     ASSERT_TRUE(PostCommand(hStageEditor, IDM_SAVE));
     EXPECT_TRUE(WaitForWrite(palettePath, paletteStamp, [] { return true; })) << "the palette was not saved";
     EXPECT_TRUE(WaitForWrite(stagePath, stageStamp, [] { return true; })) << "the stage was not saved";
-    WaitEditorIdle(editor);
+    WaitInputIdle(editor.Process());
     walk.CompareWithOriginal({});
     std::cout << "[walk] palette windows, entries of source " << TS_WALK_SOURCE << " in depth: "
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()

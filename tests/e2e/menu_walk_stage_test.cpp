@@ -188,7 +188,7 @@ protected:
         if (!PostCommand(hStageEditor, nCommand)) return false;
         HWND hSheet = editor.WaitForWindow(lpCaption);
         if (!hSheet) return false;
-        WaitEditorIdle(editor);
+        WaitInputIdle(editor.Process());
         if (!PostClick(FindControl(hSheet, IDOK)) || !WaitGone(hSheet)) return false;
         return WaitUntil([&] { return IsWindowEnabled(hStageEditor) && IsWindowVisible(hStageEditor); });
     }
@@ -200,7 +200,7 @@ protected:
         if (!PostCommand(hStageEditor, IDM_SAVE_AS)) return false;
         HWND hDlg = editor.WaitForWindow(kSaveTitle);
         if (!hDlg) return false;
-        WaitEditorIdle(editor);
+        WaitInputIdle(editor.Process());
         if (!BringToFront(hDlg)) return false;
         HWND hName = GetDlgItem(hDlg, cmb13) ? GetDlgItem(hDlg, cmb13) : GetDlgItem(hDlg, edt1);
         if (!hName) return false;
@@ -220,7 +220,7 @@ TEST_F(MenuWalkStage, EveryItemOpensAndCancelsAndTheFinalSavesEqualTheOriginals)
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(std::string(kEditorTitle) + kStage);
     ASSERT_NE(hStageEditor, nullptr);
-    WaitEditorIdle(editor);
+    WaitInputIdle(editor.Process());
 
     cMenuWalk walk(editor);
     const WALKTABLE table = StageMenuTable();

@@ -156,13 +156,13 @@ TEST_F(MenuWalkWorld, EveryItemOfTheMenuAndThePopupOpensAndCancelsAndTheSaveEqua
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(kStageTitle);
     ASSERT_NE(hStageEditor, nullptr);
-    WaitEditorIdle(editor);
+    WaitInputIdle(editor.Process());
     cMenuWalk walk(editor);
 
     ASSERT_TRUE(PostCommand(hStageEditor, IDM_WORLD_MAP));
     HWND hWorld = editor.WaitForWindow(kWorld);
     ASSERT_NE(hWorld, nullptr);
-    WaitEditorIdle(editor);
+    WaitInputIdle(editor.Process());
 
     const WALKTABLE menu = WorldMenuTable();
     const WALKTABLE popup = WorldPopupTable();

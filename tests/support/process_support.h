@@ -47,16 +47,7 @@ template <class FN>
 inline bool WaitFor(const char* lpWhat, FN&& fnDone, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
                     int nLine = __builtin_LINE())
 {
-    const DWORD nLimit = ScaledMs(nMs);
-    const DWORD nStart = GetTickCount();
-    for (;;) {
-        if (fnDone()) return true;
-        if (GetTickCount() - nStart >= nLimit) {
-            ReportGaveUp(lpWhat, nMs, lpFile, nLine);
-            return false;
-        }
-        PumpSlice(20);
-    }
+    return WaitInSlices(lpWhat, fnDone, [] { PumpSlice(20); }, nMs, lpFile, nLine);
 }
 
 // Pumps this thread's messages while waiting for the handle; false on timeout (reported as a wait
@@ -287,6 +278,16 @@ inline bool AnswerMessageBox(HWND hBox, int nAnswer, const char* lpFile = __buil
     }
     ReportGaveUp("the answered message box to go", kTimeoutMs, lpFile, nLine);
     return false;
+}
+
+// Until the process waits for input (WaitForInputIdle); false when it did not within nMs (a quiet
+// machine's, stretched) or cannot be asked.
+inline bool WaitInputIdle(HANDLE hProcess, DWORD nMs = kTimeoutMs, const char* lpFile = __builtin_FILE(),
+                          int nLine = __builtin_LINE())
+{
+    const DWORD nResult = WaitForInputIdle(hProcess, ScaledMs(nMs));
+    if (nResult == WAIT_TIMEOUT) ReportGaveUp("the program to wait for input", nMs, lpFile, nLine);
+    return nResult == 0;
 }
 
 // ---- process ends ----

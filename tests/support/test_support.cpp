@@ -2,6 +2,10 @@
 
 #include "base/fs.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +69,20 @@ cHookRecorder::~cHookRecorder()
 
 std::string ReadFileBytes(const std::string& path)
 {
+#ifdef _WIN32
+    // Opened sharing everything, deletion too: the programs put their files in place by renaming a
+    // new file over the old one, and an open that does not share deletion fails while the rename's
+    // handle is still open (on a busy machine a test reads the file in that moment).
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "";
+    std::string bytes;
+    char buf[4096];
+    DWORD n = 0;
+    while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n > 0) bytes.append(buf, n);
+    CloseHandle(h);
+    return bytes;
+#else
     FILE* fp = FileOpen(path.c_str(), "rb");
     if (!fp) return "";
     std::string s;
@@ -73,6 +91,7 @@ std::string ReadFileBytes(const std::string& path)
     while ((n = std::fread(buf, 1, sizeof(buf), fp)) > 0) s.append(buf, n);
     std::fclose(fp);
     return s;
+#endif
 }
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(NativeName(path)); }

@@ -52,3 +52,22 @@ inline void ReportGaveUp(const char* lpWhat, DWORD nMs, const char* lpFile, int 
                 WaitScale());
     std::fflush(stdout);
 }
+
+// Runs fnSlice (one slice of waiting: pumping messages or sleeping, as long as it is) until fnDone
+// holds; false when it still does not after nMs (a quiet machine's, stretched), reported as a wait
+// for lpWhat from the caller's line.
+template <class DONE, class SLICE>
+inline bool WaitInSlices(const char* lpWhat, DONE&& fnDone, SLICE&& fnSlice, DWORD nMs,
+                         const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
+{
+    const DWORD nLimit = ScaledMs(nMs);
+    const DWORD nStart = GetTickCount();
+    while (!fnDone()) {
+        if (GetTickCount() - nStart >= nLimit) {
+            ReportGaveUp(lpWhat, nMs, lpFile, nLine);
+            return false;
+        }
+        fnSlice();
+    }
+    return true;
+}

@@ -172,18 +172,13 @@ public:
     bool WaitFor(const std::function<bool(FAKEMIDIDEVICE&)>& cond, const char* lpFile = __builtin_FILE(),
                  int nLine = __builtin_LINE())
     {
-        const DWORD nStart = GetTickCount();
-        for (;;) {
-            {
+        return WaitInSlices(
+            "the MIDI device's state",
+            [&] {
                 std::lock_guard<std::mutex> lock(device.mutex);
-                if (cond(device)) return true;
-            }
-            if (GetTickCount() - nStart >= ScaledMs(5000)) {
-                ReportGaveUp("the MIDI device's state", 5000, lpFile, nLine);
-                return false;
-            }
-            Sleep(1);
-        }
+                return cond(device);
+            },
+            [] { Sleep(1); }, 5000, lpFile, nLine);
     }
     size_t SentCount()
     {

@@ -27,15 +27,9 @@ protected:
     static bool WaitUntilSilent(IVoxPlayer* p, int nMs, const char* lpFile = __builtin_FILE(),
                                 int nLine = __builtin_LINE())
     {
-        const DWORD nStart = GetTickCount();
-        while (p->IsPlaying()) {
-            if (GetTickCount() - nStart >= ScaledMs(static_cast<DWORD>(nMs))) {
-                ReportGaveUp("the player to fall silent", static_cast<DWORD>(nMs), lpFile, nLine);
-                break;
-            }
-            Sleep(10);
-        }
-        return !p->IsPlaying();
+        return WaitInSlices(
+            "the player to fall silent", [p] { return !p->IsPlaying(); }, [] { Sleep(10); }, static_cast<DWORD>(nMs),
+            lpFile, nLine);
     }
     cTempDir dir;
     cHookRecorder hooks;

@@ -129,15 +129,9 @@ protected:
     // playing on its own.
     bool WaitUntilSilent(int nMs, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
     {
-        const DWORD nStart = GetTickCount();
-        while (lpPlayer->IsPlaying()) {
-            if (GetTickCount() - nStart >= ScaledMs(static_cast<DWORD>(nMs))) {
-                ReportGaveUp("the player to fall silent", static_cast<DWORD>(nMs), lpFile, nLine);
-                break;
-            }
-            Sleep(1);
-        }
-        return !lpPlayer->IsPlaying();
+        return WaitInSlices(
+            "the player to fall silent", [this] { return !lpPlayer->IsPlaying(); }, [] { Sleep(1); },
+            static_cast<DWORD>(nMs), lpFile, nLine);
     }
     std::vector<int16_t> Played()
     {

@@ -144,7 +144,7 @@ protected:
         s_bPopupSeen = false;
         SetTimer(nullptr, 0, ScaledMs(300), &ReadPopup);
         MouseInput(MOUSEEVENTF_RIGHTUP);
-        SliceUntil("the event popup to be read", [] { return s_bPopupSeen; }, [] { LoopSlice(50); }, 2000);
+        WaitInSlices("the event popup to be read", [] { return s_bPopupSeen; }, [] { LoopSlice(50); }, 2000);
         ASSERT_TRUE(s_bPopupSeen);
     }
     std::vector<bool> PopupGreyed() const

@@ -59,30 +59,12 @@ inline void PumpEditorSlice(DWORD nMs)
 // A pause in the Editor's message loop: nMs on a quiet machine.
 inline void PumpLikeTheEditor(DWORD nMs = 50) { PumpEditorSlice(ScaledMs(nMs)); }
 
-// Runs fnSlice (a slice of pumping, as long as it is) until fnDone holds; false when it still does
-// not after nMs (a quiet machine's), reported as a wait for lpWhat from the caller's line.
-template <class DONE, class SLICE>
-inline bool SliceUntil(const char* lpWhat, DONE&& fnDone, SLICE&& fnSlice, DWORD nMs,
-                       const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
-{
-    const DWORD nLimit = ScaledMs(nMs);
-    const DWORD nStart = GetTickCount();
-    while (!fnDone()) {
-        if (GetTickCount() - nStart >= nLimit) {
-            ReportGaveUp(lpWhat, nMs, lpFile, nLine);
-            return false;
-        }
-        fnSlice();
-    }
-    return true;
-}
-
-// Pumps as Pump does, in slices of 50 ms, until fnDone holds (as SliceUntil).
+// Pumps as Pump does, in slices of 50 ms, until fnDone holds (as WaitInSlices).
 template <class DONE>
 inline bool PumpUntilDone(const char* lpWhat, DONE&& fnDone, DWORD nMs, const char* lpFile = __builtin_FILE(),
                           int nLine = __builtin_LINE())
 {
-    return SliceUntil(lpWhat, fnDone, [] { PumpWindowSlice(50); }, nMs, lpFile, nLine);
+    return WaitInSlices(lpWhat, fnDone, [] { PumpWindowSlice(50); }, nMs, lpFile, nLine);
 }
 
 inline std::string TitleOf(HWND hWnd)

@@ -131,8 +131,7 @@ TEST_F(CharaDataProcess, AnIdleWindowCostsNoProcessorTime)
     ASSERT_NE(hStageEditor, nullptr);
     HWND hSheet = OpenPlaced(editor, hStageEditor);
     ASSERT_NE(hSheet, nullptr);
-    if (WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
-        ReportGaveUp("the Editor to wait for input", kTimeoutMs, __FILE__, __LINE__);
+    WaitInputIdle(editor.Process());
     auto Busy = [&] {
         FILETIME c, e, k, u;
         GetProcessTimes(editor.Process(), &c, &e, &k, &u);

@@ -98,8 +98,7 @@ TEST_F(EditorDriver, StageSettingsReadAcrossTheProcessAndCancelChangesNoFile)
     ASSERT_TRUE(editor.Start());
     HWND hStageEditor = editor.WaitForWindow(StageEditorCaption());
     ASSERT_NE(hStageEditor, nullptr);
-    if (WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
-        ReportGaveUp("the Editor to wait for input", kTimeoutMs, __FILE__, __LINE__);
+    WaitInputIdle(editor.Process());
     const FILESNAPSHOT before = editor.Snapshot();
     ASSERT_FALSE(before.empty());
 

@@ -184,8 +184,7 @@ protected:
         s.hStageEditor = WaitForStageEditor(*s.lpProc, s.hFrame, lpTitle, nullptr, lpFile, nLine);
         // The title comes before the tool windows: the start is over when the Editor waits for
         // input.
-        if (s.hStageEditor && WaitForInputIdle(s.lpProc->pi.hProcess, ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
-            ReportGaveUp("the Editor to wait for input", kTimeoutMs, lpFile, nLine);
+        if (s.hStageEditor) WaitInputIdle(s.lpProc->pi.hProcess, kTimeoutMs, lpFile, nLine);
         if (!s.hStageEditor) {
             HWND h = FindStageEditor(*s.lpProc, s.hFrame);
             ADD_FAILURE() << "no stage editor" << (lpTitle ? std::string(" titled \"") + lpTitle + "\"" : "")

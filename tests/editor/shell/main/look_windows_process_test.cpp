@@ -341,8 +341,7 @@ TEST_F(LookWindowsProcess, PaletteBlocksSteppedCancelledAndApplied)
     auto ClickEntry = [&](const char* lpPalette, int nEntry, bool bRight) {
         HWND hPalette = editor.WaitForWindow(lpPalette);
         if (!hPalette) return HWND(nullptr);
-        if (WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
-            ReportGaveUp("the Editor to wait for input", kTimeoutMs, __FILE__, __LINE__);
+        WaitInputIdle(editor.Process());
         RECT chips = {};
         GetWindowRect(GetDlgItem(hPalette, 1006), &chips);
         EXPECT_TRUE(BringToFront(hPalette)) << "\"" << lpPalette << "\" did not come to the front";

@@ -46,8 +46,7 @@ protected:
     {
         if (!editor.Start()) return nullptr;
         HWND hStageEditor = editor.WaitForWindow(StageEditorCaption(), kTimeoutMs, lpFile, nLine);
-        if (hStageEditor && WaitForInputIdle(editor.Process(), ScaledMs(kTimeoutMs)) == WAIT_TIMEOUT)
-            ReportGaveUp("the Editor to wait for input", kTimeoutMs, lpFile, nLine);
+        if (hStageEditor) WaitInputIdle(editor.Process(), kTimeoutMs, lpFile, nLine);
         return hStageEditor;
     }
 
