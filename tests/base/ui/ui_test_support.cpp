@@ -56,16 +56,7 @@ void Pump(int nMs, cWndList* lpList) { PumpSliceOf(ScaledMs(static_cast<DWORD>(n
 
 bool PumpUntil(const std::function<bool()>& cond, int nMs, const char* lpFile, int nLine)
 {
-    const DWORD nLimit = ScaledMs(static_cast<DWORD>(nMs));
-    DWORD nStart = GetTickCount();
-    while (!cond()) {
-        if (GetTickCount() - nStart > nLimit) {
-            ReportGaveUp("the condition", static_cast<DWORD>(nMs), lpFile, nLine);
-            return false;
-        }
-        PumpSliceOf(5, nullptr);
-    }
-    return true;
+    return WaitInSlices("the condition", cond, [] { PumpSliceOf(5, nullptr); }, static_cast<DWORD>(nMs), lpFile, nLine);
 }
 
 void SendKey(WORD nVirtKey, bool bUp)

@@ -162,16 +162,14 @@ std::vector<uint32_t> Screenshot(HWND hWnd, const std::function<bool(const std::
                                  const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
     std::vector<uint32_t> last = Capture(hWnd);
-    const DWORD nStart = GetTickCount();
-    while (!fnShown(last)) {
-        if (GetTickCount() - nStart >= ScaledMs(60000)) {
-            ReportGaveUp("the presented frame on the screen", 60000, lpFile, nLine);
-            break;
-        }
-        PumpMessages();
-        Sleep(50);
-        last = Capture(hWnd);
-    }
+    WaitInSlices(
+        "the presented frame on the screen", [&] { return fnShown(last); },
+        [&] {
+            PumpMessages();
+            Sleep(50);
+            last = Capture(hWnd);
+        },
+        60000, lpFile, nLine);
     const DWORD nSettle = GetTickCount();
     do {
         PumpMessages();
