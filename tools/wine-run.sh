@@ -8,6 +8,11 @@
 # Every test program writes its first line at once, so a run that ends with an error and no output
 # at all never got as far as the program: Wine could not start it. Such a run is reported with
 # Wine's exit status and what Wine wrote, and fails like any other.
+#
+# A program that the test started and left running would meet the next test on the seat (the
+# Editor and the Game keep one instance per Wine prefix): once the test program has ended, every
+# program of the seat's prefix but Wine's own is ended, and named on the test's output and in
+# build/seats.log (which also lists when each test took and left its seat).
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 set +e
 start_display
@@ -43,6 +48,19 @@ exec 9>&-
 name=$(basename "$1")
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
+seat_log() { echo "$(date +%T) seat $seat: $*" >>"$BUILD_ROOT/seats.log"; }
+seat_log "$name ${*:2} starts"
+
+# The programs of this seat's prefix that are not Wine's own (their command line a Windows path
+# outside C:\windows).
+leftovers() {
+  local pid
+  for pid in $(pgrep -u "$(id -u)" -f '^[A-Za-z]:\\'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    grep -qai '^c:\\windows\\' "/proc/$pid/cmdline" 2>/dev/null && continue
+    echo "$pid"
+  done
+}
 
 # The program's output goes on to CTest as it comes and into a file; what Wine writes to standard
 # error is passed on after the program has ended.
@@ -55,4 +73,11 @@ if [ $rc -ne 0 ] && [ ! -s "$out" ]; then
 elif [ $rc -ne 0 ]; then
   echo "wine-run: $name ended with status $rc on seat $seat."
 fi
+for pid in $(leftovers); do
+  what=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)
+  kill -9 "$pid" 2>/dev/null || continue
+  echo "wine-run: $name left a program running on seat $seat, ended: $what"
+  seat_log "$name left a program running, ended: $what"
+done
+seat_log "$name ${*:2} ended with status $rc"
 exit $rc
