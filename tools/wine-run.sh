@@ -9,6 +9,11 @@
 # at all never got as far as the program: Wine could not start it. Such a run is reported with
 # Wine's exit status and what Wine wrote, and fails like any other.
 #
+# Wine's server kills a program's process (SIGKILL) when it is still there a moment after the
+# program's last thread has ended, as it may be on a busy machine. The test programs leave their
+# run's result in TS_TEST_RESULT before they end (tests/support/test_main.cpp): a run killed so
+# after it had come to its result is that result, and says so.
+#
 # A program that the test started and left running would meet the next test on the seat (the
 # Editor and the Game keep one instance per Wine prefix): once the test program has ended, every
 # program of the seat's prefix but Wine's own is ended, and named on the test's output and in
@@ -46,8 +51,10 @@ prepare_wine
 exec 9>&-
 
 name=$(basename "$1")
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+out=$(mktemp) err=$(mktemp) result=$(mktemp)
+trap 'rm -f "$out" "$err" "$result"' EXIT
+: >"$result"
+export TS_TEST_RESULT="Z:${result//\//\\}"
 seat_log() { echo "$(date +%T) seat $seat: $*" >>"$BUILD_ROOT/seats.log"; }
 seat_log "$name ${*:2} starts"
 
@@ -67,6 +74,10 @@ leftovers() {
 "$WINE" "$@" 2>"$err" 8>&- | tee "$out"
 rc=${PIPESTATUS[0]}
 cat "$err" >&2
+if [ $rc = 137 ] && [[ "$(cat "$result")" =~ ^[0-9]+$ ]]; then
+  echo "wine-run: Wine ended $name by force (status 137) after its run had come to its result, $(cat "$result")."
+  rc=$(cat "$result")
+fi
 if [ $rc -ne 0 ] && [ ! -s "$out" ]; then
   echo "wine-run: $name ended with status $rc before writing anything (Wine could not start it) on seat $seat."
   if [ -s "$err" ]; then echo "wine-run: Wine wrote:"; cat "$err"; else echo "wine-run: Wine wrote nothing."; fi
