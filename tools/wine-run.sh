@@ -9,10 +9,10 @@
 # at all never got as far as the program: Wine could not start it. Such a run is reported with
 # Wine's exit status and what Wine wrote, and fails like any other.
 #
-# Wine's server kills a program's process (SIGKILL) when it is still there a moment after the
-# program's last thread has ended, as it may be on a busy machine. The test programs leave their
-# run's result in TS_TEST_RESULT before they end (tests/support/test_main.cpp): a run killed so
-# after it had come to its result is that result, and says so.
+# Wine's server kills a program's process (SIGKILL) when it is still there a moment after it began
+# to end, as it may be on a busy machine. The test programs leave their run's result in
+# TS_TEST_RESULT as soon as the run is over (tests/support/test_main.cpp): a run killed after it had
+# come to its result is that result, and says so; one killed before stays a failure.
 #
 # A program that the test started and left running would meet the next test on the seat (the
 # Editor and the Game keep one instance per Wine prefix): once the test program has ended, every

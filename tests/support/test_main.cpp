@@ -1,23 +1,36 @@
 // The main of the Windows test programs: GoogleTest's, with the result of the run also written to
-// the file that TS_TEST_RESULT names (tools/wine-run.sh sets it) before the program ends. Wine's
-// server ends a program by force when its process takes more than a moment to go after its last
-// thread has ended, as it may on a busy machine; the run's own result is then still known.
+// the file that TS_TEST_RESULT names (tools/wine-run.sh sets it), as soon as the run is over and
+// before its summary is printed. Wine's server ends a program by force when its process takes more
+// than a moment to go once it is ending, as it may on a busy machine; the run's own result is then
+// still known.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+class cResultFile : public testing::EmptyTestEventListener {
+public:
+    // End events reach the listeners last added first: this one before the summary's printer.
+    void OnTestProgramEnd(const testing::UnitTest& unit) override
+    {
+        const char* lpPath = std::getenv("TS_TEST_RESULT");
+        if (!lpPath) return;
+        if (FILE* fp = std::fopen(lpPath, "w")) {
+            std::fprintf(fp, "%d\n", unit.Passed() ? 0 : 1);
+            std::fclose(fp);
+        }
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     std::printf("Running main() from tests/support/test_main.cpp\n");
     std::fflush(stdout);
     testing::InitGoogleTest(&argc, argv);
-    const int nResult = RUN_ALL_TESTS();
-    if (const char* lpPath = std::getenv("TS_TEST_RESULT")) {
-        if (FILE* fp = std::fopen(lpPath, "w")) {
-            std::fprintf(fp, "%d\n", nResult);
-            std::fclose(fp);
-        }
-    }
-    return nResult;
+    testing::UnitTest::GetInstance()->listeners().Append(new cResultFile);
+    return RUN_ALL_TESTS();
 }
