@@ -76,6 +76,7 @@ rc=${PIPESTATUS[0]}
 cat "$err" >&2
 if [ $rc = 137 ] && [[ "$(cat "$result")" =~ ^[0-9]+$ ]]; then
   echo "wine-run: Wine ended $name by force (status 137) after its run had come to its result, $(cat "$result")."
+  seat_log "$name ${*:2}: ended by Wine by force after its run's result, $(cat "$result")"
   rc=$(cat "$result")
 fi
 if [ $rc -ne 0 ] && [ ! -s "$out" ]; then
