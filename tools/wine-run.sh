@@ -63,7 +63,7 @@ seat_log "$name ${*:2} starts"
 leftovers() {
   local pid
   for pid in $(pgrep -u "$(id -u)" -f '^[A-Za-z]:\\'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
     grep -qai '^c:\\windows\\' "/proc/$pid/cmdline" 2>/dev/null && continue
     echo "$pid"
   done
@@ -86,7 +86,7 @@ elif [ $rc -ne 0 ]; then
   echo "wine-run: $name ended with status $rc on seat $seat."
 fi
 for pid in $(leftovers); do
-  what=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)
+  what=$({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null)
   kill -9 "$pid" 2>/dev/null || continue
   echo "wine-run: $name left a program running on seat $seat, ended: $what"
   seat_log "$name left a program running, ended: $what"
