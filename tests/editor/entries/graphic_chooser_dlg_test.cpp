@@ -370,7 +370,10 @@ TEST_F(GraphicChooserTest, TheWhiteFrameFollowsThePointer)
             RECT rc = {};
             GetWindowRect(h, &rc);
             MoveTo(rc.right + 40, rc.top + 60);
-            PumpFor(200);
+            // The pointer's leaving reaches the dialog when its thread gets to it.
+            WaitFor("the chooser to see the pointer leave",
+                    [] { return cGraphicDlg::s_lpInstance->Cell() == GRAPHIC_NO_CELL; }, 2000);
+            PumpFor(100);
             nCellAway = cGraphicDlg::s_lpInstance->Cell();
             away = Take(h, nFirst, nSecond);
             PostMessageA(h, WM_CLOSE, 0, 0);
