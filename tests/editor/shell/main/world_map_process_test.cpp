@@ -156,7 +156,10 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
     // Undone and saved: the map as it was; redone and saved: the painted map.
     CtrlKeyIn(hWorld, 'Z');
     CtrlKeyIn(hWorld, 'S');
-    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(m_map); })) << "Ctrl+Z restores the cells";
+    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(m_map); }))
+        << "Ctrl+Z restores the cells\n"
+        << "in front: \"" << WindowText(GetForegroundWindow()) << "\"\n"
+        << editor.TimeoutReport("no save of the undone map");
     CtrlKeyIn(hWorld, 'Y');
     CtrlKeyIn(hWorld, 'S');
     EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(painted); })) << "Ctrl+Y paints them again";
