@@ -538,10 +538,9 @@ TEST_F(WorldPalettesTest, OnlyTheListsOwnCutOrCopyHandsTheTemplateToTheEditor)
     SetFocus(hList);
     ASSERT_TRUE(PumpUntil([&] { return GetFocus() == hList; }, 1000));
     ChordCtrlKey('C');
-    const DWORD nStart = GetTickCount();
-    while (!g_WorldMapEditState.m_bClipboardValid && GetTickCount() - nStart < ScaledMs(2000)) Pump(10, &m_WndList);
-    if (!g_WorldMapEditState.m_bClipboardValid)
-        ReportGaveUp("the copied template to reach the world map editor", 2000, __FILE__, __LINE__);
+    WaitInSlices(
+        "the copied template to reach the world map editor", [] { return g_WorldMapEditState.m_bClipboardValid != 0; },
+        [&] { Pump(10, &m_WndList); }, 2000);
     ASSERT_EQ(g_WorldMapEditState.m_bClipboardValid, 1);
     EXPECT_EQ(g_WorldMapEditState.m_Clipboard.m_strName, "城");
     EXPECT_EQ(g_WorldMapEditState.m_Clipboard.m_PageList[0].m_nWorldNo, 7);
