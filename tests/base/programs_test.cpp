@@ -59,13 +59,9 @@ PROCESS_INFORMATION Launch(const std::string& exe, const std::string& folder)
 
 DWORD WaitExit(PROCESS_INFORMATION& pi, const char* lpFile = __builtin_FILE(), int nLine = __builtin_LINE())
 {
-    DWORD code = 999;
-    if (WaitForSingleObject(pi.hProcess, ScaledMs(kTimeoutMs)) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(pi.hProcess, &code);
-    } else {
-        ReportGaveUp("the process to end", kTimeoutMs, lpFile, nLine);
-        TerminateProcess(pi.hProcess, 998);
-    }
+    const int nCode = WaitExitCode(pi.hProcess, kTimeoutMs, lpFile, nLine);
+    if (nCode == -1) TerminateProcess(pi.hProcess, 998);
+    const DWORD code = nCode == -1 ? 999 : static_cast<DWORD>(nCode);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     return code;
