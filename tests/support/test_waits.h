@@ -1,15 +1,14 @@
 // How long the Windows tests wait. Every deadline and pause of a test is written as a quiet machine
-// needs it; the waits stretch it by how slow this machine is now. tools/test.sh measures that once
-// at the start of the Windows step (how much of a processor each of the tests that run side by side
-// gets) and hands it to every test as TS_WAIT_SCALE; without it (a test started by hand) the factor
-// is 1. A wait that gives up says where it was, what it waited for and how long (ReportGaveUp).
+// needs it; the waits stretch it by how slow this machine is now. tools/windows-tests.sh measures
+// that once at the start of the Windows step (how much of a processor each of the tests that run
+// side by side gets, tools/wait_scale.py, which also caps it at kMaxWaitScale) and hands it to every
+// test as TS_WAIT_SCALE; without it (a test started by hand) the factor is 1. A wait that gives up says where it was, what it waited for and how long (ReportGaveUp).
 #pragma once
 #include <windows.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 // The factor of every deadline and pause: 1 to kMaxWaitScale.
 constexpr double kMaxWaitScale = 8.0;
