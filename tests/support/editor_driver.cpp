@@ -7,7 +7,6 @@
 
 #include <commctrl.h>
 
-#include <sstream>
 #include <utility>
 
 namespace {
@@ -65,22 +64,6 @@ std::string ReadText(HWND hWnd, UINT nMsg, WPARAM wParam, UINT nLengthMsg)
     return FromWide(buf.data());
 }
 
-std::string ClassOf(HWND hWnd)
-{
-    char sz[128] = "";
-    GetClassNameA(hWnd, sz, sizeof sz);
-    return sz;
-}
-
-// The direct child dialogs of a window (the pages of a sheet).
-std::vector<HWND> ChildDialogs(HWND hParent)
-{
-    std::vector<HWND> v;
-    for (HWND h = GetWindow(hParent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
-        if (ClassOf(h) == "#32770") v.push_back(h);
-    return v;
-}
-
 void AddFiles(const std::string& root, const std::string& relative, FILESNAPSHOT& snap)
 {
     WIN32_FIND_DATAA fd;
@@ -121,21 +104,6 @@ std::string SnapshotDifference(const FILESNAPSHOT& before, const FILESNAPSHOT& a
     for (const auto& entry : after)
         if (!before.count(entry.first)) diff += "added: " + entry.first + "\n";
     return diff;
-}
-
-std::string DescribeProcessWindows(DWORD nPid)
-{
-    std::ostringstream out;
-    const std::vector<HWND> v = ProcessWindows(nPid, nullptr);
-    if (v.empty()) out << "(no windows)\n";
-    for (HWND h : v) {
-        out << "\"" << WindowText(h) << "\" [" << ClassOf(h) << "] " << (IsWindowVisible(h) ? "visible" : "hidden")
-            << "\n";
-        if (IsMessageBox(h)) out << "  text: \"" << WindowText(GetDlgItem(h, kBoxTextId)) << "\"\n";
-        for (HWND c : ChildDialogs(h))
-            out << "  \"" << WindowText(c) << "\" [#32770] " << (IsWindowVisible(c) ? "visible" : "hidden") << "\n";
-    }
-    return out.str();
 }
 
 bool WaitUntil(const std::function<bool()>& fnDone, DWORD nMs, const char* lpFile, int nLine)

@@ -21,10 +21,6 @@ FILESNAPSHOT SnapshotProjectFiles(const std::string& project);
 // One line per file added, removed or changed between the two; "" when none.
 std::string SnapshotDifference(const FILESNAPSHOT& before, const FILESNAPSHOT& after);
 
-// The top-level windows of the process and the dialogs inside them, one a line: caption, class,
-// visible or hidden; a message box with its text.
-std::string DescribeProcessWindows(DWORD nPid);
-
 // Pumps this thread's messages until the condition holds; false when it still does not after nMs.
 // (Every nMs here is a quiet machine's, stretched as test_waits.h says; a wait that gives up reports
 // the caller's file and line.)

@@ -218,6 +218,36 @@ inline bool IsMessageBox(HWND h)
     return false;
 }
 
+// The direct child dialogs of a window (the pages of a sheet).
+inline std::vector<HWND> ChildDialogs(HWND hParent)
+{
+    std::vector<HWND> v;
+    char szClass[64];
+    for (HWND h = GetWindow(hParent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (GetClassNameA(h, szClass, sizeof(szClass)) && strcmp(szClass, "#32770") == 0) v.push_back(h);
+    return v;
+}
+
+// The top-level windows of the process and the dialogs inside them, one a line: caption, class,
+// visible or hidden; a message box with its text. For the report of a wait that gave up.
+inline std::string DescribeProcessWindows(DWORD nPid)
+{
+    std::string out;
+    const std::vector<HWND> v = ProcessWindows(nPid, nullptr);
+    if (v.empty()) out += "(no windows)\n";
+    auto line = [&out](HWND h) {
+        char szClass[64] = "";
+        GetClassNameA(h, szClass, sizeof(szClass));
+        return "\"" + WindowText(h) + "\" [" + szClass + "] " + (IsWindowVisible(h) ? "visible" : "hidden") + "\n";
+    };
+    for (HWND h : v) {
+        out += line(h);
+        if (IsMessageBox(h)) out += "  text: \"" + WindowText(GetDlgItem(h, kBoxTextId)) + "\"\n";
+        for (HWND c : ChildDialogs(h)) out += "  " + line(c);
+    }
+    return out;
+}
+
 // The visible message box of the process, null when none is shown.
 inline HWND FindMessageBox(DWORD nPid)
 {

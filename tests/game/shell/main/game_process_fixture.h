@@ -177,7 +177,10 @@ protected:
             nCode = static_cast<int>(n);
         } else {
             ADD_FAILURE_AT(lpFile, nLine) << "the Game did not end in time (waited " << ScaledMs(nTimeoutMs) / 1000.0
-                                          << " s, " << nTimeoutMs << " ms on a quiet machine x" << WaitScale() << ")";
+                                          << " s, " << nTimeoutMs << " ms on a quiet machine x" << WaitScale()
+                                          << ")\nits windows:\n"
+                                          << DescribeProcessWindows(g.pi.dwProcessId) << "Report_Game.txt:\n"
+                                          << File("Report_Game.txt");
             TerminateProcess(g.pi.hProcess, 99);
             WaitForSingleObject(g.pi.hProcess, ScaledMs(5000));
         }
