@@ -60,13 +60,12 @@ struct INITEXT {
 
 void ApplySetting(SYSTEMINIDATA& data, const std::vector<SYSTEMINIKEY>& keys, const INITEXT& key, const INITEXT& value)
 {
-    if (key.bTooLong) return;
     for (size_t i = 0; i < keys.size(); i++) {
         if (keys[i].strKey != key.sz) continue;
         if (i < SYSTEMINI_FREESTAGE) {
-            if (!value.bTooLong) *IntField(data, static_cast<int>(i)) = IniTextToInt(value.sz);
+            *IntField(data, static_cast<int>(i)) = IniTextToInt(value.sz);
         } else if (i == SYSTEMINI_FREESTAGE) {
-            if (!value.bTooLong && value.nLen >= 2 && value.nLen <= PATH_MAX_CHARS)
+            if (value.nLen >= 2 && value.nLen <= PATH_MAX_CHARS)
                 CopyInto(data.FreeStage, sizeof(data.FreeStage), value.sz);
         }
         return;
@@ -103,7 +102,7 @@ int ReadSystemIni(const char* lpPath, SYSTEMINIDATA& data, const std::vector<SYS
     if (!fp) return 0;
     static thread_local INITEXT key, value;
     int nResult = 0;
-    int nLines = 0;
+    int nLines = 0, nSettings = 0;
     for (;;) {
         if (nLines >= SYSTEMINI_MAX_LINES) {
             nResult = 1;
@@ -118,14 +117,17 @@ int ReadSystemIni(const char* lpPath, SYSTEMINIDATA& data, const std::vector<SYS
             if (c == ' ' || c == '\t' || c == '\r') continue;
             key.Add(c);
         }
-        if (c == EOF) break;
+        // A key part past its buffer is no line of a settings file: the file is not text.
+        if (c == EOF || key.bTooLong) break;
+        // A NUL after a setting ends the settings (padding); before any, the file is not text (a
+        // picture, a UTF-16 file, a file of zeros).
         if (c == 0) {
-            nResult = 1;
+            nResult = nSettings > 0;
             break;
         }
         nLines++;
         if (c == '\n') {
-            if (!key.bTooLong && strcmp(key.sz, "Exit") == 0) {
+            if (strcmp(key.sz, "Exit") == 0) {
                 nResult = 1;
                 break;
             }
@@ -138,8 +140,9 @@ int ReadSystemIni(const char* lpPath, SYSTEMINIDATA& data, const std::vector<SYS
             if (c == EOF || c == ' ' || c == '\t' || c == '/' || c == '\n' || c == 0) break;
             value.Add(c);
         }
-        if (c == EOF) break;
+        if (c == EOF || value.bTooLong) break;
         ApplySetting(data, keys, key, value);
+        nSettings++;
     }
     fclose(fp);
     return nResult;

@@ -46,14 +46,16 @@ std::vector<SYSTEMINIKEY> BuiltInSystemIniKeys();
 void SetSystemIniDefaults(SYSTEMINIDATA& data, const std::vector<SYSTEMINIKEY>& keys);
 
 // Reads the file over the block. 1 when it was read to its "Exit" line, a NUL byte in a key part
-// or the line limit; 0 when it cannot be opened or ends before that (what was read stays).
+// after a setting, or the line limit; 0 when it cannot be opened, ends before that, or is not
+// text: a NUL before any setting, a key part or value longer than 2047 bytes (what was read
+// stays).
 //
 // A line is a key part up to '=' or a line feed, blanks, tabs and carriage returns dropped; a
 // key part that ends at a line feed is a line without a value ("Exit" ends reading, anything else
 // is ignored). A value runs to a blank, tab, '/', line feed or NUL; when it did not end at a line
 // feed, the rest of the line is read as a new key part. The first record whose key name equals
 // the key decides: fields 0 to 4 take the value as a number (no number gives 0), FreeStage takes
-// a value of 2 to 259 characters. A key part or value longer than 2047 bytes is never taken.
+// a value of 2 to 259 characters.
 int ReadSystemIni(const char* lpPath, SYSTEMINIDATA& data, const std::vector<SYSTEMINIKEY>& keys);
 
 // The number at the head of a text as the C library reads one (leading blanks, a sign, digits),

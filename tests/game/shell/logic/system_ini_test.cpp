@@ -55,8 +55,15 @@ TEST(SystemIni, ReadsTheFileByItsRules)
          kDef},
         {"NUL in a key part ends with success", std::string("Bpp=16\nVS\0ync=0\n", 17), 1, 1, 0, 16, 2, 1, kDef},
         {"end of file inside a value fails", "Bpp=16\nVSync=0", 0, 1, 0, 16, 2, 1, kDef},
-        {"over-long key is never taken", longKey + "=1\nBpp=16\nExit\n", 1, 1, 0, 16, 2, 1, kDef},
-        {"over-long value is never taken", "Bpp=" + longValue + "\nExit\n", 1, 1, 0, 0, 2, 1, kDef},
+        // A file that is not text fails like a broken one (the Game then shows its box and runs
+        // with the defaults); what was read before stays.
+        {"a line longer than the key buffer fails", "Bpp=16\n" + longKey + "\nVSync=0\nExit\n", 0, 1, 0, 16, 2,
+         1, kDef},
+        {"an over-long key fails", longKey + "=1\nBpp=16\nExit\n", 0, 1, 0, 0, 2, 1, kDef},
+        {"an over-long value fails", "VSync=0\nBpp=" + longValue + "\nExit\n", 0, 1, 0, 0, 0, 1, kDef},
+        {"NUL bytes at the start fail", std::string("\0\0\0\0Bpp=16\nExit\n", 16), 0, 1, 0, 0, 2, 1, kDef},
+        {"NUL before any setting fails (UTF-16)", std::string("\xFF\xFE" "B\0p\0p\0=\0" "1\0" "6\0\n\0", 16), 0, 1,
+         0, 0, 2, 1, kDef},
         {"empty file fails", "", 0, 1, 0, 0, 2, 1, kDef},
     };
     cTempDir dir;
