@@ -74,10 +74,11 @@ leftovers() {
 "$WINE" "$@" 2>"$err" 8>&- | tee "$out"
 rc=${PIPESTATUS[0]}
 cat "$err" >&2
-if [ $rc = 137 ] && [[ "$(cat "$result")" =~ ^[0-9]+$ ]]; then
-  echo "wine-run: Wine ended $name by force (status 137) after its run had come to its result, $(cat "$result")."
-  seat_log "$name ${*:2}: ended by Wine by force after its run's result, $(cat "$result")"
-  rc=$(cat "$result")
+ran=$(tr -d ' \r\n' <"$result")
+if [ $rc = 137 ] && [[ "$ran" =~ ^[0-9]+$ ]]; then
+  echo "wine-run: Wine ended $name by force (status 137) after its run had come to its result, $ran."
+  seat_log "$name ${*:2}: ended by Wine by force after its run's result, $ran"
+  rc=$ran
 fi
 if [ $rc -ne 0 ] && [ ! -s "$out" ]; then
   echo "wine-run: $name ended with status $rc before writing anything (Wine could not start it) on seat $seat."

@@ -17,7 +17,8 @@ public:
     {
         const char* lpPath = std::getenv("TS_TEST_RESULT");
         if (!lpPath) return;
-        if (FILE* fp = std::fopen(lpPath, "w")) {
+        // Binary: the script reads a bare number (a text file's line would end in "\r\n").
+        if (FILE* fp = std::fopen(lpPath, "wb")) {
             std::fprintf(fp, "%d\n", unit.Passed() ? 0 : 1);
             std::fclose(fp);
         }
