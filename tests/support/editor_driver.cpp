@@ -442,7 +442,7 @@ HWND cEditorDriver::WaitForWindow(const std::string& caption, DWORD nMs, const c
 std::string cEditorDriver::TimeoutReport(const std::string& what) const
 {
     std::string report = what + "\nthe Editor's windows:\n";
-    report += m_bStarted ? DescribeProcessWindows(Pid()) : "(not started)\n";
+    report += m_bStarted ? DescribeProcessWindows(Pid()) + DescribeInputState(m_pi.dwThreadId) : "(not started)\n";
     const std::string log = m_project + "\\Report_Editor.txt";
     report += FileExists(log) ? "Report_Editor.txt:\n" + ReadFileBytes(log) : "no Report_Editor.txt\n";
     return report;

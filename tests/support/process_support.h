@@ -248,6 +248,31 @@ inline std::string DescribeProcessWindows(DWORD nPid)
     return out;
 }
 
+// Where input goes now, for the report of a wait that gave up: the window in front, and the
+// active, focus, capture and menu-owner windows of the thread with the thread's modes.
+inline std::string DescribeInputState(DWORD nThreadId)
+{
+    auto name = [](HWND h) {
+        if (!h) return std::string("none");
+        char szClass[64] = "";
+        GetClassNameA(h, szClass, sizeof(szClass));
+        DWORD nPid = 0;
+        GetWindowThreadProcessId(h, &nPid);
+        return "\"" + WindowText(h) + "\" [" + szClass + "] of process " + std::to_string(nPid);
+    };
+    std::string out = "in front: " + name(GetForegroundWindow()) + "\n";
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(nThreadId, &info)) return out + "(no input state of thread " + std::to_string(nThreadId) + ")\n";
+    out += "thread " + std::to_string(nThreadId) + ": active " + name(info.hwndActive) + ", focus " +
+           name(info.hwndFocus) + ", capture " + name(info.hwndCapture) + ", menu owner " + name(info.hwndMenuOwner);
+    if (info.flags & GUI_INMENUMODE) out += ", in menu mode";
+    if (info.flags & GUI_POPUPMENUMODE) out += ", a popup menu open";
+    if (info.flags & GUI_INMOVESIZE) out += ", moving or sizing";
+    if (info.flags & GUI_SYSTEMMENUMODE) out += ", system menu";
+    return out + "\n";
+}
+
 // The visible message box of the process, null when none is shown.
 inline HWND FindMessageBox(DWORD nPid)
 {

@@ -158,7 +158,6 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
     CtrlKeyIn(hWorld, 'S');
     EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(m_map); }))
         << "Ctrl+Z restores the cells\n"
-        << "in front: \"" << WindowText(GetForegroundWindow()) << "\"\n"
         << editor.TimeoutReport("no save of the undone map");
     CtrlKeyIn(hWorld, 'Y');
     CtrlKeyIn(hWorld, 'S');

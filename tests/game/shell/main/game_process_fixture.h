@@ -179,7 +179,8 @@ protected:
             ADD_FAILURE_AT(lpFile, nLine) << "the Game did not end in time (waited " << ScaledMs(nTimeoutMs) / 1000.0
                                           << " s, " << nTimeoutMs << " ms on a quiet machine x" << WaitScale()
                                           << ")\nits windows:\n"
-                                          << DescribeProcessWindows(g.pi.dwProcessId) << "Report_Game.txt:\n"
+                                          << DescribeProcessWindows(g.pi.dwProcessId)
+                                          << DescribeInputState(g.pi.dwThreadId) << "Report_Game.txt:\n"
                                           << File("Report_Game.txt");
             TerminateProcess(g.pi.hProcess, 99);
             WaitForSingleObject(g.pi.hProcess, ScaledMs(5000));
