@@ -110,8 +110,7 @@ void BuildSoundList()
         DSSOUNDLISTDATA& e = g_SoundList[i];
         std::string path;
         if (i < SYSTEM_SOUND_LIST_COUNT) {
-            const std::string& name = g_EdSystem.m_SoundList[i];
-            if (!name.empty()) path = "wave\\" + name;
+            path = SystemSoundPath(g_EdSystem.m_SoundList[i]);
         } else {
             path = g_EdDatabase.m_vSound[i - 16].m_strPath;
         }

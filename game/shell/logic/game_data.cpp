@@ -91,3 +91,9 @@ int LoadGameData(void* hWnd, const char* lpCmdLine, SYSTEMINIDATA& ini)
         return FailAndClose("%s のロードに失敗！", "data\\CommonPalette.cplt4");
     return 1;
 }
+
+std::string SystemSoundPath(const std::string& name)
+{
+    if (name.empty() || name.find_first_of("\\/:") != std::string::npos) return name;
+    return "wave\\" + name;
+}

@@ -26,3 +26,8 @@ extern int (*g_pfnCheckDataFolder)(void* hWnd);
 // 1 when the Game can start. 0 when the data folder, the database, System.dat, the world map or
 // the common palette failed: after the failure's box and a close request of the main window.
 int LoadGameData(void* hWnd, const char* lpCmdLine, SYSTEMINIDATA& ini);
+
+// The file of a system sound as the system data names it: the path relative to the project folder
+// that the Editor's chooser and the factory copy store ("wave\Cursor.wav") stands as it is; a bare
+// file name (no folder) is looked up under wave\. "" for no sound.
+std::string SystemSoundPath(const std::string& name);

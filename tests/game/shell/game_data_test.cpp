@@ -159,6 +159,47 @@ TEST_F(GameDataTest, SystemIniTheCommandLineAndThePlayersFilesAreTaken)
     EXPECT_NE(ReadFileBytes(m_report).find("の読み込みに失敗しました！"), std::string::npos);
 }
 
+// A System.ini that is not text is one that cannot be read: its box, then the system data's
+// defaults, whatever settings it holds besides.
+TEST_F(GameDataTest, ASystemIniThatIsNotTextIsRefusedWithItsBox)
+{
+    const std::string settings = "Direct3D=0\nWindowMode=1\nBpp=16\nExit\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"NUL bytes first", std::string(64, '\0') + settings},
+        {"a line of 100,000 characters", "WindowMode=1\n" + std::string(100000, 'x') + "\n" + settings},
+    };
+    for (const auto& [lpWhat, file] : cases) {
+        SCOPED_TRACE(lpWhat);
+        hooks.boxes.clear();
+        WriteFileBytes("System.ini", file);
+        ASSERT_EQ(LoadGameData(nullptr, "", m_ini), 1);
+        ASSERT_EQ(hooks.boxes.size(), 1u);
+        EXPECT_EQ(hooks.boxes[0].text, "System.ini の読み込みに失敗しました！");
+        SYSTEMINIDATA defaults = {};
+        std::vector<SYSTEMINIKEY> keys;
+        for (const cEdSystemText2& r : g_EdSystem.m_IniKeyList) keys.push_back({r.m_strKey, r.m_nDefault, r.m_strDefault});
+        SetSystemIniDefaults(defaults, keys);
+        EXPECT_EQ(m_ini.Direct3D, defaults.Direct3D);
+        EXPECT_EQ(m_ini.WindowMode, defaults.WindowMode);
+        EXPECT_EQ(m_ini.Bpp, defaults.Bpp);
+    }
+}
+
+// A system sound is the file the system data names, relative to the project folder as the
+// Editor's chooser stores it; only a bare name is looked for under wave\.
+TEST(SystemSounds, TheFileIsTheOneTheSystemDataNames)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"wave\\Cursor.wav", "wave\\Cursor.wav"},
+        {"wave\\se\\Jump.wav", "wave\\se\\Jump.wav"},
+        {"se/Jump.wav", "se/Jump.wav"},
+        {"C:\\sounds\\Jump.wav", "C:\\sounds\\Jump.wav"},
+        {"Cursor.wav", "wave\\Cursor.wav"},
+        {"", ""},
+    };
+    for (const auto& [name, path] : cases) EXPECT_EQ(SystemSoundPath(name), path) << name;
+}
+
 int NoDataFolder(void*) { return 0; }
 
 TEST_F(GameDataTest, EachMissingProjectPartStopsTheStart)

@@ -86,6 +86,20 @@ protected:
         return it == state.end() ? -1.0 : static_cast<double>(std::atoll(it->second.c_str())) / 1e6;
     }
 
+    // Reads a record of the project, lets fn change it and writes it back. Read and written as it
+    // is, the record gives the file's own bytes: a test changes only what fn changes.
+    template <class RECORD, class FN>
+    void ChangeRecord(const std::string& path, FN fn)
+    {
+        RECORD record;
+        ASSERT_EQ(record.Load(path.c_str()), 1) << path;
+        ASSERT_EQ(record.Save("unchanged.tmp"), 1);
+        ASSERT_EQ(ReadFileBytes("unchanged.tmp"), ReadFileBytes(path)) << path << " reads and writes as it is";
+        DeleteFileA("unchanged.tmp");
+        fn(record);
+        ASSERT_EQ(record.Save(path.c_str()), 1) << path;
+    }
+
     void ExpectAsNative(const std::string& name, const std::string& replay, const std::string& played)
     {
         const std::string report = native_compare::CompareWithNative(
@@ -267,6 +281,38 @@ TEST_F(DefaultProject, AStoryFromTheBeginningClearsBothWorldsAndReturnsToTheTitl
               ResultValue(Native("Beach.result"), "totalscore") + ResultValue(Native("Castle.result"), "totalscore"));
 }
 
+// The system sounds are the files that the system data names, relative to the project folder as
+// the Editor's chooser stores them: none of the default project's fails to load; one chosen from a
+// folder of its own loads; a missing one is reported under the name stored.
+TEST_F(DefaultProject, TheSystemSoundsAreTheFilesTheSystemDataNames)
+{
+    auto SoundFailures = [&] {
+        GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "30"}, {"TS_GAME_TEST_ERRORLOG", "1"}});
+        EXPECT_EQ(WaitExit(g), 0);
+        std::string failures;
+        const std::string log = File("EC_Game.txt");
+        for (size_t n = log.find(".wav"); n != std::string::npos; n = log.find(".wav", n + 1)) {
+            const size_t nLine = log.rfind('\n', n) + 1;  // npos + 1 is 0
+            failures += log.substr(nLine, log.find('\n', n) - nLine) + "\n";
+        }
+        DeleteFileA((m_dir / "EC_Game.txt").c_str());
+        return failures;
+    };
+    EXPECT_EQ(SoundFailures(), "") << "the default project's sounds";
+
+    ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
+    g_nDataVersion = DATA_VERSION_CURRENT;
+    g_EdDatabase.LoadAll();
+    CreateDirectoryA("wave\\mine", nullptr);
+    EXPECT_TRUE(CopyFileA("wave\\Cursor.wav", "wave\\mine\\Chosen.wav", FALSE));
+    ChangeRecord<cEdSystem>("data\\System.dat", [](cEdSystem& sys) {
+        sys.m_SoundList[0] = "wave\\mine\\Chosen.wav";
+        sys.m_SoundList[1] = "wave\\Missing.wav";
+    });
+    SetCurrentDirectoryA(m_szOldDir);
+    EXPECT_EQ(SoundFailures(), "wave\\Missing.wav読み込み失敗！\r\n");
+}
+
 // ---- free play ----
 
 // The title's entries from the top: "フリー" is three rows down.
@@ -289,20 +335,6 @@ protected:
             sys.m_InfiniteLivesList[kFreeMode] = 0;
         });
         SetCurrentDirectoryA(m_szOldDir);
-    }
-
-    // Reads a record of the project, lets fn change it and writes it back. Read and written as it
-    // is, the record gives the file's own bytes: the fixture changes only what fn changes.
-    template <class RECORD, class FN>
-    void ChangeRecord(const std::string& path, FN fn)
-    {
-        RECORD record;
-        ASSERT_EQ(record.Load(path.c_str()), 1) << path;
-        ASSERT_EQ(record.Save("unchanged.tmp"), 1);
-        ASSERT_EQ(ReadFileBytes("unchanged.tmp"), ReadFileBytes(path)) << path << " reads and writes as it is";
-        DeleteFileA("unchanged.tmp");
-        fn(record);
-        ASSERT_EQ(record.Save(path.c_str()), 1) << path;
     }
 
     // A stage of two parts, "data\\stg4\\Sand-1" and "-2", each a copy of the first stage, whose
