@@ -217,6 +217,18 @@ class MediaFilesTest(unittest.TestCase):
                                      if rows[cy * 32 + y][cx * 32 + x] != 0)
                         self.assertGreater(opaque, 40)
 
+    def test_the_word_sheet_holds_a_picture_wherever_the_game_draws_one(self):
+        rows = self.bmps["bmp/Word.bmp"]["rows"]
+        pictures = {"STAGE": (0, 0, 128), "READY": (160, 0, 80), "REPLAY": (0, 32, 128),
+                    "CLEAR!": (0, 64, 128), "GAME OVER": (0, 96, 144)}
+        for k in range(10):
+            pictures["digit %d" % k] = (32 * k, 128, 32)
+            pictures["time digit %d" % k] = (32 * k, 160, 32)
+        for name, (x0, y0, w) in pictures.items():
+            with self.subTest(name):
+                drawn = sum(1 for y in range(y0, y0 + 32) for x in range(x0, x0 + w) if rows[y][x] != 0)
+                self.assertGreater(drawn, 3 * w, "the %d x 32 picture at (%d, %d) is empty" % (w, x0, y0))
+
     def test_stage_backgrounds_tile_without_a_seam(self):
         for rel in manifest.TILED:
             with self.subTest(rel):

@@ -81,7 +81,7 @@ struct STAGEDEF {
     int32_t bStatusWindow;
 };
 const STAGEDEF kStages[FSTAGE_COUNT] = {
-    {"Default", "はじまりの砂浜", &kBeach, FACTORY_STAGE_BACK, 0, 0},
+    {"Default", "はじまりの砂浜", &kBeach, FACTORY_STAGE_BACK, 0, 1},
     {"Castle", "砂の城", &kCastle, FACTORY_CASTLE_BACK, 150, 1},
     {"c01-1", "チャレンジ1", &kChallenge, FACTORY_STAGE_BACK, 60, 1},
 };
@@ -135,6 +135,9 @@ void BuildFactoryStage(cEdStage& stage, int32_t nStage)
     stage.m_bTimeLimit = def.nTimeLimit > 0;
     if (def.nTimeLimit > 0) stage.m_nTimeLimit = def.nTimeLimit;
     stage.m_bStatusWindow = def.bStatusWindow;
+    // After the last life the player sees the game over and the key that goes on (the word
+    // sheet's picture).
+    stage.m_bShowGameOver = 1;
     // The Editor's undo count for these small stages: the most it offers.
     stage.m_nUndoCount = 9;
 

@@ -10,8 +10,8 @@ the world map, backgrounds and the Editor's toolbar strips.
                   gain 192; the 2-dot gauges over characters at rows 208, 210, 212, 214, 216
   Symbol.bmp      416 x 16: symbols for the letters a..z, 16 x 16 each
   Word.bmp        320 x 192: "STAGE" (0, 0) 128 x 32, "READY" (160, 0) 80 x 32,
-                  "REPLAY" (0, 32), "CLEAR!" (0, 64), 32 x 32 digits at (0, 128) and
-                  the time digits at (0, 160)
+                  "REPLAY" (0, 32), "CLEAR!" (0, 64), "GAME OVER" with its key 144 x 32
+                  at (0, 96), 32 x 32 digits at (0, 128) and the time digits at (0, 160)
   Window.bmp      640 x 480: the picture behind text boxes (its top-left part is used)
   StatusWindow.bmp 640 x 20, Title.bmp 640 x 480, GameMode.bmp 224 x 224 (one 32-dot
                   strip per title menu entry), Debug.bmp 256 x 48,
@@ -217,7 +217,13 @@ def word_sheet():
     banner(0, 32, 128, "REPLAY", blue)
     banner(0, 64, 128, "CLEAR!", red)
     banner(160, 32, 128, "TIME", gold)
-    banner(160, 64, 160, "GAME OVER", red, scale=2)
+    # The game-over picture, 144 x 32 at (0, 96): the words and the key that goes on (decide, the
+    # title) below them.
+    over_w = pixfont.text_width("GAME OVER", 2, 1) + 4
+    pixfont.draw_banner(c, (144 - over_w) // 2, 96, "GAME OVER", red, OUTLINE, scale=2, spacing=1,
+                        shadow=S(P.BLUE, 2))
+    hint_w = pixfont.text_width("Z: TITLE", 1, 1) + 4
+    pixfont.draw_banner(c, (144 - hint_w) // 2, 96 + 20, "Z: TITLE", blue, OUTLINE, scale=1, spacing=1)
     for k in range(10):
         d = str(k)
         pixfont.draw_banner(c, k * 32 + 5, 128 + 2, d, gold, OUTLINE, scale=3, shadow=S(P.BLUE, 2))

@@ -57,7 +57,7 @@ TEST_F(FactoryTest, EveryStageHasThePlayerOnSolidGroundEnemiesAndOneGoal)
         int32_t bStatusWindow;
         std::set<int32_t> enemies;
     } const stages[] = {
-        {FSTAGE_BEACH, "はじまりの砂浜", 0, 0, {FCHARA_SLIME, FCHARA_WALKER, FCHARA_JUMPER}},
+        {FSTAGE_BEACH, "はじまりの砂浜", 0, 1, {FCHARA_SLIME, FCHARA_WALKER, FCHARA_JUMPER}},
         {FSTAGE_CASTLE, "砂の城", 150, 1, {FCHARA_WALKER, FCHARA_JUMPER, FCHARA_SHOOTER}},
         {FSTAGE_CHALLENGE, "チャレンジ1", 60, 1, {FCHARA_WALKER, FCHARA_SHOOTER}},
     };
@@ -79,7 +79,9 @@ TEST_F(FactoryTest, EveryStageHasThePlayerOnSolidGroundEnemiesAndOneGoal)
         if (expected.nTimeLimit > 0) {
             EXPECT_EQ(stage.m_nTimeLimit, expected.nTimeLimit);
         }
+        // What a player needs to see: score, time and lives, and the game over after the last life.
         EXPECT_EQ(stage.m_bStatusWindow, expected.bStatusWindow);
+        EXPECT_EQ(stage.m_bShowGameOver, 1);
         EXPECT_EQ(stage.m_nUndoCount, 9);  // the Editor opens them with the most undo steps
         ASSERT_EQ(stage.m_vBack.Count(), 1);
         EXPECT_EQ(stage.m_vBack[0].m_bFillColor, 0);
