@@ -43,8 +43,13 @@ bool TakeStageCopy(const std::string& path, const std::string& copy)
         ReportLog("%s : 古いバックアップファイルを削除できませんでした", copy.c_str());
         return false;
     }
-    if (!FileCopyNew(path.c_str(), copy.c_str())) {
+    // Written under a temporary name and renamed when whole, like every save: a copy cut off
+    // half-way never stands under the name the repair looks for.
+    const std::string partial = copy + ".tmp";
+    if (FsPathExists(partial.c_str())) FileRemove(partial.c_str());
+    if (!FileCopyNew(path.c_str(), partial.c_str()) || !FileReplace(partial.c_str(), copy.c_str())) {
         ReportLog("%s : バックアップファイル %s を作れませんでした", path.c_str(), copy.c_str());
+        if (FsPathExists(partial.c_str())) FileRemove(partial.c_str());
         return false;
     }
     return true;

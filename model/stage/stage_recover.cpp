@@ -17,6 +17,8 @@
 #include "base/fs.h"
 #include "base/log/log.h"
 #include "base/log/msgbox.h"
+#include "model/record/byte_stream.h"
+#include "model/stage/stage.h"
 #include "model/stage/stage_tables.h"
 
 #include <cstdio>
@@ -51,6 +53,17 @@ int TestStageFile(const char* lpPath)
     return nState;
 }
 
+// Whether the copy reads as a whole stage: a copy is used only once it has been loaded (a copy
+// that a cut-off save left empty or short would otherwise take the place of all the author had).
+bool BackupLoads(const std::string& backup)
+{
+    if (TestStageFile(backup.c_str()) != STAGE_SOUND) return false;
+    cFileSource file(backup.c_str());
+    file.LeaveMessagesToCaller();
+    cEdStage probe;
+    return file.IsOpen() && probe.LoadFrom(file) == 1;
+}
+
 void CannotRepair(const char* lpPath, const char* lpWhy)
 {
     ReportLog("%s : 破損したステージファイルを復旧できません（%s）", lpPath, lpWhy);
@@ -76,14 +89,19 @@ int RecoverStageFile(const char* lpPath)
 
     const std::string backup = StageBackupPath(lpFile);
     const bool bBackup = !FsIsAbsolute(lpFile) && g_Platform.pfnPathExists(backup.c_str());
+    const bool bBackupLoads = bBackup && BackupLoads(backup);
+    if (bBackup && !bBackupLoads) ReportLog("%s : バックアップファイル %s を読み込めません", lpPath, backup.c_str());
     if (nState == STAGE_MISSING) {
-        // Nothing to open and nothing waiting: the caller reports the missing file.
-        if (!bBackup) return 1;
+        // Nothing to open and nothing usable waiting: the caller reports the missing file.
+        if (!bBackupLoads) return 1;
     } else if (FsIsAbsolute(lpFile)) {
         CannotRepair(lpPath, "プロジェクトフォルダの外のファイルは復旧できません。");
         return 0;
     } else if (!bBackup) {
         CannotRepair(lpPath, "バックアップファイルがないため、復旧できません。");
+        return 0;
+    } else if (!bBackupLoads) {
+        CannotRepair(lpPath, "バックアップファイルも読み込めないため、復旧できません。");
         return 0;
     }
     if (!FileReplace(backup.c_str(), lpFile)) {

@@ -10,8 +10,9 @@
 // - a missing file whose copy waits in data\work\ is what a save that moved the file aside and
 //   was cut off before the new file was in place leaves, and is restored the same way.
 // The copy replaces the damaged file by one rename, and the user is told ("ファイルの復旧").
-// Nothing is deleted unless the copy is there: without a copy, for an absolute path (whose copy
-// cannot be told apart from another folder's file of the same name), or when the rename fails,
+// Nothing is deleted unless the copy is there and loads as a whole stage: without such a copy,
+// for an absolute path (whose copy cannot be told apart from another folder's file of the same
+// name), or when the rename fails,
 // the file is left as it is and the user is told in one error box that names the file and why it
 // cannot be repaired (the report log has the detail).
 // 1: the file needs no repair or was repaired; 0: it is damaged, was left as it is, and the user

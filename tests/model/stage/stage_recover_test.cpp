@@ -86,6 +86,42 @@ TEST_F(StageRecoverTest, WithoutABackupNothingIsDeleted)
     EXPECT_FALSE(FileExists(kStageFile));
 }
 
+// A copy is used only once it loads as a whole stage: one left empty or short by a cut-off copy,
+// or one damaged itself, leaves the damaged file as it is (and itself too), with one box that says
+// the repair failed. A missing file with such a copy is the loader's business.
+TEST_F(StageRecoverTest, ACopyThatDoesNotLoadIsNeverUsed)
+{
+    const std::string damaged = StageBytes(420, false, "damaged");
+    const std::string whole = StageBytes(420, true, "backup");
+    std::string huge = whole;  // a count at offset 4 that no file holds
+    for (size_t i = 4; i < 8; i++) huge[i] = static_cast<char>(i == 7 ? 0x7F : 0xFF);
+    const std::pair<const char*, std::string> copies[] = {
+        {"empty", ""},
+        {"cut off", whole.substr(0, whole.size() / 2)},
+        {"without its marker", StageBytes(420, false, "backup")},
+        {"damaged inside, marker kept", huge},
+    };
+    for (const auto& [lpWhat, copy] : copies) {
+        SCOPED_TRACE(lpWhat);
+        WriteFileBytes(kStageFile, damaged);
+        WriteFileBytes(kBackup, copy);
+        hooks.boxes.clear();
+        EXPECT_EQ(RecoverStageFile(kStagePath), 0);
+        EXPECT_EQ(ReadFileBytes(kStageFile), damaged);
+        EXPECT_EQ(ReadFileBytes(kBackup), copy);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].text, "ステージファイル .\\data\\stg4\\A.stg4_420 は破損しています。\n"
+                                   "バックアップファイルも読み込めないため、復旧できません。");
+
+        std::filesystem::remove(std::filesystem::path("data/stg4/A.stg4_420"));
+        hooks.boxes.clear();
+        EXPECT_EQ(RecoverStageFile(kStagePath), 1);
+        EXPECT_TRUE(Boxes().empty());
+        EXPECT_FALSE(FileExists(kStageFile));
+        EXPECT_EQ(ReadFileBytes(kBackup), copy);
+    }
+}
+
 // A damaged file that cannot be replaced (read-only: Windows refuses, and so does every platform)
 // is left as it is with its copy, and the user gets one message that names it.
 TEST_F(StageRecoverTest, ADamagedFileThatCannotBeReplacedIsLeftWithOneMessage)

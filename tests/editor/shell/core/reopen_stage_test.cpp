@@ -57,13 +57,32 @@ TEST_F(ReopenStageTest, ARememberedStageOpensWithItsPathAndItsUndoCount)
 
 TEST_F(ReopenStageTest, AStageThatNoLongerLoadsLeavesAnEmptyStageThatIsNotOpen)
 {
-    // A missing file, and one that is there but is no stage (an old version number, so no repair).
+    // A missing file (nothing said: the stage was deleted since), and files that are there but
+    // hold no stage, whose marker is in place (so no repair): each says so in one box.
+    const std::string whole = SaveStage("data\\stg4\\Whole.stg4_420");
+    std::string huge = whole, flipped = whole;
+    for (size_t i = 4; i < 8; i++) huge[i] = static_cast<char>(i == 7 ? 0x7F : 0xFF);
+    for (size_t i = 8; i < 16; i++) flipped[i] = static_cast<char>(~flipped[i]);
     WriteFileBytes("data\\stg4\\Old.stg4_420", std::string("\x10\0\0\0garbage", 11));
-    for (const char* lpPath : {".\\data\\stg4\\Gone.stg4_420", ".\\data\\stg4\\Old.stg4_420"}) {
+    WriteFileBytes("data\\stg4\\Huge.stg4_420", huge);
+    WriteFileBytes("data\\stg4\\Flipped.stg4_420", flipped);
+    const std::pair<const char*, bool> cases[] = {
+        {".\\data\\stg4\\Gone.stg4_420", false},
+        {".\\data\\stg4\\Old.stg4_420", true},
+        {".\\data\\stg4\\Huge.stg4_420", true},
+        {".\\data\\stg4\\Flipped.stg4_420", true},
+    };
+    for (const auto& [lpPath, bTold] : cases) {
         SCOPED_TRACE(lpPath);
         g_EdStage.m_strName = "previous";
         MarkStateOpen();
+        m_hooks.boxes.clear();
         EXPECT_FALSE(ReopenLastStage(lpPath));
+        ASSERT_EQ(m_hooks.boxes.size(), bTold ? 1u : 0u);
+        if (bTold) {
+            EXPECT_EQ(m_hooks.boxes[0].text.rfind("ステージファイル " + std::string(lpPath) + " の読み込みに失敗しました！\n", 0), 0u)
+                << m_hooks.boxes[0].text;
+        }
         EXPECT_EQ(g_StageEditState.m_bStageOpen, 0);
         EXPECT_EQ(g_StageEditState.m_strStagePath, "");
         EXPECT_EQ(g_EdStage.m_strName, "");

@@ -74,17 +74,19 @@ TEST_F(StageSaveTest, AnUnmodifiedStageIsNotWritten)
 // keeps a copy of data\ as it stands just before it: what a save cut off there leaves on the disk.
 struct SAVEGATE {
     std::vector<FILECALL> calls;
+    std::vector<std::string> paths;  // each call's path ("" for the calls without one)
     size_t nAt = SIZE_MAX;
     bool bCut = false;
     bool bCutTaken = false;
 };
 SAVEGATE* s_lpSaveGate = nullptr;
 
-bool PassSaveGate(FILECALL nCall, const char*)
+bool PassSaveGate(FILECALL nCall, const char* lpPath)
 {
     SAVEGATE& gate = *s_lpSaveGate;
     const size_t n = gate.calls.size();
     gate.calls.push_back(nCall);
+    gate.paths.push_back(lpPath ? lpPath : "");
     if (n != gate.nAt) return true;
     if (!gate.bCut) return false;
     std::filesystem::copy("data", "cut", std::filesystem::copy_options::recursive);
@@ -103,10 +105,12 @@ int SaveThroughGate(SAVEGATE& gate)
     return nResult;
 }
 
-// Whether a save goes on when the call fails: the copy in data\work\ is a help to the repair, not
-// a condition of the save; the write of the stage is.
-bool SavedDespite(FILECALL nCall)
+// Whether a save goes on when the call fails: the copy in data\work\ (its folders, its removal,
+// its copy and the rename that puts it in place) is a help to the repair, not a condition of the
+// save; the write of the stage is.
+bool SavedDespite(FILECALL nCall, const std::string& path)
 {
+    if (nCall == FILECALL_REPLACE) return path.rfind("data\\work\\", 0) == 0;
     switch (nCall) {
     case FILECALL_FOLDER:
     case FILECALL_REMOVE:
@@ -132,13 +136,16 @@ TEST_F(StageSaveTest, EachFileCallFailedOrCutOffLeavesAWholeStageThatReopens)
     EXPECT_TRUE(WorkFolderEmpty());
     // The copy is taken before the new file replaces the old one.
     const auto copy = std::find(clean.calls.begin(), clean.calls.end(), FILECALL_COPY);
-    const auto replace = std::find(clean.calls.begin(), clean.calls.end(), FILECALL_REPLACE);
-    EXPECT_TRUE(copy < replace);
-    ASSERT_NE(replace, clean.calls.end());
+    const auto replace = std::find_if(clean.paths.begin(), clean.paths.end(), [](const std::string& path) {
+        return path.size() >= sizeof(kFile) - 1 && path.compare(path.size() - (sizeof(kFile) - 1), std::string::npos, kFile) == 0;
+    });
+    EXPECT_TRUE(copy - clean.calls.begin() < replace - clean.paths.begin());
+    ASSERT_NE(replace, clean.paths.end());
 
     for (bool bCut : {false, true}) {
         for (size_t nAt = 0; nAt < clean.calls.size(); nAt++) {
             const FILECALL nCall = clean.calls[nAt];
+            const std::string callPath = clean.paths[nAt];
             SCOPED_TRACE(testing::Message() << (bCut ? "cut off before" : "failed") << " call " << nAt << " ("
                                             << static_cast<int>(nCall) << ")");
             FreshDataFolder();
@@ -160,7 +167,7 @@ TEST_F(StageSaveTest, EachFileCallFailedOrCutOffLeavesAWholeStageThatReopens)
                     std::filesystem::remove_all("data");
                     std::filesystem::rename("cut", "data");
                 } else {
-                    const bool bSaved = SavedDespite(nCall);
+                    const bool bSaved = SavedDespite(nCall, callPath);
                     EXPECT_EQ(nResult, bSaved ? STAGE_SAVED : STAGE_SAVE_FAILED);
                     EXPECT_EQ(g_StageEditState.m_bStageModified, bSaved ? 0 : 1);
                     EXPECT_TRUE(ReadFileBytes(kFile) == (bSaved ? after : m_before));
@@ -181,6 +188,40 @@ TEST_F(StageSaveTest, EachFileCallFailedOrCutOffLeavesAWholeStageThatReopens)
             EXPECT_EQ(g_EdStage.m_strName, saved == after ? "after" : "before");
         }
     }
+}
+
+// The save cut off half-way through its copy to data\work\ (the copy's target holds half the
+// stage), and the stage file damaged later: under the copy's name stands nothing or the whole
+// stage, and the repair never puts a part of a copy in the author's file.
+bool CutInsideTheCopy(FILECALL nCall, const char* lpPath)
+{
+    if (nCall != FILECALL_COPY) return true;
+    const std::string whole = ReadFileBytes(kFile);
+    WriteFileBytes(lpPath, whole.substr(0, whole.size() / 2));
+    std::filesystem::copy("data", "cut", std::filesystem::copy_options::recursive);
+    return true;
+}
+
+TEST_F(StageSaveTest, ACopyCutOffHalfWayNeverStandsUnderTheCopysName)
+{
+    g_pfnFileCallGate = CutInsideTheCopy;
+    TrySaveStage(1, nullptr);
+    g_pfnFileCallGate = nullptr;
+    ASSERT_TRUE(std::filesystem::exists("cut"));
+    std::filesystem::remove_all("data");
+    std::filesystem::rename("cut", "data");
+    EXPECT_TRUE(!FileExists(kCopy) || ReadFileBytes(kCopy) == m_before) << ReadFileBytes(kCopy).size() << " bytes";
+
+    const std::string damaged = m_before.substr(0, m_before.size() - 9);
+    WriteFileBytes(kFile, damaged);
+    g_EdStage.SetDefault();
+    g_StageEditState.Reset();
+    cHookRecorder hooks;
+    EXPECT_FALSE(ReopenLastStage(kPath));
+    EXPECT_TRUE(ReadFileBytes(kFile) == damaged) << "the damaged file stays as it is";
+    ASSERT_EQ(hooks.boxes.size(), 1u);
+    EXPECT_EQ(hooks.boxes[0].text, "ステージファイル .\\data\\stg4\\A.stg4_420 は破損しています。\n"
+                                   "バックアップファイルがないため、復旧できません。");
 }
 
 // A folder on another volume than the project folder (one that a file of the project folder
