@@ -155,6 +155,8 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
 
     // Undone and saved: the map as it was; redone and saved: the painted map.
     CtrlKeyIn(hWorld, 'Z');
+    EXPECT_TRUE(WaitUntil([&] { return ButtonEnabled(hWorld, IDM_REDO); }))
+        << editor.TimeoutReport("Ctrl+Z undoes the paint: redo becomes possible");
     CtrlKeyIn(hWorld, 'S');
     EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(m_map); }))
         << "Ctrl+Z restores the cells\n"
