@@ -788,6 +788,9 @@ LRESULT cStageEditor::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
     case WM_VSCROLL:
         if (m_lpVScroll) m_nScrollY = m_lpVScroll->GetPos();
         break;
+    case WM_COMMAND:
+        // Handled by OnCommand; the view shows what the command did (undo, redo, a clear, a layer).
+        break;
     default:
         return nBase;
     }

@@ -2,7 +2,9 @@
 // without a stage, the commands that need a stage, the clear commands with their undo, the
 // wheel, closing a stage, and the title.
 #include "base/ui/wnd_list.h"
+#include "editor/shell/gdi_canvas.h"
 #include "editor/shell/stage_editor_ids.h"
+#include "editor/shell/stage_view.h"
 #include "model/editor/edit_config.h"
 #include "tests/editor/shell/editor_window_fixture.h"
 #include "tests/game/media/screen/bmp_files.h"
@@ -56,6 +58,24 @@ protected:
     LRESULT ButtonState(int nId) const
     {
         return SendMessageA(s_pStageEditor->m_hToolbar, TB_GETSTATE, static_cast<WPARAM>(nId), 0);
+    }
+
+    // Whether the view's picture is the stage as it is now: the view's off-screen surface against
+    // the stage drawn afresh at the same scroll position.
+    static bool ViewShowsTheStage()
+    {
+        cGdiSurface& view = s_pStageEditor->m_DrawCtrl.m_gsDraw;
+        cGdiSurface fresh;
+        if (!view.m_lpBits || !fresh.Create(view.m_nWidth, view.m_nHeight, view.m_Info.bmBitsPixel, 0)) return false;
+        {
+            cGdiCanvas canvas(fresh);
+            const STAGEVIEW area{view.m_nWidth, view.m_nHeight, s_pStageEditor->m_nScrollX, s_pStageEditor->m_nScrollY};
+            DrawStageView(canvas, STAGEVIEWDRAW{&g_EdStage, &g_StageEditState, area, s_pStageEditor->IsAllLayersKey()});
+        }
+        GdiFlush();
+        const size_t nBytes = static_cast<size_t>(view.m_Info.bmWidthBytes) * static_cast<size_t>(view.m_nHeight);
+        return fresh.m_Info.bmWidthBytes == view.m_Info.bmWidthBytes &&
+               std::equal(view.m_lpBits, view.m_lpBits + nBytes, fresh.m_lpBits);
     }
 };
 
@@ -150,6 +170,31 @@ TEST_F(StageEditorTest, ClearsAskAndUndoInOneStep)
         EXPECT_EQ(g_EdStage.m_vBlock, blocks);
         EXPECT_EQ(g_EdStage.m_vChara, charas);
         EXPECT_TRUE(MenuEnabled(IDM_REDO));
+    }
+}
+
+// Every command that changes the stage or what the view shows of it, in its menu, key and tool-bar
+// forms: the view shows the stage as it is right after the command, without a move of the mouse.
+TEST_F(StageEditorTest, TheViewShowsTheStageRightAfterEachCommand)
+{
+    OpenStage();
+    cHookRecorder hooks;
+    g_hMainWnd = m_hFrame;
+    hooks.answers = {BOX_ANSWER_YES, BOX_ANSWER_YES, BOX_ANSWER_YES, BOX_ANSWER_YES};
+    const std::pair<int, const char*> commands[] = {
+        {IDM_CLEAR_CHARAS, "全てのキャラをクリア"}, {IDM_UNDO, "元に戻す (menu)"},
+        {IDM_REDO, "やり直し (menu)"},            {IDM_UNDO_KEY, "Ctrl+Z"},
+        {IDM_REDO_KEY, "Ctrl+Y"},                 {IDM_UNDO, "元に戻す (tool bar and menu)"},
+        {IDM_CLEAR_BLOCKS, "全てのブロックをクリア"}, {IDM_UNDO_KEY, "Ctrl+Z"},
+        {IDM_LAYER_CHARA, "キャラ layer (menu)"},   {IDM_LAYER_ITEM_BUTTON, "アイテム layer (tool bar)"},
+        {IDM_LAYER_BLOCK, "ブロック layer (menu)"}, {IDM_CLEAR_ALL, "全てクリア"},
+        {IDM_UNDO_KEY, "Ctrl+Z"},
+    };
+    ASSERT_TRUE(ViewShowsTheStage());
+    for (const auto& [nId, lpWhat] : commands) {
+        SCOPED_TRACE(lpWhat);
+        Command(nId);
+        EXPECT_TRUE(ViewShowsTheStage());
     }
 }
 
