@@ -23,12 +23,15 @@ const char kFieldOfSystem[] = "オブジェクト \"sys.\" にステータス \"
 const char kMissingOperand[] = "演算子 \"%s\" の前後に値がありません！(%s)";
 const char kNotAssignable[] = "\"=\" の左に代入できる変数やステータスがありません！(%s)";
 
-// A value worked out while checking: unknown when it depends on the game state.
+// A value worked out while checking: unknown when it depends on the game state. A failed one
+// stands for no value at all: its box is shown and the check ends there, so that nothing worked
+// out from its placeholder 0 shows a second box.
 struct CHECKVALUE {
     int32_t nValue;
     bool bKnown;
+    bool bFailed;
 };
-const CHECKVALUE kFailed = {0, true};
+const CHECKVALUE kFailed = {0, true, true};
 
 // An unknown value written back into the text: a word of its own that no typed word equals.
 const char kUnknownMark = '\x01';
@@ -162,8 +165,8 @@ bool Apply(const std::string& flat, const CodeToken& left, int32_t nOp, const Co
         return true;
     }
     int32_t nFixed = 0;
-    if (FixedByKnownOperand(nOp, left, right, nFixed)) result = {nFixed, true};
-    else result = {0, false};
+    if (FixedByKnownOperand(nOp, left, right, nFixed)) result = {nFixed, true, false};
+    else result = {0, false, false};
     return true;
 }
 
@@ -188,7 +191,8 @@ CHECKVALUE Tokens(const std::string& flat)
         nObject = CODE_OBJECT_MY;
     }
 
-    CHECKVALUE last = tokens.empty() ? CHECKVALUE{0, true} : CHECKVALUE{tokens.back().m_nValue, tokens.back().m_bKnown};
+    CHECKVALUE last = tokens.empty() ? CHECKVALUE{0, true, false}
+                                     : CHECKVALUE{tokens.back().m_nValue, tokens.back().m_bKnown, false};
     for (int32_t nLevel = 0; nLevel < CODE_LEVELS; nLevel++) {
         for (;;) {
             size_t i = 0;
@@ -202,7 +206,7 @@ CHECKVALUE Tokens(const std::string& flat)
                 Report2(kMissingOperand, g_CodeOperatorWords[nOp], flat);
                 return kFailed;
             }
-            CHECKVALUE result = {0, true};
+            CHECKVALUE result = {0, true, false};
             if (!Apply(flat, tokens[i - 1], nOp, tokens[i + 1], result)) return kFailed;
             CodeToken value;
             value.m_nValue = result.nValue;
@@ -220,7 +224,8 @@ CHECKVALUE Brackets(std::string s);
 // rand's arguments from the character after its "(" at nOpen: the values of the non-empty ones;
 // the position of the closing ")" in nClose, CODE_NO_PARTNER when the text ends first; bEmpty when an
 // argument was empty (the Game counts it as a 0, so "rand(,5,0)" has three arguments there).
-std::vector<CHECKVALUE> RandArguments(const std::string& s, size_t nOpen, size_t& nClose, bool& bEmpty)
+// bFailed, and no more arguments read, after the box of an argument.
+std::vector<CHECKVALUE> RandArguments(const std::string& s, size_t nOpen, size_t& nClose, bool& bEmpty, bool& bFailed)
 {
     std::vector<CHECKVALUE> args;
     std::string arg;
@@ -229,8 +234,13 @@ std::vector<CHECKVALUE> RandArguments(const std::string& s, size_t nOpen, size_t
     for (size_t i = nOpen + 1; i < s.size(); i++) {
         const char c = s[i];
         if (nDepth == 0 && (c == ',' || c == ')')) {
-            if (!arg.empty()) args.push_back(Brackets(arg));
-            else bEmpty = true;
+            if (!arg.empty()) {
+                args.push_back(Brackets(arg));
+                if (args.back().bFailed) {
+                    bFailed = true;
+                    break;
+                }
+            } else bEmpty = true;
             arg.clear();
             if (c == ')') {
                 nClose = i;
@@ -262,7 +272,9 @@ CHECKVALUE Brackets(std::string s)
         if (h != w && IsCodeRand(s.data() + w, h - w)) {
             size_t nClose = CODE_NO_PARTNER;
             bool bEmpty = false;
-            const std::vector<CHECKVALUE> args = RandArguments(s, h, nClose, bEmpty);
+            bool bFailed = false;
+            const std::vector<CHECKVALUE> args = RandArguments(s, h, nClose, bEmpty, bFailed);
+            if (bFailed) return kFailed;
             if (nClose == CODE_NO_PARTNER) {
                 Report(CODE_TEXT_CALL_NO_PARTNER, "rand");
                 return kFailed;
@@ -273,7 +285,7 @@ CHECKVALUE Brackets(std::string s)
             }
             // The draw is the game's, unless the span holds one value.
             const bool bOneValue = args[0].bKnown && args[1].bKnown && args[0].nValue == args[1].nValue;
-            ReplaceByValue(s, w, nClose, bOneValue ? args[0] : CHECKVALUE{0, false});
+            ReplaceByValue(s, w, nClose, bOneValue ? args[0] : CHECKVALUE{0, false, false});
             h = w;
             continue;
         }
@@ -287,29 +299,31 @@ CHECKVALUE Brackets(std::string s)
             h++;  // no function: the token pass reports the word
             continue;
         }
-        ReplaceByValue(s, w, nClose, Brackets(s.substr(h + 1, nClose - h - 1)));
+        const CHECKVALUE group = Brackets(s.substr(h + 1, nClose - h - 1));
+        if (group.bFailed) return kFailed;
+        ReplaceByValue(s, w, nClose, group);
         h = w;
     }
     return Tokens(s);
 }
 
-// Words typed with the unknown mark in them: the Game reads them as numbers, the check cannot.
+// A word typed with the unknown mark in it: the Game reads it as a number, the check cannot. The
+// first such word shows its box and ends the check.
 bool HasTypedMark(const char* lpText)
 {
     const std::string s = lpText;
     size_t nStart = 0;
-    bool bFound = false;
     while (nStart <= s.size()) {
         size_t nEnd = s.find(' ', nStart);
         if (nEnd == std::string::npos) nEnd = s.size();
         const std::string word = s.substr(nStart, nEnd - nStart);
         if (word.find(kUnknownMark) != std::string::npos) {
             Report(CODE_TEXT_BAD_CONSTANT, word);
-            bFound = true;
+            return true;
         }
         nStart = nEnd + 1;
     }
-    return bFound;
+    return false;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The check of a "コードの実行" statement before the command stores it: the statement is read
 // exactly as the Game reads it (model/flow/code_words.h) and evaluated once without game state.
-// Every error it meets shows its own box ("エラー"); nothing is written anywhere. Values read
-// from variables, character fields, system values or rand are unknown while checking: a
-// division by such a value passes (the Game reports it if it happens). A value the Game cannot
-// give otherwise is known: the numbers written in the text, a rand whose span holds one value, an
-// assignment that its operand fixes (one at or below the least of the range, "hp = 0"), an
-// operation that one known operand fixes (a product with 0); a division by a known 0 is refused,
-// as the Game always refuses it.
+// The first error it meets shows its box ("エラー") and ends the check: one box at most, as the
+// Game shows one; nothing is written anywhere. Values read from variables, character fields,
+// system values or rand are unknown while checking: a division by such a value passes (the Game
+// reports it if it happens). A value the Game cannot give otherwise is known: the numbers written
+// in the text, a rand whose span holds one value, an assignment that its operand fixes (one at or
+// below the least of the range, "hp = 0"), an operation that one known operand fixes (a product
+// with 0); a division by a known 0 is refused, as the Game always refuses it.
 #pragma once
 #include "model/flow/code_words.h"
 

@@ -79,7 +79,6 @@ const CODESTATEMENT g_CodeStatements[] = {
     {"C1 = 10 / ( 0 / C2 )", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！( 0 / C2 )"},
     {"C1 = C2 / 0", {"0除算が行われました！(C1 = C2 / 0)"}, 0, "0除算が行われました！(C1 = C2 / 0)"},
     {"C1 = %s / 0", {"定数 \"%s\" が認識できません！"}, 0, "0除算が行われました！(C1 = %s / 0)"},
-    {"( 1 / 0 ) / 0", {"0除算が行われました！( 1 / 0 )", "0除算が行われました！(0 / 0)"}, 0, "0除算が行われました！( 1 / 0 )"},
     {"5 = 3", {"\"=\" の左に代入できる変数やステータスがありません！(5 = 3)"}, 0, CODE_TABLE_OPERATOR},
     {"C1 = C2 = 3", {"\"=\" の左に代入できる変数やステータスがありません！(C1 = C2 = 3)"}, 0, CODE_TABLE_OPERATOR},
     {"( C1 ) = 3", {"\"=\" の左に代入できる変数やステータスがありません！(? = 3)"}, 0, CODE_TABLE_OPERATOR},
@@ -98,4 +97,24 @@ const CODESTATEMENT g_CodeStatements[] = {
     {"C1 = rand(,5)", {"関数 rand の引数が不正です！"}, 1, nullptr},
     {"C1 = rand(1,)", {"関数 rand の引数が不正です！"}, 1, nullptr},
     {"C1 = rand(,5,0)", {"関数 rand の引数が不正です！"}, 0, "関数 rand の引数が不正です！"},
+    // The first error ends the check with its box alone: a group, a call or an argument that failed
+    // gives no value, so nothing after it (a division by it, the next argument, a missing ")") shows
+    // a second box. The Game reads the misread words as 0 and stops at that division instead.
+    {"C1 = 10 / (hp=0)", {"定数 \"hp=0\" が認識できません！"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / ( foo )", {"定数 \"foo\" が認識できません！"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / rand(foo,0)", {"定数 \"foo\" が認識できません！"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = rand(foo,1", {"定数 \"foo\" が認識できません！"}, 0, CODE_TABLE_NO_PARTNER},
+    {"C1 = 10 / ( xx.hp )", {"オブジェクト \"xx.\" が認識できません！"}, 0, "オブジェクト \"xx.\" が認識できません！"},
+    {"C1 = 10 / ( C256 = 1 )", {"変数 \"C256\" はありません！（C0～C255、S0～S255 が使えます）"}, 0, "変数の識別エラー（未定義？）"},
+    {"C1 = 10 / ( 5 = 3 )", {"\"=\" の左に代入できる変数やステータスがありません！( 5 = 3 )"}, 0, CODE_TABLE_OPERATOR},
+    {"C1 = 10 / ( hp = )", {"演算子 \"=\" の前後に値がありません！( hp = )"}, 0, CODE_TABLE_OPERATOR},
+    {"C1 = 10 / ( rand(1) )", {"関数 rand の引数が不正です！"}, 0, "関数 rand の引数が不正です！"},
+    {"( 1 / 0 ) / 0", {"0除算が行われました！( 1 / 0 )"}, 0, "0除算が行われました！( 1 / 0 )"},
+    {"C1 = ( 1 / 0 ) + ( 2 / 0 )", {"0除算が行われました！( 1 / 0 )"}, 0, "0除算が行われました！( 1 / 0 )"},
+    {"C1 = 10 / ( 2 * ( 1 / 0 ) )", {"0除算が行われました！( 1 / 0 )"}, 0, "0除算が行われました！( 1 / 0 )"},
+    {"C1 = rand(1 / 0, 2 / 0)", {"0除算が行われました！(1 / 0)"}, 0, "0除算が行われました！(1 / 0)"},
+    // The same statements with the errors mended pass, or show the box of a real zero divisor.
+    {"C1 = 10 / (hp = 0)", {"0除算が行われました！(C1 = 10 / 0)"}, 0, "0除算が行われました！(C1 = 10 / 0)"},
+    {"C1 = 10 / (C2 = 5)", {nullptr}, 1, nullptr},
+    {"C1 = rand(1 / 1, 2 / 1)", {nullptr}, 1, nullptr},
 };

@@ -125,6 +125,11 @@ TEST(CodeCheck, TypedMarkOfUnknownValuesIsRefused)
         EXPECT_FALSE(CheckCode(lpText)) << lpText;
         EXPECT_EQ(hooks.boxes.size(), 1u) << lpText;
     }
+    // The first word holding it ends the check.
+    cHookRecorder hooks;
+    EXPECT_FALSE(CheckCode("C1 = a\x01 / \x01b"));
+    ASSERT_EQ(hooks.boxes.size(), 1u);
+    EXPECT_EQ(hooks.boxes[0].text, "定数 \"a?\" が認識できません！");
 }
 
 }  // namespace
