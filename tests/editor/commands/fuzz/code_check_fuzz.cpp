@@ -1,7 +1,7 @@
 // Fuzz target of the code-execution checker: any text checked. No crash, sanitizer report or
-// endless work; false exactly when a box was shown; a text the check passed, run by the Game's
-// evaluator over a context of plain values, shows no box but that of a zero divisor; and a text the
-// check refused for zero divisors alone does not run there.
+// endless work; false exactly when a box was shown, and never more than one; a text the check
+// passed, run by the Game's evaluator over a context of plain values, shows no box but that of a
+// zero divisor; and a text the check refused for zero divisors alone does not run there.
 // With TS_CODE_SEEDS set to a folder, the target writes the statements of the shared table there
 // as its seeds and ends.
 #include "base/log/log.h"
@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_nZeroDivisorBoxes = 0;
     const bool bPassed = CheckCode(text.c_str());
     Check(bPassed == (g_nBoxes == 0));
+    Check(g_nBoxes <= 1);  // the first error ends the check
     Check(bPassed == (s_bCodeError == 0));
     if (!bPassed) {
         // A divisor the check knows to be 0 is 0 in the Game too, whatever its state.
