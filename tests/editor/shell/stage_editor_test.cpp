@@ -62,20 +62,29 @@ protected:
 
     // Whether the view's picture is the stage as it is now: the view's off-screen surface against
     // the stage drawn afresh at the same scroll position.
-    static bool ViewShowsTheStage()
+    // The view's picture: the bytes of its off-screen surface.
+    static std::string ViewPicture()
     {
-        cGdiSurface& view = s_pStageEditor->m_DrawCtrl.m_gsDraw;
+        GdiFlush();
+        const cGdiSurface& view = s_pStageEditor->m_DrawCtrl.m_gsDraw;
+        if (!view.m_lpBits) return "";
+        const size_t nBytes = static_cast<size_t>(view.m_Info.bmWidthBytes) * static_cast<size_t>(view.m_nHeight);
+        return std::string(reinterpret_cast<const char*>(view.m_lpBits), nBytes);
+    }
+    // The stage as it is now, drawn afresh at the view's size and scroll position.
+    static std::string StagePicture()
+    {
+        const cGdiSurface& view = s_pStageEditor->m_DrawCtrl.m_gsDraw;
         cGdiSurface fresh;
-        if (!view.m_lpBits || !fresh.Create(view.m_nWidth, view.m_nHeight, view.m_Info.bmBitsPixel, 0)) return false;
+        if (!fresh.Create(view.m_nWidth, view.m_nHeight, view.m_Info.bmBitsPixel, 0)) return "<no surface>";
         {
             cGdiCanvas canvas(fresh);
             const STAGEVIEW area{view.m_nWidth, view.m_nHeight, s_pStageEditor->m_nScrollX, s_pStageEditor->m_nScrollY};
             DrawStageView(canvas, STAGEVIEWDRAW{&g_EdStage, &g_StageEditState, area, s_pStageEditor->IsAllLayersKey()});
         }
         GdiFlush();
-        const size_t nBytes = static_cast<size_t>(view.m_Info.bmWidthBytes) * static_cast<size_t>(view.m_nHeight);
-        return fresh.m_Info.bmWidthBytes == view.m_Info.bmWidthBytes &&
-               std::equal(view.m_lpBits, view.m_lpBits + nBytes, fresh.m_lpBits);
+        const size_t nBytes = static_cast<size_t>(fresh.m_Info.bmWidthBytes) * static_cast<size_t>(fresh.m_nHeight);
+        return std::string(reinterpret_cast<const char*>(fresh.m_lpBits), nBytes);
     }
 };
 
@@ -177,24 +186,37 @@ TEST_F(StageEditorTest, ClearsAskAndUndoInOneStep)
 // forms: the view shows the stage as it is right after the command, without a move of the mouse.
 TEST_F(StageEditorTest, TheViewShowsTheStageRightAfterEachCommand)
 {
+    // Blocks and a character where the view shows them (the sheets are the fixture's pictures).
+    for (int x = 1; x < 4; x++) g_EdStage.m_vBlock[g_EdStage.CellIndex(x, 2)].m_nGraphic = 3;
+    g_EdStage.m_vChara[g_EdStage.CellIndex(2, 1)].m_nGraphic = 5;
+    g_EdStage.m_vChara[g_EdStage.CellIndex(2, 1)].m_nControl = 0;
     OpenStage();
     cHookRecorder hooks;
     g_hMainWnd = m_hFrame;
     hooks.answers = {BOX_ANSWER_YES, BOX_ANSWER_YES, BOX_ANSWER_YES, BOX_ANSWER_YES};
-    const std::pair<int, const char*> commands[] = {
-        {IDM_CLEAR_CHARAS, "全てのキャラをクリア"}, {IDM_UNDO, "元に戻す (menu)"},
-        {IDM_REDO, "やり直し (menu)"},            {IDM_UNDO_KEY, "Ctrl+Z"},
-        {IDM_REDO_KEY, "Ctrl+Y"},                 {IDM_UNDO, "元に戻す (tool bar and menu)"},
-        {IDM_CLEAR_BLOCKS, "全てのブロックをクリア"}, {IDM_UNDO_KEY, "Ctrl+Z"},
-        {IDM_LAYER_CHARA, "キャラ layer (menu)"},   {IDM_LAYER_ITEM_BUTTON, "アイテム layer (tool bar)"},
-        {IDM_LAYER_BLOCK, "ブロック layer (menu)"}, {IDM_CLEAR_ALL, "全てクリア"},
-        {IDM_UNDO_KEY, "Ctrl+Z"},
+    // Each command, and whether it changes the stage's picture.
+    struct CASE {
+        int nId;
+        const char* lpWhat;
+        bool bChanges;
     };
-    ASSERT_TRUE(ViewShowsTheStage());
-    for (const auto& [nId, lpWhat] : commands) {
-        SCOPED_TRACE(lpWhat);
-        Command(nId);
-        EXPECT_TRUE(ViewShowsTheStage());
+    const CASE commands[] = {
+        {IDM_CLEAR_CHARAS, "全てのキャラをクリア", true},   {IDM_UNDO, "元に戻す (tool bar and menu)", true},
+        {IDM_REDO, "やり直し (tool bar and menu)", true},    {IDM_UNDO_KEY, "Ctrl+Z", true},
+        {IDM_REDO_KEY, "Ctrl+Y", true},                      {IDM_UNDO_KEY, "Ctrl+Z", true},
+        {IDM_CLEAR_BLOCKS, "全てのブロックをクリア", true},  {IDM_UNDO_KEY, "Ctrl+Z", true},
+        {IDM_LAYER_CHARA, "キャラ layer (menu)", false},     {IDM_LAYER_ITEM_BUTTON, "アイテム layer (tool bar)", false},
+        {IDM_LAYER_BLOCK, "ブロック layer (menu)", false},   {IDM_CLEAR_ALL, "全てクリア", true},
+        {IDM_UNDO_KEY, "Ctrl+Z", true},
+    };
+    ASSERT_EQ(ViewPicture(), StagePicture());
+    for (const CASE& c : commands) {
+        SCOPED_TRACE(c.lpWhat);
+        const std::string before = StagePicture();
+        Command(c.nId);
+        const std::string after = StagePicture();
+        if (c.bChanges) EXPECT_NE(after, before) << "the command changes what the view shows";
+        EXPECT_TRUE(ViewPicture() == after) << "the view shows the stage as it is now";
     }
 }
 
