@@ -2,6 +2,8 @@
 // without a stage, the commands that need a stage, the clear commands with their undo, the
 // wheel, closing a stage, and the title.
 #include "base/ui/wnd_list.h"
+#include "editor/shell/chip_sheets.h"
+#include "editor/shell/chip_surfaces.h"
 #include "editor/shell/gdi_canvas.h"
 #include "editor/shell/stage_editor_ids.h"
 #include "editor/shell/stage_view.h"
@@ -186,7 +188,25 @@ TEST_F(StageEditorTest, ClearsAskAndUndoInOneStep)
 // forms: the view shows the stage as it is right after the command, without a move of the mouse.
 TEST_F(StageEditorTest, TheViewShowsTheStageRightAfterEachCommand)
 {
-    // Blocks and a character where the view shows them (the sheets are the fixture's pictures).
+    // The block sheet and the first character sheet (both ways), each in a colour of its own, so
+    // that what the stage holds shows in the picture.
+    std::vector<TESTRGB> colors(256, TESTRGB{0, 0, 0});
+    colors[100] = {200, 40, 40};
+    colors[150] = {40, 40, 200};
+    for (const auto& [nSheet, nIndex] : {std::pair<int, uint8_t>{CHIP_BLOCK, 100}, {CHIP_CHARA, 150}, {CHIP_CHARA + 1, 150}}) {
+        const std::string path = "Sheet" + std::to_string(nSheet) + ".bmp";
+        WriteBmp8(path, 320, 320, colors, [nIndex](int, int) { return nIndex; });
+        BITMAPLOADDATA data = {};
+        CopyInto(data.szPath, sizeof data.szPath, path.c_str());
+        ASSERT_TRUE(g_ChipSurface[nSheet].LoadBmp(data)) << path;
+    }
+    struct cReleaseSheets {
+        ~cReleaseSheets()
+        {
+            for (int n : {CHIP_BLOCK, CHIP_CHARA, CHIP_CHARA + 1}) g_ChipSurface[n].Release();
+        }
+    } releaseSheets;
+    // Blocks and a character where the view shows them.
     for (int x = 1; x < 4; x++) g_EdStage.m_vBlock[g_EdStage.CellIndex(x, 2)].m_nGraphic = 3;
     g_EdStage.m_vChara[g_EdStage.CellIndex(2, 1)].m_nGraphic = 5;
     g_EdStage.m_vChara[g_EdStage.CellIndex(2, 1)].m_nControl = 0;
@@ -215,7 +235,7 @@ TEST_F(StageEditorTest, TheViewShowsTheStageRightAfterEachCommand)
         const std::string before = StagePicture();
         Command(c.nId);
         const std::string after = StagePicture();
-        if (c.bChanges) EXPECT_NE(after, before) << "the command changes what the view shows";
+        if (c.bChanges) EXPECT_TRUE(after != before) << "the command changes what the view shows";
         EXPECT_TRUE(ViewPicture() == after) << "the view shows the stage as it is now";
     }
 }
