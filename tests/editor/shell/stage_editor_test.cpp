@@ -203,7 +203,7 @@ TEST_F(StageEditorTest, TheViewShowsTheStageRightAfterEachCommand)
     struct cReleaseSheets {
         ~cReleaseSheets()
         {
-            for (int n : {CHIP_BLOCK, CHIP_CHARA, CHIP_CHARA + 1}) g_ChipSurface[n].Release();
+            for (int n : {int(CHIP_BLOCK), int(CHIP_CHARA), CHIP_CHARA + 1}) g_ChipSurface[n].Release();
         }
     } releaseSheets;
     // Blocks and a character where the view shows them.
