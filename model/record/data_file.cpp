@@ -19,7 +19,7 @@ int ReadDataHead(cByteSource& file)
         ReportDamagedFile(file);
         return 0;
     }
-    if (static_cast<uint32_t>(nVersion) > static_cast<uint32_t>(g_nDataVersion)) {
+    if (IsNewerDataVersion(nVersion)) {
         ReportLog("%s : データバージョン %d のファイルは読み込めません（このプログラムは %d）", file.Name().c_str(),
                   nVersion, g_nDataVersion);
         file.Fail(kNewerVersion);

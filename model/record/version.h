@@ -5,6 +5,9 @@
 
 // The data version of both programs; every file is written with it.
 constexpr int32_t DATA_VERSION_CURRENT = 420;
+// The highest data version there can be: a stage file carries its version in three digits of its
+// extension ("_420"). A head above it is no version a program wrote but damaged data.
+constexpr int32_t DATA_VERSION_MAX = 999;
 
 // The current data version: written at the head of every file, used for every registration
 // outside a read.
@@ -29,4 +32,11 @@ void SetDataVersion(int32_t nVersion, int32_t bDeleteCR);
 inline bool VersionAtLeast(int32_t nVersion, uint32_t nThreshold)
 {
     return static_cast<uint32_t>(nVersion) >= nThreshold;
+}
+
+// True when a file's data version is above the one this program writes (g_nDataVersion): a file
+// of a newer program, which this one cannot read. Compared as unsigned numbers.
+inline bool IsNewerDataVersion(int32_t nVersion)
+{
+    return static_cast<uint32_t>(nVersion) > static_cast<uint32_t>(g_nDataVersion);
 }
