@@ -1,7 +1,9 @@
 #include "editor/shell/project_load.h"
 
 #include "base/fs.h"
+#include "base/helpers.h"
 #include "base/log/log.h"
+#include "base/log/msgbox.h"
 #include "base/paths.h"
 #include "editor/shell/project_layout.h"
 #include "model/database/database.h"
@@ -11,12 +13,9 @@
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
 
-namespace project_load_detail {
+#include <utility>
 
-int PrepareRecordFallback(const char* lpDataPath)
-{
-    return list_fallback_detail::PrepareFallback(lpDataPath);
-}
+namespace project_load_detail {
 
 int WriteRecordBack(cSaveRecord& record, const char* lpDataPath)
 {
@@ -40,23 +39,54 @@ void ConstructedWorldMap(cEdWorldMap& map) { map.SetDefault(); }
 
 }  // namespace
 
+const char* const PROJECT_LOAD_CAPTION = "プロジェクトファイルの確認";
+
 int LoadProjectRecords(PROJECTLOADREPORT* lpReport)
 {
     PROJECTLOADREPORT report;
-    report.nGValInfo = LoadGValInfo();
-    if (!g_EdDatabase.LoadAll()) g_EdDatabase.SetDefault();
-    report.nSystem = LoadRecordWithFallback(g_EdSystem, SYSTEM_DATA_PATH, BuiltInSystem);
+    DATAFILENOTES* lpNotes = &report.vNotes;
+    report.nGValInfo = LoadGValInfo(lpNotes);
+    if (!g_EdDatabase.LoadAll(lpNotes)) g_EdDatabase.SetDefault();
+    report.nSystem = LoadRecordWithFallback(g_EdSystem, SYSTEM_DATA_PATH, BuiltInSystem, lpNotes);
     {
         // No stage is open yet (the stage record holds its defaults, no stage's palette): what the
         // common palette's entries name in a stage palette is kept for the stages that use them.
         cStagePaletteScope noStage{PALETTELISTS()};
-        report.nPalette = LoadRecordWithFallback(g_EdCommonPalette, COMMON_PALETTE_PATH, BuiltInPalette);
+        report.nPalette = LoadRecordWithFallback(g_EdCommonPalette, COMMON_PALETTE_PATH, BuiltInPalette, lpNotes);
     }
-    report.nPrjOption = LoadRecordWithFallback(g_EdPrjOption, PRJ_OPTION_PATH, ConstructedPrjOption);
-    report.nWorldMap = LoadRecordWithFallback(g_EdWorldMap, WORLDMAP_DATA_PATH, ConstructedWorldMap);
+    report.nPrjOption = LoadRecordWithFallback(g_EdPrjOption, PRJ_OPTION_PATH, ConstructedPrjOption, lpNotes);
+    report.nWorldMap = LoadRecordWithFallback(g_EdWorldMap, WORLDMAP_DATA_PATH, ConstructedWorldMap, lpNotes);
     report.bDefaultStageCopied = CopyFactoryDefaultStage();
-    if (lpReport) *lpReport = report;
+    const std::string message = ProjectLoadMessage(report.vNotes);
+    if (!message.empty()) MsgBoxActive(message.c_str(), PROJECT_LOAD_CAPTION, BOX_OK | BOX_ICONWARNING);
+    if (lpReport) *lpReport = std::move(report);
     return 1;
+}
+
+std::string ProjectLoadMessage(const DATAFILENOTES& notes)
+{
+    std::string text;
+    for (const DATAFILENOTE& note : notes) {
+        if (!text.empty()) text += "\n";
+        const char* lpPath = note.strPath.c_str();
+        switch (note.nState) {
+        case DATA_FILE_MOVED:
+            StrAppendF(text, "%s は破損していたため %s に移し、デフォルトのデータで置き換えました。", lpPath,
+                       note.strAside.c_str());
+            break;
+        case DATA_FILE_STUCK:
+            StrAppendF(text, "%s は破損していますが、移せなかったためそのまま残し、デフォルトのデータを使います。",
+                       lpPath);
+            break;
+        default:
+            StrAppendF(text,
+                       "%s は新しいバージョンのファイルのため読み込めません。ファイルはそのまま残し、"
+                       "デフォルトのデータを使います。",
+                       lpPath);
+            break;
+        }
+    }
+    return text;
 }
 
 int CopyFactoryDefaultStage()

@@ -86,12 +86,12 @@ uint32_t cEdDatabase::PadLists()
     return nPadded;
 }
 
-int cEdDatabase::LoadAll()
+int cEdDatabase::LoadAll(DATAFILENOTES* lpNotes)
 {
-    ForEachList(*this, [](auto& list, const auto& builtIn, int nList) {
+    ForEachList(*this, [lpNotes](auto& list, const auto& builtIn, int nList) {
         const char* lpPath = g_lpDatabasePath[nList];
         int bWritten = 0;
-        const int nFrom = LoadListWithFallback(list, lpPath, builtIn, &bWritten);
+        const int nFrom = LoadListWithFallback(list, lpPath, builtIn, &bWritten, lpNotes);
         // A list shorter than its built-in records would let the programs' default references
         // (entry 1) reach past its end.
         if (PadWithBuiltIn(list, builtIn)) {

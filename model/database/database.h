@@ -4,6 +4,7 @@
 #include "model/database/anime.h"
 #include "model/database/chara_bitmap.h"
 #include "model/database/effect.h"
+#include "model/database/list_fallback.h"
 #include "model/database/media.h"
 #include "model/database/sword.h"
 #include "model/record/record_list.h"
@@ -39,8 +40,9 @@ class cEdDatabase : public cSaveRecord {
     // Loads the ten lists: each from data\, else from its factory copy under default\, else the
     // built-in records, writing what did not come from data\ back there. A list that holds fewer
     // records than its built-in ones is padded with them (and written back). Then
-    // FixFirstEffects. Always 1.
-    int LoadAll();
+    // FixFirstEffects. A file that could not be used adds its note to *lpNotes (when given; see
+    // list_fallback.h: a damaged file is moved aside, a newer one left as it is). Always 1.
+    int LoadAll(DATAFILENOTES* lpNotes = nullptr);
     // FixFirstEffects, then writes the ten lists to data\. 1 when every file was written;
     // otherwise 0 after a report-log line and one error box naming the files not written (each
     // of those keeps its previous content).

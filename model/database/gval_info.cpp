@@ -17,13 +17,13 @@ void cEdGValInfo::RegisterMembers(int32_t)
     AddString(&m_strName);
 }
 
-int LoadGValInfo()
+int LoadGValInfo(DATAFILENOTES* lpNotes)
 {
     const cVector<cEdGValInfo> builtIn(static_cast<size_t>(GVALINFO_BUILT_IN_COUNT));
     // A file replaces the whole list; without one the built-in names are all empty, also when
     // names were held before (the built-in step would keep those).
     g_GValInfo.clear();
-    return LoadListWithFallback(g_GValInfo, g_lpGValInfoPath, builtIn);
+    return LoadListWithFallback(g_GValInfo, g_lpGValInfoPath, builtIn, nullptr, lpNotes);
 }
 
 int SaveGValInfo()

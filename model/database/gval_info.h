@@ -1,6 +1,7 @@
 // Names of the common variables (data\GValInfo.dat: entry i names common variable i). Stages
 // keep the names of their own variables as records of the same class.
 #pragma once
+#include "model/database/list_fallback.h"
 #include "model/record/record_list.h"
 
 #include <string>
@@ -24,8 +25,9 @@ extern cVector<cEdGValInfo> g_GValInfo;
 
 // The project load of the names: data\GValInfo.dat, else default\GValInfo.dat, else 256 empty
 // names, written back to data\ when they did not come from there (list_fallback.h). Returns
-// where the list came from (LIST_FROM_...).
-int LoadGValInfo();
+// where the list came from (LIST_FROM_...); a data file that could not be used adds its note to
+// *lpNotes (when given).
+int LoadGValInfo(DATAFILENOTES* lpNotes = nullptr);
 // Writes the names to data\GValInfo.dat; 1 when written (otherwise the previous file stays and
 // the report log says why).
 int SaveGValInfo();

@@ -4,13 +4,15 @@
 #include "base/log/log.h"
 #include "base/platform.h"
 
+#include <utility>
+
 namespace {
 
 bool PathExists(const std::string& path) { return g_Platform.pfnPathExists(path.c_str()); }
 
 }  // namespace
 
-int KeepDamagedFile(const char* lpPath)
+int KeepDamagedFile(const char* lpPath, std::string* lpAside)
 {
     for (int n = 1; n <= 999; n++) {
         std::string aside = std::string(lpPath) + ".damaged";
@@ -18,6 +20,7 @@ int KeepDamagedFile(const char* lpPath)
         if (PathExists(aside)) continue;
         if (FileReplace(lpPath, aside.c_str())) {
             ReportLog("%s : 読み込めないため %s に移しました", lpPath, aside.c_str());
+            if (lpAside) *lpAside = aside;
             return 1;
         }
         break;
@@ -47,10 +50,18 @@ std::string FactoryPath(const char* lpDataPath)
 
 namespace list_fallback_detail {
 
-int PrepareFallback(const char* lpDataPath)
+int PrepareFallback(const char* lpDataPath, int bNewer, DATAFILENOTES* lpNotes)
 {
-    if (!PathExists(lpDataPath)) return 1;
-    return KeepDamagedFile(lpDataPath);
+    DATAFILENOTE note{lpDataPath, DATA_FILE_NEWER, ""};
+    if (bNewer) {
+        ReportLog("%s : 新しいバージョンのファイルのため、読み込まずにそのまま残します", lpDataPath);
+    } else {
+        if (!PathExists(lpDataPath)) return 1;
+        note.nState = KeepDamagedFile(lpDataPath, &note.strAside) ? DATA_FILE_MOVED : DATA_FILE_STUCK;
+    }
+    const int bMayWrite = note.nState == DATA_FILE_MOVED;
+    if (lpNotes) lpNotes->push_back(std::move(note));
+    return bMayWrite;
 }
 
 }  // namespace list_fallback_detail

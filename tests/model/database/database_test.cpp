@@ -106,13 +106,14 @@ TEST_F(DatabaseTest, UnreadableDataFileFallsBackAndIsKeptBeside)
     const struct {
         const char* name;
         std::string bytes;
-        bool bBox;  // a file of a newer program is also refused with a box
     } cases[] = {
-        {"cut inside a record", cBytes().I32(420).I32(2).I32(1).I32(0).I32(2).Str("a"), false},
-        {"negative count", cBytes().I32(420).I32(-1), false},
-        {"only half a head", cBytes().I16(420), false},
-        {"newer program", cBytes().I32(421).I32(0), true},
-        {"trailing record count beyond the data", cBytes().I32(420).I32(1000000), false},
+        {"cut inside a record", cBytes().I32(420).I32(2).I32(1).I32(0).I32(2).Str("a")},
+        {"negative count", cBytes().I32(420).I32(-1)},
+        {"only half a head", cBytes().I16(420)},
+        {"trailing record count beyond the data", cBytes().I32(420).I32(1000000)},
+        // No program writes such a head: damaged, and read by no reader that would call it newer.
+        {"a head past any version", cBytes().I32(DATA_VERSION_MAX + 1).I32(0)},
+        {"a negative head", cBytes().I32(-1).I32(0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,12 +128,18 @@ TEST_F(DatabaseTest, UnreadableDataFileFallsBackAndIsKeptBeside)
         WriteFileBytes("default\\database\\Bgm.dat", ListBytes(factory));
 
         cEdDatabase db;
-        db.LoadAll();
+        DATAFILENOTES notes;
+        db.LoadAll(&notes);
         ASSERT_EQ(db.m_vBgm.Count(), 4);
         EXPECT_EQ(db.m_vBgm[3].m_strName, "factory");
         EXPECT_EQ(ReadFileBytes("data\\database\\Bgm.dat"), ListBytes(factory));
         EXPECT_EQ(ReadFileBytes("data\\database\\Bgm.dat.damaged"), c.bytes);
-        EXPECT_EQ(hooks.boxes.size(), c.bBox ? 1u : 0u);
+        // The caller is told which file went where; nothing shows a box of its own.
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].strPath, "data\\database\\Bgm.dat");
+        EXPECT_EQ(notes[0].nState, DATA_FILE_MOVED);
+        EXPECT_EQ(notes[0].strAside, "data\\database\\Bgm.dat.damaged");
+        EXPECT_TRUE(hooks.boxes.empty());
 
         // A second damaged file goes to the next free name; the first one stays.
         WriteFileBytes("data\\database\\Bgm.dat", c.bytes + "x");
@@ -148,6 +155,57 @@ TEST_F(DatabaseTest, UnreadableDataFileFallsBackAndIsKeptBeside)
     EXPECT_NE(log.find("Bgm.dat.damaged2 に移しました"), std::string::npos);
 }
 
+// A newer program's file is no damaged one: it is not read (no reader's box), stays as it is with
+// nothing beside it, and the factory copy or the built-in records serve in memory only.
+TEST_F(DatabaseTest, NewerDataFileIsLeftAsItIsAndNotRead)
+{
+    const std::string tail = cBytes().I32(1).I32(0).I32(0).str();
+    const struct {
+        const char* name;
+        int32_t nVersion;
+        bool bFactory;
+    } cases[] = {
+        {"the next version, with a factory copy", 421, true},
+        {"the last version there can be, without one", DATA_VERSION_MAX, false},
+    };
+    cVector<cEdBgm> factory(4);
+    factory[3].m_strName = "factory";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cTempDir folder;
+        std::filesystem::current_path(folder.Path());
+        hooks.boxes.clear();
+        std::filesystem::create_directories("data/database");
+        const std::string newer = cBytes().I32(c.nVersion).str() + tail;
+        WriteFileBytes("data\\database\\Bgm.dat", newer);
+        if (c.bFactory) {
+            std::filesystem::create_directories("default/database");
+            WriteFileBytes("default\\database\\Bgm.dat", ListBytes(factory));
+        }
+
+        cEdDatabase db;
+        db.m_vBgm.clear();
+        DATAFILENOTES notes;
+        EXPECT_EQ(db.LoadAll(&notes), 1);
+        EXPECT_EQ(db.m_vBgm.Count(), c.bFactory ? 4 : cEdDatabase::BuiltInCount(DB_BGM));
+        if (c.bFactory) EXPECT_EQ(db.m_vBgm[3].m_strName, "factory");
+        EXPECT_EQ(ReadFileBytes("data\\database\\Bgm.dat"), newer);
+        std::vector<std::string> beside;
+        for (const auto& entry : std::filesystem::directory_iterator("data/database"))
+            if (entry.path().filename().string().rfind("Bgm", 0) == 0) beside.push_back(entry.path().filename().string());
+        EXPECT_EQ(beside, std::vector<std::string>{"Bgm.dat"});
+        // The other lists, missing, were written as usual.
+        EXPECT_TRUE(FileExists("data/database/Sound.dat"));
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].strPath, "data\\database\\Bgm.dat");
+        EXPECT_EQ(notes[0].nState, DATA_FILE_NEWER);
+        EXPECT_TRUE(hooks.boxes.empty());
+        std::filesystem::current_path(project.Path());
+    }
+    EXPECT_NE(ReportText().find("data\\database\\Bgm.dat : 新しいバージョンのファイルのため、読み込まずにそのまま残します"),
+              std::string::npos);
+}
+
 TEST_F(DatabaseTest, DamagedFileThatCannotBeMovedIsNeverOverwritten)
 {
     MakeFolder("data\\database");
@@ -158,9 +216,13 @@ TEST_F(DatabaseTest, DamagedFileThatCannotBeMovedIsNeverOverwritten)
         return std::string(lpPath).find(".damaged") != std::string::npos || FsPathExists(lpPath);
     };
     cEdDatabase db;
-    db.LoadAll();
+    DATAFILENOTES notes;
+    db.LoadAll(&notes);
     EXPECT_EQ(db.m_vPicture.Count(), 2);  // built in, in memory only
     EXPECT_EQ(ReadFileBytes("data\\database\\Picture.dat"), damaged);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].nState, DATA_FILE_STUCK);
+    EXPECT_EQ(notes[0].strAside, "");
     EXPECT_NE(ReportText().find("Picture.dat : 読み込めないファイルを移せないため、上書きせずに残します"),
               std::string::npos);
 }

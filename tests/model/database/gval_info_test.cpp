@@ -60,4 +60,26 @@ TEST_F(GValInfoTest, NamesComeFromDataElseFromTheFactoryCopy)
     g_GValInfo.clear();
 }
 
+// A newer program's names file: the factory names serve in memory, the file stays as it is.
+TEST_F(GValInfoTest, ANewerNamesFileIsLeftAsItIs)
+{
+    MakeFolder("data");
+    MakeFolder("default");
+    const std::string newer = cBytes().I32(500).I32(0).str();
+    WriteFileBytes("data\\GValInfo.dat", newer);
+    cVector<cEdGValInfo> factory = Names(10);
+    WriteFileBytes("default\\GValInfo.dat", ListBytes(factory));
+
+    DATAFILENOTES notes;
+    EXPECT_EQ(LoadGValInfo(&notes), LIST_FROM_DEFAULT);
+    ASSERT_EQ(g_GValInfo.Count(), 10);
+    EXPECT_EQ(g_GValInfo[9].m_strName, "v9");
+    EXPECT_EQ(ReadFileBytes("data\\GValInfo.dat"), newer);
+    EXPECT_FALSE(FileExists("data/GValInfo.dat.damaged"));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].nState, DATA_FILE_NEWER);
+    EXPECT_TRUE(hooks.boxes.empty());
+    g_GValInfo.clear();
+}
+
 }  // namespace

@@ -208,6 +208,115 @@ TEST_F(cProjectFolderTest, AnUnreadableDataFileIsMovedAsideAndReplacedByTheFacto
     EXPECT_EQ(ReadFileBytes("data\\WorldMap.dat"), ReadFileBytes("default\\WorldMap.dat"));
 }
 
+// The files that the project load may find damaged or written by a newer program, in load order.
+struct CHECKEDFILE {
+    const char* lpWhat;
+    std::string path;
+};
+std::vector<CHECKEDFILE> CheckedFiles()
+{
+    return {
+        {"the variable names", g_lpGValInfoPath},  {"a database file", g_lpDatabasePath[DB_SOUND]},
+        {"the system data", SYSTEM_DATA_PATH},     {"the common palette", COMMON_PALETTE_PATH},
+        {"the project options", PRJ_OPTION_PATH}, {"the world map", WORLDMAP_DATA_PATH},
+    };
+}
+
+// The names in a file's folder that hold its stem: the file, whatever was set beside it and a
+// save's temporary file ("~CommonPalette_cplt4.tmp").
+std::vector<std::string> NamesBeside(const std::string& path)
+{
+    const fs::path native = Native(path);
+    const std::string stem = native.stem().string();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(native.parent_path())) {
+        const std::string other = entry.path().filename().string();
+        if (other.find(stem) != std::string::npos) names.push_back(other);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A newer program's file: the next data version over the factory copy's body.
+std::string NewerFile(const std::string& path) { return Le32Bytes(421) + ReadFileBytes(FactoryPath(path.c_str())).substr(4); }
+// Damaged: this program's head, then a negative count.
+const std::string kDamaged = Le32Bytes(420) + Le32Bytes(-5);
+
+// Every checked file damaged or newer, the two kinds alternating and then swapped: one box names
+// them all; a damaged file is set aside and the factory copy stands in its place, a newer one is
+// left byte for byte with nothing beside it; either way the factory data serves in memory.
+TEST_F(cProjectFolderTest, TheLoadTellsInOneBoxOfEveryDamagedAndNewerFile)
+{
+    WriteFactory();
+    const std::vector<CHECKEDFILE> files = CheckedFiles();
+    for (size_t nRun = 0; nRun < 2; nRun++) {
+        SCOPED_TRACE(nRun ? "swapped" : "alternating");
+        fs::remove_all("data");
+        CopyFactoryToData();
+        ResetProjectGlobals();
+        std::vector<std::string> bytes;
+        std::string expected;
+        for (size_t i = 0; i < files.size(); i++) {
+            const std::string& path = files[i].path;
+            const bool bNewer = (i + nRun) % 2 == 1;
+            bytes.push_back(bNewer ? NewerFile(path) : kDamaged);
+            WriteFileBytes(path, bytes.back());
+            if (!expected.empty()) expected += "\n";
+            expected += bNewer ? path + " は新しいバージョンのファイルのため読み込めません。ファイルはそのまま残し、"
+                                        "デフォルトのデータを使います。"
+                               : path + " は破損していたため " + path +
+                                     ".damaged に移し、デフォルトのデータで置き換えました。";
+        }
+        m_hooks.boxes.clear();
+
+        PROJECTLOADREPORT report;
+        EXPECT_EQ(LoadProjectRecords(&report), 1);
+        ASSERT_EQ(m_hooks.boxes.size(), 1u);
+        EXPECT_EQ(m_hooks.boxes[0].caption, "プロジェクトファイルの確認");
+        EXPECT_EQ(m_hooks.boxes[0].text, expected);
+        EXPECT_EQ(report.vNotes.size(), files.size());
+        for (size_t i = 0; i < files.size(); i++) {
+            const std::string& path = files[i].path;
+            SCOPED_TRACE(files[i].lpWhat);
+            const std::string name = fs::path(Native(path)).filename().string();
+            if ((i + nRun) % 2 == 1) {
+                EXPECT_EQ(ReadFileBytes(path), bytes[i]);
+                EXPECT_EQ(NamesBeside(path), std::vector<std::string>{name});
+            } else {
+                EXPECT_EQ(ReadFileBytes(path + ".damaged"), bytes[i]);
+                EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(FactoryPath(path.c_str())));
+                EXPECT_EQ(NamesBeside(path), (std::vector<std::string>{name, name + ".damaged"}));
+            }
+        }
+        for (const RECORDFILE& record : s_Records) EXPECT_EQ(report.*record.lpFrom, LIST_FROM_DEFAULT) << record.lpPath;
+        cVector<cEdSound> factorySounds;
+        ASSERT_EQ(LoadListFile(factorySounds, FactoryPath(g_lpDatabasePath[DB_SOUND]).c_str()), 1);
+        ASSERT_EQ(g_EdDatabase.m_vSound.Count(), factorySounds.Count());
+        EXPECT_EQ(g_EdDatabase.m_vSound.back().m_strPath, factorySounds.back().m_strPath);
+    }
+}
+
+// The box's text: a line for each note, in their order. A project whose files all load shows no box.
+TEST_F(cProjectFolderTest, ProjectLoadMessageHasALineForEachNote)
+{
+    const DATAFILENOTES notes = {
+        {"data\\System.dat", DATA_FILE_MOVED, "data\\System.dat.damaged2"},
+        {"data\\WorldMap.dat", DATA_FILE_NEWER, ""},
+        {"data\\database\\Bgm.dat", DATA_FILE_STUCK, ""},
+    };
+    EXPECT_EQ(ProjectLoadMessage(notes),
+              "data\\System.dat は破損していたため data\\System.dat.damaged2 に移し、デフォルトのデータで置き換えました。\n"
+              "data\\WorldMap.dat は新しいバージョンのファイルのため読み込めません。ファイルはそのまま残し、デフォルトのデータを使います。\n"
+              "data\\database\\Bgm.dat は破損していますが、移せなかったためそのまま残し、デフォルトのデータを使います。");
+    EXPECT_EQ(ProjectLoadMessage({}), "");
+
+    WriteFactory();
+    CopyFactoryToData();
+    m_hooks.boxes.clear();
+    EXPECT_EQ(LoadProjectRecords(), 1);
+    EXPECT_TRUE(m_hooks.boxes.empty());
+}
+
 // The default stage copy: which Default.stg4_* files default\stg4\ and data\stg4\ hold before,
 // and what data\stg4\ holds afterwards.
 struct DEFAULTSTAGECASE {
