@@ -9,6 +9,7 @@
 #include "editor/shell/settings_sheet.h"
 #include "editor/shell/stage_editor_services.h"
 #include "model/palette/prj_option.h"
+#include "model/record/newer_file.h"
 
 #include <new>
 
@@ -59,7 +60,8 @@ bool cPrjOptionWnd::Apply(const cDlg* lpFrom)
     if (m_lpGeneral) m_lpGeneral->Apply();
     if (m_lpInherit) m_lpInherit->Apply();
     m_nWrites++;
-    m_bSaved = g_EdPrjOption.Save(PRJ_OPTION_PATH) != 0;
+    // Over a file of a newer data version only when the author says so; one kept is no failure.
+    m_bSaved = SaveProjectFile(g_EdPrjOption, PRJ_OPTION_PATH) != PROJECT_SAVE_FAILED;
     if (!m_bSaved) {
         ReportLog("プロジェクトオプションの保存に失敗しました :%s", PRJ_OPTION_PATH);
         ErrorBoxF("プロジェクトオプションの保存に失敗しました！\n%s", PRJ_OPTION_PATH);

@@ -33,7 +33,9 @@ public:
     // page order, within one press of OK or apply: the first page with a window reads every page
     // into the record and saves data\PrjOption.dat (a failed write shows an "エラー" box naming the
     // file, the previous file stays); a later page of the same press takes that result without
-    // writing again. False when the file could not be written.
+    // writing again. Over a file of a newer data version the author is asked first
+    // (SaveProjectFile); No writes nothing and is no failure. False when the file could not be
+    // written.
     bool Apply(const cDlg* lpFrom);
 
 private:

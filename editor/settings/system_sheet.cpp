@@ -14,6 +14,7 @@
 #include "editor/shell/settings_sheet.h"
 #include "editor/shell/stage_editor_services.h"
 #include "model/record/byte_stream.h"
+#include "model/record/newer_file.h"
 #include "model/system/system.h"
 
 #include <new>
@@ -70,14 +71,16 @@ bool cSystemSheet::Apply()
         return false;
     }
     // The second lead page's answer to the same apply: the file already holds these bytes.
+    // (Or the author kept a file of a newer data version in its place for these bytes.)
     if (m_bWritten && bytes.Bytes() == m_strWritten) return true;
-    if (!g_EdSystem.Save(SYSTEM_DATA_PATH)) {
+    const int nSaved = SaveProjectFile(g_EdSystem, SYSTEM_DATA_PATH);
+    if (nSaved == PROJECT_SAVE_FAILED) {
         ErrorBoxOwnerF(m_hSheetWnd, "%s の保存に失敗しました！", SYSTEM_DATA_PATH);
         return false;
     }
     m_strWritten = bytes.Bytes();
     m_bWritten = true;
-    m_nWrites++;
+    if (nSaved == PROJECT_SAVE_WRITTEN) m_nWrites++;
     return true;
 }
 

@@ -36,14 +36,17 @@ public:
     // Every page whose window exists reads its controls into g_EdSystem, then data\System.dat is
     // written. Tabs 1 and 2 both answer the sheet's apply: the same bytes as the last write of
     // this sheet are not written again. A failed write shows an "エラー" box naming the file (the
-    // previous file stays) and gives false.
+    // previous file stays) and gives false. Over a file of a newer data version the author is
+    // asked first (SaveProjectFile); No writes nothing and gives true.
     bool Apply();
 
     // How often this sheet has written data\System.dat.
     int32_t m_nWrites = 0;
 
 private:
-    std::string m_strWritten;  // the bytes of this sheet's last successful write
+    // The bytes of this sheet's last successful write, or of the last apply whose write the author
+    // declined over a newer file.
+    std::string m_strWritten;
     bool m_bWritten = false;
 };
 

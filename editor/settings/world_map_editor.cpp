@@ -15,6 +15,7 @@
 #include "editor/shell/stage_editor_services.h"
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
+#include "model/record/newer_file.h"
 #include "model/worldmap/worldmap.h"
 
 #include <commctrl.h>
@@ -253,12 +254,14 @@ WORLDPLACEFLAGS cWorldMapEditor::PlaceFlags()
 int cWorldMapEditor::SaveWorldMap()
 {
     // The record's save writes a temporary file and replaces the old one only when all of it was
-    // written.
-    if (!g_EdWorldMap.Save(WORLDMAP_DATA_PATH)) {
+    // written. Over a file of a newer data version only when the author says so: kept, the map
+    // stays modified.
+    const int nSaved = SaveProjectFile(g_EdWorldMap, WORLDMAP_DATA_PATH);
+    if (nSaved == PROJECT_SAVE_FAILED) {
         ErrorBoxOwnerF(m_hWnd, "%s の保存に失敗しました！", WORLDMAP_DATA_PATH);
         return 0;
     }
-    g_StageEditState.m_bWorldMapModified = 0;
+    if (nSaved == PROJECT_SAVE_WRITTEN) g_StageEditState.m_bWorldMapModified = 0;
     return 1;
 }
 

@@ -56,7 +56,9 @@ public:
     void UpdatePaletteModeButtons();
     void UpdatePaletteModeMenu();
     // Writes data\WorldMap.dat. A failed write shows an "エラー" box naming the file, leaves the
-    // previous file and keeps the map modified: 0. 1 when written (the map no longer modified).
+    // previous file and keeps the map modified: 0. 1 when written (the map no longer modified),
+    // or when the author kept a file of a newer data version in its place (SaveProjectFile: the
+    // map stays modified).
     int SaveWorldMap();
     // The save question of a modified map: 0 (keep the window) on Cancel or when the save failed,
     // else 1.

@@ -37,6 +37,7 @@
 #include "model/editor/edit_config.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/prj_option.h"
+#include "model/record/newer_file.h"
 #include "model/stage/stage.h"
 
 #include <commctrl.h>
@@ -747,7 +748,7 @@ LRESULT cStageEditor::OnMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
         if (GetWindowRect(hWnd, &rcWindow) && ::GetClientRect(hWnd, &rcClient))
             g_EditConfig.m_Place[PLACE_STAGE_EDITOR].SetPlacement(rcWindow.left, rcWindow.top, rcClient.right,
                                                                    rcClient.bottom);
-        g_EdPrjOption.Save(PRJ_OPTION_PATH);
+        SaveProjectFile(g_EdPrjOption, PRJ_OPTION_PATH);
         if (s_pStageEditor == this) s_pStageEditor = nullptr;
         return 1;
     }

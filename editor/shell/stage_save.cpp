@@ -11,6 +11,7 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
+#include "model/record/newer_file.h"
 #include "model/record/version.h"
 #include "model/stage/stage.h"
 #include "model/stage/stage_recover.h"
@@ -162,11 +163,12 @@ int SaveStage(int bInPlace, void* hOwner) { return TrySaveStage(bInPlace, hOwner
 
 int SaveCommonPalette()
 {
-    if (!g_EdCommonPalette.Save(COMMON_PALETTE_PATH)) {
+    const int nSaved = SaveProjectFile(g_EdCommonPalette, COMMON_PALETTE_PATH);
+    if (nSaved == PROJECT_SAVE_FAILED) {
         ErrorBoxF("%s の保存に失敗しました！", COMMON_PALETTE_PATH);
         return 0;
     }
-    g_StageEditState.m_bPaletteModified = 0;
+    if (nSaved == PROJECT_SAVE_WRITTEN) g_StageEditState.m_bPaletteModified = 0;
     return 1;
 }
 

@@ -39,6 +39,7 @@ int ConfirmSave(void* hOwner);
 // The first of those questions alone (closing a stage): 0 when the author cancelled or the save
 // did not happen, else 1.
 int ConfirmStageSave(void* hOwner);
-// Saves the common palette (data\CommonPalette.cplt4) and clears its modified flag; a failed save
-// is reported and leaves it modified (0).
+// Saves the common palette (data\CommonPalette.cplt4, SaveProjectFile) and clears its modified
+// flag (1); a failed save is reported and leaves it modified (0). Over a file of a newer data
+// version the author is asked first: No writes nothing and leaves the flag set (1).
 int SaveCommonPalette();

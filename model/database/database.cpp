@@ -109,7 +109,7 @@ int cEdDatabase::SaveAll()
     CreateParentFolders(g_lpDatabasePath[0]);
     std::string failed;
     ForEachList(*this, [&failed](auto& list, const auto&, int nList) {
-        if (SaveListFile(list, g_lpDatabasePath[nList])) return;
+        if (SaveProjectList(list, g_lpDatabasePath[nList]) != PROJECT_SAVE_FAILED) return;
         failed += "\n";
         failed += g_lpDatabasePath[nList];
     });

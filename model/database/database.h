@@ -43,9 +43,10 @@ class cEdDatabase : public cSaveRecord {
     // FixFirstEffects. A file that could not be used adds its note to *lpNotes (when given; see
     // list_fallback.h: a damaged file is moved aside, a newer one left as it is). Always 1.
     int LoadAll(DATAFILENOTES* lpNotes = nullptr);
-    // FixFirstEffects, then writes the ten lists to data\. 1 when every file was written;
-    // otherwise 0 after a report-log line and one error box naming the files not written (each
-    // of those keeps its previous content).
+    // FixFirstEffects, then writes the ten lists to data\, each through SaveProjectList (over a
+    // file of a newer data version only when the author says so; one kept is no failure). 1 when
+    // no file failed; otherwise 0 after a report-log line and one error box naming the files not
+    // written (each of those keeps its previous content).
     int SaveAll();
     // Entry 0 of the character-effect and the screen-effect list means no effect (kind 0).
     void FixFirstEffects();

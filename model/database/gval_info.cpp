@@ -29,5 +29,5 @@ int LoadGValInfo(DATAFILENOTES* lpNotes)
 int SaveGValInfo()
 {
     CreateParentFolders(g_lpGValInfoPath);
-    return SaveListFile(g_GValInfo, g_lpGValInfoPath);
+    return SaveProjectList(g_GValInfo, g_lpGValInfoPath);
 }

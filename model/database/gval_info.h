@@ -28,6 +28,7 @@ extern cVector<cEdGValInfo> g_GValInfo;
 // where the list came from (LIST_FROM_...); a data file that could not be used adds its note to
 // *lpNotes (when given).
 int LoadGValInfo(DATAFILENOTES* lpNotes = nullptr);
-// Writes the names to data\GValInfo.dat; 1 when written (otherwise the previous file stays and
-// the report log says why).
+// Writes the names to data\GValInfo.dat through SaveProjectList: PROJECT_SAVE_WRITTEN, _KEPT (the
+// author kept a file of a newer data version) or _FAILED (the previous file stays and the report
+// log says why).
 int SaveGValInfo();

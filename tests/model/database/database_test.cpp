@@ -317,6 +317,28 @@ TEST_F(DatabaseTest, SaveAllWritesEveryFileAndReportsFailures)
     EXPECT_FALSE(FileExists(At("data\\database\\~Sound_dat.tmp")));
 }
 
+// Each file of a newer data version is asked about on its own: No keeps it (no failure), Yes
+// writes it; the others are written without a question.
+TEST_F(DatabaseTest, SaveAllAsksBeforeWritingOverANewerFile)
+{
+    MakeFolder("data\\database");
+    const std::string newer = cBytes().I32(421).I32(0).str() + "newer";
+    WriteFileBytes("data\\database\\Anime.dat", newer);
+    WriteFileBytes("data\\database\\Bgm.dat", newer);
+    hooks.answers = {BOX_ANSWER_NO, BOX_ANSWER_YES};
+
+    cEdDatabase db;
+    db.m_vSound = NamedSounds();
+    EXPECT_EQ(db.SaveAll(), 1);
+    const std::vector<std::string> expected = FilesOf(db);
+    for (int i = 0; i < DB_LIST_COUNT; i++)
+        EXPECT_EQ(ReadFileBytes(g_lpDatabasePath[i]), i == DB_ANIME ? newer : expected[i]) << g_lpDatabasePath[i];
+    ASSERT_EQ(hooks.boxes.size(), 2u);
+    EXPECT_EQ(hooks.boxes[0].text, "data\\database\\Anime.dat は新しいバージョンのファイルです。上書きして保存しますか？");
+    EXPECT_EQ(hooks.boxes[1].text, "data\\database\\Bgm.dat は新しいバージョンのファイルです。上書きして保存しますか？");
+    EXPECT_EQ(ReportText().find("データベースの保存に失敗しました"), std::string::npos);
+}
+
 TEST_F(DatabaseTest, SwordTimeIsTheSumOfItsPositionsCappedAt9999)
 {
     cEdDatabase db;

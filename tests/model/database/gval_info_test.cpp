@@ -47,7 +47,7 @@ TEST_F(GValInfoTest, NamesComeFromDataElseFromTheFactoryCopy)
     EXPECT_EQ(ReadFileBytes("data\\GValInfo.dat"), ListBytes(factory));
 
     g_GValInfo[3].m_strName = "renamed";
-    ASSERT_EQ(SaveGValInfo(), 1);
+    ASSERT_EQ(SaveGValInfo(), PROJECT_SAVE_WRITTEN);
     g_GValInfo.clear();
     EXPECT_EQ(LoadGValInfo(), LIST_FROM_DATA);
     EXPECT_EQ(g_GValInfo[3].m_strName, "renamed");
@@ -60,8 +60,9 @@ TEST_F(GValInfoTest, NamesComeFromDataElseFromTheFactoryCopy)
     g_GValInfo.clear();
 }
 
-// A newer program's names file: the factory names serve in memory, the file stays as it is.
-TEST_F(GValInfoTest, ANewerNamesFileIsLeftAsItIs)
+// A newer program's names file: the factory names serve in memory, the file stays until the author
+// says Yes to a save over it.
+TEST_F(GValInfoTest, ANewerNamesFileIsKeptUntilTheAuthorSaysYes)
 {
     MakeFolder("data");
     MakeFolder("default");
@@ -79,6 +80,13 @@ TEST_F(GValInfoTest, ANewerNamesFileIsLeftAsItIs)
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].nState, DATA_FILE_NEWER);
     EXPECT_TRUE(hooks.boxes.empty());
+
+    hooks.answers = {BOX_ANSWER_NO, BOX_ANSWER_YES};
+    EXPECT_EQ(SaveGValInfo(), PROJECT_SAVE_KEPT);
+    EXPECT_EQ(ReadFileBytes("data\\GValInfo.dat"), newer);
+    EXPECT_EQ(SaveGValInfo(), PROJECT_SAVE_WRITTEN);
+    EXPECT_EQ(ReadFileBytes("data\\GValInfo.dat"), ListBytes(g_GValInfo));
+    EXPECT_EQ(hooks.boxes.size(), 2u);
     g_GValInfo.clear();
 }
 

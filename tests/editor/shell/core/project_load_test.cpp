@@ -3,8 +3,10 @@
 #include "editor/shell/stage_save.h"
 #include "model/database/database.h"
 #include "model/database/gval_info.h"
+#include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
+#include "model/record/newer_file.h"
 #include "model/stage/stage.h"
 #include "model/system/system.h"
 #include "model/worldmap/worldmap.h"
@@ -208,17 +210,23 @@ TEST_F(cProjectFolderTest, AnUnreadableDataFileIsMovedAsideAndReplacedByTheFacto
     EXPECT_EQ(ReadFileBytes("data\\WorldMap.dat"), ReadFileBytes("default\\WorldMap.dat"));
 }
 
-// The files that the project load may find damaged or written by a newer program, in load order.
+// The files that the project load may find damaged or written by a newer program, in load order,
+// and the save through which the Editor writes each of them again (the windows' saves call
+// SaveProjectFile for the system data, the project options and the world map).
 struct CHECKEDFILE {
     const char* lpWhat;
     std::string path;
+    void (*pfnSave)();
 };
 std::vector<CHECKEDFILE> CheckedFiles()
 {
     return {
-        {"the variable names", g_lpGValInfoPath},  {"a database file", g_lpDatabasePath[DB_SOUND]},
-        {"the system data", SYSTEM_DATA_PATH},     {"the common palette", COMMON_PALETTE_PATH},
-        {"the project options", PRJ_OPTION_PATH}, {"the world map", WORLDMAP_DATA_PATH},
+        {"the variable names", g_lpGValInfoPath, [] { SaveGValInfo(); }},
+        {"a database file", g_lpDatabasePath[DB_SOUND], [] { g_EdDatabase.SaveAll(); }},
+        {"the system data", SYSTEM_DATA_PATH, [] { SaveProjectFile(g_EdSystem, SYSTEM_DATA_PATH); }},
+        {"the common palette", COMMON_PALETTE_PATH, [] { SaveCommonPalette(); }},
+        {"the project options", PRJ_OPTION_PATH, [] { SaveProjectFile(g_EdPrjOption, PRJ_OPTION_PATH); }},
+        {"the world map", WORLDMAP_DATA_PATH, [] { SaveProjectFile(g_EdWorldMap, WORLDMAP_DATA_PATH); }},
     };
 }
 
@@ -315,6 +323,47 @@ TEST_F(cProjectFolderTest, ProjectLoadMessageHasALineForEachNote)
     m_hooks.boxes.clear();
     EXPECT_EQ(LoadProjectRecords(), 1);
     EXPECT_TRUE(m_hooks.boxes.empty());
+}
+
+// Each save over a newer file asks first: No leaves its bytes (the palette stays modified), Yes
+// writes this program's file, which the next save writes without a question.
+TEST_F(cProjectFolderTest, ASaveOverANewerFileWaitsForTheAuthorsYes)
+{
+    WriteFactory();
+    CopyFactoryToData();
+    const std::vector<CHECKEDFILE> files = CheckedFiles();
+    std::vector<std::string> newer;
+    for (const CHECKEDFILE& file : files) {
+        newer.push_back(NewerFile(file.path));
+        WriteFileBytes(file.path, newer.back());
+    }
+    EXPECT_EQ(LoadProjectRecords(), 1);
+    for (size_t i = 0; i < files.size(); i++) {
+        const std::string& path = files[i].path;
+        SCOPED_TRACE(files[i].lpWhat);
+        const std::string question = path + " は新しいバージョンのファイルです。上書きして保存しますか？";
+        g_StageEditState.m_bPaletteModified = 1;
+        m_hooks.boxes.clear();
+        m_hooks.answers = {BOX_ANSWER_NO};
+        files[i].pfnSave();
+        ASSERT_EQ(m_hooks.boxes.size(), 1u);
+        EXPECT_EQ(m_hooks.boxes[0].text, question);
+        EXPECT_EQ(ReadFileBytes(path), newer[i]);
+        EXPECT_EQ(NamesBeside(path), std::vector<std::string>{fs::path(Native(path)).filename().string()});
+        if (path == COMMON_PALETTE_PATH) EXPECT_EQ(g_StageEditState.m_bPaletteModified, 1);
+
+        m_hooks.boxes.clear();
+        m_hooks.answers = {BOX_ANSWER_YES};
+        files[i].pfnSave();
+        ASSERT_EQ(m_hooks.boxes.size(), 1u);
+        EXPECT_EQ(m_hooks.boxes[0].text, question);
+        EXPECT_EQ(ReadFileBytes(path).substr(0, 4), Le32Bytes(420));
+        if (path == COMMON_PALETTE_PATH) EXPECT_EQ(g_StageEditState.m_bPaletteModified, 0);
+
+        m_hooks.boxes.clear();
+        files[i].pfnSave();
+        EXPECT_TRUE(m_hooks.boxes.empty());
+    }
 }
 
 // The default stage copy: which Default.stg4_* files default\stg4\ and data\stg4\ hold before,
