@@ -19,6 +19,7 @@
 #include "tests/support/test_support.h"
 #include "tools/factory/factory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -232,6 +233,44 @@ TEST_F(GameDataTest, EachMissingProjectPartStopsTheStart)
     EXPECT_EQ(LoadGameData(nullptr, "", m_ini), 0);
     ASSERT_EQ(hooks.boxes.size(), 2u);
     EXPECT_EQ(hooks.boxes[0].text, std::string(g_lpDatabasePath[DB_SOUND]) + " のロードに失敗！");
+}
+
+// The Game neither moves nor replaces a project file it cannot read, damaged or written by a newer
+// program: it stops with the file's box, and the file stays byte for byte with nothing beside it.
+TEST_F(GameDataTest, AnUnreadableProjectFileStopsTheStartAndIsLeftAsItIs)
+{
+    struct CASE {
+        const char* lpWhat;
+        const char* lpPath;
+        std::string box;
+    };
+    const CASE cases[] = {
+        {"system data", "data\\System.dat", "data\\System.dat の読み込みに失敗…"},
+        {"world map", "data\\WorldMap.dat", "data\\WorldMap.dat のロードに失敗！"},
+        {"common palette", "data\\CommonPalette.cplt4", "data\\CommonPalette.cplt4 のロードに失敗！"},
+        {"a database file", g_lpDatabasePath[DB_SOUND], "データベースの読み込みに失敗…"},
+    };
+    for (const CASE& c : cases) {
+        const std::string saved = ReadFileBytes(c.lpPath);
+        ASSERT_GT(saved.size(), 4u);
+        for (bool bNewer : {false, true}) {
+            SCOPED_TRACE(std::string(c.lpWhat) + (bNewer ? ", newer" : ", damaged"));
+            const std::string bytes = bNewer ? Le32Bytes(421) + saved.substr(4) : Le32Bytes(420) + Le32Bytes(-5);
+            WriteFileBytes(c.lpPath, bytes);
+            hooks.boxes.clear();
+            hooks.closes.clear();
+            ExpectFailure(c.box);
+            EXPECT_EQ(ReadFileBytes(c.lpPath), bytes);
+            fs::path native = c.lpPath;
+            std::string text = native.string();
+            std::replace(text.begin(), text.end(), '\\', '/');
+            native = text;
+            for (const auto& entry : fs::directory_iterator(native.parent_path()))
+                EXPECT_EQ(entry.path().filename().string().find(native.filename().string() + "."), std::string::npos)
+                    << entry.path();
+        }
+        WriteFileBytes(c.lpPath, saved);
+    }
 }
 
 TEST_F(GameDataTest, WithoutADataFolderNothingIsLoaded)
