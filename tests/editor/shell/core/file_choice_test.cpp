@@ -4,27 +4,15 @@
 
 #include "base/fs.h"
 #include "tests/editor/shell/core/file_choice_recorder.h"
+#include "tests/editor/shell/core/in_project.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-// The project folder made the current folder for the life of the object.
-class cInProject {
-public:
-    cInProject() : m_saved(std::filesystem::current_path()) { std::filesystem::current_path(m_Project.Path()); }
-    ~cInProject() { std::filesystem::current_path(m_saved); }
-    const cTempDir& Project() const { return m_Project; }
-
-private:
-    cTempDir m_Project;
-    std::filesystem::path m_saved;
-};
 
 // Chosen files are full paths as the dialog gives them: inside the project folder they are kept
 // from the project folder on, without ".\"; elsewhere, or too long, the text stays.
