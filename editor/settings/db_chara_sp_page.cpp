@@ -1,20 +1,15 @@
 #include "editor/settings/db_chara_sp_page.h"
 
 #include "base/log/msgbox.h"
+#include "editor/settings/db_file_choice.h"
 #include "editor/shell/chip_surfaces.h"
 #include "model/database/database.h"
-
-namespace {
-
-const DBFILECHOOSER kCharaSpChooser = {"bmp\\chara_sp\\", "専用bmpの選択", "BitmapFile ( *.bmp )", "*.bmp", "bmp"};
-
-}  // namespace
 
 cBmpCharaExcPage::cBmpCharaExcPage(cWnd* lpOwner, cWndList* lpWndList)
     : cDbRecordPage<cEdBmp_CharaExc>(DB_BMP_CHARA_EXC, g_EdDatabase.m_vBmp_CharaExc, lpOwner, lpWndList)
 {
     AddCtrlGroup(m_vEditText).Set(IDC_DB_NAME, &m_Edit.m_strName, 12, 0);
-    AddCtrlGroup(m_vEditText).Set(IDC_DB_PATH, &m_Edit.m_strPath, 259, 0);
+    AddCtrlGroup(m_vEditText).Set(IDC_DB_PATH, &m_Edit.m_strPath, DB_PATH_BYTES, 0);
     AddCtrlGroup(m_vCheck).Set(IDC_DB_NAME_IS_FILE, &m_Edit.m_bNameIsFile);
     AddCtrlGroup(m_vCheck).Set(IDC_CHARA_SP_GIANT, &m_Edit.m_bGiant);
     SetCtrlId(AddCtrlGroup(m_vButton), IDC_DB_BROWSE);
@@ -27,7 +22,7 @@ void cBmpCharaExcPage::AttachPageCtrls() { AttachCtrls(this, m_vCombo); }
 bool cBmpCharaExcPage::OnPageCommand(uint16_t nId, uint16_t nCode)
 {
     if (nId == IDC_DB_BROWSE && nCode == BN_CLICKED) {
-        if (auto* lpPath = FindCtrl(m_vEditText, IDC_DB_PATH)) ChooseFileInto(kCharaSpChooser, lpPath->m_Ctrl);
+        if (auto* lpPath = FindCtrl(m_vEditText, IDC_DB_PATH)) ChooseFileInto(m_Info.nTab, lpPath->m_Ctrl);
     }
     return true;
 }

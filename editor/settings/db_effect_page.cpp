@@ -1,18 +1,13 @@
 #include "editor/settings/db_effect_page.h"
 
+#include "editor/settings/db_file_choice.h"
 #include "model/database/database.h"
-
-namespace {
-
-const DBFILECHOOSER kEffectChooser = {"bmp\\effect\\", "ビットマップの選択", "BitmapFile ( *.bmp )", "*.bmp", "bmp"};
-
-}  // namespace
 
 cEffectPage::cEffectPage(cWnd* lpOwner, cWndList* lpWndList)
     : cDbRecordPage<cEdEffect>(DB_EFFECT, g_EdDatabase.m_vEffect, lpOwner, lpWndList)
 {
     AddCtrlGroup(m_vEditText).Set(IDC_DB_NAME, &m_Edit.m_strName, 12, 0);
-    AddCtrlGroup(m_vEditText).Set(IDC_DB_PATH, &m_Edit.m_strPath, 259, 0);
+    AddCtrlGroup(m_vEditText).Set(IDC_DB_PATH, &m_Edit.m_strPath, DB_PATH_BYTES, 0);
     AddCtrlGroup(m_vCheck).Set(IDC_DB_NAME_IS_FILE, &m_Edit.m_bNameIsFile);
     AddCtrlGroup(m_vCheck).Set(IDC_EFFECT_ALLOW_GIANT, &m_Edit.m_bAllowGiant);
     SetCtrlId(AddCtrlGroup(m_vButton), IDC_DB_BROWSE);
@@ -33,7 +28,7 @@ void cEffectPage::OnEditLoaded() { m_Frames.Reload(); }
 bool cEffectPage::OnPageCommand(uint16_t nId, uint16_t nCode)
 {
     if (nCode == BN_CLICKED && nId == IDC_DB_BROWSE) {
-        if (auto* lpPath = FindCtrl(m_vEditText, IDC_DB_PATH)) ChooseFileInto(kEffectChooser, lpPath->m_Ctrl);
+        if (auto* lpPath = FindCtrl(m_vEditText, IDC_DB_PATH)) ChooseFileInto(m_Info.nTab, lpPath->m_Ctrl);
         return true;
     }
     const uint32_t nCommand = MAKEWPARAM(nId, nCode);

@@ -12,14 +12,12 @@ enum { DBPLAY_NONE = 0, DBPLAY_SOUND = 1, DBPLAY_MUSIC = 2 };
 template <class T>
 class cDbMediaPage : public cDbRecordPage<T> {
 public:
-    cDbMediaPage(int32_t nTab, cVector<T>& vDb, cWnd* lpOwner, cWndList* lpWndList, const DBFILECHOOSER& chooser,
-                 int32_t nPlay);
+    cDbMediaPage(int32_t nTab, cVector<T>& vDb, cWnd* lpOwner, cWndList* lpWndList, int32_t nPlay);
 
 protected:
     bool OnPageCommand(uint16_t nId, uint16_t nCode) override;
 
 private:
-    DBFILECHOOSER m_Chooser;
     int32_t m_nPlay;
 };
 

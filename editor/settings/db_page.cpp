@@ -1,8 +1,7 @@
 #include "editor/settings/db_page.h"
 
-#include "base/paths.h"
 #include "base/ui/edit_text.h"
-#include "editor/shell/file_choice.h"
+#include "editor/settings/db_file_choice.h"
 
 #include <string>
 
@@ -11,13 +10,10 @@ cDbPage::cDbPage(uint16_t nDialogId, cWnd* lpOwner, cWndList* lpWndList)
 {
 }
 
-bool cDbPage::ChooseFileInto(const DBFILECHOOSER& chooser, cCtrlEditText& box)
+bool cDbPage::ChooseFileInto(int32_t nTab, cCtrlEditText& box)
 {
-    const FILECHOICE choice = {chooser.lpFolder, chooser.lpTitle, chooser.lpFilterCaption, chooser.lpPattern,
-                               chooser.lpDefExt};
     std::string strPath;
-    if (!g_FileChoice.pfnOpen || !g_FileChoice.pfnOpen(m_hWnd, choice, strPath)) return false;
-    if (!MakeRelativePathStr(strPath)) return false;
+    if (!ChooseDbFile(m_hWnd, nTab, strPath)) return false;
     box.SetText(strPath);
     return true;
 }

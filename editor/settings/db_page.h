@@ -8,15 +8,6 @@
 
 class cCtrlEditText;
 
-// A file chooser of a page's "参照": where it opens, its title and its filter.
-struct DBFILECHOOSER {
-    const char* lpFolder;
-    const char* lpTitle;
-    const char* lpFilterCaption;  // e.g. "WaveFile ( *.wav )"
-    const char* lpPattern;        // e.g. "*.wav"
-    const char* lpDefExt;
-};
-
 class cDbPage : public cDlg {
 public:
     cDbPage(uint16_t nDialogId, cWnd* lpOwner, cWndList* lpWndList);
@@ -31,8 +22,9 @@ public:
     virtual bool AnimatesPreview() const { return false; }
 
 protected:
-    // "参照": the chooser, the chosen path made relative to the project folder and put into the
-    // box (as a text the program gives). False when cancelled or when the project folder cannot be
-    // read (the box keeps its text).
-    bool ChooseFileInto(const DBFILECHOOSER& chooser, cCtrlEditText& box);
+    // "参照" of the tab's page (ChooseDbFile): the chosen file, relative to the project folder, put
+    // into the box (as a text the program gives). False, the box keeping its text, when the author
+    // cancels or the file is refused (outside the project folder, a path too long: with a box over
+    // the page).
+    bool ChooseFileInto(int32_t nTab, cCtrlEditText& box);
 };

@@ -252,8 +252,8 @@ TEST_F(DatabaseWndTest, BrowseWithTheFileNameRuleNamesTheRecord)
         EXPECT_EQ(files.asked[0].folder, c.lpFolder);
         EXPECT_EQ(files.asked[0].title, c.lpTitle);
         EXPECT_EQ(files.asked[0].description, c.lpFilter);
-        // The shell's relative form of a file inside the project folder.
-        EXPECT_EQ(Text(1003), std::string(".\\") + c.lpFile);
+        // A file inside the project folder, relative to it.
+        EXPECT_EQ(Text(1003), c.lpFile);
         EXPECT_EQ(Text(1002), c.lpName);
         EXPECT_EQ(Rows()[1], std::string("2 ") + c.lpName);
         // Cleared, the name is the author's again.
@@ -264,7 +264,7 @@ TEST_F(DatabaseWndTest, BrowseWithTheFileNameRuleNamesTheRecord)
     Press(PSBTN_OK);
     ASSERT_EQ(CurrentDatabaseWnd(), nullptr);
     EXPECT_EQ(g_EdDatabase.m_vBgm[2].m_strName, "Theme");
-    EXPECT_EQ(g_EdDatabase.m_vBgm[2].m_strPath, ".\\bgm\\Theme.ogg");
+    EXPECT_EQ(g_EdDatabase.m_vBgm[2].m_strPath, "bgm\\Theme.ogg");
     EXPECT_EQ(g_EdDatabase.m_vBgm[2].m_bNameIsFile, 0);
     EXPECT_EQ(g_EdDatabase.m_vPicture[2].m_bNameIsFile, 1);
     EXPECT_EQ(g_EdDatabase.m_vPicture[2].m_strName, "Title");

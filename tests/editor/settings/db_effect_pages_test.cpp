@@ -137,7 +137,7 @@ TEST_F(DbEffectPagesTest, SpecialBitmapFollowsTheChosenFileAndKeepsAHiddenSize)
     EXPECT_EQ(files.asked[0].folder, "bmp\\chara_sp\\");
     EXPECT_EQ(files.asked[0].title, "専用bmpの選択");
     EXPECT_EQ(files.asked[0].description, "BitmapFile ( *.bmp )");
-    EXPECT_EQ(Text(1003), ".\\bmp\\chara_sp\\Boss.bmp");
+    EXPECT_EQ(Text(1003), "bmp\\chara_sp\\Boss.bmp");
     EXPECT_EQ(Text(1002), "Boss");
     EXPECT_FALSE(Enabled(1002));
     // The name edit above read every control back: the disabled size kept its value.
@@ -149,7 +149,7 @@ TEST_F(DbEffectPagesTest, SpecialBitmapFollowsTheChosenFileAndKeepsAHiddenSize)
     const cVector<cEdBmp_CharaExc>& list = g_EdDatabase.m_vBmp_CharaExc;
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(list[1].m_strName, "Boss");
-    EXPECT_EQ(list[1].m_strPath, ".\\bmp\\chara_sp\\Boss.bmp");
+    EXPECT_EQ(list[1].m_strPath, "bmp\\chara_sp\\Boss.bmp");
     EXPECT_EQ(list[1].m_bNameIsFile, 1);
     EXPECT_EQ(list[1].m_bGiant, 0);
     EXPECT_EQ(list[1].m_nGiantSize, 4);

@@ -267,7 +267,7 @@ TEST_F(DbSwordEffectPagesTest, SwordNameFollowsTheLeftBitmapOnly)
         EXPECT_EQ(files.asked[0].folder, "bmp\\sword\\");
         EXPECT_EQ(files.asked[0].title, "ビットマップの選択");
         EXPECT_EQ(files.asked[0].description, "BitmapFile ( *.bmp )");
-        EXPECT_EQ(Text(c.nBox), std::string(".\\") + c.lpFile);
+        EXPECT_EQ(Text(c.nBox), c.lpFile);
         EXPECT_EQ(Text(1002), c.lpName) << c.lpFile;
     }
     SetText(1210, "bmp\\sword\\Typed.bmp");
