@@ -1,7 +1,6 @@
 #include "editor/settings/system_page3_rules.h"
 
 #include "base/name_list.h"
-#include "base/paths.h"
 
 const uint16_t SystemStockCheckIds[SYSTEM_STOCK_COUNT] = {1327, 1328, 1329, 1330, 1331, 1332, 1333, 1334, 1335,
                                                           1336, 1337, 1338, 1339, 1340, 1341, 1342, 1343, 1344,
@@ -57,9 +56,5 @@ const FILECHOICE SystemSoundChoice = {"wave\\", "効果音の選択", "WaveFile 
 
 bool ChooseSystemSound(void* hOwner, std::string& strText)
 {
-    std::string strPath;
-    if (!g_FileChoice.pfnOpen || !g_FileChoice.pfnOpen(hOwner, SystemSoundChoice, strPath)) return false;
-    if (!MakeRelativePathStr(strPath)) return false;
-    strText = strPath;
-    return true;
+    return ChooseProjectFile(hOwner, SystemSoundChoice, strText, SYSTEM_SOUND_PATH_BYTES) != 0;
 }

@@ -55,7 +55,8 @@ void MakeSystemMusicRows(std::vector<std::string>& vRows, const cVector<cEdBgm>&
 
 // What "参照" of a sound row asks for.
 extern const FILECHOICE SystemSoundChoice;
-// "参照" of a sound row through the Editor's file chooser: the chosen file's path relative to the
-// project folder into strText. False, strText unchanged, when the author cancels or the path
-// cannot be made relative.
+// "参照" of a sound row over hOwner: ChooseProjectFile with SystemSoundChoice and the edit's length,
+// the chosen file's path relative to the project folder into strText. False, strText unchanged,
+// when the author cancels or the file is refused (outside the project folder, a path too long:
+// with a box).
 bool ChooseSystemSound(void* hOwner, std::string& strText);

@@ -1,10 +1,11 @@
 // Every "参照" of a file that the project's data names, as far as it has a side without a window:
-// the database pages' choosers (one per tab whose records name a file). Each asks in its own
-// folder; a file inside the project folder is stored relative to it (as the factory copy writes
-// its files); one outside it (another folder, a way up, another drive) is refused with the box the
-// stage background's chooser gives, and nothing is stored; a path longer than the field is refused
-// with the field's length.
+// the database pages' choosers (one per tab whose records name a file) and the system settings'
+// sound rows. Each asks in its own folder; a file inside the project folder is stored relative to
+// it (as the factory copy writes its files); one outside it (another folder, a way up, another
+// drive) is refused with the box the stage background's chooser gives, and nothing is stored; a
+// path longer than the field is refused with the field's length.
 #include "editor/settings/db_file_choice.h"
+#include "editor/settings/system_page3_rules.h"
 
 #include "base/fs.h"
 #include "model/database/database.h"
@@ -25,6 +26,8 @@ int ChooseOnTab(void* hOwner, std::string& path)
 {
     return ChooseDbFile(hOwner, TAB, path);
 }
+
+int ChooseSoundRow(void* hOwner, std::string& path) { return ChooseSystemSound(hOwner, path) ? 1 : 0; }
 
 struct CHOOSER {
     const char* lpWhat;
@@ -51,6 +54,8 @@ const CHOOSER kChoosers[] = {
      DB_PATH_BYTES},
     {"BGM", ChooseOnTab<DB_BGM>, "bgm\\", "BGMの選択", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "mid",
      "bgm\\Theme.ogg", DB_PATH_BYTES},
+    {"システムの効果音", ChooseSoundRow, "wave\\", "効果音の選択", "WaveFile ( *.wav )", "*.wav", "wav",
+     "wave\\Cursor.wav", SYSTEM_SOUND_PATH_BYTES},
 };
 
 std::string OutsideBox(const std::string& file, const std::string& project, const char* lpFolder)

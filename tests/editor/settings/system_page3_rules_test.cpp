@@ -101,7 +101,8 @@ TEST(SystemPage3Rules, MusicRowsStartWithNoneThenNumberedEntries)
 }
 
 // "参照" asks for one wave file from "wave\"; a file inside the project folder is stored relative
-// to it, a relative answer as it is, and a cancel leaves the text.
+// to it (without ".\", as the factory copy names its sounds), a relative answer as it is, and a
+// cancel leaves the text. (Files outside the project: data_file_choosers_test.cpp.)
 TEST(SystemPage3Rules, SoundBrowseStoresThePathRelativeToTheProject)
 {
     cTempDir project;
@@ -111,7 +112,7 @@ TEST(SystemPage3Rules, SoundBrowseStoresThePathRelativeToTheProject)
     files.answers = {project / "wave\\b.wav", "wave\\a.wav", ""};
     std::string strText = "old.wav";
     EXPECT_TRUE(ChooseSystemSound(nullptr, strText));
-    EXPECT_EQ(strText, ".\\wave\\b.wav");
+    EXPECT_EQ(strText, "wave\\b.wav");
     EXPECT_TRUE(ChooseSystemSound(nullptr, strText));
     EXPECT_EQ(strText, "wave\\a.wav");
     EXPECT_FALSE(ChooseSystemSound(nullptr, strText));

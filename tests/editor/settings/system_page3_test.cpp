@@ -141,6 +141,45 @@ TEST_F(SystemPage3Test, SoundBrowseFillsItsRowsEdit)
     EXPECT_EQ(g_EdSystem.m_SoundList[3], "wave\\old.wav");
 }
 
+// Each of the 17 sound rows' "参照" answered with a wave file of another folder, a way up out of
+// the project and a wave file of the project: the first two leave the row's edit with a refusal each
+// (the box of the project's rule over the page), the third fills it relative to the project; OK
+// stores each row's file in its own sound.
+TEST_F(SystemPage3Test, EverySoundRowTakesProjectFilesOnly)
+{
+    cTempDir outside;
+    Open();
+    m_hooks.boxes.clear();
+    std::vector<std::string> vChosen;
+    for (int32_t k = 0; k < SYSTEM_SOUND_LIST_COUNT; k++) {
+        const SYSTEMSOUNDROW& row = SystemSoundRows[k];
+        SCOPED_TRACE(row.nBrowse);
+        const std::string before = Text(row.nEdit);
+        vChosen.push_back("wave\\Row" + std::to_string(k) + ".wav");
+        cFileChoiceRecorder files;
+        files.answers = {outside / "X.wav", m_dir / "..\\Up.wav", m_dir / vChosen.back()};
+        Click(row.nBrowse);
+        EXPECT_EQ(Text(row.nEdit), before);
+        Click(row.nBrowse);
+        EXPECT_EQ(Text(row.nEdit), before);
+        ASSERT_EQ(m_hooks.boxes.size(), 2u);
+        for (const auto& box : m_hooks.boxes) {
+            EXPECT_EQ(box.hOwner, static_cast<void*>(m_hPage));
+            EXPECT_EQ(box.text.rfind("プロジェクトフォルダの外にあるファイルは指定できません！", 0), 0u) << box.text;
+            EXPECT_NE(box.text.find("「" + m_dir.Path() + "」の中（「wave\\」など）"), std::string::npos) << box.text;
+        }
+        EXPECT_NE(m_hooks.boxes[0].text.find(outside / "X.wav"), std::string::npos) << m_hooks.boxes[0].text;
+        m_hooks.boxes.clear();
+        Click(row.nBrowse);
+        EXPECT_EQ(Text(row.nEdit), vChosen.back());
+        EXPECT_TRUE(m_hooks.boxes.empty());
+        EXPECT_EQ(files.asked.size(), 3u);
+    }
+    Press(PSBTN_OK);
+    ASSERT_EQ(CurrentSystemSheet(), nullptr);
+    for (int32_t k = 0; k < SYSTEM_SOUND_LIST_COUNT; k++) EXPECT_EQ(g_EdSystem.m_SoundList[k], vChosen[k]) << k;
+}
+
 // "再生" plays the edit's current text (not the record) from the start on the preview device; an
 // empty row sends nothing; a file the device does not open shows "読み込み失敗！".
 TEST_F(SystemPage3Test, SoundPlayUsesTheEditsCurrentText)
