@@ -235,7 +235,9 @@ TEST_F(StageEditorTest, TheViewShowsTheStageRightAfterEachCommand)
         const std::string before = StagePicture();
         Command(c.nId);
         const std::string after = StagePicture();
-        if (c.bChanges) EXPECT_TRUE(after != before) << "the command changes what the view shows";
+        if (c.bChanges) {
+            EXPECT_TRUE(after != before) << "the command changes what the view shows";
+        }
         EXPECT_TRUE(ViewPicture() == after) << "the view shows the stage as it is now";
     }
 }

@@ -188,7 +188,9 @@ TEST_F(DatabaseTest, NewerDataFileIsLeftAsItIsAndNotRead)
         DATAFILENOTES notes;
         EXPECT_EQ(db.LoadAll(&notes), 1);
         EXPECT_EQ(db.m_vBgm.Count(), c.bFactory ? 4 : cEdDatabase::BuiltInCount(DB_BGM));
-        if (c.bFactory) EXPECT_EQ(db.m_vBgm[3].m_strName, "factory");
+        if (c.bFactory) {
+            EXPECT_EQ(db.m_vBgm[3].m_strName, "factory");
+        }
         EXPECT_EQ(ReadFileBytes("data\\database\\Bgm.dat"), newer);
         std::vector<std::string> beside;
         for (const auto& entry : std::filesystem::directory_iterator("data/database"))

@@ -38,7 +38,9 @@ TEST_F(NewerFileTest, TheHeadTellsANewerProgramsFileFromDamagedData)
         if (c.bWrite) WriteFileBytes(path, c.bytes);
         EXPECT_EQ(DataFileHead(path.c_str()), c.nHead);
         EXPECT_EQ(IsNewerDataFile(path.c_str()), c.nHead == DATA_HEAD_NEWER ? 1 : 0);
-        if (c.bWrite) EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        if (c.bWrite) {
+            EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        }
     }
     // Looking at the head shows nothing and logs nothing.
     EXPECT_TRUE(hooks.boxes.empty());

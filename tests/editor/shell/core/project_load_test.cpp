@@ -350,7 +350,9 @@ TEST_F(cProjectFolderTest, ASaveOverANewerFileWaitsForTheAuthorsYes)
         EXPECT_EQ(m_hooks.boxes[0].text, question);
         EXPECT_EQ(ReadFileBytes(path), newer[i]);
         EXPECT_EQ(NamesBeside(path), std::vector<std::string>{fs::path(Native(path)).filename().string()});
-        if (path == COMMON_PALETTE_PATH) EXPECT_EQ(g_StageEditState.m_bPaletteModified, 1);
+        if (path == COMMON_PALETTE_PATH) {
+            EXPECT_EQ(g_StageEditState.m_bPaletteModified, 1);
+        }
 
         m_hooks.boxes.clear();
         m_hooks.answers = {BOX_ANSWER_YES};
@@ -358,7 +360,9 @@ TEST_F(cProjectFolderTest, ASaveOverANewerFileWaitsForTheAuthorsYes)
         ASSERT_EQ(m_hooks.boxes.size(), 1u);
         EXPECT_EQ(m_hooks.boxes[0].text, question);
         EXPECT_EQ(ReadFileBytes(path).substr(0, 4), Le32Bytes(420));
-        if (path == COMMON_PALETTE_PATH) EXPECT_EQ(g_StageEditState.m_bPaletteModified, 0);
+        if (path == COMMON_PALETTE_PATH) {
+            EXPECT_EQ(g_StageEditState.m_bPaletteModified, 0);
+        }
 
         m_hooks.boxes.clear();
         files[i].pfnSave();
