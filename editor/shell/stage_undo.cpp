@@ -26,16 +26,26 @@ int64_t RowPitch(int32_t nWidth)
     return nPitch;
 }
 
+// n slots of nCells default entries, each filled from one default entry (a constructed entry
+// registers its members, a copy does not) and made in its place, with no whole layer made first
+// and copied; throws std::bad_alloc.
+template <class T>
+void AllocateSlots(cVector<cVector<T>>& slots, size_t n, size_t nCells)
+{
+    slots.resize(n);
+    for (cVector<T>& slot : slots) ResetEntries(slot, static_cast<int32_t>(nCells));
+}
+
 // N undo and N redo snapshot sets of nCells entries each; throws std::bad_alloc.
 void AllocateUndo(cStageEditState& state, int32_t nCount, size_t nCells)
 {
     const size_t n = static_cast<size_t>(nCount);
-    state.m_vUndoBlock.assign(n, cEdBlockList(nCells));
-    state.m_vUndoChara.assign(n, cEdCharaList(nCells));
-    state.m_vUndoItem.assign(n, cEdItemList(nCells));
-    state.m_vRedoBlock.assign(n, cEdBlockList(nCells));
-    state.m_vRedoChara.assign(n, cEdCharaList(nCells));
-    state.m_vRedoItem.assign(n, cEdItemList(nCells));
+    AllocateSlots(state.m_vUndoBlock, n, nCells);
+    AllocateSlots(state.m_vUndoChara, n, nCells);
+    AllocateSlots(state.m_vUndoItem, n, nCells);
+    AllocateSlots(state.m_vRedoBlock, n, nCells);
+    AllocateSlots(state.m_vRedoChara, n, nCells);
+    AllocateSlots(state.m_vRedoItem, n, nCells);
     state.m_vUndoFlags.assign(n, 0);
     state.m_vRedoFlags.assign(n, 0);
 }
