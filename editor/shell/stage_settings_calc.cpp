@@ -24,15 +24,21 @@ MEMORYESTIMATE CalcMemoryEstimate(int32_t nNewWidth, int32_t nNewHeight, int32_t
 {
     MEMORYESTIMATE e;
     const uint64_t nSnapshot = UndoSnapshotSize(nNewWidth, nNewHeight);
-    e.nConsumption = 2 * nSnapshot;
     const uint64_t nCurrent = UndoSnapshotSize(nWidth, nHeight);
     e.nLimit = nFree > UINT64_MAX - nCurrent ? UINT64_MAX : nCurrent + nFree;
     if (nSnapshot == 0)
         e.nPossible = -1;
-    else if (e.nLimit < e.nConsumption)
+    else if (e.nLimit < 2 * nSnapshot)
         e.nPossible = 0;
     else
-        e.nPossible = static_cast<int64_t>(std::min<uint64_t>((e.nLimit - e.nConsumption) / nSnapshot, INT64_MAX));
+        e.nPossible = static_cast<int64_t>(std::min<uint64_t>((e.nLimit - 2 * nSnapshot) / nSnapshot, INT64_MAX));
+    e.nConsumption = 0;
+    if (nSnapshot != 0) {
+        const uint64_t nSteps = static_cast<uint64_t>(std::max<int64_t>(0, std::min<int64_t>(nUndoLimit, e.nPossible)));
+        const uint64_t nSets = 1 + 2 * nSteps;  // the stage's layers and two slots per step
+        const uint64_t nNew = LayerSetBytes(nNewWidth, nNewHeight), nOld = LayerSetBytes(nWidth, nHeight);
+        e.nConsumption = std::max(nOld + nNew, nNew > UINT64_MAX / nSets ? UINT64_MAX : nNew * nSets);
+    }
     char sz[96];
     std::snprintf(sz, sizeof sz, "%9" PRIu64 " KB\r\n%9" PRIu64 " KB\r\n", e.nConsumption / 1024, e.nLimit / 1024);
     e.strFigures = sz;

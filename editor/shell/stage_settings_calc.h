@@ -16,12 +16,17 @@ struct HIDDENWIDTHS {
 HIDDENWIDTHS CalcHiddenWidths(int32_t nWidth, int32_t nHeight, int32_t nLimitLeft, int32_t nLimitRight,
                               int32_t nLimitTop, int32_t nLimitBottom);
 
-// The memory figures of a new size: two undo snapshots of the new size against the snapshot of the
-// current size plus the free memory, and the undo steps that fit. A new size with a side of 0 or
-// less (while the author types) needs nothing and names no step count.
+// The memory figures of a new size: what the size change will take, the free memory with the
+// current size's snapshot, and the undo steps that fit. The change takes the most of the old and
+// the new layers side by side (while the cells are copied) and of the new layers with the undo
+// slots re-armed for them, an undo and a redo slot for each step kept (the undo count, or the
+// steps that fit when fewer do), counted in the bytes the layers take (LayerSetBytes). The steps
+// that fit are those of the undo rule's snapshots (UndoSnapshotSize) beyond two of the new size.
+// A new size with a side of 0 or less (while the author types) needs nothing and names no step
+// count.
 struct MEMORYESTIMATE {
     uint64_t nConsumption;  // bytes
-    uint64_t nLimit;        // bytes
+    uint64_t nLimit;        // bytes: the free memory and the current size's snapshot
     int64_t nPossible;      // undo steps that fit; -1 without a usable size
     std::string strFigures;  // "%9d KB\r\n%9d KB\r\n"
     std::string strNote;     // "※元に戻せる回数 %d → %d" when fewer steps fit than the setting, else empty

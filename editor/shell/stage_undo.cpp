@@ -15,6 +15,21 @@ namespace {
 // Bytes that one cell of a snapshot is reckoned to take: block, character, item.
 enum { UNDO_BLOCK_BYTES = 459, UNDO_CHARA_BYTES = 224 + 1137, UNDO_ITEM_BYTES = 453 };
 
+// The heap block of n bytes: the bytes and the allocator's header of one pointer, rounded up to
+// two pointers (the blocks of the C library's allocators).
+constexpr uint64_t HeapBlockBytes(uint64_t n)
+{
+    const uint64_t nStep = 2 * sizeof(void*);
+    return (n + sizeof(void*) + nStep - 1) / nStep * nStep;
+}
+
+// One entry of a layer: the record and the block that holds its inheritance flags.
+template <class T>
+constexpr uint64_t EntryBytes()
+{
+    return sizeof(T) + HeapBlockBytes(T::INHERIT_GROUPS);
+}
+
 // Without a platform to ask: plenty (the Editor binds the real figure at start-up).
 uint64_t PlentyOfMemory() { return UINT64_MAX / 4; }
 
@@ -308,6 +323,13 @@ uint64_t UndoSnapshotSize(int32_t nWidth, int32_t nHeight)
     if (nWidth <= 0 || nHeight <= 0) return 0;
     return static_cast<uint64_t>(RowPitch(nWidth)) * static_cast<uint64_t>(nHeight) *
            static_cast<uint64_t>(UNDO_BLOCK_BYTES + UNDO_CHARA_BYTES + UNDO_ITEM_BYTES);
+}
+
+uint64_t LayerSetBytes(int32_t nWidth, int32_t nHeight)
+{
+    if (nWidth <= 0 || nHeight <= 0) return 0;
+    return static_cast<uint64_t>(RowPitch(nWidth)) * static_cast<uint64_t>(nHeight) *
+           (EntryBytes<cEdBlock>() + EntryBytes<cEdChara>() + EntryBytes<cEdItem>());
 }
 
 void cStageEditState::ClearUndo()

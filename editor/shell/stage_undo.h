@@ -34,6 +34,12 @@ extern uint64_t (*g_pfnFreeMemory)();
 // smallest power of two not below the width, is what a layer holds) and height.
 uint64_t UndoSnapshotSize(int32_t nWidth, int32_t nHeight);
 
+// Bytes that the three layers of a stage of that width (its row pitch) and height take in memory,
+// the stage's own or one undo slot's: per cell the three entries and the heap block of each entry's
+// inheritance flags (the flags with the allocator's header, in steps of two pointers). What the
+// layers really take, unlike UndoSnapshotSize, the undo rule's own (larger) reckoning.
+uint64_t LayerSetBytes(int32_t nWidth, int32_t nHeight);
+
 // The undo count that the free memory holds for snapshots of nSnapshot bytes: N itself when
 // S + 2 S N bytes are free, else (free - S) / (2 S), and 0 when less than S is free. Computed
 // without overflow for any sizes.

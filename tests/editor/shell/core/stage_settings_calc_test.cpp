@@ -38,14 +38,16 @@ TEST(StageSettingsCalc, MemoryEstimateAndTheUndoStepsThatFit)
 {
     const uint64_t S40 = UndoSnapshotSize(40, 20), S20 = UndoSnapshotSize(20, 15);
     ASSERT_GT(S40, 0u);
-    // Free memory for exactly three more snapshots of 40 x 20 beyond the two the estimate takes.
+    // Free memory for exactly three more snapshots of 40 x 20 beyond the two the rule keeps back.
     const uint64_t nFree = 5 * S40 - S20;
     MEMORYESTIMATE e = CalcMemoryEstimate(40, 20, 20, 15, nFree, 9);
-    EXPECT_EQ(e.nConsumption, 2 * S40);
+    // The three steps that fit take an undo and a redo slot each beside the stage's own layers.
+    EXPECT_EQ(e.nConsumption, 7 * LayerSetBytes(40, 20));
     EXPECT_EQ(e.nLimit, 5 * S40);
     EXPECT_EQ(e.nPossible, 3);
     char sz[64];
-    std::snprintf(sz, sizeof sz, "%9llu KB\r\n%9llu KB\r\n", static_cast<unsigned long long>(2 * S40 / 1024),
+    std::snprintf(sz, sizeof sz, "%9llu KB\r\n%9llu KB\r\n",
+                  static_cast<unsigned long long>(7 * LayerSetBytes(40, 20) / 1024),
                   static_cast<unsigned long long>(5 * S40 / 1024));
     EXPECT_EQ(e.strFigures, sz);
     EXPECT_EQ(e.strNote, "※元に戻せる回数 9 → 3");
@@ -67,6 +69,51 @@ TEST(StageSettingsCalc, MemoryEstimateAndTheUndoStepsThatFit)
     e = CalcMemoryEstimate(20, 15, 20, 15, uint64_t(8) << 40, 9);
     EXPECT_NE(e.strFigures.find(std::to_string((uint64_t(8) << 40) / 1024 + S20 / 1024)), std::string::npos)
         << e.strFigures;
+}
+
+TEST(StageSettingsCalc, TheConsumptionIsWhatTheSizeChangeHoldsAtItsMost)
+{
+    const uint64_t L512 = LayerSetBytes(512, 512), L20 = LayerSetBytes(20, 15), L40 = LayerSetBytes(40, 20);
+    const uint64_t nPlenty = uint64_t(1) << 50;
+    // Memory for exactly two steps of 512 x 512 by the undo rule (two snapshots kept back).
+    const uint64_t nTwoSteps = 4 * UndoSnapshotSize(512, 512) - UndoSnapshotSize(20, 15);
+    struct CASE {
+        const char* lpName;
+        int32_t nNewW, nNewH, nW, nH;
+        uint64_t nFree;
+        int32_t nUndo;
+        uint64_t nWant;
+    } cases[] = {
+        {"no undo: the old and the new layers while the cells are copied", 512, 512, 20, 15, nPlenty, 0, L512 + L20},
+        {"one step: the stage, an undo and a redo slot", 512, 512, 20, 15, nPlenty, 1, 3 * L512},
+        {"nine steps", 512, 512, 20, 15, nPlenty, 9, 19 * L512},
+        {"nine steps asked, two fit", 512, 512, 20, 15, nTwoSteps, 9, 5 * L512},
+        {"no step fits", 512, 512, 20, 15, 0, 9, L512 + L20},
+        {"shrinking with one step: the old layers dominate", 20, 15, 512, 512, nPlenty, 1, L512 + L20},
+        {"the same pitch: 40 and 64 wide", 64, 20, 40, 20, nPlenty, 2, 5 * L40},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        EXPECT_EQ(CalcMemoryEstimate(c.nNewW, c.nNewH, c.nW, c.nH, c.nFree, c.nUndo).nConsumption, c.nWant);
+    }
+}
+
+TEST(StageSettingsCalc, TheLayersTakeNoMoreThanTheUndoRuleReckons)
+{
+    // The pitch, not the width, decides.
+    EXPECT_EQ(LayerSetBytes(257, 10), LayerSetBytes(512, 10));
+    EXPECT_LT(LayerSetBytes(256, 10), LayerSetBytes(257, 10));
+    EXPECT_EQ(LayerSetBytes(512, 512), 512 * 512 * LayerSetBytes(1, 1));
+    EXPECT_EQ(LayerSetBytes(0, 15), 0u);
+    EXPECT_EQ(LayerSetBytes(20, -1), 0u);
+    // A cell holds the three entries and their flags at least ...
+    const cEdBlock block;
+    const cEdChara chara;
+    const cEdItem item;
+    EXPECT_GE(LayerSetBytes(1, 1), sizeof block + sizeof chara + sizeof item + block.m_bbInherit.capacity() +
+                                       chara.m_bbInherit.capacity() + item.m_bbInherit.capacity());
+    // ... and the undo rule, which arms the slots by its own snapshot figure, never counts less.
+    EXPECT_LE(LayerSetBytes(1, 1), UndoSnapshotSize(1, 1));
 }
 
 class StageSizeTest : public ::testing::Test {
