@@ -6,6 +6,7 @@
 #include "base/ui/dlg.h"
 #include "editor/shell/input_string_dlg.h"
 #include "model/database/gval_info.h"
+#include "model/record/newer_file.h"
 #include "model/editor/stage_edit_state.h"
 #include "model/record/record_list.h"
 #include "model/stage/stage.h"
@@ -48,7 +49,7 @@ bool RenameVariable(cDlg* lpDlg, const cCtrl* lpButton, int32_t nScope, int32_t 
     if (nScope == VAR_SCOPE_STAGE) {
         // Stored with the stage: without the flag nothing would ask to save it.
         g_StageEditState.m_bStageModified = 1;
-    } else if (bSaveCommon && SaveGValInfo() == PROJECT_SAVE_FAILED) {
+    } else if (bSaveCommon && SaveProjectList(vList, g_lpGValInfoPath) == PROJECT_SAVE_FAILED) {
         ErrorBoxF("%s に書き込めませんでした。", g_lpGValInfoPath);
     }
     MakeVarNameRows(vNames, nScope);

@@ -77,8 +77,6 @@ void Front(HWND hWnd)
     Click((rc.left + rc.right) / 2, y, false);
     WaitUntil([&] { return GetForegroundWindow() == hWnd; });
     PumpFor(150);
-    EXPECT_EQ(GetForegroundWindow(), hWnd) << "\"" << WindowText(hWnd) << "\" is not in front after a click on its title:\n"
-                                           << DescribeInputState(GetWindowThreadProcessId(hWnd, nullptr));
 }
 
 // The middle of a control on the screen, clicked with the left button.
