@@ -6,6 +6,7 @@
 #include "model/stage/stage.h"
 #include "tests/editor/shell/main/editor_process_fixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -181,6 +182,96 @@ TEST_F(EditorReopen, ADamagedStageIsRepairedFromItsCopyAndOpens)
     EXPECT_EQ(ReadFileBytes(path), whole);
     EXPECT_FALSE(FileExists(m_dir / "data\\work\\Default.stg4_420"));
     EXPECT_EQ(ExitByEscape(e, hFrame), 0);
+}
+
+// The stage cut off (9,000 bytes of it left) while its copy in data\work\ is empty, as a save cut
+// off in its copy leaves it: the repair says that it cannot repair, the file stays as it is (all
+// the author has), the empty copy is not used, and the Editor opens without the stage.
+TEST_F(EditorReopen, ADamagedStageWithAnEmptyCopyIsLeftAsItIsWithABox)
+{
+    MakeData();
+    RememberStage(kDefaultStage);
+    const std::string path = m_dir / "data\\stg4\\Default.stg4_420";
+    const std::string whole = ReadFileBytes(path);
+    ASSERT_GT(whole.size(), 8u);
+    const std::string damaged = whole.substr(0, std::min<size_t>(9000, whole.size() - 9));
+    WriteFileBytes(path, damaged);
+    CreateDirectoryA((m_dir / "data\\work").c_str(), nullptr);
+    WriteFileBytes(m_dir / "data\\work\\Default.stg4_420", "");
+
+    EDITORPROC& e = Start();
+    const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+    ASSERT_NE(box.hWnd, nullptr) << "the failed repair is not told";
+    EXPECT_EQ(box.text, std::string("ステージファイル ") + kDefaultStage +
+                            " は破損しています。\nバックアップファイルも読み込めないため、復旧できません。");
+    ASSERT_TRUE(AnswerMessageBox(box.hWnd, IDOK));
+    HWND hFrame = WaitForFrame(e);
+    ASSERT_NE(hFrame, nullptr);
+    EXPECT_NE(WaitForStageEditor(e, hFrame, kTitle), nullptr) << WindowText(FindStageEditor(e, hFrame));
+    EXPECT_TRUE(ReadFileBytes(path) == damaged) << "the damaged file stays as it is";
+    EXPECT_TRUE(FileExists(m_dir / "data\\work\\Default.stg4_420"));
+    PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
+    const MSGBOXSEEN end = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+    if (end.hWnd) AnswerMessageBox(end.hWnd, IDYES);
+    WaitExitSeeing(e, IDNO);
+    EXPECT_TRUE(ReadFileBytes(path) == damaged) << "nor does the exit write over it";
+}
+
+// Each project file damaged, and each of a newer program, at the real Editor's start: one box
+// names it and says what became of it; a damaged file is set aside and the factory copy stands in
+// its place, a newer one is left byte for byte with nothing beside it.
+TEST_F(EditorProjectLoad, DamagedAndNewerProjectFilesAreToldInOneBox)
+{
+    const char* const files[] = {"data\\System.dat",  "data\\CommonPalette.cplt4", "data\\WorldMap.dat",
+                                 "data\\PrjOption.dat", "data\\GValInfo.dat",       "data\\database\\Sound.dat"};
+    for (const char* lpFile : files) {
+        for (bool bNewer : {false, true}) {
+            SCOPED_TRACE(std::string(lpFile) + (bNewer ? ", newer" : ", damaged"));
+            RemoveDirectoryTree(m_dir / "data");
+            MakeData();
+            const std::string path = m_dir / lpFile;
+            const std::string good = ReadFileBytes(path);
+            ASSERT_GT(good.size(), 8u);
+            auto le32 = [](int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); };
+            const std::string bytes = bNewer ? le32(421) + good.substr(4) : le32(420) + le32(-5);
+            WriteFileBytes(path, bytes);
+
+            EDITORPROC& e = Start();
+            const MSGBOXSEEN box = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+            ASSERT_NE(box.hWnd, nullptr) << "no box";
+            EXPECT_EQ(box.caption, "プロジェクトファイルの確認");
+            const std::string line =
+                bNewer ? std::string(lpFile) +
+                             " は新しいバージョンのファイルのため読み込めません。ファイルはそのまま残し、デフォルトのデータを使います。"
+                       : std::string(lpFile) + " は破損していたため " + lpFile +
+                             ".damaged に移し、デフォルトのデータで置き換えました。";
+            EXPECT_EQ(box.text, line);
+            ASSERT_TRUE(AnswerMessageBox(box.hWnd, IDOK));
+            HWND hFrame = WaitForFrame(e);
+            ASSERT_NE(hFrame, nullptr);
+            EXPECT_NE(WaitForStageEditor(e, hFrame), nullptr);
+            if (bNewer) {
+                EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the newer file is left as it is";
+                EXPECT_FALSE(FileExists(path + ".damaged"));
+            } else {
+                EXPECT_TRUE(ReadFileBytes(path + ".damaged") == bytes) << "the damaged file set aside";
+                EXPECT_TRUE(ReadFileBytes(path) == ReadFileBytes(m_dir / (std::string("default") + (lpFile + 4))))
+                    << "the factory copy in its place";
+            }
+            // The exit: the saves over a newer file ask first, and No keeps it.
+            PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
+            const MSGBOXSEEN end = WaitForMessageBox(e.Pid(), kTimeoutMs, e.pi.hProcess);
+            ASSERT_NE(end.hWnd, nullptr);
+            AnswerMessageBox(end.hWnd, IDYES);
+            const EXITSEEN seen = WaitExitSeeing(e, IDNO);
+            EXPECT_EQ(seen.nCode, 0);
+            for (const std::string& text : seen.boxes)
+                EXPECT_EQ(text, std::string(lpFile) + " は新しいバージョンのファイルです。上書きして保存しますか？");
+            if (bNewer) {
+                EXPECT_TRUE(ReadFileBytes(path) == bytes) << "No kept the newer file";
+            }
+        }
+    }
 }
 
 }  // namespace
