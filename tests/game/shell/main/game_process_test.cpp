@@ -261,6 +261,49 @@ TEST_F(GameProcess, WorkerInARequestIsReleasedWhenClosing)
     EXPECT_EQ(File("Report_Game.txt").find("did not stop"), std::string::npos);
 }
 
+// A project file damaged, or of a newer program: the real Game stops its start with that file's
+// box (a newer file's reader names the version first) and ends; the file is left byte for byte with
+// nothing beside it.
+TEST_F(GameProcess, AnUnreadableProjectFileStopsTheStartAndIsLeftAsItIs)
+{
+    struct CASE {
+        const char* lpPath;
+        const char* lpBox;  // the last box
+    };
+    const CASE cases[] = {
+        {"data\\System.dat", "data\\System.dat の読み込みに失敗…"},
+        {"data\\WorldMap.dat", "data\\WorldMap.dat のロードに失敗！"},
+        {"data\\CommonPalette.cplt4", "data\\CommonPalette.cplt4 のロードに失敗！"},
+        {"data\\database\\Sound.dat", "データベースの読み込みに失敗…"},
+    };
+    auto le32 = [](int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); };
+    for (const CASE& c : cases) {
+        const std::string path = m_dir / c.lpPath;
+        const std::string good = ReadFileBytes(path);
+        ASSERT_GT(good.size(), 8u) << c.lpPath;
+        for (bool bNewer : {false, true}) {
+            SCOPED_TRACE(std::string(c.lpPath) + (bNewer ? ", newer" : ", damaged"));
+            const std::string bytes = bNewer ? le32(421) + good.substr(4) : le32(420) + le32(-5);
+            WriteFileBytes(path, bytes);
+            GAMEPROC& g = Start("", SW_SHOWNORMAL, {{"TS_GAME_TEST_FRAMES", "5"}});
+            std::vector<std::string> boxes;
+            for (;;) {
+                const MSGBOXSEEN box = WaitForMessageBox(g.pi.dwProcessId, kTimeoutMs, g.pi.hProcess);
+                if (!box.hWnd) break;
+                boxes.push_back(box.text);
+                if (!AnswerMessageBox(box.hWnd, IDOK) || boxes.size() > 4) break;
+            }
+            EXPECT_EQ(WaitExit(g), 0);
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.back(), c.lpBox);
+            EXPECT_EQ(boxes.size(), bNewer ? 2u : 1u) << boxes.front();
+            EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the file is left as it is";
+            EXPECT_FALSE(FileExists(path + ".damaged"));
+        }
+        WriteFileBytes(path, good);
+    }
+}
+
 // Without data\ the factory copy default\ is offered: Yes copies it and the Game starts, No ends
 // the start with the report of the missing folder.
 TEST_F(GameProcess, DataFolderFromTheFactoryCopy)
