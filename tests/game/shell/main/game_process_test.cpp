@@ -269,12 +269,14 @@ TEST_F(GameProcess, AnUnreadableProjectFileStopsTheStartAndIsLeftAsItIs)
     struct CASE {
         const char* lpPath;
         const char* lpBox;  // the last box
+        size_t nBoxes;      // of a damaged file (a newer one's reader names the version first)
     };
     const CASE cases[] = {
-        {"data\\System.dat", "data\\System.dat の読み込みに失敗…"},
-        {"data\\WorldMap.dat", "data\\WorldMap.dat のロードに失敗！"},
-        {"data\\CommonPalette.cplt4", "data\\CommonPalette.cplt4 のロードに失敗！"},
-        {"data\\database\\Sound.dat", "データベースの読み込みに失敗…"},
+        {"data\\System.dat", "data\\System.dat の読み込みに失敗…", 1},
+        {"data\\WorldMap.dat", "data\\WorldMap.dat のロードに失敗！", 1},
+        {"data\\CommonPalette.cplt4", "data\\CommonPalette.cplt4 のロードに失敗！", 1},
+        // The database names the file, then the database.
+        {"data\\database\\Sound.dat", "データベースの読み込みに失敗…", 2},
     };
     auto le32 = [](int32_t n) { return std::string(reinterpret_cast<const char*>(&n), 4); };
     for (const CASE& c : cases) {
@@ -296,7 +298,14 @@ TEST_F(GameProcess, AnUnreadableProjectFileStopsTheStartAndIsLeftAsItIs)
             EXPECT_EQ(WaitExit(g), 0);
             ASSERT_FALSE(boxes.empty());
             EXPECT_EQ(boxes.back(), c.lpBox);
-            EXPECT_EQ(boxes.size(), bNewer ? 2u : 1u) << boxes.front();
+            std::string all;
+            for (const std::string& text : boxes) all += "[" + text + "]";
+            EXPECT_EQ(boxes.size(), c.nBoxes + (bNewer ? 1 : 0)) << all;
+            if (bNewer) {
+                EXPECT_NE(boxes.front().find("このファイルは新しいバージョン（421）のプログラムで保存されています。"),
+                          std::string::npos)
+                    << all;
+            }
             EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the file is left as it is";
             EXPECT_FALSE(FileExists(path + ".damaged"));
         }
