@@ -60,17 +60,20 @@ TEST_F(ReopenStageTest, AStageThatNoLongerLoadsLeavesAnEmptyStageThatIsNotOpen)
     // A missing file (nothing said: the stage was deleted since), and files that are there but
     // hold no stage, whose marker is in place (so no repair): each says so in one box.
     const std::string whole = SaveStage("data\\stg4\\Whole.stg4_420");
-    std::string huge = whole, flipped = whole;
+    std::string huge = whole, flipped = whole, newer = whole;
+    newer[0] = static_cast<char>(0xA5);  // data version 421: a newer program's stage
     for (size_t i = 4; i < 8; i++) huge[i] = static_cast<char>(i == 7 ? 0x7F : 0xFF);
     for (size_t i = 8; i < 16; i++) flipped[i] = static_cast<char>(~flipped[i]);
     WriteFileBytes("data\\stg4\\Old.stg4_420", std::string("\x10\0\0\0garbage", 11));
     WriteFileBytes("data\\stg4\\Huge.stg4_420", huge);
     WriteFileBytes("data\\stg4\\Flipped.stg4_420", flipped);
+    WriteFileBytes("data\\stg4\\Newer.stg4_420", newer);
     const std::pair<const char*, bool> cases[] = {
         {".\\data\\stg4\\Gone.stg4_420", false},
         {".\\data\\stg4\\Old.stg4_420", true},
         {".\\data\\stg4\\Huge.stg4_420", true},
         {".\\data\\stg4\\Flipped.stg4_420", true},
+        {".\\data\\stg4\\Newer.stg4_420", true},
     };
     for (const auto& [lpPath, bTold] : cases) {
         SCOPED_TRACE(lpPath);
@@ -82,6 +85,9 @@ TEST_F(ReopenStageTest, AStageThatNoLongerLoadsLeavesAnEmptyStageThatIsNotOpen)
         if (bTold) {
             EXPECT_EQ(m_hooks.boxes[0].text.rfind("ステージファイル " + std::string(lpPath) + " の読み込みに失敗しました！\n", 0), 0u)
                 << m_hooks.boxes[0].text;
+        }
+        if (std::string(lpPath).find("Newer") != std::string::npos) {
+            EXPECT_EQ(ReadFileBytes("data\\stg4\\Newer.stg4_420"), newer) << "left as it is";
         }
         EXPECT_EQ(g_StageEditState.m_bStageOpen, 0);
         EXPECT_EQ(g_StageEditState.m_strStagePath, "");
