@@ -114,6 +114,25 @@ protected:
 
     int32_t& Cell(cEdWorldMap& map, int32_t x, int32_t y) { return map.GetCells()[x + (y << map.m_nPitchShift)]; }
 
+    // For a save that did not come as awaited: whether the file was written since the stamp, and
+    // the cells in which the saved map differs from the expected one (at most ten).
+    std::string SavedAgainst(const FILESTAMP& stamp, cEdWorldMap& expected)
+    {
+        const std::string path = m_project / kWorldMapFile;
+        std::string text = StampOf(path) == stamp ? "WorldMap.dat not written since the paint\n"
+                                                  : "WorldMap.dat written since the paint\n";
+        cEdWorldMap saved;
+        if (saved.Load(path.c_str()) != 1) return text + "and it does not load\n";
+        int nShown = 0;
+        for (int32_t y = 0; y < expected.m_nHeight && y < saved.m_nHeight; y++)
+            for (int32_t x = 0; x < expected.m_nWidth && x < saved.m_nWidth; x++)
+                if (Cell(saved, x, y) != Cell(expected, x, y) && nShown++ < 10)
+                    text += "cell (" + std::to_string(x) + "," + std::to_string(y) + "): saved " +
+                            std::to_string(Cell(saved, x, y)) + ", expected " + std::to_string(Cell(expected, x, y)) +
+                            "\n";
+        return text + std::to_string(nShown) + " cells differ\n";
+    }
+
     HWND m_hStageEditor = nullptr;
     cEdWorldMap m_map;
 };
@@ -160,10 +179,12 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
     CtrlKeyIn(hWorld, 'S');
     EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(m_map); }))
         << "Ctrl+Z restores the cells\n"
-        << editor.TimeoutReport("no save of the undone map");
+        << SavedAgainst(stamp, m_map) << editor.TimeoutReport("no save of the undone map");
     CtrlKeyIn(hWorld, 'Y');
     CtrlKeyIn(hWorld, 'S');
-    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(painted); })) << "Ctrl+Y paints them again";
+    EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(painted); }))
+        << "Ctrl+Y paints them again\n"
+        << SavedAgainst(stamp, painted);
     EXPECT_NE(SavedBytes(), before);
 
     // Closing with nothing changed since the save asks nothing and hands the Editor back.
