@@ -61,6 +61,16 @@ protected:
         EXPECT_NE(ReadFileBytes(m_report).find(lastBox), std::string::npos);
     }
 
+    // The System.ini settings that the loaded system data gives by default.
+    static SYSTEMINIDATA SystemDataDefaults()
+    {
+        SYSTEMINIDATA defaults = {};
+        std::vector<SYSTEMINIKEY> keys;
+        for (const cEdSystemText2& r : g_EdSystem.m_IniKeyList) keys.push_back({r.m_strKey, r.m_nDefault, r.m_strDefault});
+        SetSystemIniDefaults(defaults, keys);
+        return defaults;
+    }
+
     cTempDir m_project;
     fs::path m_previous;
     std::string m_report;
@@ -98,10 +108,7 @@ TEST_F(GameDataTest, AFactoryProjectLoadsWithTheDefaultsOfWhatIsMissing)
     // No System.ini: one box, then the system data's defaults.
     ASSERT_EQ(hooks.boxes.size(), 1u);
     EXPECT_EQ(hooks.boxes[0].text, "System.ini の読み込みに失敗しました！");
-    SYSTEMINIDATA defaults = {};
-    std::vector<SYSTEMINIKEY> keys;
-    for (const cEdSystemText2& r : g_EdSystem.m_IniKeyList) keys.push_back({r.m_strKey, r.m_nDefault, r.m_strDefault});
-    SetSystemIniDefaults(defaults, keys);
+    const SYSTEMINIDATA defaults = SystemDataDefaults();
     EXPECT_EQ(m_ini.Direct3D, defaults.Direct3D);
     EXPECT_EQ(m_ini.WindowMode, defaults.WindowMode);
     EXPECT_EQ(m_ini.Bpp, defaults.Bpp);
@@ -176,10 +183,7 @@ TEST_F(GameDataTest, ASystemIniThatIsNotTextIsRefusedWithItsBox)
         ASSERT_EQ(LoadGameData(nullptr, "", m_ini), 1);
         ASSERT_EQ(hooks.boxes.size(), 1u);
         EXPECT_EQ(hooks.boxes[0].text, "System.ini の読み込みに失敗しました！");
-        SYSTEMINIDATA defaults = {};
-        std::vector<SYSTEMINIKEY> keys;
-        for (const cEdSystemText2& r : g_EdSystem.m_IniKeyList) keys.push_back({r.m_strKey, r.m_nDefault, r.m_strDefault});
-        SetSystemIniDefaults(defaults, keys);
+        const SYSTEMINIDATA defaults = SystemDataDefaults();
         EXPECT_EQ(m_ini.Direct3D, defaults.Direct3D);
         EXPECT_EQ(m_ini.WindowMode, defaults.WindowMode);
         EXPECT_EQ(m_ini.Bpp, defaults.Bpp);
@@ -201,30 +205,35 @@ TEST(SystemSounds, TheFileIsTheOneTheSystemDataNames)
     for (const auto& [name, path] : cases) EXPECT_EQ(SystemSoundPath(name), path) << name;
 }
 
-int NoDataFolder(void*) { return 0; }
-
-TEST_F(GameDataTest, EachMissingProjectPartStopsTheStart)
+// The project files whose failure stops the start, with the box that says so.
+struct STARTPART {
+    const char* lpWhat;
+    const char* lpPath;
+    std::string box;
+};
+std::vector<STARTPART> StartParts()
 {
-    struct CASE {
-        const char* lpWhat;
-        const char* lpRemove;
-        std::string box;
-    };
-    const CASE cases[] = {
+    return {
         {"system data", "data\\System.dat", "data\\System.dat の読み込みに失敗…"},
         {"world map", "data\\WorldMap.dat", "data\\WorldMap.dat のロードに失敗！"},
         {"common palette", "data\\CommonPalette.cplt4", "data\\CommonPalette.cplt4 のロードに失敗！"},
         {"a database file", g_lpDatabasePath[DB_SOUND], "データベースの読み込みに失敗…"},
     };
-    for (const CASE& c : cases) {
+}
+
+int NoDataFolder(void*) { return 0; }
+
+TEST_F(GameDataTest, EachMissingProjectPartStopsTheStart)
+{
+    for (const STARTPART& c : StartParts()) {
         SCOPED_TRACE(c.lpWhat);
-        const std::string saved = ReadFileBytes(c.lpRemove);
+        const std::string saved = ReadFileBytes(c.lpPath);
         ASSERT_FALSE(saved.empty());
-        ASSERT_TRUE(FileRemove(c.lpRemove));
+        ASSERT_TRUE(FileRemove(c.lpPath));
         hooks.boxes.clear();
         hooks.closes.clear();
         ExpectFailure(c.box);
-        WriteFileBytes(c.lpRemove, saved);
+        WriteFileBytes(c.lpPath, saved);
     }
     // The database names its file first.
     ASSERT_TRUE(FileRemove(g_lpDatabasePath[DB_SOUND]));
@@ -239,18 +248,7 @@ TEST_F(GameDataTest, EachMissingProjectPartStopsTheStart)
 // program: it stops with the file's box, and the file stays byte for byte with nothing beside it.
 TEST_F(GameDataTest, AnUnreadableProjectFileStopsTheStartAndIsLeftAsItIs)
 {
-    struct CASE {
-        const char* lpWhat;
-        const char* lpPath;
-        std::string box;
-    };
-    const CASE cases[] = {
-        {"system data", "data\\System.dat", "data\\System.dat の読み込みに失敗…"},
-        {"world map", "data\\WorldMap.dat", "data\\WorldMap.dat のロードに失敗！"},
-        {"common palette", "data\\CommonPalette.cplt4", "data\\CommonPalette.cplt4 のロードに失敗！"},
-        {"a database file", g_lpDatabasePath[DB_SOUND], "データベースの読み込みに失敗…"},
-    };
-    for (const CASE& c : cases) {
+    for (const STARTPART& c : StartParts()) {
         const std::string saved = ReadFileBytes(c.lpPath);
         ASSERT_GT(saved.size(), 4u);
         for (bool bNewer : {false, true}) {
