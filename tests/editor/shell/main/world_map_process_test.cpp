@@ -171,6 +171,7 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
     const std::string before = SavedBytes();
     const std::string mapPath = m_project / kWorldMapFile;
     FILESTAMP stamp = StampOf(mapPath);
+    const FILESTAMP paintStamp = stamp;  // WaitForWrite moves stamp on to each write it sees
 
     // Undone and saved: the map as it was; redone and saved: the painted map.
     CtrlKeyIn(hWorld, 'Z');
@@ -179,12 +180,12 @@ TEST_F(WorldMapProcess, OpensOverTheHiddenEditorPaintsUndoesAndSavesTheMapMadeNa
     CtrlKeyIn(hWorld, 'S');
     EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(m_map); }))
         << "Ctrl+Z restores the cells\n"
-        << SavedAgainst(stamp, m_map) << editor.TimeoutReport("no save of the undone map");
+        << SavedAgainst(paintStamp, m_map) << editor.TimeoutReport("no save of the undone map");
     CtrlKeyIn(hWorld, 'Y');
     CtrlKeyIn(hWorld, 'S');
     EXPECT_TRUE(WaitForWrite(mapPath, stamp, [&] { return SavedBytes() == Bytes(painted); }))
         << "Ctrl+Y paints them again\n"
-        << SavedAgainst(stamp, painted);
+        << SavedAgainst(paintStamp, painted);
     EXPECT_NE(SavedBytes(), before);
 
     // Closing with nothing changed since the save asks nothing and hands the Editor back.
