@@ -16,11 +16,12 @@ struct HIDDENWIDTHS {
 HIDDENWIDTHS CalcHiddenWidths(int32_t nWidth, int32_t nHeight, int32_t nLimitLeft, int32_t nLimitRight,
                               int32_t nLimitTop, int32_t nLimitBottom);
 
-// The memory figures of a new size: what the size change will take, the free memory with the
-// current size's snapshot, and the undo steps that fit. The change takes the most of the old and
-// the new layers side by side (while the cells are copied) and of the new layers with the undo
-// slots re-armed for them, an undo and a redo slot for each step kept (the undo count, or the
-// steps that fit when fewer do), counted in the bytes the layers take (LayerSetBytes). The steps
+// The memory figures of a new size: what the stage at that size will take, the free memory with
+// the current size's snapshot, and the undo steps that fit. It takes the most of the old and the
+// new layers side by side (while the size change copies the cells) and of the new layers with
+// their undo storage full, an undo and a redo slot for each step kept (the undo count, or the
+// steps that fit when fewer do; the slots fill as steps are recorded), counted in the bytes the
+// layers take (LayerSetBytes). The steps
 // that fit are those of the undo rule's snapshots (UndoSnapshotSize) beyond two of the new size.
 // A new size with a side of 0 or less (while the author types) needs nothing and names no step
 // count.

@@ -41,26 +41,17 @@ int64_t RowPitch(int32_t nWidth)
     return nPitch;
 }
 
-// n slots of nCells default entries, each filled from one default entry (a constructed entry
-// registers its members, a copy does not) and made in its place, with no whole layer made first
-// and copied; throws std::bad_alloc.
-template <class T>
-void AllocateSlots(cVector<cVector<T>>& slots, size_t n, size_t nCells)
-{
-    slots.resize(n);
-    for (cVector<T>& slot : slots) ResetEntries(slot, static_cast<int32_t>(nCells));
-}
-
-// N undo and N redo snapshot sets of nCells entries each; throws std::bad_alloc.
-void AllocateUndo(cStageEditState& state, int32_t nCount, size_t nCells)
+// N undo and N redo slots, each empty until a step first goes into it (SizeSlot); throws
+// std::bad_alloc.
+void AllocateUndo(cStageEditState& state, int32_t nCount)
 {
     const size_t n = static_cast<size_t>(nCount);
-    AllocateSlots(state.m_vUndoBlock, n, nCells);
-    AllocateSlots(state.m_vUndoChara, n, nCells);
-    AllocateSlots(state.m_vUndoItem, n, nCells);
-    AllocateSlots(state.m_vRedoBlock, n, nCells);
-    AllocateSlots(state.m_vRedoChara, n, nCells);
-    AllocateSlots(state.m_vRedoItem, n, nCells);
+    state.m_vUndoBlock.resize(n);
+    state.m_vUndoChara.resize(n);
+    state.m_vUndoItem.resize(n);
+    state.m_vRedoBlock.resize(n);
+    state.m_vRedoChara.resize(n);
+    state.m_vRedoItem.resize(n);
     state.m_vUndoFlags.assign(n, 0);
     state.m_vRedoFlags.assign(n, 0);
 }
@@ -98,8 +89,8 @@ int32_t StepsHeld(const UNDOSTACK& stack, int32_t nCapacity)
     return std::max(0, std::min(stack.nSteps, nCapacity));
 }
 
-// Whether the slot's layers named by nFlags have the size of the stage's layers (slots armed for
-// another stage size hold no step of this one).
+// Whether the slot's layers named by nFlags have the size of the stage's layers (a step of another
+// stage size is never taken into this one).
 bool SlotFits(const UNDOSTACK& stack, int32_t nSlot, const cEdStage& stage, int32_t nFlags)
 {
     const int32_t n = nSlot;
@@ -107,6 +98,22 @@ bool SlotFits(const UNDOSTACK& stack, int32_t nSlot, const cEdStage& stage, int3
     if ((nFlags & UNDO_CHARA) && stack.vChara[n].size() != stage.m_vChara.size()) return false;
     if ((nFlags & UNDO_ITEM) && stack.vItem[n].size() != stage.m_vItem.size()) return false;
     return true;
+}
+
+// The slot's layers named by nFlags given the size of the stage's layers: a slot that holds no
+// layer of that size (unused since the arming) is filled with default entries, one that does keeps
+// its cells, which the copy then brings up to date. Throws std::bad_alloc.
+template <class T>
+void SizeLayer(cVector<T>& slot, const cVector<T>& layer)
+{
+    if (slot.size() != layer.size()) ResetEntries(slot, static_cast<int32_t>(layer.size()));
+}
+
+void SizeSlot(UNDOSTACK& stack, int32_t nSlot, const cEdStage& stage, int32_t nFlags)
+{
+    if (nFlags & UNDO_BLOCK) SizeLayer(stack.vBlock[nSlot], stage.m_vBlock);
+    if (nFlags & UNDO_CHARA) SizeLayer(stack.vChara[nSlot], stage.m_vChara);
+    if (nFlags & UNDO_ITEM) SizeLayer(stack.vItem[nSlot], stage.m_vItem);
 }
 
 // Slot k becomes slot 0, slots 0 .. k - 1 move one place older (whole vectors change places).
@@ -174,12 +181,13 @@ void CopyIntoSlot(UNDOSTACK& stack, int32_t nSlot, const cEdStage& stage, int32_
 void PushStep(UNDOSTACK stack, int32_t nFlags, const cEdStage& stage)
 {
     const int32_t nCapacity = Capacity(stack);
-    if (nCapacity <= 0 || !SlotFits(stack, 0, stage, nFlags)) return;
+    if (nCapacity <= 0) return;
     const int32_t nSteps = StepsHeld(stack, nCapacity);
     // The slot after the newest step (or the oldest step of a full stack) becomes step 0.
     const int32_t k = std::min(nSteps, nCapacity - 1);
     RotateToFront(stack, k);
     try {
+        SizeSlot(stack, 0, stage, nFlags);
         CopyIntoSlot(stack, 0, stage, nFlags);
     } catch (const std::bad_alloc&) {
         RotateToBack(stack, k);
@@ -203,7 +211,8 @@ int TakeStep(UNDOSTACK from, UNDOSTACK to, cEdStage& stage)
 
     // While a test play runs the other stack records nothing; the step is taken all the same.
     const int32_t nToCapacity = s_bTestPlayRunning ? 0 : Capacity(to);
-    const bool bRecord = nToCapacity > 0 && SlotFits(to, 0, stage, nFlags);
+    // The stage's layers go into the other stack's slot whole, whatever the slot held before.
+    const bool bRecord = nToCapacity > 0;
     const int32_t nToSteps = bRecord ? StepsHeld(to, nToCapacity) : 0;
     if (bRecord) RotateToFront(to, std::min(nToSteps, nToCapacity - 1));
 
@@ -360,11 +369,10 @@ void cStageEditState::SetupUndo(int32_t nCount, int32_t nWidth, int32_t nHeight)
         DebugBoxF("元に戻せる回数を %d回 に強制変更！", nCount);
         if (nCount == 0) return;
     }
-    const size_t nCells = static_cast<size_t>(RowPitch(nWidth)) * static_cast<size_t>(nHeight);
     // The estimate is only an estimate: when the storage still cannot be had, fewer steps.
     while (nCount > 0) {
         try {
-            AllocateUndo(*this, nCount, nCells);
+            AllocateUndo(*this, nCount);
             return;
         } catch (const std::bad_alloc&) {
             ClearUndo();

@@ -5,7 +5,9 @@
 // newest. The stacks move by rotating their snapshot slots (whole vectors change places, no cell
 // is copied): a push copies only the layers it records, at any depth, and an undo or redo hands
 // the stage's layers and the step's layers over between the stage and the stacks without copying.
-// A slot's layers that its flags do not name hold anything.
+// A slot's layers that its flags do not name hold anything. The arming (at every stage opened,
+// made or resized) only names the slots; each takes its layers when a step first goes into it, so
+// the storage grows with the steps recorded up to what the undo rule reckoned for them.
 #pragma once
 #include "model/palette/block.h"
 #include "model/palette/chara.h"

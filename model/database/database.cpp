@@ -3,6 +3,7 @@
 #include "base/log/log.h"
 #include "base/log/msgbox.h"
 #include "model/database/list_fallback.h"
+#include "model/record/data_file.h"
 
 #include <string>
 
@@ -107,6 +108,17 @@ int cEdDatabase::SaveAll()
 {
     FixFirstEffects();
     CreateParentFolders(g_lpDatabasePath[0]);
+    // All or nothing: a file that cannot be replaced stops the save before any file is written,
+    // so that the files never hold part of the old database and part of the new.
+    std::string blocked;
+    for (const char* lpPath : g_lpDatabasePath)
+        if (!CanReplaceDataFile(lpPath)) blocked += std::string("\n") + lpPath;
+    if (!blocked.empty()) {
+        ReportLog("データベースの保存に失敗しました（書き換えられないファイル） :%s", blocked.c_str());
+        ErrorBoxF("データベースの保存に失敗しました！\n次のファイルを書き換えられないため、どのファイルも保存していません。%s",
+                  blocked.c_str());
+        return 0;
+    }
     std::string failed;
     ForEachList(*this, [&failed](auto& list, const auto&, int nList) {
         if (SaveProjectList(list, g_lpDatabasePath[nList]) != PROJECT_SAVE_FAILED) return;

@@ -47,9 +47,10 @@ public:
     // Undo storage (defined with the stage editor, editor/shell/stage_undo.cpp).
     // Empties the six snapshot vectors and both step counts.
     void ClearUndo();
-    // ClearUndo, then N undo and N redo snapshot sets for a stage of that width (or row pitch:
+    // ClearUndo, then N undo and N redo snapshot slots for a stage of that width (or row pitch:
     // the pitch of a pitch is itself) and height, N lowered (into s_nUndoLimit) when free memory
-    // is below S + 2 S N: to (free - S) / (2 S), 0 below S. N <= 0 leaves no undo.
+    // is below S + 2 S N: to (free - S) / (2 S), 0 below S. N <= 0 leaves no undo. A slot takes
+    // its layers when a step first goes into it: the arming itself holds no cell.
     void SetupUndo(int32_t nCount, int32_t nWidth, int32_t nHeight);
     // One step onto the undo stack (or the redo stack): the stage's layers named by nFlags (1
     // blocks, 2 characters, 4 items) become the newest step; the oldest falls off a full stack.

@@ -72,6 +72,22 @@ std::unique_ptr<cFileSink> OpenSaveFile(const char* lpPath)
     return file;
 }
 
+bool CanReplaceDataFile(const char* lpPath)
+{
+    if (!lpPath || !*lpPath || FsIsReadOnly(lpPath)) return false;
+    if (FsPathExists(lpPath)) {
+        FILE* fp = FileOpen(lpPath, "r+b");
+        if (!fp) return false;
+        FileClose(fp);
+    }
+    const std::string temp = TempSavePath(lpPath);
+    FILE* fp = FileOpen(temp.c_str(), "wb");
+    if (!fp) return false;
+    FileClose(fp);
+    FileRemove(temp.c_str());
+    return true;
+}
+
 void CloseDataFile(std::unique_ptr<cFileSource>& file) { file.reset(); }
 
 int CloseDataFile(std::unique_ptr<cFileSink>& file)

@@ -23,6 +23,10 @@ std::unique_ptr<cFileSource> OpenLoadFile(const char* lpPath);
 // temporary file cannot be created, or when the target is a read-only file (refused alike on every
 // platform, one report-log line; the caller's message names the file).
 std::unique_ptr<cFileSink> OpenSaveFile(const char* lpPath);
+// Whether a save could replace the file now, asked before a save of several files writes any of
+// them: not read-only, opened for writing when it is there (not a folder, not held by another
+// program), and its temporary file made and removed again beside it. The file is left as it is.
+bool CanReplaceDataFile(const char* lpPath);
 // Closes a file opened for reading (nothing when there is none).
 void CloseDataFile(std::unique_ptr<cFileSource>& file);
 // Completes a save: 1 when every write succeeded and the file is in place of the target; 0

@@ -78,9 +78,6 @@ TEST_F(MainFrameTest, GameNotices)
             EXPECT_EQ(s_bTestPlayRunning, n.bClearsGuard ? 0 : 1);
             const bool bArmed = n.bClearsGuard && bPath;
             EXPECT_EQ(g_StageEditState.m_vUndoBlock.Count(), bArmed ? 2 : 0);
-            if (bArmed) {
-                EXPECT_EQ(g_StageEditState.m_vUndoBlock[0].Count(), 64 * 20);
-            }
         }
     }
 }

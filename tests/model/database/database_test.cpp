@@ -4,7 +4,10 @@
 #include "base/fs.h"
 #include "model/database/database.h"
 #include "model/database/list_fallback.h"
+#include "model/record/data_file.h"
 #include "tests/model/database/database_fixture.h"
+
+#include <functional>
 
 namespace {
 
@@ -305,18 +308,65 @@ TEST_F(DatabaseTest, SaveAllWritesEveryFileAndReportsFailures)
     ASSERT_EQ(db.SaveAll(), 1);
     EXPECT_EQ(ReadFileBytes("data\\database\\Effect.dat"), expected[DB_EFFECT]);
 
-    // A file that cannot be replaced (a folder in its place) is reported; the others are written.
-    std::filesystem::remove(Native("data\\database\\Sound.dat"));
-    MakeFolder("data\\database\\Sound.dat");
-    std::filesystem::remove(Native("data\\database\\Bgm.dat"));
-    db.m_vBgm[1].m_strName = "changed";
-    EXPECT_EQ(db.SaveAll(), 0);
-    EXPECT_EQ(ReadFileBytes("data\\database\\Bgm.dat"), ListBytes(db.m_vBgm));
-    ASSERT_EQ(hooks.boxes.size(), 1u);
-    EXPECT_NE(hooks.boxes[0].text.find("data\\database\\Sound.dat"), std::string::npos);
-    EXPECT_EQ(hooks.boxes[0].text.find("Bgm.dat"), std::string::npos);
-    EXPECT_NE(ReportText().find("データベースの保存に失敗しました"), std::string::npos);
-    EXPECT_FALSE(FileExists(At("data\\database\\~Sound_dat.tmp")));
+}
+
+// One file that cannot be replaced stops the whole save before any file is written: one box names
+// every such file, and each file keeps the bytes it had.
+TEST_F(DatabaseTest, AFileThatCannotBeReplacedStopsTheWholeSave)
+{
+    cEdDatabase db;
+    ASSERT_EQ(db.SaveAll(), 1);
+    const auto ReadOnly = [](const char* lpPath) {
+        std::filesystem::permissions(Native(lpPath), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    };
+    const auto FolderInPlace = [this](const char* lpPath) {
+        std::filesystem::remove(Native(lpPath));
+        MakeFolder(lpPath);
+    };
+    const char* const lpAnimeSet = g_lpDatabasePath[DB_ANIME_SET];
+    const char* const lpSound = g_lpDatabasePath[DB_SOUND];
+    const struct {
+        const char* lpName;
+        std::vector<const char*> blocked;
+        std::function<void()> block;
+    } cases[] = {
+        {"a read-only first file", {lpAnimeSet}, [&] { ReadOnly(lpAnimeSet); }},
+        {"a folder in place of a later file", {lpSound}, [&] { FolderInPlace(lpSound); }},
+        {"both", {lpAnimeSet, lpSound}, [&] {
+             ReadOnly(lpAnimeSet);
+             FolderInPlace(lpSound);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        for (const char* lpPath : g_lpDatabasePath) {
+            if (std::filesystem::is_directory(Native(lpPath))) std::filesystem::remove(Native(lpPath));
+            if (FileExists(At(lpPath)))
+                std::filesystem::permissions(Native(lpPath), std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add);
+        }
+        cEdDatabase saved;
+        ASSERT_EQ(saved.SaveAll(), 1);
+        c.block();
+        std::vector<std::string> before;
+        for (const char* lpPath : g_lpDatabasePath) before.push_back(ReadFileBytes(lpPath));
+        hooks.boxes.clear();
+
+        cEdDatabase changed;
+        changed.m_vSound = NamedSounds();
+        changed.m_vBgm[1].m_strName = "changed";
+        changed.m_vAnime[1].m_strName = "changed";
+        EXPECT_EQ(changed.SaveAll(), 0);
+        for (int i = 0; i < DB_LIST_COUNT; i++) EXPECT_EQ(ReadFileBytes(g_lpDatabasePath[i]), before[i]) << g_lpDatabasePath[i];
+        ASSERT_EQ(hooks.boxes.size(), 1u);
+        std::string text = "データベースの保存に失敗しました！\n次のファイルを書き換えられないため、どのファイルも保存していません。";
+        for (const char* lpPath : c.blocked) text += std::string("\n") + lpPath;
+        EXPECT_EQ(hooks.boxes[0].text, text);
+        for (const char* lpPath : g_lpDatabasePath) EXPECT_FALSE(FileExists(At(TempSavePath(lpPath).c_str()))) << lpPath;
+    }
+    std::filesystem::permissions(Native(lpAnimeSet), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 // Each file of a newer data version is asked about on its own: No keeps it (no failure), Yes

@@ -51,6 +51,9 @@ TEST_F(ReopenStageTest, ARememberedStageOpensWithItsPathAndItsUndoCount)
     EXPECT_EQ(s_nUndoLimit, 3);
     ASSERT_EQ(g_StageEditState.m_vUndoChara.size(), 3u);
     EXPECT_EQ(g_StageEditState.m_vRedoItem.size(), 3u);
+    // Armed for the stage opened: an edit's step is kept.
+    PushUndo(g_StageEditState, UNDO_ALL, g_EdStage);
+    EXPECT_EQ(g_StageEditState.m_nUndoSteps, 1);
     EXPECT_EQ(g_StageEditState.m_vUndoChara[0].size(), 64u * 20u);
     EXPECT_TRUE(m_hooks.boxes.empty());
 }
@@ -97,7 +100,7 @@ TEST_F(ReopenStageTest, AStageThatNoLongerLoadsLeavesAnEmptyStageThatIsNotOpen)
         // The built-in stage's undo count, armed for 32 x 32.
         EXPECT_EQ(s_nUndoLimit, g_EdStage.m_nUndoCount);
         ASSERT_EQ(g_StageEditState.m_vUndoBlock.size(), static_cast<size_t>(g_EdStage.m_nUndoCount));
-        EXPECT_EQ(g_StageEditState.m_vUndoBlock[0].size(), 32u * 32u);
+        EXPECT_EQ(g_StageEditState.m_nUndoSteps, 0);
     }
 }
 

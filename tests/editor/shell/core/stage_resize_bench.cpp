@@ -3,7 +3,10 @@
 // emptied, the size checked, SetSize, CheckData, then the undo storage re-armed for the new size,
 // with an undo count of 1 (a new stage's) and of 9 (the most). Besides the time, the counters give
 // the processor seconds of each part and the heap the change holds at its peak and afterwards
-// (heap_meter.h), beside the memory figure the settings page shows for that size.
+// (heap_meter.h), beside the memory figure the settings page shows for that size. Then, outside the
+// timing: the first edit's step (the first slot to take the layers, first_push_s) and the heap at
+// its peak once every slot holds a step (full_peak_MB: the undo count of edits, as many undos and
+// as many edits again), the most the stage at that size takes, which the page's figure counts.
 //   $BUILD_ROOT/bench/bin/bench_stage_resize
 #include "editor/shell/stage_settings_calc.h"
 #include "editor/shell/stage_undo.h"
@@ -47,8 +50,8 @@ void BM_ResizeOpenStage(benchmark::State& st)
 {
     const int32_t nNewWidth = static_cast<int32_t>(st.range(0)), nNewHeight = static_cast<int32_t>(st.range(1));
     const int32_t nCount = static_cast<int32_t>(st.range(2));
-    double dSetSize = 0, dCheck = 0, dRearm = 0;
-    uint64_t nPeak = 0, nHeld = 0, nBefore = 0;
+    double dSetSize = 0, dCheck = 0, dRearm = 0, dFirstPush = 0;
+    uint64_t nPeak = 0, nHeld = 0, nBefore = 0, nFullPeak = 0;
     int64_t nRuns = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -80,6 +83,13 @@ void BM_ResizeOpenStage(benchmark::State& st)
         nPeak = HeapBytesPeak();
         nHeld = HeapBytesHeld();
         nRuns++;
+        const double d4 = CpuSeconds();
+        PushUndo(g_StageEditState, UNDO_ALL, g_EdStage);
+        dFirstPush += CpuSeconds() - d4;
+        for (int32_t i = 1; i < nCount; i++) PushUndo(g_StageEditState, UNDO_ALL, g_EdStage);
+        for (int32_t i = 0; i < nCount; i++) g_StageEditState.Undo(g_EdStage);
+        for (int32_t i = 0; i < nCount; i++) PushUndo(g_StageEditState, UNDO_ALL, g_EdStage);
+        nFullPeak = HeapBytesPeak();
         g_StageEditState.ClearUndo();
         st.ResumeTiming();
     }
@@ -91,6 +101,8 @@ void BM_ResizeOpenStage(benchmark::State& st)
     st.counters["before_MB"] = static_cast<double>(nBefore) / dMB;
     st.counters["peak_MB"] = static_cast<double>(nPeak) / dMB;
     st.counters["after_MB"] = static_cast<double>(nHeld) / dMB;
+    st.counters["first_push_s"] = dFirstPush / dRuns;
+    st.counters["full_peak_MB"] = static_cast<double>(nFullPeak) / dMB;
     // The figure the page shows for this size with memory to spare.
     const MEMORYESTIMATE e = CalcMemoryEstimate(nNewWidth, nNewHeight, 20, 15, UINT64_MAX / 4, nCount);
     st.counters["estimate_MB"] = static_cast<double>(e.nConsumption) / dMB;

@@ -50,20 +50,6 @@ int32_t WrongCells(const cVector<T>& layer, const cVector<T>& want)
     return nWrong;
 }
 
-// Slots that are not a full layer of default entries.
-template <class T>
-int32_t UnarmedSlots(const cVector<cVector<T>>& slots, size_t nCells)
-{
-    const std::string empty = CellBytes(T());
-    int32_t nWrong = 0;
-    for (const cVector<T>& slot : slots) {
-        bool bArmed = slot.size() == nCells;
-        for (size_t n = 0; bArmed && n < slot.size(); n++) bArmed = CellBytes(slot[n]) == empty;
-        if (!bArmed) nWrong++;
-    }
-    return nWrong;
-}
-
 class StageResizeTest : public UndoStageTest {
 protected:
     static constexpr int32_t STEPS = 3;
@@ -193,24 +179,17 @@ TEST_F(StageResizeTest, TheCellsStayWhereTheyWereAndTheUndoIsArmedAnew)
         EXPECT_EQ(px, c.bPlayerDropped ? 0 : PLAYER_X + c.nShiftX);
         EXPECT_EQ(py, c.bPlayerDropped ? 0 : PLAYER_Y + c.nShiftY);
 
-        // The undo storage: the same count, no step held, every slot a full layer of empty cells.
+        // The undo storage: the same count, no step held, and no slot holding a cell of the old
+        // size (each takes its layers with its first step) ...
         EXPECT_EQ(s_nUndoLimit, STEPS);
         EXPECT_EQ(m_state.m_nUndoSteps, 0);
         EXPECT_EQ(m_state.m_nRedoSteps, 0);
         for (const cVector<int32_t>* lpFlags : {&m_state.m_vUndoFlags, &m_state.m_vRedoFlags})
             EXPECT_EQ(*lpFlags, std::vector<int32_t>(STEPS, 0));
-        for (const cVector<cEdBlockList>* lpSlots : {&m_state.m_vUndoBlock, &m_state.m_vRedoBlock}) {
-            EXPECT_EQ(lpSlots->size(), size_t(STEPS));
-            EXPECT_EQ(UnarmedSlots(*lpSlots, nCells), 0);
-        }
-        for (const cVector<cEdCharaList>* lpSlots : {&m_state.m_vUndoChara, &m_state.m_vRedoChara}) {
-            EXPECT_EQ(lpSlots->size(), size_t(STEPS));
-            EXPECT_EQ(UnarmedSlots(*lpSlots, nCells), 0);
-        }
-        for (const cVector<cEdItemList>* lpSlots : {&m_state.m_vUndoItem, &m_state.m_vRedoItem}) {
-            EXPECT_EQ(lpSlots->size(), size_t(STEPS));
-            EXPECT_EQ(UnarmedSlots(*lpSlots, nCells), 0);
-        }
+        for (const size_t nSlots : {m_state.m_vUndoBlock.size(), m_state.m_vRedoBlock.size(), m_state.m_vUndoChara.size(),
+                                    m_state.m_vRedoChara.size(), m_state.m_vUndoItem.size(), m_state.m_vRedoItem.size()})
+            EXPECT_EQ(nSlots, size_t(STEPS));
+        EXPECT_EQ(UndoStorageBytes(m_state), 0u);
 
         // ... and it records the new size: an edit undone gives the resized stage's cells back.
         PushUndo(m_state, UNDO_ALL, m_stage);

@@ -342,8 +342,39 @@ TEST_F(UndoStepTest, StepsOfAnotherStageSizeAreNotTaken)
     m_stage.m_vBlock[m_stage.CellIndex(19, 3)] = PaletteCell<cEdBlock>(1);
     EXPECT_EQ(m_state.Undo(m_stage), 0);
     EXPECT_EQ(m_stage.m_vBlock.Count(), m_stage.m_nPitch * m_stage.m_nHeight);
+    // A step at the new size is recorded and taken; the one of the old size below it still is not.
+    const LAYERS grown = Layers(m_stage);
     PushUndo(m_state, UNDO_BLOCK, m_stage);
-    EXPECT_EQ(m_state.m_nUndoSteps, 1);  // nothing recorded into slots of the old size
+    EXPECT_EQ(m_state.m_nUndoSteps, 2);
+    m_stage.m_vBlock[m_stage.CellIndex(18, 3)] = PaletteCell<cEdBlock>(2);
+    EXPECT_EQ(m_state.Undo(m_stage), 1);
+    EXPECT_EQ(DifferentCells(m_stage, grown), 0);
+    EXPECT_EQ(m_state.Undo(m_stage), 0);
+    EXPECT_EQ(m_stage.m_vBlock.Count(), m_stage.m_nPitch * m_stage.m_nHeight);
+}
+
+// The arming names the slots and fills none: a slot takes the layers of its first step (only
+// those the step names), the other stack's slot those an undo hands it, and a slot used again
+// keeps its size.
+TEST_F(UndoStepTest, ASlotTakesItsLayersWithItsFirstStep)
+{
+    Arm(3);
+    EXPECT_EQ(UndoStorageBytes(m_state), 0u);
+    const size_t nCells = static_cast<size_t>(m_stage.m_nPitch * m_stage.m_nHeight);
+    m_stage.m_vChara[m_stage.CellIndex(1, 1)] = PaletteCell<cEdChara>(1);
+    PushUndo(m_state, UNDO_CHARA, m_stage);
+    EXPECT_EQ(m_state.m_vUndoChara[0].size(), nCells);
+    EXPECT_TRUE(m_state.m_vUndoBlock[0].empty());
+    EXPECT_TRUE(m_state.m_vUndoItem[0].empty());
+    for (size_t i = 1; i < 3; i++) EXPECT_TRUE(m_state.m_vUndoChara[i].empty()) << i;
+
+    m_stage.m_vChara[m_stage.CellIndex(1, 1)] = cEdChara();
+    ASSERT_EQ(m_state.Undo(m_stage), 1);
+    EXPECT_EQ(m_stage.m_vChara[m_stage.CellIndex(1, 1)].m_nParent, 1);
+    EXPECT_EQ(m_state.m_vRedoChara[0].size(), nCells);
+    ASSERT_EQ(m_state.Redo(m_stage), 1);
+    EXPECT_EQ(m_stage.m_vChara[m_stage.CellIndex(1, 1)].m_nGraphic, 0);
+    EXPECT_EQ(m_stage.m_vChara.size(), nCells);
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ protected:
         g_StageEditState.ClearUndo();
         s_nUndoLimit = 0;
     }
-    // The undo storage holds n steps of nCells entries per layer, both flag vectors n zeros.
-    static void ExpectArmed(const cStageEditState& state, size_t n, size_t nCells)
+    // The undo storage names n slots per layer and stack, none holding a cell yet (a slot takes
+    // its layers with its first step), both flag vectors n zeros, no step.
+    static void ExpectArmed(const cStageEditState& state, size_t n)
     {
         EXPECT_EQ(state.m_vUndoBlock.size(), n);
         EXPECT_EQ(state.m_vUndoChara.size(), n);
@@ -74,14 +75,7 @@ protected:
         EXPECT_EQ(state.m_vRedoItem.size(), n);
         EXPECT_EQ(state.m_vUndoFlags, std::vector<int32_t>(n, 0));
         EXPECT_EQ(state.m_vRedoFlags, std::vector<int32_t>(n, 0));
-        for (size_t i = 0; i < n; i++) {
-            EXPECT_EQ(state.m_vUndoBlock[i].size(), nCells);
-            EXPECT_EQ(state.m_vUndoChara[i].size(), nCells);
-            EXPECT_EQ(state.m_vUndoItem[i].size(), nCells);
-            EXPECT_EQ(state.m_vRedoBlock[i].size(), nCells);
-            EXPECT_EQ(state.m_vRedoChara[i].size(), nCells);
-            EXPECT_EQ(state.m_vRedoItem[i].size(), nCells);
-        }
+        EXPECT_EQ(UndoStorageBytes(state), 0u);
         EXPECT_EQ(state.m_nUndoSteps, 0);
         EXPECT_EQ(state.m_nRedoSteps, 0);
     }
@@ -98,15 +92,14 @@ TEST_F(SetupUndoTest, ArmsTheStepsForTheStageSizeAndClearsWhatWasThere)
     m_state.m_nUndoSteps = 2;
     m_state.m_nRedoSteps = 1;
     m_state.SetupUndo(3, 20, 15);
-    ExpectArmed(m_state, 3, 32 * 15);
+    ExpectArmed(m_state, 3);
     EXPECT_EQ(s_nUndoLimit, 3);
 
-    // Widths 257 and 512 share the row pitch.
     m_state.SetupUndo(2, 257, 2);
-    ExpectArmed(m_state, 2, 512 * 2);
+    ExpectArmed(m_state, 2);
 
     m_state.ClearUndo();
-    ExpectArmed(m_state, 0, 0);
+    ExpectArmed(m_state, 0);
     EXPECT_EQ(m_state.m_vUndoBlock.capacity(), 0u);  // no storage left
 }
 
@@ -115,10 +108,10 @@ TEST_F(SetupUndoTest, NoCountOrNoSizeLeavesNoUndo)
     m_state.SetupUndo(2, 20, 15);
     for (int32_t nCount : {0, -1}) {
         m_state.SetupUndo(nCount, 20, 15);
-        ExpectArmed(m_state, 0, 0);
+        ExpectArmed(m_state, 0);
     }
     m_state.SetupUndo(2, 0, 15);
-    ExpectArmed(m_state, 0, 0);
+    ExpectArmed(m_state, 0);
 }
 
 TEST_F(SetupUndoTest, ShortMemoryLowersTheCountAndTheSetting)
@@ -128,13 +121,13 @@ TEST_F(SetupUndoTest, ShortMemoryLowersTheCountAndTheSetting)
     s_nUndoLimit = 5;
     s_nFree = s + 2 * s * 5 - 1;
     m_state.SetupUndo(5, 20, 15);
-    ExpectArmed(m_state, 4, 32 * 15);
+    ExpectArmed(m_state, 4);
     EXPECT_EQ(s_nUndoLimit, 4);
 
     s_nUndoLimit = 5;
     s_nFree = s - 1;
     m_state.SetupUndo(5, 20, 15);
-    ExpectArmed(m_state, 0, 0);
+    ExpectArmed(m_state, 0);
     EXPECT_EQ(s_nUndoLimit, 0);
     // The report goes through the debug box, which the Editor never shows.
     EXPECT_TRUE(hooks.boxes.empty());
@@ -146,7 +139,7 @@ TEST_F(SetupUndoTest, TheLargestStageWithNineStepsIsWeighedWithoutOverflow)
     s_nUndoLimit = 9;
     s_nFree = UndoSnapshotSize(512, 512) - 1;
     m_state.SetupUndo(9, 512, 512);
-    ExpectArmed(m_state, 0, 0);
+    ExpectArmed(m_state, 0);
     EXPECT_EQ(s_nUndoLimit, 0);
 }
 
