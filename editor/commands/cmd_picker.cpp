@@ -46,6 +46,19 @@ INT_PTR OpenCmdDlg(cCmdDlg*& lpHolder, uint16_t nDlgId, cWnd* lpPicker, const ED
 
 // ---- the picker ----
 
+void SetCmdPickerLabels(HWND hDlg, int32_t nOwner)
+{
+    for (int32_t k = 1; k < CMD_PICKER_ENTRIES; k++) {
+        HWND hButton = GetDlgItem(hDlg, CmdPickerButtonId(k));
+        if (!hButton) continue;
+        const CMDKINDNAME* lpKind = FindCmdKind(nOwner, k);
+        if (!lpKind || !CmdKindDialogId(nOwner, k))
+            ShowWindow(hButton, SW_HIDE);
+        else
+            SetWindowTextA(hButton, lpKind->lpName);
+    }
+}
+
 cCmdPickerDlg::cCmdPickerDlg(int32_t nOwner, uint16_t nResourceId, cWnd* lpParent, int32_t nKind,
                              EDITDLGDATA* lpData, cWndList* lpWndList, cCtrl* lpOwnerCtrl, int32_t bCenter)
     : cDlg(lpOwnerCtrl, bCenter, nResourceId, lpParent, nKind, lpWndList), m_nOwner(nOwner)
@@ -65,16 +78,10 @@ void cCmdPickerDlg::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
     AttachCtrls(this, m_vButton);
+    SetCmdPickerLabels(m_hWnd, m_nOwner);
     for (int32_t k = 1; k < CMD_PICKER_ENTRIES; k++) {
-        cCtrlButton& button = m_vButton[k - 1].m_Ctrl;
-        const CMDKINDNAME* lpKind = FindCmdKind(m_nOwner, k);
         const uint16_t nDlgId = CmdKindDialogId(m_nOwner, k);
-        if (!lpKind || !nDlgId) {
-            button.Show(0);
-            continue;
-        }
-        SetWindowTextA(button.m_hWnd, lpKind->lpName);
-        button.Enable(HasCmdDlgClass(nDlgId) ? 1 : 0);
+        if (FindCmdKind(m_nOwner, k) && nDlgId) m_vButton[k - 1].m_Ctrl.Enable(HasCmdDlgClass(nDlgId) ? 1 : 0);
     }
     UpdateControls();
     cEdCommand* lpCmd = Command();

@@ -25,6 +25,11 @@ bool HasCmdDlgClass(uint16_t nDlgId);
 INT_PTR OpenCmdDlg(cCmdDlg*& lpHolder, uint16_t nDlgId, cWnd* lpPicker, const EDITDLGDATA& data, cWndList* lpWndList,
                    HWND hOwnerCtrl);
 
+// The labels of a picker made from its template as the author sees them: each entry's button
+// named after the owner's kind (CMD_OWNER_CHARA or CMD_OWNER_ITEM), the buttons of entries without
+// a kind or a kind dialog hidden.
+void SetCmdPickerLabels(HWND hDlg, int32_t nOwner);
+
 class cCmdPickerDlg : public cDlg {
 public:
     cVector<cCtrlButtonGroup> m_vButton;  // the buttons of entries 1 to 45

@@ -14,6 +14,12 @@ cCondDlg::cCondDlg(uint16_t nResourceId, cWnd* lpParent, int32_t nKind, EDITDLGD
         SetCtrlId(m_vButton[k - 1].m_Data, CondChooserTable[k].nButtonId);
 }
 
+void SetCondChooserLabels(HWND hDlg)
+{
+    for (int32_t k = COND_COMMON_VAR; k <= COND_DISTANCE; k++)
+        if (HWND hButton = GetDlgItem(hDlg, CondChooserTable[k].nButtonId)) SetWindowTextA(hButton, CondKindNames[k]);
+}
+
 cCondDlg::~cCondDlg()
 {
     SafeDelete(m_lpKindDlg);
@@ -23,8 +29,7 @@ void cCondDlg::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInit(wParam, lParam);
     AttachCtrls(this, m_vButton);
-    for (int32_t k = COND_COMMON_VAR; k <= COND_DISTANCE; k++)
-        SetWindowTextA(m_vButton[k - 1].m_Ctrl.m_hWnd, CondKindNames[k]);
+    SetCondChooserLabels(m_hWnd);
     if (!IsDistanceCondAllowed(m_Data.m_bFlowCond, g_StageEditState.m_nLayer))
         m_vButton[COND_DISTANCE - 1].m_Ctrl.Enable(0);
     UpdateControls();

@@ -11,6 +11,9 @@
 #include "editor/entries/cond_chooser_table.h"
 #include "editor/entries/cond_kind_dlg.h"
 
+// The chooser's labels as the author sees them: each kind's button named after the kind.
+void SetCondChooserLabels(HWND hDlg);
+
 class cCondDlg : public cDlgOf<cCondDlg> {
 public:
     cVector<cCtrlButtonGroup> m_vButton;   // 1267 to 1273

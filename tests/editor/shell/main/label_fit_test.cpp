@@ -3,7 +3,12 @@
 // out as its control lays it out (word wrapping, alignment, the room its box or frame leaves), and
 // the dots its text covers must lie within that room, within the dialog and clear of every other
 // control the dialog shows. The dialogs are made from the programs' templates (read as data files)
-// and never shown.
+// and never shown; the dialogs whose labels the Editor sets as they open (the command pickers and
+// the condition chooser, whose templates hold none) get them as the Editor sets them.
+#include "editor/commands/cmd_picker.h"
+#include "editor/entries/cond_dlg.h"
+#include "editor/shell/editor_ids.h"
+#include "model/flow/command_kinds.h"
 #include "tests/support/process_support.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +302,15 @@ private:
     HWND m_hWnd = nullptr;
 };
 
+// The labels that the Editor gives a dialog of its own as it opens; nothing for the others.
+void SetRunTimeLabels(const char* lpProgram, int nId, HWND hDlg)
+{
+    if (std::string(lpProgram) != "Editor.exe") return;
+    if (nId == IDD_CMD_SELECT) SetCmdPickerLabels(hDlg, CMD_OWNER_CHARA);
+    if (nId == IDD_ITEM_CMD_SELECT) SetCmdPickerLabels(hDlg, CMD_OWNER_ITEM);
+    if (nId == IDD_COND_CHOOSER) SetCondChooserLabels(hDlg);
+}
+
 BOOL CALLBACK AddDialogId(HMODULE, LPCWSTR, LPWSTR lpName, LONG_PTR lParam)
 {
     if (IS_INTRESOURCE(lpName))
@@ -329,6 +343,7 @@ TEST(LabelFit, EveryLabelOfEveryDialogOfBothProgramsFits)
                 continue;
             }
             nDialogs++;
+            SetRunTimeLabels(lpProgram, nId, hDlg);
             for (const std::string& fault : LabelFaults(hDlg)) ADD_FAILURE() << fault;
             DestroyWindow(hDlg);
         }
