@@ -53,14 +53,17 @@ TEST(UndoLimitChange, KeepRefuseOrRebuildByTheSetUpsRule)
     }
 }
 
-// What the set-up will find: the free memory and the storage it clears first. A count the
-// decision takes is then armed whole, one it refuses would have been lowered.
+// What the set-up will find: the free memory and the storage it clears first (what the slots hold
+// now: each takes its layers with its first step). A count the decision takes is then armed whole,
+// one it refuses would have been lowered.
 TEST(UndoLimitChange, TheSetUpFindsTheFreeMemoryAndTheStorageItClears)
 {
     uint64_t (*pfnOldFree)() = g_pfnFreeMemory;
     g_pfnFreeMemory = InjectedFree;
     const int32_t nOldLimit = s_nUndoLimit;
     cStageEditState state;
+    cEdStage stage;
+    ASSERT_EQ(stage.SetSize(40, 20, 0, 0), 1);
     const uint64_t S = UndoSnapshotSize(40, 20);
 
     s_nFree = 5 * S;
@@ -70,12 +73,16 @@ TEST(UndoLimitChange, TheSetUpFindsTheFreeMemoryAndTheStorageItClears)
     state.SetupUndo(2, 40, 20);  // S + 4 S: two steps armed
     ASSERT_EQ(s_nUndoLimit, 2);
     ASSERT_EQ(state.m_vUndoBlock.Count(), 2);
-    EXPECT_EQ(UndoStorageBytes(state), 4 * S);
-    EXPECT_EQ(UndoMemoryForSetup(state), 9 * S);
+    EXPECT_EQ(UndoStorageBytes(state), 0u) << "no slot holds a step yet";
+    // A step of the three layers fills one slot, which the set-up clears and finds free.
+    PushUndo(state, UNDO_ALL, stage);
+    EXPECT_EQ(UndoStorageBytes(state), S);
+    s_nFree = 4 * S;
+    EXPECT_EQ(UndoMemoryForSetup(state), 5 * S);
 
     // From 2 to 4 needs S + 8 S: taken and armed whole; from 4 to 5 needs 11 S: refused, and the
     // set-up would indeed have armed fewer.
-    s_nFree = 9 * S - 4 * S;  // the storage of two steps is in use
+    s_nFree = 9 * S - UndoStorageBytes(state);  // the step held is in use
     ASSERT_EQ(DecideUndoLimitChange(2, 4, S, UndoMemoryForSetup(state)), UNDOLIMIT_REBUILD);
     s_nFree = 9 * S;  // what the set-up sees once it has cleared the storage
     s_nUndoLimit = 4;
@@ -90,6 +97,8 @@ TEST(UndoLimitChange, TheSetUpFindsTheFreeMemoryAndTheStorageItClears)
     EXPECT_EQ(s_nUndoLimit, 4);
 
     // Held rather than wrapped.
+    PushUndo(state, UNDO_ALL, stage);
+    ASSERT_GT(UndoStorageBytes(state), 0u);
     s_nFree = UINT64_MAX;
     EXPECT_EQ(UndoMemoryForSetup(state), UINT64_MAX);
 
