@@ -195,17 +195,21 @@ TEST_F(DatabaseWndTest, FailedSaveKeepsTheSheetOpenWithTheEdits)
     ASSERT_EQ(m_hooks.boxes.size(), 1u);
     EXPECT_NE(m_hooks.boxes[0].text.find("Picture.dat"), std::string::npos);
     EXPECT_EQ(m_hooks.boxes[0].text.find("Sound.dat"), std::string::npos);
-    // The other lists were written.
+    // No list was written: the files still hold the database as it was, whole.
     cEdDatabase db;
-    LoadListFile(db.m_vSound, g_lpDatabasePath[DB_SOUND]);
-    EXPECT_EQ(db.m_vSound[1].m_strName, "音");
-    // The edits are still on the pages: once the file can be written, OK saves and closes.
+    const std::string soundBefore = ReadFileBytes(g_lpDatabasePath[DB_SOUND]);
+    ASSERT_EQ(LoadListFile(db.m_vSound, g_lpDatabasePath[DB_SOUND]), 1);
+    EXPECT_NE(db.m_vSound[1].m_strName, "音");
+    // The edits are still on the pages: once the file can be written, OK saves them all and closes.
     EXPECT_EQ(Text(1002), "音");
     ASSERT_TRUE(RemoveDirectoryA(g_lpDatabasePath[DB_PICTURE]));
     Press(PSBTN_OK);
     EXPECT_EQ(CurrentDatabaseWnd(), nullptr);
     ASSERT_EQ(LoadListFile(db.m_vPicture, g_lpDatabasePath[DB_PICTURE]), 1);
     EXPECT_EQ(db.m_vPicture[2].m_strName, "残る");
+    ASSERT_EQ(LoadListFile(db.m_vSound, g_lpDatabasePath[DB_SOUND]), 1);
+    EXPECT_EQ(db.m_vSound[1].m_strName, "音");
+    EXPECT_NE(ReadFileBytes(g_lpDatabasePath[DB_SOUND]), soundBefore);
 }
 
 TEST_F(DatabaseWndTest, CancelAfterAFailedSaveCloses)
