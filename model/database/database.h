@@ -44,9 +44,11 @@ class cEdDatabase : public cSaveRecord {
     // list_fallback.h: a damaged file is moved aside, a newer one left as it is). Always 1.
     int LoadAll(DATAFILENOTES* lpNotes = nullptr);
     // FixFirstEffects, then writes the ten lists to data\, each through SaveProjectList (over a
-    // file of a newer data version only when the author says so; one kept is no failure). 1 when
-    // no file failed; otherwise 0 after a report-log line and one error box naming the files not
-    // written (each of those keeps its previous content).
+    // file of a newer data version only when the author says so; one kept is no failure). Before
+    // any is written, every file is checked (CanReplaceDataFile): when one cannot be replaced, none
+    // is written, and 0 comes after a report-log line and one error box naming each such file. 1
+    // when no file failed; otherwise 0 after a report-log line and one error box naming the files
+    // not written (each of those keeps its previous content).
     int SaveAll();
     // Entry 0 of the character-effect and the screen-effect list means no effect (kind 0).
     void FixFirstEffects();

@@ -404,8 +404,8 @@ TEST_F(DbSwordEffectPagesTest, NewEffectGetsItsFirstFrameByInsert)
     EXPECT_EQ(db.m_vEffect[5].m_nWidth, 32);
 }
 
-// A save that cannot write Effect.dat names it, keeps its bytes, writes the other nine and keeps
-// the sheet open with the edits, so that OK tries again.
+// A save that cannot write Effect.dat names it, writes none of the ten files and keeps the sheet
+// open with the edits, so that OK tries again and then writes them all.
 TEST_F(DbSwordEffectPagesTest, FailedEffectSaveKeepsTheSheetOpen)
 {
     Open(DB_EFFECT);
@@ -426,16 +426,17 @@ TEST_F(DbSwordEffectPagesTest, FailedEffectSaveKeepsTheSheetOpen)
             EXPECT_EQ(m_hooks.boxes[0].text.find(g_lpDatabasePath[i]), std::string::npos) << i;
         }
     }
-    EXPECT_TRUE(Unchanged(DB_EFFECT));
-    cEdDatabase db;
-    ASSERT_EQ(LoadListFile(db.m_vSwordType, g_lpDatabasePath[DB_SWORD_TYPE]), 1);
-    EXPECT_EQ(db.m_vSwordType[0].m_strName, "剣");
+    // No file was written: the database on disk stays whole as it was.
+    for (int i = 0; i < DB_LIST_COUNT; i++) EXPECT_TRUE(Unchanged(i)) << g_lpDatabasePath[i];
     EXPECT_EQ(Text(1002), "剣");
 
     Press(PSBTN_OK);
     EXPECT_EQ(CurrentDatabaseWnd(), nullptr);
+    cEdDatabase db;
     ASSERT_EQ(LoadListFile(db.m_vEffect, g_lpDatabasePath[DB_EFFECT]), 1);
     EXPECT_EQ(db.m_vEffect[1].m_nHeight, 48);
+    ASSERT_EQ(LoadListFile(db.m_vSwordType, g_lpDatabasePath[DB_SWORD_TYPE]), 1);
+    EXPECT_EQ(db.m_vSwordType[0].m_strName, "剣");
     EXPECT_EQ(m_hooks.boxes.size(), 1u);
 }
 
