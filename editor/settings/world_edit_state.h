@@ -93,6 +93,9 @@ public:
     int32_t m_nBrushWidth = 1;
     int32_t m_nBrushHeight = 1;
     int32_t m_bRangeDragging = 0;
+    // The left button has been held on the map since a press there or since a held move came onto
+    // it from another window; a move without it ends the stroke.
+    int32_t m_bLeftStroke = 0;
     WORLDTOOLSTATE m_SavedTool[WORLD_PALETTE_COUNT];
 
     CELLHISTORY m_UndoCells;

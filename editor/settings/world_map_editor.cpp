@@ -485,7 +485,8 @@ void cWorldMapEditor::OnMouse(UINT nMsg, WPARAM, LPARAM lParam)
     const bool bPress = nEvent == STAGE_LBUTTON_DOWN || nEvent == STAGE_RBUTTON_DOWN;
     CellFromPoint(cursor, View(), x, y);
     if (bPress) SetModified();
-    PaintWorldMap(*this, state, g_EdWorldMap, PlaceFlags(), m_Buffer, cursor.m_nCursorX, cursor.m_nCursorY, nEvent);
+    if (PaintWorldMap(*this, state, g_EdWorldMap, PlaceFlags(), m_Buffer, cursor.m_nCursorX, cursor.m_nCursorY, nEvent))
+        SetModified();
     if (state.m_nPaletteMode == WORLD_PALETTE_CHIP)
         RangeSelect(state, g_EdWorldMap, cursor.m_nCursorX, cursor.m_nCursorY, nEvent);
     if (bPress && m_hWnd) SetFocus(m_hWnd);

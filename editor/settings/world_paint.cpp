@@ -91,14 +91,20 @@ void CellFromPoint(cStageEditState& cursor, const STAGEVIEW& view, int32_t x, in
     cursor.m_nCursorViewY = cy * WORLD_CELL_DOTS;
 }
 
-void PaintWorldMap(cWorldPaintHost& host, cWorldMapEditState& state, cEdWorldMap& map, const WORLDPLACEFLAGS& flags,
-                   cEdWorldEvent& buffer, int32_t nCursorX, int32_t nCursorY, int32_t nEvent)
+int PaintWorldMap(cWorldPaintHost& host, cWorldMapEditState& state, cEdWorldMap& map, const WORLDPLACEFLAGS& flags,
+                  cEdWorldEvent& buffer, int32_t nCursorX, int32_t nCursorY, int32_t nEvent)
 {
-    if (nEvent != STAGE_LBUTTON_DOWN && nEvent != STAGE_MOUSE_MOVE) return;
+    if (nEvent == STAGE_LBUTTON_UP) state.m_bLeftStroke = 0;
+    if (nEvent != STAGE_LBUTTON_DOWN && nEvent != STAGE_MOUSE_MOVE) return 0;
     const bool bEventMode = state.m_nPaletteMode == WORLD_PALETTE_EVENT;
-    if (nEvent == STAGE_LBUTTON_DOWN && WorldPressPushesUndo(state.m_nPaletteMode, flags, map.IsEventAt(nCursorX, nCursorY)))
+    const bool bHeld = nEvent == STAGE_LBUTTON_DOWN || host.IsLeftButtonHeld();
+    // A stroke begins with a press on the map, or with a held move that a drag from another
+    // window brings onto it: either way its first step is pushed as a press pushes it.
+    const bool bBegins = bHeld && (nEvent == STAGE_LBUTTON_DOWN || !state.m_bLeftStroke);
+    state.m_bLeftStroke = bHeld ? 1 : 0;
+    if (bBegins && WorldPressPushesUndo(state.m_nPaletteMode, flags, map.IsEventAt(nCursorX, nCursorY)))
         host.PushUndo();
-    if (nEvent == STAGE_LBUTTON_DOWN || host.IsLeftButtonHeld()) {
+    if (bHeld) {
         if (!bEventMode) {
             PaintChips(state, map, nCursorX, nCursorY);
         } else if (state.m_nSelected != -1) {
@@ -108,6 +114,7 @@ void PaintWorldMap(cWorldPaintHost& host, cWorldMapEditState& state, cEdWorldMap
         }
     }
     host.RedrawPalette();
+    return bBegins ? 1 : 0;
 }
 
 void RangeSelect(cWorldMapEditState& state, const cEdWorldMap& map, int32_t nCursorX, int32_t nCursorY, int32_t nEvent)

@@ -56,14 +56,16 @@ void AssignWorldNumbersAt(cEdWorldMap& map, cEdWorldEvent& event, int32_t x, int
 // it first. The cursor gets the cell (scroll added) and the cell's corner in the view.
 void CellFromPoint(cStageEditState& cursor, const STAGEVIEW& view, int32_t x, int32_t y);
 
-// The paint routine for one mouse event (STAGE_LBUTTON_DOWN, STAGE_MOUSE_MOVE; others do nothing)
-// at the cursor cell. A press pushes the undo step (WorldPressPushesUndo); while the left button
-// is held the brush goes onto the map from the cursor, clipped to it: in chip mode each brush
-// value from 0 to the chip count - 1 into its cell (others leave the cell), in event mode, with a
-// template selected, the template by WorldPlaceCase, new events going through buffer. Then the
-// palette is redrawn.
-void PaintWorldMap(cWorldPaintHost& host, cWorldMapEditState& state, cEdWorldMap& map, const WORLDPLACEFLAGS& flags,
-                   cEdWorldEvent& buffer, int32_t nCursorX, int32_t nCursorY, int32_t nEvent);
+// The paint routine for one mouse event (STAGE_LBUTTON_DOWN, STAGE_MOUSE_MOVE; others do nothing
+// but a release ends the stroke) at the cursor cell. The event that begins a stroke (a press, or a
+// move with the left button held that came from another window) pushes the undo step
+// (WorldPressPushesUndo); while the left button is held the brush goes onto the map from the
+// cursor, clipped to it: in chip mode each brush value from 0 to the chip count - 1 into its cell
+// (others leave the cell), in event mode, with a template selected, the template by
+// WorldPlaceCase, new events going through buffer. Then the palette is redrawn. 1 when the event
+// began a stroke (the map is then modified).
+int PaintWorldMap(cWorldPaintHost& host, cWorldMapEditState& state, cEdWorldMap& map, const WORLDPLACEFLAGS& flags,
+                  cEdWorldEvent& buffer, int32_t nCursorX, int32_t nCursorY, int32_t nEvent);
 
 // The range pick of chip mode. A right press starts the range at the cursor (range mode, no chip
 // selected, dragging). A right release while dragging makes the brush the cells between the start

@@ -100,7 +100,13 @@ void PenNormal(cStageToolHost& host, cStageEditState& state, cEdStage& stage, in
 {
     const bool bPress = nEvent == STAGE_LBUTTON_DOWN;
     if (!bPress && !(nEvent == STAGE_MOUSE_MOVE && (nButtons & STAGE_BUTTON_LEFT))) return;
-    if (bPress) host.PushUndo(LAYER_FLAG_ALL);
+    // A stroke's first cells are one undo step, whether its press was in the view or in another
+    // window it was dragged from.
+    if (bPress || !state.m_bLeftStroke) {
+        host.PushUndo(LAYER_FLAG_ALL);
+        state.m_bStageModified = 1;
+    }
+    state.m_bLeftStroke = 1;
     for (int32_t i = 0; i < state.m_nBrushHeight && state.m_nCursorY + i < stage.m_nHeight; i++)
         for (int32_t j = 0; j < state.m_nBrushWidth && state.m_nCursorX + j < stage.m_nWidth; j++)
             PutEntry(host, state, stage, state.m_nCursorX + j, state.m_nCursorY + i, j + i * state.m_nBrushWidth);

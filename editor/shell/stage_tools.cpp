@@ -257,6 +257,7 @@ void OnStageMouse(cStageToolHost& host, cStageEditState& state, cEdStage& stage,
         else
             RangeTool(host, state, stage, nEvent);
     });
+    if (nEvent != STAGE_LBUTTON_DOWN && !(nButtons & STAGE_BUTTON_LEFT)) state.m_bLeftStroke = 0;
     if (nEvent == STAGE_LBUTTON_DOWN || nEvent == STAGE_RBUTTON_DOWN) host.FocusStageEditor();
 }
 

@@ -39,6 +39,7 @@ void cStageEditState::Reset()
     m_nRangeStartX = -1;
     m_nRangeStartY = -1;
     m_bDragging = 0;
+    m_bLeftStroke = 0;
     m_nBrushWidth = 1;
     m_nBrushHeight = 1;
 

@@ -159,6 +159,9 @@ public:
     int32_t m_nBrushWidth = 1;
     int32_t m_nBrushHeight = 1;
     int32_t m_bDragging = 0;
+    // The left button has been held since a press in the view or since a held move came into it
+    // from another window; a move or release without it ends the stroke.
+    int32_t m_bLeftStroke = 0;
     int32_t m_nLineStartX = 0;
     int32_t m_nLineStartY = 0;
     int32_t m_nRectX = 0;

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,57 @@ TEST_F(WorldPaint, ChipPaintFollowsTheLeftButton)
         Mouse(7, 7, c.nEvent);
         EXPECT_EQ(Cell(7, 7), c.bPainted ? 6 : 0);
         EXPECT_EQ(m_Host.m_nPushes, c.nPushes);
+    }
+}
+
+// A drag begun in another window (a palette) and carried onto the map with the button held paints
+// as a press there would: its first cell pushes the step a press pushes and the routine says the
+// stroke began (the map is then modified). A release or a move without the button ends it.
+TEST_F(WorldPaint, AStrokeCarriedInFromAnotherWindowBeginsLikeAPress)
+{
+    struct STEP {
+        int32_t x, nEvent, bHeld;
+    };
+    struct CASE {
+        const char* lpWhat;
+        int32_t bEventMode, bEditBeforePlacing;
+        std::vector<STEP> steps;
+        std::vector<int> vBegins;  // what the routine returned for each step
+        int nPushes;
+        int32_t nPainted;  // chips painted, or events placed
+    } const cases[] = {
+        {"chips, one drag", 0, 0, {{1, STAGE_MOUSE_MOVE, 1}, {2, STAGE_MOUSE_MOVE, 1}, {2, STAGE_LBUTTON_UP, 0}},
+         {1, 0, 0}, 1, 2},
+        {"chips, two drags with a release between", 0, 0,
+         {{1, STAGE_MOUSE_MOVE, 1}, {1, STAGE_LBUTTON_UP, 0}, {3, STAGE_MOUSE_MOVE, 1}}, {1, 0, 1}, 2, 2},
+        {"chips, two drags with a move without the button between", 0, 0,
+         {{1, STAGE_MOUSE_MOVE, 1}, {2, STAGE_MOUSE_MOVE, 0}, {3, STAGE_MOUSE_MOVE, 1}}, {1, 0, 1}, 2, 2},
+        {"chips, a press and its drag", 0, 0, {{1, STAGE_LBUTTON_DOWN, 1}, {2, STAGE_MOUSE_MOVE, 1}}, {1, 0}, 1, 2},
+        {"events placed at once", 1, 0, {{1, STAGE_MOUSE_MOVE, 1}, {2, STAGE_MOUSE_MOVE, 1}}, {1, 0}, 1, 2},
+        // The event dialog's OK pushes the step of an event edited before it is placed.
+        {"events edited before placing", 1, 1, {{1, STAGE_MOUSE_MOVE, 1}, {2, STAGE_MOUSE_MOVE, 1}}, {1, 0}, 0, 2},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        m_Host.m_bHeld = 0;
+        Mouse(0, 0, STAGE_MOUSE_MOVE);  // the last case's stroke is over
+        for (int32_t x = 0; x < m_Map.m_nWidth; x++) Cell(x, 5) = 0;
+        m_Map.m_EventList.clear();
+        m_Host.m_nPushes = 0;
+        m_Flags = {0, c.bEditBeforePlacing, 0};
+        m_State.SetPalette(WORLD_PALETTE_CHIP);
+        if (c.bEventMode) EventMode(WorldEvent(0, 0, 0));
+        m_State.m_nBrush[0][0] = 6;
+        std::vector<int> vBegins;
+        for (const STEP& step : c.steps) {
+            m_Host.m_bHeld = step.bHeld;
+            vBegins.push_back(PaintWorldMap(m_Host, m_State, m_Map, m_Flags, m_Buffer, step.x, 5, step.nEvent));
+        }
+        EXPECT_EQ(vBegins, c.vBegins);
+        EXPECT_EQ(m_Host.m_nPushes, c.nPushes);
+        int32_t nPainted = 0;
+        for (int32_t x = 0; x < m_Map.m_nWidth; x++) nPainted += Cell(x, 5) == 6 ? 1 : 0;
+        EXPECT_EQ(c.bEventMode ? static_cast<int32_t>(m_Map.m_EventList.size()) : nPainted, c.nPainted);
     }
 }
 

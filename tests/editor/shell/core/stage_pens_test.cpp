@@ -1,6 +1,7 @@
 #include "tests/editor/shell/core/stage_tools_fixture.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,51 @@ TEST_F(PensTest, NormalPenStampsTheBrushWhileTheLeftButtonIsDown)
     EXPECT_EQ(Occupied(m_stage.m_vBlock), 6);
     EXPECT_EQ(m_host.vUndo.size(), 1u);  // moves record no step
     EXPECT_EQ(m_state.m_bStageModified, 1);
+}
+
+// A drag begun in another window (a palette) paints the cells it crosses in the view as a press
+// there would: its first cell records the undo step and marks the stage modified, so that Ctrl+Z
+// takes it back and closing asks to save it. A move or a release without the button ends it.
+TEST_F(PensTest, AStrokeDraggedInFromAnotherWindowIsAnUndoStepOfItsOwn)
+{
+    struct EVENT {
+        int32_t nEvent, cx, cy, nButtons;
+    };
+    const EVENT heldIn[] = {{STAGE_MOUSE_MOVE, 2, 2, STAGE_BUTTON_LEFT}, {STAGE_MOUSE_MOVE, 3, 2, STAGE_BUTTON_LEFT}};
+    struct CASE {
+        const char* lpWhat;
+        int32_t nPen;
+        std::vector<EVENT> events;
+        int32_t nCells;
+        size_t nSteps;
+        int32_t bModified;
+    } const cases[] = {
+        {"dragged in, released in the view", PEN_NORMAL,
+         {heldIn[0], heldIn[1], {STAGE_LBUTTON_UP, 3, 2, 0}}, 2, 1, 1},
+        {"dragged in, out and in again with the button held", PEN_NORMAL,
+         {heldIn[0], heldIn[1], {STAGE_MOUSE_MOVE, 9, 9, STAGE_BUTTON_LEFT}}, 3, 1, 1},
+        {"two drags, a release between", PEN_NORMAL,
+         {heldIn[0], {STAGE_LBUTTON_UP, 2, 2, 0}, {STAGE_MOUSE_MOVE, 5, 5, STAGE_BUTTON_LEFT}}, 2, 2, 1},
+        {"two drags, a move without the button between", PEN_NORMAL,
+         {heldIn[0], {STAGE_MOUSE_MOVE, 4, 4, 0}, {STAGE_MOUSE_MOVE, 5, 5, STAGE_BUTTON_LEFT}}, 2, 2, 1},
+        {"a press in the view, then the drag", PEN_NORMAL,
+         {{STAGE_LBUTTON_DOWN, 1, 1, STAGE_BUTTON_LEFT}, heldIn[0], heldIn[1]}, 3, 1, 1},
+        {"a move after a drag that left the view without its release", PEN_NORMAL,
+         {{STAGE_LBUTTON_DOWN, 1, 1, STAGE_BUTTON_LEFT}, {STAGE_MOUSE_MOVE, 6, 6, 0}, heldIn[0]}, 2, 2, 1},
+        {"the line pen dragged in", PEN_LINE, {heldIn[0], heldIn[1], {STAGE_LBUTTON_UP, 3, 2, 0}}, 0, 0, 0},
+        {"the fill pen dragged in", PEN_FILL, {heldIn[0], heldIn[1], {STAGE_LBUTTON_UP, 3, 2, 0}}, 0, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        MakeStage(20, 15);
+        NumberedBrush(1, 1);
+        m_host.vUndo.clear();
+        m_state.SetPen(c.nPen);
+        for (const EVENT& e : c.events) Mouse(e.nEvent, e.cx, e.cy, e.nButtons);
+        EXPECT_EQ(Occupied(m_stage.m_vBlock), c.nCells);
+        EXPECT_EQ(m_host.vUndo.size(), c.nSteps);
+        EXPECT_EQ(m_state.m_bStageModified, c.bModified);
+    }
 }
 
 TEST_F(PensTest, AllLayersKeyPutsEachLayerThatHoldsTheBrushCell)
