@@ -74,6 +74,12 @@ std::string ProjectLoadMessage(const DATAFILENOTES& notes)
             StrAppendF(text, "%s は破損していたため %s に移し、デフォルトのデータで置き換えました。", lpPath,
                        note.strAside.c_str());
             break;
+        case DATA_FILE_MOVED_UNWRITTEN:
+            StrAppendF(text,
+                       "%s は破損していたため %s に移しました。デフォルトのデータを使いますが、%s "
+                       "を書き込めませんでした。",
+                       lpPath, note.strAside.c_str(), lpPath);
+            break;
         case DATA_FILE_STUCK:
             StrAppendF(text, "%s は破損していますが、移せなかったためそのまま残し、デフォルトのデータを使います。",
                        lpPath);

@@ -66,6 +66,7 @@ int LoadRecordWithFallback(R& record, const char* lpDataPath, void (*pfnBuiltIn)
         nFrom = LIST_FROM_BUILT_IN;
         if (pfnBuiltIn) pfnBuiltIn(record);
     }
-    if (bMayWrite) project_load_detail::WriteRecordBack(record, lpDataPath);
+    if (bMayWrite && !project_load_detail::WriteRecordBack(record, lpDataPath))
+        list_fallback_detail::NoteNotWritten(lpDataPath, lpNotes);
     return nFrom;
 }

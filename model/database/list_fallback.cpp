@@ -64,4 +64,11 @@ int PrepareFallback(const char* lpDataPath, int bNewer, DATAFILENOTES* lpNotes)
     return bMayWrite;
 }
 
+void NoteNotWritten(const char* lpDataPath, DATAFILENOTES* lpNotes)
+{
+    if (!lpNotes) return;
+    for (DATAFILENOTE& note : *lpNotes)
+        if (note.nState == DATA_FILE_MOVED && note.strPath == lpDataPath) note.nState = DATA_FILE_MOVED_UNWRITTEN;
+}
+
 }  // namespace list_fallback_detail

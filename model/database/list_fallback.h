@@ -26,6 +26,8 @@ enum {
     DATA_FILE_MOVED = 1,  // damaged, moved aside to strAside
     DATA_FILE_STUCK,      // damaged, but it could not be moved: left as it is
     DATA_FILE_NEWER,      // of a newer data version: left as it is
+    DATA_FILE_MOVED_UNWRITTEN,  // damaged, moved aside to strAside, but the fallback could not be
+                                // written in its place (it serves in memory only)
 };
 struct DATAFILENOTE {
     std::string strPath;   // the data\ file
@@ -50,6 +52,9 @@ namespace list_fallback_detail {
 // an existing damaged one is moved aside; either adds its note to *lpNotes (when given). 1 when
 // the data path may be written.
 int PrepareFallback(const char* lpDataPath, int bNewer, DATAFILENOTES* lpNotes);
+// After the write-back of a fallback failed: the note of the file moved aside from that path (when
+// there is one) says that nothing stands in its place.
+void NoteNotWritten(const char* lpDataPath, DATAFILENOTES* lpNotes);
 // Writes the list to the data path (its folders created first); 1 when written.
 template <class T, class C>
 int WriteBack(cVector<T, C>& list, const char* lpDataPath)
@@ -79,6 +84,7 @@ int LoadListWithFallback(cVector<T, C>& list, const char* lpDataPath, const cVec
     }
     if (bMayWrite) {
         const int bWritten = list_fallback_detail::WriteBack(list, lpDataPath);
+        if (!bWritten) list_fallback_detail::NoteNotWritten(lpDataPath, lpNotes);
         if (lpWritten) *lpWritten = bWritten;
     }
     return nFrom;

@@ -6,6 +6,7 @@
 #include "model/editor/stage_edit_state.h"
 #include "model/palette/palette.h"
 #include "model/palette/prj_option.h"
+#include "model/record/data_file.h"
 #include "model/record/newer_file.h"
 #include "model/stage/stage.h"
 #include "model/system/system.h"
@@ -302,6 +303,37 @@ TEST_F(cProjectFolderTest, TheLoadTellsInOneBoxOfEveryDamagedAndNewerFile)
         ASSERT_EQ(g_EdDatabase.m_vSound.Count(), factorySounds.Count());
         EXPECT_EQ(g_EdDatabase.m_vSound.back().m_strPath, factorySounds.back().m_strPath);
     }
+}
+
+// A damaged file set aside whose factory copy then cannot be written in its place (a folder stands
+// where the save's temporary file goes): the box does not say it was replaced. The factory data
+// serves in memory, and the set-aside bytes are kept.
+TEST_F(cProjectFolderTest, AReplacementThatCannotBeWrittenIsToldAsNotWritten)
+{
+    WriteFactory();
+    const std::vector<CHECKEDFILE> files = CheckedFiles();
+    for (const CHECKEDFILE& file : {files[1], files[2]}) {  // a database list, a record file
+        SCOPED_TRACE(file.lpWhat);
+        fs::remove_all("data");
+        CopyFactoryToData();
+        ResetProjectGlobals();
+        const std::string& path = file.path;
+        WriteFileBytes(path, kDamaged);
+        fs::create_directories(Native(TempSavePath(path.c_str())));
+        m_hooks.boxes.clear();
+
+        PROJECTLOADREPORT report;
+        EXPECT_EQ(LoadProjectRecords(&report), 1);
+        ASSERT_EQ(m_hooks.boxes.size(), 1u);
+        EXPECT_EQ(m_hooks.boxes[0].text, path + " は破損していたため " + path +
+                                             ".damaged に移しました。デフォルトのデータを使いますが、" + path +
+                                             " を書き込めませんでした。");
+        EXPECT_EQ(ReadFileBytes(path + ".damaged"), kDamaged);
+        EXPECT_FALSE(FileExists(path));
+        fs::remove(Native(TempSavePath(path.c_str())));
+    }
+    // The last file, the system data, serves from the factory copy.
+    EXPECT_EQ(SavedBytes(g_EdSystem), ReadFileBytes(FactoryPath(SYSTEM_DATA_PATH)));
 }
 
 // The box's text: a line for each note, in their order. A project whose files all load shows no box.
