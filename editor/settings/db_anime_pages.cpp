@@ -176,8 +176,11 @@ void cAnimeSetPage::EditPattern()
     opener.bFromSetPage = 1;
     opener.nSetRow = nIndex;
     opener.nFlyOffset = PreviewFlyOffset();
-    if (RunAnimePatternDlg(this, &AnimeList(), m_Edit.m_vAnime[nIndex], opener, m_lpWndList, 0))
-        AnimeList().Update();
+    if (!RunAnimePatternDlg(this, &AnimeList(), m_Edit.m_vAnime[nIndex], opener, m_lpWndList, 0)) return;
+    AnimeList().Update();
+    // The pattern goes into the set now: a double click on the list is no value change, so the page's
+    // common read-back does not follow it as it follows "編集".
+    List().BufferToSel();
 }
 
 const cVector<cEdAnimeFrame>& cAnimeSetPage::PreviewFrames()

@@ -279,6 +279,53 @@ TEST_F(DbAnimePagesTest, PatternEditOnTheAnimationPageReachesTheRecordOnOk)
     EXPECT_EQ(g_EdDatabase.m_vAnime[1].m_vFrame.Count(), 2);
 }
 
+// A pattern ended with OK goes into the set however the dialog was opened, with nothing else touched
+// before the sheet's OK, and it stays when another set is shown in between.
+TEST_F(DbAnimePagesTest, APatternEndedWithOkReachesTheSetHoweverItWasOpened)
+{
+    const struct {
+        const char* lpWhat;
+        bool bDoubleClick;
+        bool bOtherSetBetween;
+    } kCases[] = {
+        {"編集", false, false},
+        {"a double click", true, false},
+        {"a double click, then the other set and back", true, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lpWhat);
+        Open();
+        Pick(IDC_DB_ANIMESET_LIST, 1);
+        cModalDriver drv(OpenWnd<cAnimePatternDlg>,
+                         {[](HWND h) { SendDlgItemMessageA(h, IDC_ANIME_PAT_INSERT, BM_CLICK, 0, 0); },
+                          [](HWND h) { SendDlgItemMessageA(h, IDC_ANIME_PAT_OK, BM_CLICK, 0, 0); }});
+        if (c.bDoubleClick) {
+            HWND hList = GetDlgItem(m_hPage, IDC_DB_ANIMESET_LIST);
+            SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_ANIMESET_LIST, LBN_DBLCLK),
+                         reinterpret_cast<LPARAM>(hList));
+            PumpLikeTheEditor(20);
+        } else {
+            Click(IDC_DB_ANIMESET_EDIT);
+        }
+        EXPECT_FALSE(drv.TimedOut());
+        EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST)[1], "立ち移動 ×3");
+        if (c.bOtherSetBetween) {
+            PickRecord(1159, 1);
+            PickRecord(1159, 0);
+            EXPECT_EQ(RowsOf(IDC_DB_ANIMESET_LIST)[1], "立ち移動 ×3");
+        }
+        Press(PSBTN_OK);
+        ASSERT_EQ(CurrentDatabaseWnd(), nullptr);
+        cEdDatabase db;
+        ASSERT_EQ(LoadListFile(db.m_vAnimeSet, g_lpDatabasePath[DB_ANIME_SET]), 1);
+        ASSERT_GE(db.m_vAnimeSet.Count(), 1);
+        EXPECT_EQ(db.m_vAnimeSet[0].m_vAnime[ANIMESET_WALK].m_vFrame.Count(), 3);
+        // Back to the two frames of the fixture for the next case.
+        g_EdDatabase.m_vAnimeSet[0].m_vAnime[ANIMESET_WALK].m_vFrame = cVector<cEdAnimeFrame>{AnimeFrame(1, 3), AnimeFrame(2, 3)};
+        ASSERT_EQ(g_EdDatabase.SaveAll(), 1);
+    }
+}
+
 TEST_F(DbAnimePagesTest, DoubleClickOpensThePatternAndCancelWritesNothing)
 {
     const std::string strSets = ReadFileBytes(g_lpDatabasePath[DB_ANIME_SET]);
