@@ -169,7 +169,8 @@ void cCharaDataPage1::RunHandlers()
 
 void cCharaDataPage1::OnStepped()
 {
-    Conds().SetCurSel(0, true);
+    // The rows picked in the last entry's conditions are not picked in this one.
+    Conds().ResetSel(0, true);
     RunHandlers();
 }
 

@@ -106,7 +106,8 @@ void cItemDataPage2::ApplyInherit()
 
 void cItemDataPage2::OnStepped()
 {
-    Cmds().SetCurSel(0, true);
+    // The rows picked in the last entry's commands are not picked in this one.
+    Cmds().ResetSel(0, true);
     UpdateControls();
     EvaluateRows();
 }

@@ -253,7 +253,8 @@ void cLookPage<T>::RunHandlers()
 template <class T>
 void cLookPage<T>::OnStepped()
 {
-    Conds().SetCurSel(0, true);
+    // The rows picked in the last entry's conditions are not picked in this one.
+    Conds().ResetSel(0, true);
     RunHandlers();
 }
 

@@ -88,6 +88,39 @@ TEST_F(CharaDataWndTest, StagePaletteEntriesStepAndApplyTogether)
     EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
 }
 
+// Rows picked in one entry's conditions are not picked in the next: a step starts the list again at
+// its first row alone, so 削除 there takes that row only.
+TEST_F(CharaDataWndTest, AStepLeavesOnlyTheFirstConditionPicked)
+{
+    for (int32_t nEntry : {1, 2}) {
+        g_EdStage.m_vPalChara[nEntry].m_CondList.clear();
+        for (int32_t n = 0; n < 4; n++) {
+            cEdCondition cond;
+            cond.m_nKind = COND_STATE;
+            cond.m_nValue = n;
+            g_EdStage.m_vPalChara[nEntry].m_CondList.push_back(cond);
+        }
+    }
+    Open(CHARA_EDIT_STAGE, 1);
+    HWND hList = GetDlgItem(Page1(), IDC_CHARA_CONDS);
+    SendMessageA(hList, LB_SETSEL, FALSE, -1);
+    for (int nRow : {2, 3}) SendMessageA(hList, LB_SETSEL, TRUE, nRow);
+    SendMessageA(Page1(), WM_COMMAND, MAKEWPARAM(IDC_CHARA_CONDS, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+    PumpLikeTheEditor(20);
+    ASSERT_EQ(SendMessageA(hList, LB_GETSELCOUNT, 0, 0), 2);
+    Click(Page1(), IDC_ENTRY_NEXT);
+    EXPECT_EQ(Text(Page1(), IDC_ENTRY_NUMBER), "No.2");
+    EXPECT_EQ(SendMessageA(hList, LB_GETSELCOUNT, 0, 0), 1);
+    EXPECT_GT(SendMessageA(hList, LB_GETSEL, 0, 0), 0);
+    Click(Page1(), IDC_CHARA_COND_DELETE);
+    Press(PSBTN_OK);
+    ASSERT_EQ(g_StageEditState.m_lpCharaDataWnd, nullptr);
+    EXPECT_EQ(g_EdStage.m_vPalChara[1].m_CondList.Count(), 4);
+    const cEdCondList& conds = g_EdStage.m_vPalChara[2].m_CondList;
+    ASSERT_EQ(conds.Count(), 3);
+    for (int32_t n = 0; n < 3; n++) EXPECT_EQ(conds[n].m_nValue, n + 1) << "condition " << n;
+}
+
 TEST_F(CharaDataWndTest, CommonPaletteCancelDropsEveryStepAndOkReachesTheHeirs)
 {
     for (int nButton : {PSBTN_CANCEL, PSBTN_OK}) {
