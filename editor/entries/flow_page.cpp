@@ -269,12 +269,15 @@ void cFlowPage::EvaluateLocks()
     // The inherit box and the row it locks, from the working entry (flag 36 follows the box).
     CTRLSTATES vStates;
     EvaluateFlowLocks(vStates, m_Entry, g_StageEditState.m_nOpenFrom);
+    CTRLSTATES vLocked;
     for (const CTRLSTATE& s : vStates) {
         if (s.nId == IDC_FLOW_INHERIT)
             EnableCtrl(m_vInheritCheck, IDC_FLOW_INHERIT, s.bEnable ? 1 : 0);
-        else if (HWND hCtrl = GetDlgItem(m_hWnd, s.nId))
-            EnableWindow(hCtrl, s.bEnable ? TRUE : FALSE);
+        else
+            vLocked.push_back(s);
     }
+    // The key ease's spin follows its box: a locked flow takes no click on its arrows either.
+    ApplyCtrlStates(m_hWnd, vLocked, m_vEditVal);
     // The ID of a flow that replaces another stays fixed.
     if (m_nUse == FLOWPAGE_TEMP && s_nTempFlowOp == TEMPFLOW_CHANGE) EnableCtrl(m_vCombo, IDC_FLOW_ID, 0);
     OnTimingChanged();

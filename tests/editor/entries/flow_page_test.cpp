@@ -431,12 +431,13 @@ protected:
         ASSERT_NE(Page(), nullptr);
     }
     HWND Page() const { return m_lpSheet ? m_lpSheet->m_lpPage->m_hWnd : nullptr; }
-    // The flow controls of the inherit row that are enabled.
+    // The flow controls of the inherit row that are enabled, and the key ease's spin with its box.
     std::vector<int> EnabledFlowControls() const
     {
         std::vector<int> v;
         for (int32_t i = 0; i < FlowInheritRow.nLocked; i++)
             if (Enabled(Page(), FlowInheritRow.lpLocked[i])) v.push_back(FlowInheritRow.lpLocked[i]);
+        if (Enabled(Page(), IDC_FLOW_KEY_EASE_SPIN)) v.push_back(IDC_FLOW_KEY_EASE_SPIN);
         return v;
     }
 };
@@ -457,7 +458,7 @@ TEST_F(FlowPageSheetTest, FlagThirtySixLocksEveryFlowControlAndShowsTheParentsFl
     // Unchecked: every flow control is the author's again.
     Click(h, IDC_FLOW_INHERIT);
     Pump(50, &m_list);
-    EXPECT_EQ(EnabledFlowControls().size(), static_cast<size_t>(FlowInheritRow.nLocked));
+    EXPECT_EQ(EnabledFlowControls().size(), static_cast<size_t>(FlowInheritRow.nLocked) + 1);
     EXPECT_EQ(FlowRows(h).size(), 1u);
 
     // Checked again: the parent's flows replace the entry's at once, locked.
@@ -474,7 +475,7 @@ TEST_F(FlowPageSheetTest, WithoutInheritanceTheCheckBoxIsDisabled)
     m_Chara.m_nInheritSrc = INHERIT_NONE;
     Open();
     EXPECT_FALSE(Enabled(Page(), IDC_FLOW_INHERIT));
-    EXPECT_EQ(EnabledFlowControls().size(), static_cast<size_t>(FlowInheritRow.nLocked));
+    EXPECT_EQ(EnabledFlowControls().size(), static_cast<size_t>(FlowInheritRow.nLocked) + 1);
     const int kApplyButton = 0x3021;
     EXPECT_FALSE(Enabled(m_lpSheet->m_hSheetWnd, kApplyButton));
     Pick(Page(), IDC_FLOW_TIMING, 2);
