@@ -353,6 +353,13 @@ void RedrawPaletteWnds(int32_t nKind)
         if (cPaletteWnd* lpWnd = cPaletteWnd::s_apInstance[s][nKind]) lpWnd->Redraw();
 }
 
+void ShowPenOnLayer(int32_t nKind, int32_t nPen)
+{
+    if (nKind < 0 || nKind > 2) return;
+    for (int32_t s = 0; s < 2; s++)
+        if (cPaletteWnd* lpWnd = cPaletteWnd::s_apInstance[s][nKind]) lpWnd->ShowPen(nPen);
+}
+
 void UpdatePaletteWndVisibility()
 {
     for (auto& row : cPaletteWnd::s_apInstance)

@@ -79,6 +79,8 @@ void ReplacePaletteWnd(cPaletteWnd*& lpHolder, cWnd* lpStageEditor, cWndList* lp
                        int32_t nKind);
 // The two windows of a kind redrawn (PALETTE_BLOCK, PALETTE_CHARA, PALETTE_ITEM).
 void RedrawPaletteWnds(int32_t nKind);
+// The pen marked on the toolbars of the two windows of a kind (the pen is shared by the layers).
+void ShowPenOnLayer(int32_t nKind, int32_t nPen);
 // Every window shown or hidden by PaletteWndVisible; HidePaletteWnds hides all six.
 void UpdatePaletteWndVisibility();
 void HidePaletteWnds();

@@ -315,7 +315,8 @@ void cStageEditor::OnLayerApplied()
 {
     UpdateLayerMenu();
     UpdateLayerButtons();
-    // The palette windows of the layer, and the group window of the character layer.
+    // The palette windows of the layer with the pen marked, and the group window of the character layer.
+    ShowPenOnLayer(g_StageEditState.m_nLayer, g_StageEditState.m_nPen);
     UpdatePaletteWndVisibility();
     if (m_lpGroupWnd) m_lpGroupWnd->UpdateVisibility();
 }

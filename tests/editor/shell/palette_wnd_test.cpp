@@ -204,6 +204,32 @@ TEST_F(PaletteWndTest, PenAndRightClickModeMirroredInTheTwin)
     EXPECT_TRUE(Checked(Hwnd(0), IDM_PALETTE_RCLICK_MENU));
 }
 
+// The pen is shared by the layers: a pen chosen on one layer's window is the one marked on both
+// windows of the layer changed to, whichever pen it is.
+TEST_F(PaletteWndTest, ALayerChangeMarksThePenOnTheNewLayersWindows)
+{
+    OpenBoth(PALETTE_CHARA);
+    OpenBoth(PALETTE_ITEM);
+    const int kPens[] = {IDM_PALETTE_PEN_NORMAL, IDM_PALETTE_PEN_LINE, IDM_PALETTE_PEN_RECT, IDM_PALETTE_PEN_FILL,
+                         IDM_PALETTE_PEN_EDIT};
+    // Each pen chosen on the layer that is current, then the next layer shown.
+    const int kChosen[] = {IDM_PALETTE_PEN_FILL, IDM_PALETTE_PEN_EDIT, IDM_PALETTE_PEN_LINE, IDM_PALETTE_PEN_RECT,
+                           IDM_PALETTE_PEN_NORMAL};
+    for (int nChosen : kChosen) {
+        const int32_t nFrom = g_StageEditState.m_nLayer;
+        SCOPED_TRACE("pen " + std::to_string(nChosen) + " from layer " + std::to_string(nFrom));
+        SendMessageA(Hwnd(0, nFrom), WM_COMMAND, static_cast<WPARAM>(nChosen), 0);
+        Pump();
+        g_StageEditState.NextLayer(*s_pStageEditor);
+        Pump();
+        const int32_t nTo = g_StageEditState.m_nLayer;
+        ASSERT_NE(nTo, nFrom);
+        for (int32_t nSource = 0; nSource < 2; nSource++)
+            for (int nPen : kPens)
+                EXPECT_EQ(Checked(Hwnd(nSource, nTo), nPen), nPen == nChosen) << "source " << nSource << " pen " << nPen;
+    }
+}
+
 TEST_F(PaletteWndTest, KeysAndFileCommandsGoToTheStageEditor)
 {
     SendMessageA(Hwnd(0), WM_KEYDOWN, VK_SPACE, 0);
