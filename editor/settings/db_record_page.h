@@ -220,6 +220,9 @@ private:
     void LoadEditCopy()
     {
         int32_t nIndex = List().GetCurIndex();
+        // The caret record is current also when it is not picked (a record that "新規" added): the
+        // read-back writes the edit copy there.
+        if (nIndex < 0 && List().IsElementRow(List().m_nCurSel)) nIndex = List().m_nCurSel + List().m_nFirstRow;
         if (nIndex < 0) nIndex = m_Info.nFirstShown;
         // Copied, never moved: controls hold addresses inside the edit copy's nested lists, which
         // a move would hand to a temporary.

@@ -161,6 +161,32 @@ TEST_F(DatabaseWndTest, ClearNewAndCountThenOkWritesTheTenFiles)
     EXPECT_FALSE(Unchanged(DB_PICTURE));
 }
 
+// "新規" makes the new record the caret record, where the page's edits go. Shown again after another
+// tab, the page shows that record, so an edit there is not written over it with another record's fields.
+TEST_F(DatabaseWndTest, ANewRecordIsStillTheOneShownAfterAnotherTab)
+{
+    Open();
+    SelectRows({2});
+    Click(1066);
+    SetText(1002, "新");
+    Show(DB_SOUND);
+    Show(DB_PICTURE);
+    EXPECT_EQ(Text(1002), "新");
+    SetText(1003, "bmp\\picture\\new.bmp");
+    EXPECT_EQ(Rows()[0], "1 p1");
+    EXPECT_EQ(Rows()[2], "3 p3");
+    EXPECT_EQ(Rows()[4], "5 新");
+    Press(PSBTN_OK);
+    ASSERT_EQ(CurrentDatabaseWnd(), nullptr);
+    cEdDatabase db;
+    db.LoadAll();
+    ASSERT_EQ(db.m_vPicture.Count(), 6);
+    EXPECT_EQ(db.m_vPicture[1].m_strName, "p1");
+    EXPECT_EQ(db.m_vPicture[1].m_strPath, "media\\p1.dat");
+    EXPECT_EQ(db.m_vPicture[5].m_strName, "新");
+    EXPECT_EQ(db.m_vPicture[5].m_strPath, "bmp\\picture\\new.bmp");
+}
+
 TEST_F(DatabaseWndTest, RefusalsBeepAndChangeNothing)
 {
     Fill(g_EdDatabase.m_vSound, 1000, "s");  // 999 shown: the most a list holds
