@@ -205,7 +205,9 @@ public:
     // the first that the command's failure check names ("召喚先に、ブロックに当たる主人公がいれば失敗",
     // "召喚先に、ブロックに当たる敵がいれば失敗"): the summon must be undone.
     int32_t CheckSummonedBlock(int32_t nCell, int32_t nColumn, int32_t nRow, const cEdShot& params);
-    // A lifetime in 1/10 s as logic steps: value x N x 6.
+    // A lifetime in 1/10 s as logic steps: value x N x 6. A summon's "存在時間(1/10s)" is the record's
+    // range pair (m_bRange, m_nRange), where the Editor's summon dialogs keep it; m_bLifetime and
+    // m_nLifetime are the shot's.
     static int32_t SummonLifeSteps(int16_t nTenths);
     // ---- end summons ----
 

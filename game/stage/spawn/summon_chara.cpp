@@ -62,7 +62,7 @@ void cStageScene::SummonChara(cList<cChara>& list, double x, double y, int32_t n
             EraseChara(list, it);
             continue;
         }
-        if (params.m_bLifetime) chara.m_nLifeSteps = SummonLifeSteps(params.m_nLifetime);
+        if (params.m_bRange) chara.m_nLifeSteps = SummonLifeSteps(params.m_nRange);
         m_vCharaGroups[chara.m_nGroup].push_back(&chara);
         ++*lpNextId;
     }

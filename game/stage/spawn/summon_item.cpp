@@ -40,6 +40,6 @@ void cStageScene::SummonItem(cList<cItem>& list, double x, double y, const cEdSh
     item.ClampX(HOLD_IN_MAP);
     item.ClampY(HOLD_IN_MAP);
     item.CalcScreenRect();
-    if (params.m_bLifetime) item.m_nLifeSteps = SummonLifeSteps(params.m_nLifetime);
+    if (params.m_bRange) item.m_nLifeSteps = SummonLifeSteps(params.m_nRange);
     ++*lpNextId;
 }

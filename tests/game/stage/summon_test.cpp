@@ -303,22 +303,31 @@ TEST_F(SummonTest, ACharacterInSomethingSolidIsNotCreated)
 // for ever.
 TEST_F(SummonTest, Lifetimes)
 {
+    // The summon dialogs keep "存在時間(1/10s)" in the record's range pair; the shot's own lifetime
+    // pair means nothing to a summon.
     struct CASE {
         int32_t nLevel;  // hit-test level: N logic steps per frame
         int8_t bLifetime;
         int16_t nValue;
+        int8_t bShotLifetime;
         int32_t nSteps;
     } cases[] = {
-        {1, 1, 25, 150}, {3, 1, 25, 450}, {13, 1, 10, 180}, {10, 1, 32767, 1966020}, {3, 0, 25, LIFE_FOREVER},
+        {1, 1, 25, 0, 150},          {3, 1, 25, 0, 450},           {13, 1, 10, 0, 180},
+        {10, 1, 32767, 0, 1966020},  {3, 0, 25, 0, LIFE_FOREVER},  {3, 0, 25, 1, LIFE_FOREVER},
+        {3, 1, 25, 1, 450},
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.nLevel << ", value " << c.nValue);
+        SCOPED_TRACE(testing::Message() << "level " << c.nLevel << ", value " << c.nValue << ", shot's pair "
+                                        << int(c.bShotLifetime));
         g_PlayStage.SetHitLevel(c.nLevel);
         scene.m_lCharas.clear();
         scene.m_lItems.clear();
         cEdShot params;
-        params.m_bLifetime = c.bLifetime;
-        params.m_nLifetime = c.nValue;
+        params.m_bRange = c.bLifetime;
+        params.m_nRange = c.nValue;
+        // The shot's pair, when set, holds another value.
+        params.m_bLifetime = c.bShotLifetime;
+        params.m_nLifetime = c.bShotLifetime ? 7 : 0;
         cEdChara chara = CharaEntry();
         scene.SummonChara(scene.m_lCharas, POINT_X, POINT_Y, 1, 0, params, chara, &scene.m_nNextCharaId);
         cEdItem item;
