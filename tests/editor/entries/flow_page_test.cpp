@@ -28,6 +28,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -440,6 +441,25 @@ protected:
         if (Enabled(Page(), IDC_FLOW_KEY_EASE_SPIN)) v.push_back(IDC_FLOW_KEY_EASE_SPIN);
         return v;
     }
+    // The four lists that take a right click on their first row (and would open their menu).
+    std::vector<int> ListsTakingARightClick()
+    {
+        cFlowPage& page = *m_lpSheet->m_lpPage;
+        const std::pair<int, cCtrlListBase*> lists[] = {{IDC_FLOW_LIST, &page.FlowList()},
+                                                        {IDC_FLOW_COND_LIST, &page.CondList()},
+                                                        {IDC_FLOW_KEY_LIST, &page.KeyCondList()},
+                                                        {IDC_FLOW_CMD_LIST, &page.CmdList()}};
+        std::vector<int> v;
+        for (const auto& list : lists) {
+            HWND hList = GetDlgItem(Page(), list.first);
+            RECT rc = {};
+            if (SendMessageA(hList, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rc)) == LB_ERR) continue;
+            POINT pt = {rc.left + 4, rc.top + 2};
+            ClientToScreen(hList, &pt);
+            if (list.second->SelectAtPoint(pt)) v.push_back(list.first);
+        }
+        return v;
+    }
 };
 
 TEST_F(FlowPageSheetTest, FlagThirtySixLocksEveryFlowControlAndShowsTheParentsFlows)
@@ -467,6 +487,11 @@ TEST_F(FlowPageSheetTest, FlagThirtySixLocksEveryFlowControlAndShowsTheParentsFl
     EXPECT_EQ(EnabledFlowControls(), std::vector<int>{});
     EXPECT_EQ(FlowRows(h).size(), 3u);
     EXPECT_EQ(m_lpSheet->m_lpPage->m_Entry.m_FlowList.Count(), 3);
+    EXPECT_EQ(ListsTakingARightClick(), std::vector<int>{}) << "a locked list opens no menu";
+    Click(h, IDC_FLOW_INHERIT);
+    Pump(50, &m_list);
+    EXPECT_EQ(ListsTakingARightClick(),
+              (std::vector<int>{IDC_FLOW_LIST, IDC_FLOW_COND_LIST, IDC_FLOW_KEY_LIST, IDC_FLOW_CMD_LIST}));
 }
 
 // Without an inheritance source the check box is disabled; an edit enables the sheet's Apply.
