@@ -166,7 +166,7 @@ bool cCtrlListBase::OnPopupCmd(uint32_t nCommand) { return RunCommand(nCommand, 
 bool cCtrlListBase::SelectAtPoint(POINT ptScreen)
 {
     // A locked (disabled) list offers no menu: its commands would change what the lock keeps.
-    if (!m_hWnd || !IsWindowEnabled(m_hWnd) || !HitTest(ptScreen)) return false;
+    if (!IsWindowEnabled(m_hWnd) || !HitTest(ptScreen)) return false;
     m_nTopIndex = static_cast<int32_t>(SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0));
     const int32_t nRow = ListBoxRowAt(m_hWnd, ptScreen);
     if (nRow < 0) return false;
