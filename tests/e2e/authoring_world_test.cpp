@@ -75,8 +75,10 @@ void Front(HWND hWnd)
     GetWindowRect(hWnd, &rc);
     const int y = rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
     Click((rc.left + rc.right) / 2, y, false);
-    WaitUntil([&] { return GetForegroundWindow() == hWnd; });
-    PumpFor(150);
+    // The keys that follow go to the window in front: the activation settles first, and the window
+    // must still be in front then (a busy Editor may bring a palette beside it forward after the click,
+    // and the menu keys would reach the palette).
+    EXPECT_TRUE(BringToFront(hWnd)) << "\"" << WindowText(hWnd) << "\" is not in front after a click on its title";
 }
 
 // The middle of a control on the screen, clicked with the left button.
